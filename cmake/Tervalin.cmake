@@ -1,0 +1,33 @@
+# Shared helpers for the project's targets.
+
+set(TERVALIN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# tervalin_library(NAME SOURCES ... DEPS ...)
+# One static library per source folder; includes are rooted at src/.
+function(tervalin_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${TERVALIN_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# tervalin_test(NAME SOURCES ... DEPS ... [LABELS ...])
+# A GoogleTest executable registered with CTest; runs on Qt's offscreen platform.
+function(tervalin_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${TERVALIN_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_compile_definitions(${name} PRIVATE
+    TERVALIN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    TERVALIN_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()

@@ -1,0 +1,22 @@
+#include "app/AppDelegate.h"
+#include "app/QuitSignals.h"
+#include "platform/Platform.h"
+#include "platform/appinfo/AppInfo.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const AppInfoManager& info = AppInfoManager::shared();
+    QApplication::setApplicationName(info.appName());
+    QApplication::setApplicationVersion(info.appVersion());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Platform& platform = Platform::system();
+    AppDelegate delegate(platform);
+    QuitSignals quitSignals;
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    return application.exec();
+}

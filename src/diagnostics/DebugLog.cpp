@@ -1,0 +1,368 @@
+#include "diagnostics/DebugLog.h"
+
+#include "base/TimeFormat.h"
+#include "platform/Platform.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/paths/Paths.h"
+#include "platform/preferences/Preferences.h"
+#include "platform/screens/Screens.h"
+#include "platform/systeminfo/SystemInfo.h"
+#include "platform/systemlog/SystemLog.h"
+#include "platform/windowserver/WindowServer.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kSessionNumberKey = QStringLiteral("DebugLog.sessionNumber");
+const QString kWasRunningKey = QStringLiteral("DebugLog.wasRunning");
+constexpr qint64 kTimelineBytes = 1'000'000;
+constexpr qint64 kMilestoneBytes = 128'000;
+constexpr int kFailedCapturesKept = 5;
+
+std::atomic<DebugLog*> g_shared{nullptr};
+
+}  // namespace
+
+QString debugLogTag(DebugLogCategory category) {
+    switch (category) {
+    case DebugLogCategory::app: return QStringLiteral("APP");
+    case DebugLogCategory::action: return QStringLiteral("ACT");
+    case DebugLogCategory::gesture: return QStringLiteral("GEST");
+    case DebugLogCategory::ocr: return QStringLiteral("OCR");
+    case DebugLogCategory::translate: return QStringLiteral("TRANS");
+    case DebugLogCategory::cpu: return QStringLiteral("CPU");
+    case DebugLogCategory::clipboard: return QStringLiteral("CLIP");
+    case DebugLogCategory::thumbnail: return QStringLiteral("THUMB");
+    case DebugLogCategory::device: return QStringLiteral("DEV");
+    case DebugLogCategory::ui: return QStringLiteral("UI");
+    case DebugLogCategory::err: return QStringLiteral("ERR");
+    }
+    return QStringLiteral("ERR");
+}
+
+QString diagnosticsFolderName(DiagnosticsFolder folder) {
+    switch (folder) {
+    case DiagnosticsFolder::failedCaptures: return QStringLiteral("FailedCaptures");
+    case DiagnosticsFolder::cpuSamples: return QStringLiteral("CPUSamples");
+    case DiagnosticsFolder::crashReports: return QStringLiteral("CrashReports");
+    }
+    return {};
+}
+
+DebugLog::DebugLog(Platform& platform, QTimeZone zone)
+    : m_platform(platform),
+      m_zone(std::move(zone)),
+      m_bundleIdentifier(AppInfoManager(platform.appInfo).bundleIdentifier()),
+      m_appName(AppInfoManager(platform.appInfo).appName()),
+      m_queue(m_bundleIdentifier + QStringLiteral(".debuglog"), SerialQueue::Priority::Utility) {}
+
+DebugLog::~DebugLog() {
+    DebugLog* self = this;
+    g_shared.compare_exchange_strong(self, nullptr);
+}
+
+// --- Type-level operations ---
+
+DebugLog& DebugLog::shared() {
+    if (DebugLog* log = g_shared.load()) return *log;
+    static std::once_flag once;
+    static DebugLog* systemLog = nullptr;
+    std::call_once(once, [] {
+        systemLog = new DebugLog(Platform::system());  // kept for the life of the process
+        DebugLog* expected = nullptr;
+        g_shared.compare_exchange_strong(expected, systemLog);
+    });
+    return *g_shared.load();
+}
+
+void DebugLog::setShared(DebugLog* log) { g_shared.store(log); }
+
+void DebugLog::log(DebugLogCategory category, const QString& message, bool notable) {
+    shared().logLine(category, message, notable);
+}
+
+void DebugLog::flush() { shared().flushLog(); }
+
+void DebugLog::start() { shared().startLog(); }
+
+// --- Lines ---
+
+void DebugLog::logLine(DebugLogCategory category, const QString& message, bool notable) {
+    const TimePoint date = m_platform.scheduler.now();
+    m_queue.async([this, category, message, date, notable] { writeLine(category, message, date, notable); });
+}
+
+void DebugLog::flushLog() {
+    m_queue.sync([this] { flushRepeats(); });
+}
+
+QString DebugLog::stamp(TimePoint date) const { return TimeFormat::logStamp(date, m_zone); }
+
+QString DebugLog::formatLine(DebugLogCategory category, const QString& message, TimePoint date) const {
+    QString line = stamp(date);
+    line += QStringLiteral(" | s") + QString::number(m_sessionNumber);
+    line += QStringLiteral(" #") + QString::asprintf("%05lld", static_cast<long long>(m_sequence));
+    line += QStringLiteral(" | ") + debugLogTag(category).leftJustified(5, QLatin1Char(' '));
+    line += QStringLiteral(" | ") + message + QLatin1Char('\n');
+    return line;
+}
+
+void DebugLog::writeLine(DebugLogCategory category, const QString& message, TimePoint date, bool notable) {
+    const QString body = debugLogTag(category) + QLatin1Char('|') + message;
+    if (!notable && category != DebugLogCategory::err && m_lastBody && *m_lastBody == body) {
+        ++m_repeatCount;
+        m_lastRepeatDate = date;
+        return;
+    }
+    writeUnfolded(category, message, date, notable);
+}
+
+void DebugLog::writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable) {
+    flushRepeats();
+    m_lastBody = debugLogTag(category) + QLatin1Char('|') + message;
+    m_repeatCount = 0;
+    m_lastRepeatDate.reset();
+    ++m_sequence;
+    const QByteArray line = formatLine(category, message, date).toUtf8();
+    m_platform.systemLog.write(m_bundleIdentifier, QStringLiteral("DebugLog"),
+                               category == DebugLogCategory::err ? SystemLogLevel::Error : SystemLogLevel::Default,
+                               debugLogTag(category) + QLatin1Char(' ') + message);
+    if (m_timeline) m_timeline->append(line);
+    if (notable && m_milestone) m_milestone->append(line);
+}
+
+void DebugLog::flushRepeats() {
+    if (m_repeatCount <= 0) return;
+    const QString until = m_lastRepeatDate ? stamp(*m_lastRepeatDate) : QString();
+    const qint64 count = m_repeatCount;
+    m_repeatCount = 0;
+    m_lastRepeatDate.reset();
+    if (m_timeline) {
+        m_timeline->append(QString(39, QLatin1Char(' ')) + QStringLiteral("↑ repeated ×") + QString::number(count) +
+                           QStringLiteral(" (until ") + until + QStringLiteral(")\n"));
+    }
+}
+
+void DebugLog::syncAfterFlush(const std::function<void(const RotatingLogFile*, const RotatingLogFile*)>& work) {
+    m_queue.sync([&] {
+        flushRepeats();
+        work(m_timeline.get(), m_milestone.get());
+    });
+}
+
+QString DebugLog::fileNameStamp(TimePoint date) const {
+    return TimeFormat::fileStamp(date, QStringLiteral("yyyy-MM-dd HH.mm.ss"), m_zone);
+}
+
+QString DebugLog::debugLogSection() {
+    const std::optional<QString> folder = logsFolder();
+    QString text;
+    syncAfterFlush([&](const RotatingLogFile* timeline, const RotatingLogFile* milestone) {
+        text += QStringLiteral("===== ") + m_appName.toUpper() + QStringLiteral(" DEBUG LOG =====\n");
+        text += QStringLiteral("Exported: ") + stamp(m_platform.scheduler.now()) + QLatin1Char('\n');
+        text += QStringLiteral("Session: s") + QString::number(m_sessionNumber) + QLatin1Char('\n');
+        text += QStringLiteral("Log folder: ") + folder.value_or(QStringLiteral("(none)")) + QStringLiteral("\n\n");
+        text += QStringLiteral("===== MILESTONES (rare events, long history) =====\n");
+        text += milestone ? milestone->contents() : QStringLiteral("(none)\n");
+        text += QStringLiteral("\n===== TIMELINE (everything, recent) =====\n");
+        text += timeline ? timeline->contents() : QStringLiteral("(none)\n");
+    });
+    return text;
+}
+
+qint64 DebugLog::sessionNumber() {
+    qint64 number = 0;
+    m_queue.sync([&] { number = m_sessionNumber; });
+    return number;
+}
+
+// --- Sessions ---
+
+void DebugLog::startLog() {
+    const QStringList header = environmentHeader();
+    const bool wasRunning = m_platform.preferences.boolValue(kWasRunningKey);
+    m_previousSessionDirty = wasRunning;
+    const TimePoint launch = m_platform.scheduler.now();
+    m_queue.async([this, header, launch, wasRunning] { startSession(header, launch, wasRunning); });
+}
+
+void DebugLog::startSession(const QStringList& header, TimePoint launch, bool previousRunDirty) {
+    if (m_didStart) return;
+    m_didStart = true;
+    const std::optional<QString> folder = logsFolder();
+    if (!folder) return;
+    m_timeline = std::make_unique<RotatingLogFile>(*folder + QStringLiteral("/timeline-a.txt"),
+                                                   *folder + QStringLiteral("/timeline-b.txt"), kTimelineBytes);
+    m_milestone = std::make_unique<RotatingLogFile>(*folder + QStringLiteral("/milestone-a.txt"),
+                                                    *folder + QStringLiteral("/milestone-b.txt"), kMilestoneBytes);
+    m_sessionNumber = m_platform.preferences.integer(kSessionNumberKey) + 1;
+    m_platform.preferences.set(kSessionNumberKey, m_sessionNumber);
+    m_platform.preferences.set(kWasRunningKey, true);
+    writeUnfolded(DebugLogCategory::app,
+                  QStringLiteral("session start  prev=") + (previousRunDirty ? QStringLiteral("DIRTY") : QStringLiteral("CLEAN")),
+                  launch, true);
+    for (const QString& line : header) writeUnfolded(DebugLogCategory::app, line, launch, true);
+}
+
+// --- Folders ---
+
+std::optional<QString> DebugLog::logsFolder() const {
+    std::call_once(m_logsFolderOnce, [this] {
+        const QString data = m_platform.paths.dataFolder();
+        if (data.isEmpty()) return;
+        const QString folder = data + QLatin1Char('/') + m_appName + QStringLiteral("/Logs");
+        if (QDir().mkpath(folder)) m_logsFolder = folder;
+    });
+    return m_logsFolder;
+}
+
+std::optional<QString> DebugLog::diagnosticsFolder(DiagnosticsFolder which) const {
+    const std::optional<QString> logs = logsFolder();
+    if (!logs) return std::nullopt;
+    const QString folder = *logs + QLatin1Char('/') + diagnosticsFolderName(which);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QStringList DebugLog::filesByModificationDate(const QString& folder) {
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    std::vector<std::pair<qint64, QString>> dated;
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().startsWith(QLatin1Char('.'))) continue;
+        dated.emplace_back(RotatingLogFile::modificationDate(entry.filePath()).toMSecsSinceEpoch(), entry.filePath());
+    }
+    std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList out;
+    for (auto& [date, path] : dated) out << path;
+    return out;
+}
+
+void DebugLog::pruneFolder(const QString& folder, int keep) {
+    const QStringList entries = filesByModificationDate(folder);
+    if (entries.size() <= keep) return;
+    for (qsizetype i = 0; i < entries.size() - keep; ++i) {
+        const QFileInfo info(entries[i]);
+        if (info.isDir() && !info.isSymLink()) QDir(entries[i]).removeRecursively();
+        else QFile::remove(entries[i]);
+    }
+}
+
+void DebugLog::saveFailedCapture(const QImage& image, const QString& tag) {
+    QThreadPool::globalInstance()->start([this, image, tag] {
+        const std::optional<QString> folder = diagnosticsFolder(DiagnosticsFolder::failedCaptures);
+        if (!folder) return;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (image.isNull() || !image.save(&buffer, "PNG") || png.isEmpty()) {
+            logLine(DebugLogCategory::err, tag + QStringLiteral(" could not encode the failed capture"), true);
+            return;
+        }
+        const QString name = tag + QLatin1Char(' ') + fileNameStamp(m_platform.scheduler.now()) + QStringLiteral(".png");
+        QSaveFile file(*folder + QLatin1Char('/') + name);
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit();
+        if (!written) {
+            logLine(DebugLogCategory::err, tag + QStringLiteral(" could not keep the failed capture error=") + file.errorString(), true);
+        } else {
+            logLine(DebugLogCategory::ocr, tag + QStringLiteral(" kept failed capture file=\"") + name +
+                                               QStringLiteral("\" bytes=") + QString::number(png.size()));
+        }
+        pruneFolder(*folder, kFailedCapturesKept);
+    });
+}
+
+// --- Descriptions ---
+
+QStringList DebugLog::environmentHeader() const {
+    const AppInfoManager info(m_platform.appInfo);
+    QStringList lines;
+    lines << QStringLiteral("app=%1 (%2) bundle=%3 target=direct build=release")
+                 .arg(info.appVersion(), info.buildVersion(), info.bundleIdentifier());
+    const QStringList languages = QLocale::system().uiLanguages();
+    lines << QStringLiteral("macos=%1 model=%2 chip=%3 locale=%4 language=%5")
+                 .arg(m_platform.systemInfo.osVersionString(),
+                      m_platform.systemInfo.sysctlString(QStringLiteral("hw.model")).value_or(QString()),
+                      m_platform.systemInfo.sysctlString(QStringLiteral("machdep.cpu.brand_string")).value_or(QString()),
+                      QLocale::system().name(), languages.isEmpty() ? QStringLiteral("en") : languages.first());
+    lines << QStringLiteral("screens=") + screensDescription();
+    lines << QStringLiteral("permissions ") + permissionsSummary();
+    lines << QStringLiteral("utc=") + TimeFormat::iso8601Utc(m_platform.scheduler.now());
+    return lines;
+}
+
+QString DebugLog::screensDescription() const {
+    const QList<ScreenInfo> screens = m_platform.screens.screens();
+    QString text = QString::number(screens.size()) + QLatin1Char(' ');
+    QStringList entries;
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const ScreenInfo& screen = screens[i];
+        entries << QStringLiteral("[%1: %2x%3 @%4x%5]")
+                       .arg(i)
+                       .arg(qint64(std::trunc(screen.frame.width())))
+                       .arg(qint64(std::trunc(screen.frame.height())))
+                       .arg(qint64(std::trunc(screen.scale)))
+                       .arg(screen.isMain ? QStringLiteral(" main") : QString());
+    }
+    return text + entries.join(QLatin1Char(' '));
+}
+
+QString DebugLog::permissionsSummary() const {
+    return QStringLiteral("accessibility=%1 screenRecording=%2")
+        .arg(m_platform.accessibility.isTrusted() ? 1 : 0)
+        .arg(m_platform.windowServer.canCaptureScreen() ? 1 : 0);
+}
+
+QString DebugLog::displayUnderPointerDescription() const {
+    const std::optional<QPointF> location = m_platform.screens.pointerLocation();
+    if (!location) return QStringLiteral("(?)");
+    QList<ScreenInfo> screens = m_platform.screens.screens();
+    if (screens.size() > 16) screens.resize(16);
+    QString display = QStringLiteral("none");
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        // Bounds contain their origin edge but not the far edge.
+        const QRectF& r = screens[i].frame;
+        if (location->x() >= r.left() && location->x() < r.left() + r.width() && location->y() >= r.top() &&
+            location->y() < r.top() + r.height()) {
+            display = QString::number(i + 1);
+            break;
+        }
+    }
+    return QStringLiteral("(%1,%2) display=%3 of %4")
+        .arg(qint64(std::trunc(location->x())))
+        .arg(qint64(std::trunc(location->y())))
+        .arg(display)
+        .arg(screens.size());
+}
+
+QString DebugLog::imageDescription(const QImage& image) {
+    const QPixelFormat format = image.pixelFormat();
+    const int samples = int(format.channelCount());
+    const int bitsPerPixel = image.depth();
+    const int bitsPerSample = samples > 0 ? bitsPerPixel / samples : bitsPerPixel;
+    QString colorSpace = QStringLiteral("none");
+    if (image.colorSpace().isValid()) {
+        colorSpace = image.colorSpace().description();
+        if (colorSpace.isEmpty()) colorSpace = QStringLiteral("unnamed");
+    }
+    return QStringLiteral("px=%1x%2 bps=%3 spp=%4 bpp=%5 alpha=%6 planar=0 format=%7 colorSpace=%8")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(bitsPerSample)
+        .arg(samples)
+        .arg(bitsPerPixel)
+        .arg(image.hasAlphaChannel() ? 1 : 0)
+        .arg(unsigned(image.format()))
+        .arg(colorSpace);
+}

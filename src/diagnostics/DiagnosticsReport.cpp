@@ -1,0 +1,129 @@
+#include "diagnostics/DiagnosticsReport.h"
+
+#include "base/MainQueue.h"
+#include "diagnostics/DebugLog.h"
+#include "platform/Platform.h"
+#include "platform/alerts/Alerts.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/paths/Paths.h"
+#include "platform/systemlog/SystemLog.h"
+#include "platform/workspace/Workspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThreadPool>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+DiagnosticsReport::DiagnosticsReport(DebugLog& log) : m_log(log), m_platform(log.platform()) {}
+
+DiagnosticsReport& DiagnosticsReport::shared() {
+    static DiagnosticsReport report(DebugLog::shared());
+    return report;
+}
+
+QString DiagnosticsReport::folderName(const QString& kind) const {
+    return m_log.appName() + kind + m_log.fileNameStamp(m_platform.scheduler.now());
+}
+
+void DiagnosticsReport::exportReportInBackground() {
+    QThreadPool::globalInstance()->start(
+        [this] {
+            Result<QString> folder = buildReportFolder(folderName(QStringLiteral(" Debug Log ")), false);
+            MainQueue::async([this, folder = std::move(folder)] {
+                if (folder) revealInFinder(folder.value());
+                else showErrorAlert(folder.error());
+            });
+        },
+        QThread::HighPriority);
+}
+
+void DiagnosticsReport::presentArchive() {
+    const Result<QString> archive = makeReportArchive();
+    if (!archive) {
+        m_log.logLine(DebugLogCategory::err, QStringLiteral("could not make the report error=") + archive.message(), true);
+        showErrorAlert(archive.error());
+        return;
+    }
+    revealInFinder(archive.value());
+}
+
+Result<QString> DiagnosticsReport::makeReportArchive() {
+    Result<QString> folder = buildReportFolder(folderName(QStringLiteral(" Report ")), true);
+    if (!folder) return folder.error();
+    const QString archive = folder.value() + QStringLiteral(".zip");
+    const Status zipped = zipFolder(folder.value(), archive);
+    QDir(folder.value()).removeRecursively();
+    if (!zipped) return zipped.error();
+    m_log.logLine(DebugLogCategory::app,
+                  QStringLiteral("made report for the user file=\"") + QFileInfo(archive).fileName() + QLatin1Char('"'), true);
+    return archive;
+}
+
+Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool withoutFailedCaptures) {
+    const Result<QString> temporary = m_platform.paths.temporaryFolder();
+    if (!temporary) return temporary.error();
+    const QString folder = temporary.value() + QLatin1Char('/') + name;
+    // A fresh folder only: one that exists already (left over, or put there by someone else)
+    // is never written into.
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
+        return Error{QStringLiteral("Cannot create the report folder %1: %2").arg(folder, QString::fromLocal8Bit(strerror(errno)))};
+    }
+
+    QSaveFile text(folder + QStringLiteral("/debug-log.txt"));
+    const QByteArray bytes = reportText().toUtf8();
+    if (!text.open(QIODevice::WriteOnly) || text.write(bytes) != bytes.size() || !text.commit()) {
+        return Error{QStringLiteral("Cannot write debug-log.txt: %1").arg(text.errorString())};
+    }
+
+    const QString configuration = configurationFilePath(m_platform.paths);
+    QFile::copy(configuration, folder + QLatin1Char('/') + QFileInfo(configuration).fileName());
+
+    if (m_log.logsFolder()) {
+        for (DiagnosticsFolder which : {DiagnosticsFolder::failedCaptures, DiagnosticsFolder::cpuSamples, DiagnosticsFolder::crashReports}) {
+            if (which == DiagnosticsFolder::failedCaptures && withoutFailedCaptures) continue;
+            const std::optional<QString> source = m_log.diagnosticsFolder(which);
+            if (!source) continue;
+            for (const QString& entry : DebugLog::filesByModificationDate(*source)) {
+                // QFile::copy never replaces an existing file: a name already copied stays.
+                QFile::copy(entry, folder + QLatin1Char('/') + QFileInfo(entry).fileName());
+            }
+        }
+    }
+    m_log.logLine(DebugLogCategory::app, QStringLiteral("exported debug log to ") + folder);
+    return folder;
+}
+
+QString DiagnosticsReport::reportText() {
+    QString text = m_log.debugLogSection();
+    text += QStringLiteral("\n===== OS LOG (last 15 minutes, subsystem ") + m_log.bundleIdentifier() + QStringLiteral(") =====\n");
+    text += recentSystemLog(15);
+    return text;
+}
+
+QString DiagnosticsReport::recentSystemLog(int minutes) {
+    const TimePoint since = m_platform.scheduler.now() - std::chrono::minutes(minutes);
+    const QList<SystemLogEntry> entries = m_platform.systemLog.recentEntries(m_log.bundleIdentifier(), since);
+    QStringList lines;
+    for (const SystemLogEntry& entry : entries) {
+        // The debug log's own entries are in its files already.
+        if (entry.subsystem != m_log.bundleIdentifier() || entry.category == QStringLiteral("DebugLog")) continue;
+        lines << m_log.logStamp(entry.date) + QStringLiteral(" | ") + entry.category + QStringLiteral(" | ") + entry.message +
+                     QLatin1Char('\n');
+    }
+    if (lines.size() > kSystemLogEntriesKept) lines = lines.mid(lines.size() - kSystemLogEntriesKept);
+    if (lines.isEmpty()) return QStringLiteral("(none)\n");
+    return lines.join(QString());
+}
+
+void DiagnosticsReport::revealInFinder(const QString& path) { m_platform.workspace.selectInFileManager(path); }
+
+void DiagnosticsReport::showErrorAlert(const Error& error) {
+    m_platform.alerts.runModal({AlertStyle::warning, error.message, QString(),
+                                {QCoreApplication::translate("DiagnosticsReport", "OK")}});
+}

@@ -1,0 +1,30 @@
+#include "platform/alerts/Alerts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+int QtAlerts::runModal(const AlertRequest& alert) {
+    QMessageBox box;
+    box.setIcon(alert.style == AlertStyle::critical      ? QMessageBox::Critical
+                : alert.style == AlertStyle::informational ? QMessageBox::Information
+                                                           : QMessageBox::Warning);
+    box.setWindowTitle(QApplication::applicationName());
+    box.setText(alert.title);
+    box.setInformativeText(alert.text);
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
+        // The first button is the default; the second answers Escape, as the desktop expects.
+        QPushButton* button = box.addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        if (i == 0) box.setDefaultButton(button);
+        if (i == 1) box.setEscapeButton(button);
+        buttons << button;
+    }
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/Result.h"
+
+#include <QString>
+
+#include <optional>
+
+class Paths;
+
+// What a crash report says about the program that crashed.
+struct CrashReportIdentity {
+    QString processName;  // the report's file name starts with it and "-"
+    QString bundleIdentifier;
+    QString appVersion;
+    QString buildVersion;
+    QString osVersion;
+};
+
+// The system's crash reports of the user's programs: one ".ips" file per crash, a one-line
+// JSON header ("bug_type" "309", "bundleID", "timestamp", versions) followed by a JSON body
+// (exception, termination, the crashed thread's frames, the loaded images).
+class CrashReports {
+public:
+    virtual ~CrashReports() = default;
+    // The folder the reports lie in.
+    virtual QString folder() const = 0;
+    // Makes a fatal signal of this process (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) leave a
+    // report in folder() before the process dies of it. Where the system writes crash
+    // reports itself, this does nothing.
+    virtual Status installFatalSignalHandler(const CrashReportIdentity& identity) = 0;
+};
+
+// "Library/Logs/DiagnosticReports" in the home folder. Linux has no producer of crash
+// reports, so this program's own fatal-signal handler is the only writer there.
+QString crashReportsFolder(const Paths& paths);
+
+// The handler is process-wide and stays installed for the life of the process; it uses only
+// async-signal-safe calls and preformats everything else when it is installed.
+class LinuxCrashReports final : public CrashReports {
+public:
+    explicit LinuxCrashReports(const Paths& paths) : m_paths(paths) {}
+    QString folder() const override;
+    Status installFatalSignalHandler(const CrashReportIdentity& identity) override;
+
+private:
+    const Paths& m_paths;
+};
+
+// Records the installation; installs nothing.
+class SimCrashReports final : public CrashReports {
+public:
+    explicit SimCrashReports(const Paths& paths) : m_paths(paths) {}
+    QString folder() const override;
+    Status installFatalSignalHandler(const CrashReportIdentity& identity) override {
+        installed = identity;
+        return Status::success();
+    }
+
+    std::optional<CrashReportIdentity> installed;
+
+private:
+    const Paths& m_paths;
+};

@@ -1,0 +1,117 @@
+#include "platform/preferences/Preferences.h"
+
+#include <vector>
+
+std::optional<QVariant> Preferences::object(const QString& key) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_values.constFind(key);
+    if (it != m_values.constEnd()) return *it;
+    it = m_defaults.constFind(key);
+    if (it != m_defaults.constEnd()) return *it;
+    return std::nullopt;
+}
+
+bool Preferences::contains(const QString& key) const {
+    std::lock_guard lock(m_mutex);
+    return m_values.contains(key);
+}
+
+bool Preferences::boolValue(const QString& key) const {
+    auto v = object(key);
+    return v && v->toBool();
+}
+
+qint64 Preferences::integer(const QString& key) const {
+    auto v = object(key);
+    return v ? v->toLongLong() : 0;
+}
+
+double Preferences::doubleValue(const QString& key) const {
+    auto v = object(key);
+    return v ? v->toDouble() : 0.0;
+}
+
+std::optional<QString> Preferences::string(const QString& key) const {
+    auto v = object(key);
+    if (!v || v->typeId() != QMetaType::QString) return std::nullopt;
+    return v->toString();
+}
+
+std::optional<QDateTime> Preferences::date(const QString& key) const {
+    auto v = object(key);
+    if (!v || v->typeId() != QMetaType::QDateTime) return std::nullopt;
+    return v->toDateTime();
+}
+
+QStringList Preferences::stringArray(const QString& key) const {
+    auto v = object(key);
+    if (!v) return {};
+    if (v->typeId() == QMetaType::QStringList) return v->toStringList();
+    if (v->typeId() != QMetaType::QVariantList) return {};
+    QStringList out;
+    for (const QVariant& item : v->toList()) {
+        if (item.typeId() != QMetaType::QString) return {};
+        out << item.toString();
+    }
+    return out;
+}
+
+void Preferences::set(const QString& key, const QVariant& value) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_values.insert(key, value);
+        persist(m_values);
+    }
+    notify(key);
+}
+
+void Preferences::remove(const QString& key) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_values.remove(key) == 0) return;
+        persist(m_values);
+    }
+    notify(key);
+}
+
+void Preferences::registerDefaults(const QVariantMap& defaults) {
+    std::lock_guard lock(m_mutex);
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it) m_defaults.insert(it.key(), it.value());
+}
+
+Subscription Preferences::observe(const QString& key, Observer observer) {
+    std::lock_guard lock(m_mutex);
+    const quint64 id = ++m_lastObserverId;
+    m_observers.emplace(key, std::make_pair(id, std::make_shared<Observer>(std::move(observer))));
+    return Subscription([this, key, id] {
+        std::lock_guard lock(m_mutex);
+        auto [begin, end] = m_observers.equal_range(key);
+        for (auto it = begin; it != end; ++it) {
+            if (it->second.first == id) {
+                m_observers.erase(it);
+                return;
+            }
+        }
+    });
+}
+
+QVariantMap Preferences::storedValues() const {
+    std::lock_guard lock(m_mutex);
+    return m_values;
+}
+
+void Preferences::replaceStoredValues(QVariantMap values) {
+    std::lock_guard lock(m_mutex);
+    m_values = std::move(values);
+}
+
+void Preferences::notify(const QString& key) {
+    // Call outside the lock, so an observer may read or write preferences itself.
+    std::vector<std::shared_ptr<Observer>> targets;
+    {
+        std::lock_guard lock(m_mutex);
+        auto [begin, end] = m_observers.equal_range(key);
+        for (auto it = begin; it != end; ++it) targets.push_back(it->second.second);
+    }
+    for (const auto& observer : targets) (*observer)(key);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/Subscription.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+
+// The user's preferences: typed values under keys, with registered defaults. Safe from any
+// thread. Observers of a key are called synchronously, on the thread that changed it, after
+// the change is in place.
+class Preferences {
+public:
+    using Observer = std::function<void(const QString& key)>;
+
+    virtual ~Preferences() = default;
+
+    // The stored value, else the registered default, else nothing.
+    std::optional<QVariant> object(const QString& key) const;
+    // Whether a value is stored (defaults do not count).
+    bool contains(const QString& key) const;
+
+    bool boolValue(const QString& key) const;       // false when missing
+    qint64 integer(const QString& key) const;       // 0 when missing
+    double doubleValue(const QString& key) const;   // 0 when missing
+    std::optional<QString> string(const QString& key) const;
+    std::optional<QDateTime> date(const QString& key) const;
+    QStringList stringArray(const QString& key) const;  // empty when missing or not a list
+
+    // Values: bool, integers, double, QString, QDateTime, QStringList / QVariantList of strings.
+    void set(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    void registerDefaults(const QVariantMap& defaults);
+
+    [[nodiscard]] Subscription observe(const QString& key, Observer observer);
+
+    QVariantMap storedValues() const;
+
+protected:
+    // Called with the lock held after every change; a file-backed store writes itself here.
+    virtual void persist(const QVariantMap& values) {}
+    // For loading at construction, before anyone observes.
+    void replaceStoredValues(QVariantMap values);
+
+private:
+    void notify(const QString& key);
+
+    mutable std::mutex m_mutex;
+    QVariantMap m_values;
+    QVariantMap m_defaults;
+    quint64 m_lastObserverId = 0;
+    std::multimap<QString, std::pair<quint64, std::shared_ptr<Observer>>> m_observers;
+};
+
+// Preferences held in memory only: the test form.
+class SimPreferences final : public Preferences {};

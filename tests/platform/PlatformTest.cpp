@@ -1,0 +1,141 @@
+#include "platform/accessibility/Accessibility.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/paths/Paths.h"
+#include "platform/preferences/Preferences.h"
+#include "platform/systeminfo/SystemInfo.h"
+#include "support/TempRoot.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(AppInfoManager, MissingValuesFallBack) {
+    SimAppInfo info;
+    const AppInfoManager manager(info);
+    EXPECT_EQ(manager.appVersion(), QStringLiteral("(unknown)"));
+    EXPECT_EQ(manager.bundleIdentifier(), QStringLiteral("com.varnockbay.Brindleworks"));
+    EXPECT_EQ(manager.appName(), QStringLiteral("Tervalin"));
+    EXPECT_EQ(manager.buildVersion(), QStringLiteral("?"));
+    info.set(AppInfoKey::ShortVersion, QStringLiteral("2.0"));
+    EXPECT_EQ(manager.appVersion(), QStringLiteral("2.0"));
+}
+
+TEST(AppInfoManager, BuildValuesAreCompiledIn) {
+    const AppInfoManager& shared = AppInfoManager::shared();
+    EXPECT_EQ(shared.appName(), QStringLiteral("Tervalin"));
+    EXPECT_EQ(shared.bundleIdentifier(), QStringLiteral("com.tervalin.Tervalin"));
+    EXPECT_NE(shared.appVersion(), QStringLiteral("(unknown)"));
+}
+
+TEST(Preferences, StoredValuesShadowDefaultsAndRemovalRevealsThem) {
+    SimPreferences prefs;
+    prefs.registerDefaults({{QStringLiteral("n"), 7}});
+    EXPECT_EQ(prefs.integer(QStringLiteral("n")), 7);
+    EXPECT_FALSE(prefs.contains(QStringLiteral("n")));
+    prefs.set(QStringLiteral("n"), 9);
+    EXPECT_EQ(prefs.integer(QStringLiteral("n")), 9);
+    prefs.remove(QStringLiteral("n"));
+    EXPECT_EQ(prefs.integer(QStringLiteral("n")), 7);
+    EXPECT_FALSE(prefs.boolValue(QStringLiteral("missing")));
+    EXPECT_FALSE(prefs.string(QStringLiteral("n")).has_value()) << "an integer is not a string";
+}
+
+TEST(Preferences, ObserversSeeTheNewValueSynchronouslyUntilTheirSubscriptionEnds) {
+    SimPreferences prefs;
+    std::vector<qint64> seen;
+    {
+        Subscription sub = prefs.observe(QStringLiteral("k"), [&](const QString& key) { seen.push_back(prefs.integer(key)); });
+        prefs.set(QStringLiteral("k"), 1);
+        prefs.set(QStringLiteral("other"), 5);
+        prefs.remove(QStringLiteral("k"));
+        prefs.remove(QStringLiteral("k"));  // nothing stored: no notice
+    }
+    prefs.set(QStringLiteral("k"), 3);
+    EXPECT_EQ(seen, (std::vector<qint64>{1, 0}));
+}
+
+TEST(Preferences, StringArraysRejectListsWithOtherElements) {
+    SimPreferences prefs;
+    prefs.set(QStringLiteral("a"), QStringList{QStringLiteral("x"), QStringLiteral("y")});
+    prefs.set(QStringLiteral("b"), QVariantList{QStringLiteral("x"), 3});
+    EXPECT_EQ(prefs.stringArray(QStringLiteral("a")), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_TRUE(prefs.stringArray(QStringLiteral("b")).isEmpty());
+}
+
+TEST(Paths, PrivateFolderIsCreatedClosedAndForeignOnesAreRefused) {
+    QTemporaryDir root;
+    const QString fresh = root.filePath(QStringLiteral("fresh"));
+    ASSERT_TRUE(ensurePrivateFolder(fresh).ok());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    const QString open = root.filePath(QStringLiteral("open"));
+    QDir().mkpath(open);
+    chmod(QFile::encodeName(open).constData(), 0777);
+    EXPECT_FALSE(ensurePrivateFolder(open).ok()) << "a folder others can write into";
+
+    const QString link = root.filePath(QStringLiteral("link"));
+    QFile::link(fresh, link);
+    EXPECT_FALSE(ensurePrivateFolder(link).ok()) << "a link planted at the predictable name";
+}
+
+TEST(Paths, LinuxFoldersFollowTheXdgVariablesAndIgnoreRelativeOnes) {
+    QTemporaryDir root;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/data/ana"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relative/config"));
+    env.insert(QStringLiteral("TMPDIR"), root.path());
+    const LinuxPaths paths(env);
+    EXPECT_EQ(paths.home(), QStringLiteral("/home/ana"));
+    EXPECT_EQ(paths.dataFolder(), QStringLiteral("/data/ana"));
+    EXPECT_EQ(paths.configFolder(), QStringLiteral("/home/ana/.config"));
+    EXPECT_EQ(applicationSupportFolder(paths, QStringLiteral("Tervalin")), QStringLiteral("/data/ana/Tervalin"));
+    const Result<QString> temp = paths.temporaryFolder();
+    ASSERT_TRUE(temp.ok()) << temp.message().toStdString();
+    EXPECT_TRUE(temp.value().startsWith(root.path() + QStringLiteral("/tervalin-")));
+}
+
+TEST(SystemInfo, LinuxValuesComeFromDmiCpuinfoAndTheDistributionVersion) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("sys/class/dmi/id"));
+    QDir(root.path()).mkpath(QStringLiteral("proc"));
+    QDir(root.path()).mkpath(QStringLiteral("etc"));
+    writeAll(root.filePath(QStringLiteral("sys/class/dmi/id/product_name")), "ThinkPad X1\n");
+    writeAll(root.filePath(QStringLiteral("proc/cpuinfo")),
+             "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i7\nflags\t: fpu\n");
+    writeAll(root.filePath(QStringLiteral("etc/debian_version")), "12.12\n");
+    const LinuxSystemInfo info(root.path());
+    EXPECT_EQ(info.sysctlString(QStringLiteral("hw.model")), QStringLiteral("ThinkPad X1"));
+    EXPECT_EQ(info.sysctlString(QStringLiteral("machdep.cpu.brand_string")), QStringLiteral("Intel(R) Core(TM) i7"));
+    EXPECT_FALSE(info.sysctlString(QStringLiteral("kern.unknown")).has_value());
+    EXPECT_EQ(info.osVersionString(), QStringLiteral("12.12.0"));
+
+    // A testing release names itself in words; os-release has the number.
+    writeAll(root.filePath(QStringLiteral("etc/debian_version")), "trixie/sid\n");
+    writeAll(root.filePath(QStringLiteral("etc/os-release")), "NAME=\"Debian\"\nVERSION_ID=\"13\"\n");
+    EXPECT_EQ(info.osVersionString(), QStringLiteral("13.0.0"));
+
+    const LinuxSystemInfo empty(root.filePath(QStringLiteral("nothing")));
+    EXPECT_FALSE(empty.sysctlString(QStringLiteral("hw.model")).has_value());
+    EXPECT_EQ(empty.osVersionString(), QStringLiteral("0.0.0"));
+}
+
+TEST(Accessibility, LinuxTrustNeedsAReadableEventDeviceAndAWritableUinput) {
+    QTemporaryDir dev;
+    const LinuxAccessibility accessibility(dev.path());
+    EXPECT_FALSE(accessibility.isTrusted());
+    QDir(dev.path()).mkpath(QStringLiteral("input"));
+    writeAll(dev.filePath(QStringLiteral("input/event3")), "");
+    EXPECT_FALSE(accessibility.isTrusted()) << "no uinput";
+    writeAll(dev.filePath(QStringLiteral("uinput")), "");
+    EXPECT_TRUE(accessibility.isTrusted());
+}
+
+}  // namespace
