@@ -47,16 +47,20 @@ TEST(Preferences, StoredValuesShadowDefaultsAndRemovalRevealsThem) {
 
 TEST(Preferences, ObserversSeeTheNewValueSynchronouslyUntilTheirSubscriptionEnds) {
     SimPreferences prefs;
-    std::vector<qint64> seen;
+    prefs.registerDefaults({{QStringLiteral("k"), 4}});
+    std::vector<std::pair<qint64, qint64>> seen;
     {
-        Subscription sub = prefs.observe(QStringLiteral("k"), [&](const QString& key) { seen.push_back(prefs.integer(key)); });
+        Subscription sub = prefs.observe(QStringLiteral("k"), [&](const QString& key, const auto& oldValue, const auto& newValue) {
+            EXPECT_EQ(prefs.integer(key), newValue->toLongLong()) << "the change is in place";
+            seen.emplace_back(oldValue->toLongLong(), newValue->toLongLong());
+        });
         prefs.set(QStringLiteral("k"), 1);
         prefs.set(QStringLiteral("other"), 5);
         prefs.remove(QStringLiteral("k"));
         prefs.remove(QStringLiteral("k"));  // nothing stored: no notice
     }
     prefs.set(QStringLiteral("k"), 3);
-    EXPECT_EQ(seen, (std::vector<qint64>{1, 0}));
+    EXPECT_EQ(seen, (std::vector<std::pair<qint64, qint64>>{{4, 1}, {1, 4}})) << "old and new values, defaults included";
 }
 
 TEST(Preferences, StringArraysRejectListsWithOtherElements) {

@@ -4,6 +4,10 @@
 
 std::optional<QVariant> Preferences::object(const QString& key) const {
     std::lock_guard lock(m_mutex);
+    return lockedObject(key);
+}
+
+std::optional<QVariant> Preferences::lockedObject(const QString& key) const {
     auto it = m_values.constFind(key);
     if (it != m_values.constEnd()) return *it;
     it = m_defaults.constFind(key);
@@ -57,21 +61,25 @@ QStringList Preferences::stringArray(const QString& key) const {
 }
 
 void Preferences::set(const QString& key, const QVariant& value) {
+    std::optional<QVariant> old;
     {
         std::lock_guard lock(m_mutex);
+        old = lockedObject(key);
         m_values.insert(key, value);
         persist(m_values);
     }
-    notify(key);
+    notify(key, old);
 }
 
 void Preferences::remove(const QString& key) {
+    std::optional<QVariant> old;
     {
         std::lock_guard lock(m_mutex);
+        old = lockedObject(key);
         if (m_values.remove(key) == 0) return;
         persist(m_values);
     }
-    notify(key);
+    notify(key, old);
 }
 
 void Preferences::registerDefaults(const QVariantMap& defaults) {
@@ -105,7 +113,7 @@ void Preferences::replaceStoredValues(QVariantMap values) {
     m_values = std::move(values);
 }
 
-void Preferences::notify(const QString& key) {
+void Preferences::notify(const QString& key, const std::optional<QVariant>& oldValue) {
     // Call outside the lock, so an observer may read or write preferences itself.
     std::vector<std::shared_ptr<Observer>> targets;
     {
@@ -113,5 +121,7 @@ void Preferences::notify(const QString& key) {
         auto [begin, end] = m_observers.equal_range(key);
         for (auto it = begin; it != end; ++it) targets.push_back(it->second.second);
     }
-    for (const auto& observer : targets) (*observer)(key);
+    if (targets.empty()) return;
+    const std::optional<QVariant> newValue = object(key);
+    for (const auto& observer : targets) (*observer)(key, oldValue, newValue);
 }

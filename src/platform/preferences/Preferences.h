@@ -15,10 +15,11 @@
 
 // The user's preferences: typed values under keys, with registered defaults. Safe from any
 // thread. Observers of a key are called synchronously, on the thread that changed it, after
-// the change is in place.
+// the change is in place, with the key's value before and after (stored value or default).
 class Preferences {
 public:
-    using Observer = std::function<void(const QString& key)>;
+    using Observer = std::function<void(const QString& key, const std::optional<QVariant>& oldValue,
+                                        const std::optional<QVariant>& newValue)>;
 
     virtual ~Preferences() = default;
 
@@ -50,7 +51,8 @@ protected:
     void replaceStoredValues(QVariantMap values);
 
 private:
-    void notify(const QString& key);
+    std::optional<QVariant> lockedObject(const QString& key) const;
+    void notify(const QString& key, const std::optional<QVariant>& oldValue);
 
     mutable std::mutex m_mutex;
     QVariantMap m_values;
