@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/LruCache.h"
+
+#include <QString>
+
+#include <optional>
+#include <sys/types.h>
+
+class RunningApplications;
+
+// The application identifier of a process, remembered for the last 16 processes asked
+// about. A process without one is not remembered, so it is asked again next time. Entries
+// stay when a process ends: a reused process id answers the old identifier while cached.
+// Main thread only.
+class BundleIdentifierLookup {
+public:
+    explicit BundleIdentifierLookup(const RunningApplications& applications) : m_applications(&applications) {}
+
+    // Over the running processes of this system.
+    static BundleIdentifierLookup& shared();
+
+    std::optional<QString> bundleIdentifierForPid(pid_t pid);
+
+private:
+    const RunningApplications* m_applications;
+    LruCache<pid_t, QString> m_cache{16};
+};
+
+// The shared lookup's answer.
+std::optional<QString> bundleIdentifierForPid(pid_t pid);

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QPointF>
+#include <QtGlobal>
+
+#include <map>
+#include <optional>
+#include <variant>
+
+// Event types, numbered as the original window server numbers them. Event masks, stored
+// configuration and the transformers compare against these numbers, so a backend translates
+// its own events into them rather than the other way round. A record may carry a number that
+// is not listed here; it is kept as it is.
+enum class InputEventType : quint32 {
+    null = 0,
+    leftMouseDown = 1,
+    leftMouseUp = 2,
+    rightMouseDown = 3,
+    rightMouseUp = 4,
+    mouseMoved = 5,
+    leftMouseDragged = 6,
+    rightMouseDragged = 7,
+    keyDown = 10,
+    keyUp = 11,
+    flagsChanged = 12,
+    systemDefined = 14,
+    scrollWheel = 22,
+    otherMouseDown = 25,
+    otherMouseUp = 26,
+    otherMouseDragged = 27,
+    gesture = 29,
+    // Not events: notices that the tap handing them in was switched off.
+    tapDisabledByTimeout = 0xFFFFFFFE,
+    tapDisabledByUserInput = 0xFFFFFFFF,
+};
+
+// The presses, releases and drags of a mouse button (left, right or other). Mouse moved is not
+// one of them: it concerns no button.
+constexpr bool isMouseButtonEventType(InputEventType type)
+{
+    switch (type) {
+    case InputEventType::leftMouseDown:
+    case InputEventType::leftMouseUp:
+    case InputEventType::rightMouseDown:
+    case InputEventType::rightMouseUp:
+    case InputEventType::leftMouseDragged:
+    case InputEventType::rightMouseDragged:
+    case InputEventType::otherMouseDown:
+    case InputEventType::otherMouseUp:
+    case InputEventType::otherMouseDragged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Bits of an event's flags word. Stored key combinations and mappings keep these values.
+namespace EventFlags {
+inline constexpr quint64 capsLock = 0x10000;  // "alpha shift"
+inline constexpr quint64 shift = 0x20000;
+inline constexpr quint64 control = 0x40000;
+inline constexpr quint64 option = 0x80000;  // "alternate"
+inline constexpr quint64 command = 0x100000;
+inline constexpr quint64 numericPad = 0x200000;
+inline constexpr quint64 help = 0x400000;
+inline constexpr quint64 function = 0x800000;  // "secondary Fn"
+inline constexpr quint64 nonCoalesced = 0x100;
+// The four modifiers a mapping or shortcut names; caps lock, fn, the numeric pad and the
+// device-specific low bits are left out on purpose.
+inline constexpr quint64 modifierMask = shift | control | option | command;
+}  // namespace EventFlags
+
+// Field numbers of an event, as the original platform numbers them.
+namespace EventField {
+inline constexpr quint32 mouseButtonNumber = 3;  // 0 left, 1 right, 2 middle, 3 back, 4 forward
+inline constexpr quint32 keyboardKeycode = 9;
+inline constexpr quint32 scrollDeltaAxis1 = 11;  // vertical, whole lines
+inline constexpr quint32 scrollDeltaAxis2 = 12;  // horizontal, whole lines
+inline constexpr quint32 targetUnixProcessId = 40;
+inline constexpr quint32 sourceUnixProcessId = 41;
+inline constexpr quint32 sourceUserData = 42;
+inline constexpr quint32 scrollIsContinuous = 88;  // 0 for a notched wheel
+inline constexpr quint32 scrollFixedPtDeltaAxis1 = 93;  // lines with a fraction
+inline constexpr quint32 scrollFixedPtDeltaAxis2 = 94;
+inline constexpr quint32 scrollPointDeltaAxis1 = 96;  // points
+inline constexpr quint32 scrollPointDeltaAxis2 = 97;
+inline constexpr quint32 scrollPhase = 99;
+inline constexpr quint32 scrollMomentumPhase = 123;
+}  // namespace EventField
+
+// Numbered values of an event, each kept as the kind it was written as (integer or double).
+// Either kind can be read as the other, as the original platform allows: a double read as an
+// integer is truncated toward zero and saturates at the 64-bit limits (not-a-number reads 0).
+// A field never written reads 0.
+class EventFieldValues {
+public:
+    qint64 integerValue(quint32 field) const;
+    double doubleValue(quint32 field) const;
+    void setIntegerValue(quint32 field, qint64 value) { m_values[field] = value; }
+    void setDoubleValue(quint32 field, double value) { m_values[field] = value; }
+    bool contains(quint32 field) const { return m_values.contains(field); }
+    // Whether the field was last written as an integer.
+    bool holdsInteger(quint32 field) const;
+
+    friend bool operator==(const EventFieldValues&, const EventFieldValues&) = default;
+
+private:
+    std::map<quint32, std::variant<qint64, double>> m_values;
+};
+
+// HID event types and fields, as the HID event behind an input event numbers them.
+inline constexpr quint32 kHidScrollEventType = 6;
+namespace HidEventField {
+inline constexpr quint32 scrollX = 0x60000;  // horizontal
+inline constexpr quint32 scrollY = 0x60001;  // vertical
+}  // namespace HidEventField
+
+// The device-level event an input event was made from. Writing its fields changes what the
+// input event carries onward, so it belongs to the record rather than being a copy.
+struct HidEvent {
+    quint32 type = 0;
+    EventFieldValues fields;
+
+    friend bool operator==(const HidEvent&, const HidEvent&) = default;
+};
+
+// One input event: a value that a backend fills from the device, the pipeline reads and
+// rewrites, and a backend posts onward.
+class InputEvent {
+public:
+    InputEventType type = InputEventType::null;
+    quint64 flags = 0;  // EventFlags bits
+    QPointF location;   // global, in points, origin at the top left of the main screen
+    std::optional<HidEvent> hidEvent;
+    // The button number reported when the event is converted to an application event (a
+    // negative number meaning none); absent when that conversion fails, in which case readers
+    // fall back to the mouse-button-number field.
+    std::optional<qint64> applicationButtonNumber;
+
+    qint64 integerField(quint32 field) const { return m_fields.integerValue(field); }
+    double doubleField(quint32 field) const { return m_fields.doubleValue(field); }
+    void setIntegerField(quint32 field, qint64 value) { m_fields.setIntegerValue(field, value); }
+    void setDoubleField(quint32 field, double value) { m_fields.setDoubleValue(field, value); }
+    const EventFieldValues& fields() const { return m_fields; }
+
+    // The process identifiers live in fields 40 and 41 as 32-bit values; 0 or below means the
+    // event names no process.
+    qint32 sourceProcessId() const { return qint32(integerField(EventField::sourceUnixProcessId)); }
+    qint32 targetProcessId() const { return qint32(integerField(EventField::targetUnixProcessId)); }
+    void setSourceProcessId(qint32 pid) { setIntegerField(EventField::sourceUnixProcessId, pid); }
+    void setTargetProcessId(qint32 pid) { setIntegerField(EventField::targetUnixProcessId, pid); }
+    // The event source's user data; the program marks the events it posts itself with it.
+    qint64 userData() const { return integerField(EventField::sourceUserData); }
+    void setUserData(qint64 value) { setIntegerField(EventField::sourceUserData, value); }
+
+    friend bool operator==(const InputEvent&, const InputEvent&) = default;
+
+private:
+    EventFieldValues m_fields;
+};
