@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include "diagnostics/CPUWatchdog.h"
+#include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/preferences/Preferences.h"
@@ -8,6 +10,10 @@ AppDelegate::AppDelegate(Platform& platform, QObject* parent) : QObject(parent),
 
 void AppDelegate::applicationDidFinishLaunching() {
     DebugLog::start();
+    CrashReporter::installCrashReporter();
+    CPUWatchdog::shared().start();
+    // The crash prompt comes last, just before the home window would be brought to the front.
+    CrashReporter::promptIfNewCrash();
 }
 
 void AppDelegate::applicationWillTerminate() {

@@ -1,5 +1,6 @@
 #include "diagnostics/DebugLog.h"
 
+#include "base/AtomicFile.h"
 #include "base/TimeFormat.h"
 #include "platform/Platform.h"
 #include "platform/accessibility/Accessibility.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -271,10 +271,9 @@ void DebugLog::saveFailedCapture(const QImage& image, const QString& tag) {
             return;
         }
         const QString name = tag + QLatin1Char(' ') + fileNameStamp(m_platform.scheduler.now()) + QStringLiteral(".png");
-        QSaveFile file(*folder + QLatin1Char('/') + name);
-        const bool written = file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit();
+        const Status written = writeFileAtomically(*folder + QLatin1Char('/') + name, png);
         if (!written) {
-            logLine(DebugLogCategory::err, tag + QStringLiteral(" could not keep the failed capture error=") + file.errorString(), true);
+            logLine(DebugLogCategory::err, tag + QStringLiteral(" could not keep the failed capture error=") + written.message(), true);
         } else {
             logLine(DebugLogCategory::ocr, tag + QStringLiteral(" kept failed capture file=\"") + name +
                                                QStringLiteral("\" bytes=") + QString::number(png.size()));

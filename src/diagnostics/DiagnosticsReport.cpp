@@ -1,5 +1,6 @@
 #include "diagnostics/DiagnosticsReport.h"
 
+#include "base/AtomicFile.h"
 #include "base/MainQueue.h"
 #include "diagnostics/DebugLog.h"
 #include "platform/Platform.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThreadPool>
 
 #include <cerrno>
@@ -75,11 +75,8 @@ Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool w
         return Error{QStringLiteral("Cannot create the report folder %1: %2").arg(folder, QString::fromLocal8Bit(strerror(errno)))};
     }
 
-    QSaveFile text(folder + QStringLiteral("/debug-log.txt"));
-    const QByteArray bytes = reportText().toUtf8();
-    if (!text.open(QIODevice::WriteOnly) || text.write(bytes) != bytes.size() || !text.commit()) {
-        return Error{QStringLiteral("Cannot write debug-log.txt: %1").arg(text.errorString())};
-    }
+    const Status written = writeFileAtomically(folder + QStringLiteral("/debug-log.txt"), reportText().toUtf8());
+    if (!written) return Error{QStringLiteral("Cannot write debug-log.txt: %1").arg(written.message())};
 
     const QString configuration = configurationFilePath(m_platform.paths);
     QFile::copy(configuration, folder + QLatin1Char('/') + QFileInfo(configuration).fileName());

@@ -1,5 +1,6 @@
 #include "diagnostics/DebugLog.h"
 #include "support/TempRoot.h"
+#include "QtPrinters.h"
 
 #include <QDir>
 #include <QImage>

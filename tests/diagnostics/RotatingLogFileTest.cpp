@@ -1,5 +1,6 @@
 #include "diagnostics/RotatingLogFile.h"
 #include "support/TempRoot.h"
+#include "QtPrinters.h"
 
 #include <QTemporaryDir>
 

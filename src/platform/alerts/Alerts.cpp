@@ -5,26 +5,30 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-int QtAlerts::runModal(const AlertRequest& alert) {
-    QMessageBox box;
-    box.setIcon(alert.style == AlertStyle::critical      ? QMessageBox::Critical
-                : alert.style == AlertStyle::informational ? QMessageBox::Information
-                                                           : QMessageBox::Warning);
-    box.setWindowTitle(QApplication::applicationName());
-    box.setText(alert.title);
-    box.setInformativeText(alert.text);
-    QList<QAbstractButton*> buttons;
+std::unique_ptr<QMessageBox> QtAlerts::makeBox(const AlertRequest& alert) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(alert.style == AlertStyle::critical      ? QMessageBox::Critical
+                 : alert.style == AlertStyle::informational ? QMessageBox::Information
+                                                            : QMessageBox::Warning);
+    box->setWindowTitle(QApplication::applicationName());
+    box->setText(alert.title);
+    box->setInformativeText(alert.text);
     for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
         // The first button is the default; the second answers Escape, as the desktop expects.
-        QPushButton* button = box.addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
-        if (i == 0) box.setDefaultButton(button);
-        if (i == 1) box.setEscapeButton(button);
-        buttons << button;
+        QPushButton* button = box->addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        if (i == 0) box->setDefaultButton(button);
+        if (i == 1) box->setEscapeButton(button);
     }
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.show();
-    box.raise();
-    box.activateWindow();
-    box.exec();
-    return int(buttons.indexOf(box.clickedButton()));
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box;
+}
+
+int QtAlerts::runModal(const AlertRequest& alert) {
+    const std::unique_ptr<QMessageBox> box = makeBox(alert);
+    const QList<QAbstractButton*> buttons = box->buttons();
+    box->show();
+    box->raise();
+    box->activateWindow();
+    box->exec();
+    return int(buttons.indexOf(box->clickedButton()));
 }

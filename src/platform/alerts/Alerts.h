@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -27,9 +28,13 @@ public:
     virtual int runModal(const AlertRequest& alert) = 0;
 };
 
+class QMessageBox;
+
 class QtAlerts final : public Alerts {
 public:
     int runModal(const AlertRequest& alert) override;
+    // The message box that runModal shows, its buttons in the request's order.
+    static std::unique_ptr<QMessageBox> makeBox(const AlertRequest& alert);
 };
 
 // Records every alert and answers it: the next queued answer, else `defaultAnswer`.

@@ -1,12 +1,12 @@
 #include "platform/preferences/FilePreferences.h"
 
+#include "base/AtomicFile.h"
 #include "json/JsonParser.h"
 #include "json/JsonWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimeZone>
 
 // Dates are stored as {"date": "<ISO 8601 with milliseconds>"}; every other value is plain JSON.
@@ -96,8 +96,7 @@ void FilePreferences::persist(const QVariantMap& values) {
     JsonObject object;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) object.insert(it.key(), toJson(it.value()));
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(JsonWriter::write(JsonValue(std::move(object)), JsonWriter::Pretty | JsonWriter::SortedKeys));
-    file.commit();
+    // Preferences are written on every change; a failed write keeps the previous file and the
+    // values stay in memory for the next attempt.
+    (void)writeFileAtomically(m_path, JsonWriter::write(JsonValue(std::move(object)), JsonWriter::Pretty | JsonWriter::SortedKeys));
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Scheduler.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+// Delayed work on one background thread of its own, on the system clock; for services whose
+// timers must keep running while the main thread is busy. schedule() and cancel() may be
+// called from any thread; work runs on the scheduler's thread, one item at a time.
+class BackgroundScheduler final : public Scheduler {
+public:
+    BackgroundScheduler();
+    ~BackgroundScheduler() override;  // drops what has not run
+
+    TimePoint now() const override { return std::chrono::system_clock::now(); }
+    TimerId schedule(std::chrono::milliseconds delay, std::function<void()> work) override;
+    void cancel(TimerId id) override;
+
+private:
+    using Deadline = std::chrono::steady_clock::time_point;
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::map<std::pair<Deadline, TimerId>, std::function<void()>> m_tasks;
+    TimerId m_lastId = 0;
+    bool m_stopping = false;
+    std::thread m_thread;
+};

@@ -1,0 +1,72 @@
+#include "diagnostics/CrashPrompt.h"
+#include "diagnostics/CrashReporter.h"
+#include "diagnostics/DebugLog.h"
+#include "diagnostics/DiagnosticsReport.h"
+#include "support/TempRoot.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// The program itself, started with its home in a temporary root, killed with SIGSEGV; the
+// next start (here over the simulated services on the same root) collects the report and
+// announces it.
+TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart) {
+    QTemporaryDir root;
+    SimPlatform sim(root.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), sim.paths.home());
+    env.insert(QStringLiteral("TMPDIR"), root.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TERVALIN_EXECUTABLE), {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    // Started once the session's first line is in the log.
+    const QString logs = sim.paths.dataFolder() + QStringLiteral("/Tervalin/Logs");
+    QDeadlineTimer deadline(20000);
+    while (!readAll(logs + QStringLiteral("/milestone-a.txt")).contains("utc=") &&
+           !readAll(logs + QStringLiteral("/milestone-b.txt")).contains("utc=") && !deadline.hasExpired()) {
+        QThread::msleep(50);
+    }
+    QThread::msleep(300);
+    ::kill(pid_t(program.processId()), SIGSEGV);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+
+    const QString reports = sim.paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
+    const QStringList files = QDir(reports).entryList({QStringLiteral("tervalin-*.ips")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+
+    sim.preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
+    sim.alerts.defaultAnswer = 1;
+    DebugLog log(sim.platform);
+    log.startLog();
+    DiagnosticsReport report(log);
+    CrashPrompt prompt(log, report);
+    CrashReporter reporter(log, prompt);
+    reporter.install();
+    reporter.promptIfNew();
+    EXPECT_TRUE(QFile::exists(logs + QStringLiteral("/CrashReports/") + files[0]));
+    ASSERT_EQ(sim.alerts.shown.size(), 1u);
+    EXPECT_EQ(sim.alerts.shown[0].title, QStringLiteral("Tervalin quit unexpectedly"));
+    log.flushLog();
+    const QByteArray milestones = readAll(logs + QStringLiteral("/milestone-a.txt")) + readAll(logs + QStringLiteral("/milestone-b.txt"));
+    EXPECT_TRUE(milestones.contains("session start  prev=DIRTY"));
+    EXPECT_TRUE(milestones.contains("| ERR   | crash found file=\"" + files[0].toUtf8() + "\""));
+    EXPECT_TRUE(milestones.contains("| ERR   | crash exception=SI_USER signal=SIGSEGV from pid "));
+    EXPECT_TRUE(milestones.contains("| ERR   | crash frame 0 "));
+}
+
+}  // namespace

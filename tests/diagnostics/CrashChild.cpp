@@ -1,0 +1,50 @@
+// A program that dies the ways the crash handlers must survive; the tests run it as a child.
+#include "diagnostics/CrashPrompt.h"
+#include "diagnostics/CrashReporter.h"
+#include "diagnostics/DebugLog.h"
+#include "diagnostics/DiagnosticsReport.h"
+#include "platform/SimPlatform.h"
+#include "platform/crashreports/CrashReports.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+// The pointer itself is volatile, so the compiler cannot see that it is null.
+int* volatile g_nowhere = nullptr;
+
+[[gnu::noinline]] void writeThroughNull() { *g_nowhere = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (argc < 3) return 2;
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    SimPlatform sim(QString::fromLocal8Bit(argv[2]));
+    if (mode == QStringLiteral("throw")) {
+        DebugLog log(sim.platform);
+        DiagnosticsReport report(log);
+        CrashPrompt prompt(log, report);
+        CrashReporter reporter(log, prompt);
+        reporter.install();
+        log.flushLog();
+        throw std::runtime_error("boom");
+    }
+    LinuxCrashReports reports(sim.paths);
+    const Status installed = reports.installFatalSignalHandler(
+        {QStringLiteral("crash_child"), QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("1.2.3"), QStringLiteral("45"),
+         QStringLiteral("12.4.0")});
+    if (!installed) return 3;
+    if (mode == QStringLiteral("segv")) writeThroughNull();
+    if (mode == QStringLiteral("abort")) std::abort();
+    if (mode == QStringLiteral("wait")) {
+        // Waits to be killed from outside.
+        for (;;) pause();
+    }
+    return 4;
+}
