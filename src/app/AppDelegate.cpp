@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "config/ConfigurationState.h"
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
@@ -12,6 +13,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     DebugLog::start();
     CrashReporter::installCrashReporter();
     CPUWatchdog::shared().start();
+    ConfigurationState::shared().loadConfiguration();
     // The crash prompt comes last, just before the home window would be brought to the front.
     CrashReporter::promptIfNewCrash();
 }
@@ -19,6 +21,9 @@ void AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationWillTerminate() {
     if (m_terminated) return;
     m_terminated = true;
+    // A change made in the last moments before quitting still reaches the file.
+    ConfigurationState& configuration = ConfigurationState::shared();
+    if (configuration.isSavePending()) configuration.saveConfiguration();
     DebugLog::log(DebugLogCategory::app, QStringLiteral("terminate"), true);
     m_platform.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
     DebugLog::flush();

@@ -1,0 +1,154 @@
+#include "config/ConnectedDevices.h"
+#include "config/Configuration.h"
+#include "input/events/BundleIdentifierLookup.h"
+#include "input/hidwell/PointerDevice.h"
+#include "platform/runningapps/RunningApplications.h"
+
+#include <algorithm>
+
+namespace {
+
+// Identifiers are compared exactly, but an identifier typed in decomposed Unicode form is the
+// same identifier as its precomposed form.
+bool sameIdentifier(const QString& a, const QString& b)
+{
+    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+bool identifierHolds(const std::optional<QString>& wanted, const std::optional<QString>& actual)
+{
+    if (!wanted)
+        return true;
+    return actual && sameIdentifier(*wanted, *actual);
+}
+
+} // namespace
+
+bool Scheme::If::holds(const SchemeContext& context) const
+{
+    if (device && (!context.device || !device->matches(*context.device)))
+        return false;
+    return identifierHolds(app, context.app) && identifierHolds(parentApp, context.parentApp)
+        && identifierHolds(groupApp, context.groupApp);
+}
+
+int Scheme::If::weight() const
+{
+    return (app ? 8 : 0) + (parentApp ? 4 : 0) + (groupApp ? 2 : 0) + (device ? 1 : 0);
+}
+
+bool Scheme::matches(const SchemeContext& context) const
+{
+    const std::optional<QList<If>>& list = conditions();
+    if (!list)
+        return true;
+    return std::any_of(list->begin(), list->end(), [&](const If& condition) { return condition.holds(context); });
+}
+
+int Scheme::specificity(const SchemeContext& context) const
+{
+    const std::optional<QList<If>>& list = conditions();
+    if (!list)
+        return 0;
+    int best = 0;
+    for (const If& condition : *list) {
+        if (condition.holds(context))
+            best = std::max(best, condition.weight());
+    }
+    return best;
+}
+
+void Scheme::merge(const Scheme& other)
+{
+    scrolling.merge(other.scrolling);
+    pointer.merge(other.pointer);
+    buttons.merge(other.buttons);
+}
+
+std::shared_ptr<const PointerDevice> Scheme::firstMatchingDevice(const ConnectedDevices& connected) const
+{
+    const std::vector<std::shared_ptr<const PointerDevice>> devices = connected.devices();
+    const std::optional<QList<If>>& list = conditions();
+    if (!list)
+        return devices.empty() ? nullptr : devices.front();
+    for (const std::shared_ptr<const PointerDevice>& device : devices) {
+        if (!device)
+            continue;
+        for (const If& condition : *list) {
+            if (condition.namesApplication())
+                continue;
+            if (!condition.device || condition.device->matches(*device))
+                return device;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const PointerDevice> Scheme::firstMatchingDevice() const
+{
+    return firstMatchingDevice(ConnectedDevices::shared());
+}
+
+Scheme Configuration::matchSchemes(const PointerDevice* device, std::optional<QString> app,
+                                   std::optional<QString> parentApp, std::optional<QString> groupApp) const
+{
+    return matchSchemes(SchemeContext{device, std::move(app), std::move(parentApp), std::move(groupApp)});
+}
+
+Scheme Configuration::matchSchemes(const SchemeContext& context) const
+{
+    Scheme::If contextCondition;
+    if (context.device)
+        contextCondition.device = DeviceMatcher(*context.device);
+    contextCondition.app = context.app;
+    contextCondition.parentApp = context.parentApp;
+    contextCondition.groupApp = context.groupApp;
+
+    Scheme effective;
+    effective.if_ = SingleValueOrArray<Scheme::If>(QList<Scheme::If>{std::move(contextCondition)});
+
+    struct Kept {
+        int specificity;
+        qsizetype position;
+    };
+    std::vector<Kept> kept;
+    for (qsizetype i = 0; i < schemes.size(); ++i) {
+        if (schemes[i].matches(context))
+            kept.push_back({schemes[i].specificity(context), i});
+    }
+    // Ascending specificity, file order at equal specificity: a total order, so the later and
+    // the more specific scheme is merged last and wins.
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
+        return a.specificity != b.specificity ? a.specificity < b.specificity : a.position < b.position;
+    });
+    for (const Kept& scheme : kept)
+        effective.merge(schemes[scheme.position]);
+    return effective;
+}
+
+Configuration::ProcessLookup Configuration::ProcessLookup::system()
+{
+    static const LinuxRunningApplications processes;
+    return ProcessLookup{BundleIdentifierLookup::shared(), processes};
+}
+
+Scheme Configuration::scheme(const PointerDevice* device, std::optional<pid_t> pid, const ProcessLookup& lookup) const
+{
+    SchemeContext context;
+    context.device = device;
+    if (pid) {
+        context.app = lookup.bundleIdentifiers.bundleIdentifierForPid(*pid);
+        const std::optional<pid_t> parent = lookup.processes.parentProcess(*pid);
+        if (parent && *parent > 0)
+            context.parentApp = lookup.bundleIdentifiers.bundleIdentifierForPid(*parent);
+        const std::optional<pid_t> group = lookup.processes.processGroup(*pid);
+        if (group && *group > 0)
+            context.groupApp = lookup.bundleIdentifiers.bundleIdentifierForPid(*group);
+    }
+    return matchSchemes(context);
+}
+
+Scheme Configuration::scheme(const PointerDevice* device, std::optional<pid_t> pid) const
+{
+    return scheme(device, pid, ProcessLookup::system());
+}

@@ -1,0 +1,160 @@
+#include "config/Configuration.h"
+#include "config/SchemeScrolling.h"
+#include "platform/appinfo/AppInfo.h"
+
+#include "DocumentTestSupport.h"
+#include "support/TempRoot.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string written(const Configuration& configuration)
+{
+    return compact(configuration.toJson());
+}
+
+TEST(ConfigurationDocument, ReadsAndWritesBackTheFileForm)
+{
+    struct Case {
+        const char* name;
+        const char* input;
+        const char* output; // compact, with the test schema
+    } cases[] = {
+        {"one condition object stays a bare object", R"({"schemes":[{"if":{"app":"a"}}]})",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":{"app":"a"}}]})"},
+        {"a one-element list is written as the bare object", R"({"schemes":[{"if":[{"app":"a"}]}]})",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":{"app":"a"}}]})"},
+        {"two conditions stay a list", R"({"schemes":[{"if":[{"app":"a"},{"groupApp":"g"}]}]})",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":[{"app":"a"},{"groupApp":"g"}]}]})"},
+        {"an empty list stays an empty list", R"({"schemes":[{"if":[]}]})",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":[]}]})"},
+        {"null if and null sections are absent", R"({"schemes":[{"if":null,"scrolling":null,"pointer":null,"buttons":null}]})",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[{}]})"},
+        {"null condition fields are absent", R"({"schemes":[{"if":{"app":null,"device":null,"parentApp":"p"}}]})",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":{"parentApp":"p"}}]})"},
+        {"unknown keys and any $schema are dropped",
+         R"({"$schema":42,"extra":true,"schemes":[{"note":"x","if":{"app":"a","why":1}}]})",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":{"app":"a"}}]})"},
+        {"sections in model order, empty ones kept",
+         R"({"schemes":[{"buttons":{},"pointer":{"speed":0.5},"scrolling":{},"if":{"device":{"category":"mouse"}}}]})",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":{"device":{"category":"mouse"}},"scrolling":{},"pointer":{"speed":0.5},"buttons":{}}]})"},
+        {"comments are read and lost",
+         "// mine\n{\"schemes\": [ /* none */ ]}",
+         R"({"$schema":"https://tervalin.app/9.9","schemes":[]})"},
+    };
+    for (const Case& c : cases) {
+        const Configuration configuration = configurationFrom(c.input);
+        EXPECT_EQ(written(configuration), c.output) << c.name;
+        EXPECT_EQ(configurationFrom(written(configuration).c_str()), configuration) << c.name << " (reads back)";
+    }
+}
+
+TEST(ConfigurationDocument, FailuresCarryTheTextTheAlertShows)
+{
+    const std::string invalidDistance =
+        "Invalid JSON: " + SchemeScrolling::Distance::invalidValueText().toStdString()
+        + " (schemes.Index 0.scrolling.distance)";
+    struct Case {
+        const char* name;
+        QString text;
+        std::string message; // a prefix when it ends with "..."
+    } cases[] = {
+        {"no schemes: empty path after 'at '", QStringLiteral("{}"), "Missing key schemes at "},
+        {"top level not an object", QStringLiteral("[]"), "Type mismatch: expected Dictionary at "},
+        {"if holding a number is one condition's mismatch", QStringLiteral(R"({"schemes":[{"if":3}]})"),
+         "Type mismatch: expected Dictionary at schemes.Index 0.if"},
+        {"condition field of the wrong type", QStringLiteral(R"({"schemes":[{"if":{"app":5}}]})"),
+         "Type mismatch: expected String at schemes.Index 0.if.app"},
+        {"custom decoding error", QStringLiteral(R"({"schemes":[{"scrolling":{"distance":"3 lines"}}]})"),
+         invalidDistance},
+        {"trailing comma", QStringLiteral(R"({"schemes":[],})"), "Invalid JSON: ..."},
+        {"unterminated comment", QStringLiteral("{\"schemes\":[]} /* open"), "Invalid JSON: ..."},
+        {"text without a UTF-8 form", QStringLiteral("{\"schemes\":[]}") + QChar(0xD800),
+         "Invalid JSON: Unsupported encoding, expected UTF-8"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = parseMessage(c.text);
+        if (c.message.ends_with("...")) {
+            const std::string prefix = c.message.substr(0, c.message.size() - 3);
+            EXPECT_TRUE(message.starts_with(prefix) && message.size() > prefix.size()) << c.name << ": " << message;
+        } else {
+            EXPECT_EQ(message, c.message) << c.name;
+        }
+    }
+}
+
+TEST(ConfigurationDocument, EveryFailureIsAParseError)
+{
+    for (const char* text : {"{}", "{\"schemes\":[],}", "{\"schemes\":[{\"if\":3}]}"}) {
+        auto parsed = parseConfiguration(QString::fromUtf8(text), testSchema());
+        ASSERT_TRUE(std::holds_alternative<Configuration::ConfigurationError>(parsed)) << text;
+        EXPECT_EQ(std::get<Configuration::ConfigurationError>(parsed).kind(),
+                  Configuration::ConfigurationError::Kind::parseError)
+            << text;
+    }
+    EXPECT_EQ(Configuration::ConfigurationError::unsupportedEncoding().errorDescription(),
+              QStringLiteral("Unsupported encoding, expected UTF-8"));
+}
+
+TEST(ConfigurationDocument, SchemaReferenceIsSiteRootThenVersion)
+{
+    struct Case {
+        const char* site;
+        const char* version;
+        const char* expected;
+    } cases[] = {
+        {"https://tervalin.app", "1.4.0", "https://tervalin.app/1.4.0"},
+        {"https://tervalin.app/", "1.4.0", "https://tervalin.app/1.4.0"},
+        {"https://tervalin.app/docs/schema?x=1", "2", "https://tervalin.app/2"},
+        {"https://tervalin.app", "(unknown)", "https://tervalin.app/(unknown)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Configuration::schemaReference(QString::fromUtf8(c.site), QString::fromUtf8(c.version)),
+                  QString::fromUtf8(c.expected))
+            << c.site;
+
+    SimAppInfo info;
+    EXPECT_TRUE(Configuration::schemaReference(AppInfoManager(info)).endsWith(QStringLiteral(".app/(unknown)")));
+    info.set(AppInfoKey::ShortVersion, QStringLiteral("3.1"));
+    EXPECT_EQ(Configuration::schemaReference(AppInfoManager(info)), QStringLiteral("https://tervalin.app/3.1"));
+}
+
+TEST(ConfigurationDocument, WritesPrettyIntoANewFolderAndReadsBack)
+{
+    SimFixture fixture;
+    const QString path = fixture.root.path() + QStringLiteral("/home/.config/tervalin/tervalin.json");
+    const Configuration configuration =
+        schemesFrom(R"([{"if":{"app":"com.example.editor"},"pointer":{"speed":0.25}}])");
+
+    ASSERT_TRUE(writeConfiguration(path, configuration).ok());
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.startsWith("{\n  \"$schema\" : \"https://tervalin.app/9.9\",\n  \"schemes\" : [\n")) << bytes.data();
+    EXPECT_EQ(configurationFrom(bytes.constData()), configuration);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"tervalin.json"})
+        << "no temporary file is left behind";
+}
+
+TEST(ConfigurationDocument, FailedFolderCreationWritesNothing)
+{
+    SimFixture fixture;
+    const QString blocker = fixture.root.path() + QStringLiteral("/blocker");
+    ASSERT_TRUE(writeAll(blocker, "a file where the folder should be"));
+
+    const Status status = writeConfiguration(blocker + QStringLiteral("/tervalin.json"), Configuration::empty(testSchema()));
+    EXPECT_FALSE(status.ok());
+    EXPECT_FALSE(status.message().isEmpty());
+    EXPECT_EQ(readAll(blocker), QByteArray("a file where the folder should be"));
+}
+
+TEST(ConfigurationDocument, SchemeDescriptionIsCompactJson)
+{
+    EXPECT_EQ(Scheme().description(), QStringLiteral("{}"));
+    EXPECT_EQ(schemeFrom(R"({"if":[{"app":"a"}],"pointer":{"disableAcceleration":true}})").description(),
+              QStringLiteral(R"({"if":{"app":"a"},"pointer":{"disableAcceleration":true}})"));
+}
+
+} // namespace
