@@ -23,9 +23,9 @@ struct HidUsage {
 //   service does not have is an invalid QVariant. Values keep the service's own type
 //   (integers as integer variants, texts as QString), so callers can tell an integer from a
 //   text and treat a value of the wrong type as missing.
-// - Property names and usage numbers are those of the HID specification and the original
-//   event system ("VendorID", "ProductID", "Product", "SerialNumber"); a platform
-//   implementation translates its own identities into them.
+// - Property names and usage numbers are the program's fixed ones ("VendorID", "ProductID",
+//   "Product", "SerialNumber"; HID usage pages and usages); a platform implementation
+//   translates its own identities into them.
 class HidServiceClient {
 public:
     virtual ~HidServiceClient() = default;
