@@ -7,13 +7,14 @@
 #include "platform/Platform.h"
 #include "platform/preferences/Preferences.h"
 
-AppDelegate::AppDelegate(Platform& platform, QObject* parent) : QObject(parent), m_platform(platform) {}
+AppDelegate::AppDelegate(Platform& platform, ConfigurationState& configuration, QObject* parent)
+    : QObject(parent), m_platform(platform), m_configuration(configuration) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
     DebugLog::start();
     CrashReporter::installCrashReporter();
     CPUWatchdog::shared().start();
-    ConfigurationState::shared().loadConfiguration();
+    m_configuration.loadConfiguration();
     // The crash prompt comes last, just before the home window would be brought to the front.
     CrashReporter::promptIfNewCrash();
 }
@@ -22,8 +23,7 @@ void AppDelegate::applicationWillTerminate() {
     if (m_terminated) return;
     m_terminated = true;
     // A change made in the last moments before quitting still reaches the file.
-    ConfigurationState& configuration = ConfigurationState::shared();
-    if (configuration.isSavePending()) configuration.saveConfiguration();
+    if (m_configuration.isSavePending()) m_configuration.saveConfiguration();
     DebugLog::log(DebugLogCategory::app, QStringLiteral("terminate"), true);
     m_platform.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
     DebugLog::flush();

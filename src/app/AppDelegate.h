@@ -2,13 +2,14 @@
 
 #include <QObject>
 
+class ConfigurationState;
 struct Platform;
 
 // Start-up and quit of the program.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    explicit AppDelegate(Platform& platform, QObject* parent = nullptr);
+    AppDelegate(Platform& platform, ConfigurationState& configuration, QObject* parent = nullptr);
 
     // The steps that run once the application is up.
     void applicationDidFinishLaunching();
@@ -17,5 +18,6 @@ public:
 
 private:
     Platform& m_platform;
+    ConfigurationState& m_configuration;
     bool m_terminated = false;
 };

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/QuitSignals.h"
+#include "config/ConfigurationState.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     Platform& platform = Platform::system();
-    AppDelegate delegate(platform);
+    AppDelegate delegate(platform, ConfigurationState::shared());
     QuitSignals quitSignals;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);

@@ -1,0 +1,27 @@
+#include "app/AppDelegate.h"
+#include "config/ConfigurationState.h"
+#include "support/TempRoot.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean) {
+    SimFixture fixture;
+    ConfigurationState configuration(fixture.platform());
+    AppDelegate delegate(fixture.platform(), configuration);
+    fixture.platform().preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
+
+    Configuration changed = configuration.configuration();
+    changed.schemes.append(Scheme{});
+    configuration.setConfiguration(changed);  // saved 0.2 s later, after the quit
+    ASSERT_TRUE(configuration.isSavePending());
+
+    delegate.applicationWillTerminate();
+    EXPECT_TRUE(QFile::exists(configuration.configurationPath())) << "the change made just before quitting is kept";
+    EXPECT_FALSE(fixture.platform().preferences.boolValue(QStringLiteral("DebugLog.wasRunning")));
+}
+
+}  // namespace
