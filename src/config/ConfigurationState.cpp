@@ -159,7 +159,8 @@ void ConfigurationState::failLoading(const QString& description, std::optional<Q
 
 void ConfigurationState::keepCopy(const QString& label, std::optional<QByteArray> bytes)
 {
-    if (bytes && m_lastCopiedBytes == bytes)
+    // The same broken text reloaded again needs no second copy, as long as the first is there.
+    if (bytes && m_lastCopiedBytes == bytes && QFileInfo::exists(m_lastCopyPath))
         return;
     const QString stamp =
         TimeFormat::fileStamp(m_scheduler->now(), QStringLiteral("yyyy-MM-dd_HH-mm-ss"), QTimeZone::systemTimeZone());
@@ -176,8 +177,10 @@ bool ConfigurationState::writePendingCopy()
     if (copy.bytes) {
         const Status written = writeFileAtomically(copy.target, *copy.bytes);
         kept = written.ok();
-        if (kept)
+        if (kept) {
             m_lastCopiedBytes = copy.bytes;
+            m_lastCopyPath = copy.target;
+        }
         else
             m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
                            .arg(copy.target, written.message()));

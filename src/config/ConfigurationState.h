@@ -122,4 +122,5 @@ private:
     // The bytes of the last copy made, so that reloading the same broken file does not pile
     // up identical copies.
     std::optional<QByteArray> m_lastCopiedBytes;
+    QString m_lastCopyPath;
 };

@@ -164,14 +164,20 @@ TEST_F(ConfigurationStateTest, UnreadableFileKeepsTheConfigurationAndTheUsersTex
         ASSERT_EQ(kept.size(), 1) << c.name;
         EXPECT_EQ(readAll(dir.filePath(kept[0])), c.bytes) << c.name;
 
-        // Reloading the same broken file adds no second copy; a later change replaces the
-        // file, and the copy stays.
+        // Reloading the same broken file adds no second copy...
         store.loadConfiguration();
+        EXPECT_EQ(dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files), kept) << c.name;
+        // ...unless the user has removed that copy meanwhile: then the reload keeps a new one.
+        ASSERT_TRUE(QFile::remove(dir.filePath(kept[0])));
+        local.sim->scheduler.advance(1s);  // a later stamp
+        store.loadConfiguration();
+        const QStringList keptAgain = dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files);
+        ASSERT_EQ(keptAgain.size(), 1) << c.name;
+        // A later change replaces the file, and the copy stays.
         store.setConfiguration(before);
         local.sim->scheduler.advance(1s);
-        EXPECT_EQ(dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files), kept) << c.name;
         EXPECT_EQ(configurationFrom(readAll(file).constData()).schemes, before.schemes) << c.name;
-        EXPECT_EQ(readAll(dir.filePath(kept[0])), c.bytes) << c.name;
+        EXPECT_EQ(readAll(dir.filePath(keptAgain[0])), c.bytes) << c.name;
     }
 }
 

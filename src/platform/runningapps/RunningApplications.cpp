@@ -7,10 +7,18 @@ std::optional<QString> LinuxRunningApplications::applicationIdentifier(pid_t pid
     const QString base = m_proc + QLatin1Char('/') + QString::number(pid);
     QFile environment(base + QStringLiteral("/environ"));
     if (environment.open(QIODevice::ReadOnly)) {
-        const QByteArray prefix = "GIO_LAUNCHED_DESKTOP_FILE=";
+        // Children inherit the variable; it names this process's application only when the
+        // launcher's pid entry beside it is this process.
+        const QByteArray filePrefix = "GIO_LAUNCHED_DESKTOP_FILE=";
+        const QByteArray pidPrefix = "GIO_LAUNCHED_DESKTOP_FILE_PID=";
+        QByteArray desktopFile;
+        bool launchedAsThisProcess = false;
         for (const QByteArray& entry : environment.readAll().split('\0')) {
-            if (!entry.startsWith(prefix)) continue;
-            QString name = QFileInfo(QString::fromUtf8(entry.mid(prefix.size()))).fileName();
+            if (entry.startsWith(filePrefix)) desktopFile = entry.mid(filePrefix.size());
+            else if (entry.startsWith(pidPrefix)) launchedAsThisProcess = entry.mid(pidPrefix.size()) == QByteArray::number(pid);
+        }
+        if (launchedAsThisProcess) {
+            QString name = QFileInfo(QString::fromUtf8(desktopFile)).fileName();
             if (name.endsWith(QLatin1String(".desktop"))) name.chop(8);
             if (!name.isEmpty()) return name;
         }

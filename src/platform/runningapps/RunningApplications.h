@@ -19,7 +19,8 @@ public:
 
 // Reads /proc (below `procRoot`, for tests). A process's application identifier is the
 // desktop-file id it was launched from (GIO_LAUNCHED_DESKTOP_FILE in its environment, without
-// the ".desktop" suffix), else the file name of its executable.
+// the ".desktop" suffix, when GIO_LAUNCHED_DESKTOP_FILE_PID names this very process), else the
+// file name of its executable.
 class LinuxRunningApplications final : public RunningApplications {
 public:
     explicit LinuxRunningApplications(QString procRoot = QStringLiteral("/proc")) : m_proc(std::move(procRoot)) {}

@@ -48,12 +48,18 @@ TEST(LinuxRunningApplications, ReadsTheDesktopFileIdThenTheExecutableAndTheStatF
         if (!exe.isEmpty()) QFile::link(exe, dir + QStringLiteral("/exe"));
         writeAll(dir + QStringLiteral("/stat"), stat);
     };
-    makeProcess(10, QByteArray("HOME=/root\0GIO_LAUNCHED_DESKTOP_FILE=/usr/share/applications/org.gnome.Nautilus.desktop\0", 88),
-                QStringLiteral("/usr/bin/nautilus"), "10 (nautilus) S 1 10 10 0");
-    makeProcess(11, QByteArray("PATH=/bin\0", 10), QStringLiteral("/usr/bin/my tool (deleted)"), "11 (my ) tool) S 10 7 7 0");
+    auto environment = [](QList<QByteArray> entries) { return entries.join('\0') + '\0'; };
+    const QByteArray launched = "GIO_LAUNCHED_DESKTOP_FILE=/usr/share/applications/org.gnome.Terminal.desktop";
+    makeProcess(10, environment({"HOME=/root", launched, "GIO_LAUNCHED_DESKTOP_FILE_PID=10"}),
+                QStringLiteral("/usr/libexec/gnome-terminal-server"), "10 (gnome-terminal-) S 1 10 10 0");
+    // Started from a shell in that terminal: the variables are inherited, not its own.
+    makeProcess(13, environment({launched, "GIO_LAUNCHED_DESKTOP_FILE_PID=10"}), QStringLiteral("/usr/bin/firefox-esr"),
+                "13 (firefox-esr) S 12 13 12 0");
+    makeProcess(11, environment({"PATH=/bin"}), QStringLiteral("/usr/bin/my tool (deleted)"), "11 (my ) tool) S 10 7 7 0");
     makeProcess(12, "", QString(), "garbage");
     const LinuxRunningApplications apps(proc.path());
-    EXPECT_EQ(apps.applicationIdentifier(10), QStringLiteral("org.gnome.Nautilus"));
+    EXPECT_EQ(apps.applicationIdentifier(10), QStringLiteral("org.gnome.Terminal"));
+    EXPECT_EQ(apps.applicationIdentifier(13), QStringLiteral("firefox-esr")) << "an inherited launch variable";
     EXPECT_EQ(apps.applicationIdentifier(11), QStringLiteral("my tool"));
     EXPECT_FALSE(apps.applicationIdentifier(12).has_value());
     EXPECT_FALSE(apps.applicationIdentifier(99).has_value());
