@@ -43,8 +43,9 @@ private:
 }  // namespace
 
 Scheduler& systemScheduler() {
-    static QtScheduler scheduler;
-    return scheduler;
+    // Never destroyed: background threads read the clock until the process ends.
+    static QtScheduler* scheduler = new QtScheduler;
+    return *scheduler;
 }
 
 void Timer::start(std::chrono::milliseconds interval, bool repeats, std::function<void()> work) {

@@ -1,5 +1,7 @@
 #include "base/SerialQueue.h"
 
+#include "base/SignalStack.h"
+
 #include <chrono>
 
 #include <pthread.h>
@@ -63,6 +65,7 @@ void SerialQueue::run() {
     QByteArray name = m_label.toUtf8();
     if (name.size() > 15) name = name.right(15);
     pthread_setname_np(pthread_self(), name.constData());
+    prepareSignalStackForThisThread();
     if (m_priority == Priority::Utility) setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
 
     std::unique_lock lock(m_mutex);

@@ -1,5 +1,7 @@
 #include "diagnostics/BackgroundScheduler.h"
 
+#include "base/SignalStack.h"
+
 BackgroundScheduler::BackgroundScheduler() : m_thread([this] { run(); }) {}
 
 BackgroundScheduler::~BackgroundScheduler() {
@@ -31,6 +33,7 @@ void BackgroundScheduler::cancel(TimerId id) {
 }
 
 void BackgroundScheduler::run() {
+    prepareSignalStackForThisThread();
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
         if (m_tasks.empty()) {

@@ -16,22 +16,26 @@
 #include "platform/workspace/Workspace.h"
 
 Platform& Platform::system() {
-    static LinuxPaths paths;
-    static BuildAppInfo appInfo;
-    static FilePreferences preferences(paths.configFolder() + QStringLiteral("/tervalin/preferences.json"));
-    static LinuxSystemLog systemLog(systemScheduler());
-    static LinuxSystemInfo systemInfo;
-    static QtScreens screens;
-    static LinuxAccessibility accessibility;
-    static X11WindowServer windowServer;
-    static LinuxProcessInfo processInfo;
-    static LinuxProcessLauncher launcher;
-    static GdbStackSampler stackSampler(launcher, paths);
-    static LinuxCrashReports crashReports(paths);
-    static QtAlerts alerts;
-    static LinuxWorkspace workspace;
-    static Platform platform{systemScheduler(), paths,         appInfo,  preferences,  systemLog,
-                             systemInfo,        screens,       accessibility, windowServer, processInfo,
-                             launcher,          stackSampler,  crashReports,  alerts,       workspace};
-    return platform;
+    // Created once and never destroyed: the program's own threads (the log and watchdog
+    // queues) may still use them while static objects are torn down at exit.
+    static Platform* platform = [] {
+        auto* paths = new LinuxPaths;
+        auto* launcher = new LinuxProcessLauncher;
+        return new Platform{systemScheduler(),
+                            *paths,
+                            *new BuildAppInfo,
+                            *new FilePreferences(paths->configFolder() + QStringLiteral("/tervalin/preferences.json")),
+                            *new LinuxSystemLog(systemScheduler()),
+                            *new LinuxSystemInfo,
+                            *new QtScreens,
+                            *new LinuxAccessibility,
+                            *new X11WindowServer,
+                            *new LinuxProcessInfo,
+                            *launcher,
+                            *new GdbStackSampler(*launcher, *paths),
+                            *new LinuxCrashReports(*paths),
+                            *new QtAlerts,
+                            *new LinuxWorkspace};
+    }();
+    return *platform;
 }

@@ -1,4 +1,5 @@
 // A program that dies the ways the crash handlers must survive; the tests run it as a child.
+#include "base/SerialQueue.h"
 #include "diagnostics/CrashPrompt.h"
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
@@ -18,6 +19,13 @@ namespace {
 int* volatile g_nowhere = nullptr;
 
 [[gnu::noinline]] void writeThroughNull() { *g_nowhere = 1; }
+
+// Uses its frame after the call, so the recursion cannot become a loop.
+[[gnu::noinline]] int recurseForever(int depth) {
+    volatile char frame[512];
+    frame[0] = char(depth);
+    return recurseForever(depth + 1) + frame[0];
+}
 
 }  // namespace
 
@@ -42,6 +50,11 @@ int main(int argc, char** argv) {
     if (!installed) return 3;
     if (mode == QStringLiteral("segv")) writeThroughNull();
     if (mode == QStringLiteral("abort")) std::abort();
+    if (mode == QStringLiteral("overflow-on-queue")) {
+        // A stack overflow on one of the program's own threads, not the one that installed.
+        SerialQueue queue(QStringLiteral("com.tervalin.Tervalin.overflow"));
+        queue.sync([] { recurseForever(0); });
+    }
     if (mode == QStringLiteral("wait")) {
         // Waits to be killed from outside.
         for (;;) pause();

@@ -72,6 +72,7 @@ TEST(CrashHandlers, AFatalSignalLeavesACrashReportThatReadsBack) {
         {"segv", 0, SIGSEGV, "crash exception=SEGV_MAPERR signal=SIGSEGV at 0x0000000000000000", "Segmentation fault: 11", "crash_child"},
         {"abort", 0, SIGABRT, "crash exception=SI_TKILL signal=SIGABRT from pid ", "Aborted: 6", "libc.so.6"},
         {"wait", SIGBUS, SIGBUS, "crash exception=SI_USER signal=SIGBUS from pid ", "Bus error: 7", nullptr},
+        {"overflow-on-queue", 0, SIGSEGV, "crash exception=SEGV_", "Segmentation fault: 11", "crash_child"},
     };
     for (const Case& c : cases) {
         QTemporaryDir root;

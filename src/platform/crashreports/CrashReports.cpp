@@ -1,5 +1,6 @@
 #include "platform/crashreports/CrashReports.h"
 
+#include "base/SignalStack.h"
 #include "json/JsonValue.h"
 #include "json/JsonWriter.h"
 #include "platform/paths/Paths.h"
@@ -275,6 +276,8 @@ void writeReport(int sig, siginfo_t* info, void* context) {
     out.putUnsigned(c.second, 2); out.putChar('.');
     out.putUnsigned(uint64_t(now.tv_nsec / 10'000'000), 2);
     out.put(" +0000\"}\n");
+    // Written at once: should anything below fault, the header alone still announces the crash.
+    out.flush();
 
     const int code = info ? info->si_code : SI_USER;
     out.put("{\"exception\":{\"type\":\"");
@@ -304,6 +307,8 @@ void writeReport(int sig, siginfo_t* info, void* context) {
     out.putJsonText(threadName);
     out.put("\",\"frames\":[");
 
+    // Walking a corrupted stack can fault again; keep what is known so far.
+    out.flush();
     void* frames[64];
     const int count = backtrace(frames, 64);
     // Skip the handler's own frames: the crashed code starts at the interrupted address.
@@ -416,14 +421,9 @@ Status LinuxCrashReports::installFatalSignalHandler(const CrashReportIdentity& i
     void* warmUp[4];
     backtrace(warmUp, 4);
 
-    // A stack overflow leaves no stack to run the handler on; give the main thread another.
-    static void* alternate = std::malloc(64 * 1024);
-    if (alternate) {
-        stack_t stack{};
-        stack.ss_sp = alternate;
-        stack.ss_size = 64 * 1024;
-        sigaltstack(&stack, nullptr);
-    }
+    // A stack overflow leaves no stack to run the handler on; the program's own threads get
+    // theirs when they start, the installing thread gets one here.
+    prepareSignalStackForThisThread();
     for (int sig : kSignals) {
         struct sigaction action {};
         action.sa_sigaction = onFatalSignal;

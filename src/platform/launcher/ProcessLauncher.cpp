@@ -1,5 +1,7 @@
 #include "platform/launcher/ProcessLauncher.h"
 
+#include "base/SignalStack.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -106,7 +108,10 @@ Result<std::shared_ptr<LaunchedProcess>> LinuxProcessLauncher::launch(const Laun
         return Error{QStringLiteral("Cannot start %1: %2").arg(request.program, errnoText(error))};
     }
     auto process = std::make_shared<LinuxProcess>(pid);
-    std::thread([process, onExit = std::move(onExit)]() mutable { process->reap(std::move(onExit)); }).detach();
+    std::thread([process, onExit = std::move(onExit)]() mutable {
+        prepareSignalStackForThisThread();
+        process->reap(std::move(onExit));
+    }).detach();
     return std::shared_ptr<LaunchedProcess>(process);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sampler/StackSampler.h"
 
+#include "base/SignalStack.h"
 #include "platform/paths/Paths.h"
 
 #include <QFile>
@@ -169,7 +170,10 @@ Result<std::shared_ptr<LaunchedProcess>> GdbStackSampler::start(const SampleRequ
     const QString scratch = QStringLiteral("%1/stack-sample-%2-%3.out").arg(*temporary).arg(getpid()).arg(++counter);
     const QString name = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(request.pid))).fileName();
     auto run = std::make_shared<GdbRun>(m_launcher, m_gdb, scratch, request, name);
-    std::thread([run, onFinished = std::move(onFinished)]() mutable { run->run(std::move(onFinished)); }).detach();
+    std::thread([run, onFinished = std::move(onFinished)]() mutable {
+        prepareSignalStackForThisThread();
+        run->run(std::move(onFinished));
+    }).detach();
     return std::shared_ptr<LaunchedProcess>(run);
 }
 
