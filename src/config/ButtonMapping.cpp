@@ -1,5 +1,6 @@
 #include "config/ButtonMapping.h"
 
+#include "base/Hashing.h"
 #include "input/events/MouseEventView.h"
 #include "input/events/ScrollWheelEventView.h"
 #include "platform/events/InputEvent.h"
@@ -44,14 +45,6 @@ bool simpleActionRepeatsByDefault(SimpleAction action)
     const int index = int(action);
     return (index >= int(SimpleAction::displayBrightnessUp) && index <= int(SimpleAction::mediaVolumeDown))
         || (index >= int(SimpleAction::mediaFastForward) && index <= int(SimpleAction::mouseWheelScrollRight));
-}
-
-template <class T>
-std::size_t hashOptional(const std::optional<T>& value, std::size_t seed)
-{
-    if (!value)
-        return qHash(false, seed);
-    return qHashMulti(seed, true, *value);
 }
 
 } // namespace

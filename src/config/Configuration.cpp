@@ -1,6 +1,7 @@
 #include "config/Configuration.h"
 
 #include "base/AtomicFile.h"
+#include "base/Hashing.h"
 #include "config/notewright/Notewright.h"
 #include "json/JsonWriter.h"
 #include "platform/appinfo/AppInfo.h"
@@ -111,13 +112,11 @@ Status writeConfiguration(const QString& path, const Configuration& configuratio
 
 std::size_t qHash(const Configuration::MappingKey& key, std::size_t seed)
 {
-    auto optional = [](const auto& value) { return value ? qHashMulti(0, true, *value) : qHash(false); };
-    return qHashMulti(seed, optional(key.button), optional(key.key), optional(key.scroll), key.modCommand,
+    return qHashMulti(seed, hashOptional(key.button), hashOptional(key.key), hashOptional(key.scroll), key.modCommand,
                       key.modShift, key.modOption, key.modControl);
 }
 
 std::size_t qHash(const Configuration::DeviceGroupKey& key, std::size_t seed)
 {
-    auto optional = [](const auto& value) { return value ? qHashMulti(0, true, *value) : qHash(false); };
-    return qHashMulti(seed, key.vendorID, key.productID, optional(key.productName), optional(key.app));
+    return qHashMulti(seed, key.vendorID, key.productID, hashOptional(key.productName), hashOptional(key.app));
 }

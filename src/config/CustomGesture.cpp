@@ -1,7 +1,6 @@
 #include "config/CustomGesture.h"
 
-#include "json/JsonParser.h"
-#include "json/JsonWriter.h"
+#include "base/Hashing.h"
 
 #include <QCoreApplication>
 
@@ -14,11 +13,6 @@ constexpr const char* topKey = "topAction";
 constexpr const char* bottomKey = "bottomAction";
 constexpr const char* leftKey = "leftAction";
 constexpr const char* rightKey = "rightAction";
-
-std::size_t hashOptionalAction(const std::optional<MappingAction>& action, std::size_t seed)
-{
-    return action ? qHashMulti(seed, 1, *action) : qHash(0, seed);
-}
 
 } // namespace
 
@@ -58,11 +52,11 @@ JsonValue DirectionalGestureActions::toJson() const
 
 std::size_t qHash(const DirectionalGestureActions& actions, std::size_t seed)
 {
-    seed = hashOptionalAction(actions.clickAction, seed);
-    seed = hashOptionalAction(actions.topAction, seed);
-    seed = hashOptionalAction(actions.bottomAction, seed);
-    seed = hashOptionalAction(actions.leftAction, seed);
-    return hashOptionalAction(actions.rightAction, seed);
+    seed = hashOptional(actions.clickAction, seed);
+    seed = hashOptional(actions.topAction, seed);
+    seed = hashOptional(actions.bottomAction, seed);
+    seed = hashOptional(actions.leftAction, seed);
+    return hashOptional(actions.rightAction, seed);
 }
 
 CustomGestureConfig::CustomGestureConfig(QString id, QString name, QString description,
@@ -100,18 +94,12 @@ JsonValue CustomGestureConfig::toJson() const
 
 QString CustomGestureConfig::preferenceValue() const
 {
-    return QString::fromUtf8(JsonWriter::write(toJson()));
+    return compactJsonText(*this);
 }
 
 std::optional<CustomGestureConfig> CustomGestureConfig::fromPreferenceValue(const QString& text)
 {
-    const Result<JsonValue> json = JsonParser::parse(QStringView(text));
-    if (!json.ok())
-        return std::nullopt;
-    DecodeResult<CustomGestureConfig> gesture = decodeJson<CustomGestureConfig>(*json);
-    if (!gesture)
-        return std::nullopt;
-    return std::move(gesture).value();
+    return fromCompactJsonText<CustomGestureConfig>(text);
 }
 
 bool operator==(const CustomGestureConfig& a, const CustomGestureConfig& b)

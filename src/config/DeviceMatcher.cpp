@@ -1,10 +1,9 @@
 #include "config/DeviceMatcher.h"
 
+#include "base/Hashing.h"
 #include "config/HexRepresentation.h"
 #include "config/coding/SingleValueOrArray.h"
 #include "input/hidwell/PointerDevice.h"
-#include "json/JsonParser.h"
-#include "json/JsonWriter.h"
 
 #include <array>
 
@@ -29,12 +28,6 @@ bool isTouchSurfaceMouse(std::optional<qint64> vendorID, std::optional<qint64> p
 bool sameText(const QString& a, const QString& b)
 {
     return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
-}
-
-template <class T>
-std::size_t hashOptional(const std::optional<T>& value, std::size_t seed)
-{
-    return value ? qHashMulti(seed, true, *value) : qHash(false, seed);
 }
 
 } // namespace
@@ -133,18 +126,12 @@ JsonValue DeviceMatcher::toJson() const
 
 QString DeviceMatcher::preferenceValue() const
 {
-    return QString::fromUtf8(JsonWriter::write(toJson()));
+    return compactJsonText(*this);
 }
 
 std::optional<DeviceMatcher> DeviceMatcher::fromPreferenceValue(const QString& text)
 {
-    const Result<JsonValue> json = JsonParser::parse(QStringView(text));
-    if (!json)
-        return std::nullopt;
-    DecodeResult<DeviceMatcher> matcher = decodeJson<DeviceMatcher>(*json);
-    if (!matcher)
-        return std::nullopt;
-    return std::move(matcher).value();
+    return fromCompactJsonText<DeviceMatcher>(text);
 }
 
 std::size_t qHash(const DeviceMatcher& matcher, std::size_t seed)

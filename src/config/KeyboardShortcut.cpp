@@ -1,8 +1,6 @@
 #include "config/KeyboardShortcut.h"
 
 #include "config/UnsignedCoding.h"
-#include "json/JsonParser.h"
-#include "json/JsonWriter.h"
 
 QString KeyboardShortcut::id() const
 {
@@ -46,18 +44,12 @@ JsonValue KeyboardShortcut::toJson() const
 
 QString KeyboardShortcut::preferenceValue() const
 {
-    return QString::fromUtf8(JsonWriter::write(toJson()));
+    return compactJsonText(*this);
 }
 
 std::optional<KeyboardShortcut> KeyboardShortcut::fromPreferenceValue(const QString& text)
 {
-    const Result<JsonValue> json = JsonParser::parse(QStringView(text));
-    if (!json.ok())
-        return std::nullopt;
-    DecodeResult<KeyboardShortcut> shortcut = decodeJson<KeyboardShortcut>(*json);
-    if (!shortcut)
-        return std::nullopt;
-    return std::move(shortcut).value();
+    return fromCompactJsonText<KeyboardShortcut>(text);
 }
 
 std::size_t qHash(const KeyboardShortcut& shortcut, std::size_t seed)

@@ -118,19 +118,28 @@ QString DebugLog::formatLine(DebugLogCategory category, const QString& message, 
     return line;
 }
 
+namespace {
+
+// What a repeat is recognised by: the tag and the message.
+QString lineBody(DebugLogCategory category, const QString& message) {
+    return debugLogTag(category) + QLatin1Char('|') + message;
+}
+
+}  // namespace
+
 void DebugLog::writeLine(DebugLogCategory category, const QString& message, TimePoint date, bool notable) {
-    const QString body = debugLogTag(category) + QLatin1Char('|') + message;
+    QString body = lineBody(category, message);
     if (!notable && category != DebugLogCategory::err && m_lastBody && *m_lastBody == body) {
         ++m_repeatCount;
         m_lastRepeatDate = date;
         return;
     }
-    writeUnfolded(category, message, date, notable);
+    writeUnfolded(category, message, date, notable, std::move(body));
 }
 
-void DebugLog::writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable) {
+void DebugLog::writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable, QString body) {
     flushRepeats();
-    m_lastBody = debugLogTag(category) + QLatin1Char('|') + message;
+    m_lastBody = std::move(body);
     m_repeatCount = 0;
     m_lastRepeatDate.reset();
     ++m_sequence;
@@ -209,19 +218,19 @@ void DebugLog::startSession(const QStringList& header, TimePoint launch, bool pr
     m_sessionNumber = m_platform.preferences.integer(kSessionNumberKey) + 1;
     m_platform.preferences.set(kSessionNumberKey, m_sessionNumber);
     m_platform.preferences.set(kWasRunningKey, true);
-    writeUnfolded(DebugLogCategory::app,
-                  QStringLiteral("session start  prev=") + (previousRunDirty ? QStringLiteral("DIRTY") : QStringLiteral("CLEAN")),
-                  launch, true);
-    for (const QString& line : header) writeUnfolded(DebugLogCategory::app, line, launch, true);
+    const QString start =
+        QStringLiteral("session start  prev=") + (previousRunDirty ? QStringLiteral("DIRTY") : QStringLiteral("CLEAN"));
+    for (const QString& line : QStringList{start} + header) {
+        writeUnfolded(DebugLogCategory::app, line, launch, true, lineBody(DebugLogCategory::app, line));
+    }
 }
 
 // --- Folders ---
 
 std::optional<QString> DebugLog::logsFolder() const {
     std::call_once(m_logsFolderOnce, [this] {
-        const QString data = m_platform.paths.dataFolder();
-        if (data.isEmpty()) return;
-        const QString folder = data + QLatin1Char('/') + m_appName + QStringLiteral("/Logs");
+        if (m_platform.paths.dataFolder().isEmpty()) return;
+        const QString folder = applicationSupportFolder(m_platform.paths, m_appName) + QStringLiteral("/Logs");
         if (QDir().mkpath(folder)) m_logsFolder = folder;
     });
     return m_logsFolder;

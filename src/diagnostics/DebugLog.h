@@ -104,7 +104,7 @@ public:
 
 private:
     void writeLine(DebugLogCategory category, const QString& message, TimePoint date, bool notable);
-    void writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable);
+    void writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable, QString body);
     void flushRepeats();
     void startSession(const QStringList& header, TimePoint launch, bool previousRunDirty);
     QString stamp(TimePoint date) const;

@@ -1,7 +1,4 @@
-#include "diagnostics/CrashPrompt.h"
-#include "diagnostics/CrashReporter.h"
-#include "diagnostics/DebugLog.h"
-#include "diagnostics/DiagnosticsReport.h"
+#include "diagnostics/NextLaunch.h"
 #include "support/TempRoot.h"
 
 #include <QDeadlineTimer>
@@ -51,17 +48,12 @@ TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart) {
 
     sim.preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
     sim.alerts.defaultAnswer = 1;
-    DebugLog log(sim.platform);
-    log.startLog();
-    DiagnosticsReport report(log);
-    CrashPrompt prompt(log, report);
-    CrashReporter reporter(log, prompt);
-    reporter.install();
-    reporter.promptIfNew();
+    NextLaunch launch(sim.platform);
+    launch.reporter.promptIfNew();
     EXPECT_TRUE(QFile::exists(logs + QStringLiteral("/CrashReports/") + files[0]));
     ASSERT_EQ(sim.alerts.shown.size(), 1u);
     EXPECT_EQ(sim.alerts.shown[0].title, QStringLiteral("Tervalin quit unexpectedly"));
-    log.flushLog();
+    launch.log.flushLog();
     const QByteArray milestones = readAll(logs + QStringLiteral("/milestone-a.txt")) + readAll(logs + QStringLiteral("/milestone-b.txt"));
     EXPECT_TRUE(milestones.contains("session start  prev=DIRTY"));
     EXPECT_TRUE(milestones.contains("| ERR   | crash found file=\"" + files[0].toUtf8() + "\""));

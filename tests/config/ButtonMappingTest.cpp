@@ -92,8 +92,9 @@ TEST(ButtonMapping, EveryMappingReadsBackEqualWithEqualHash)
     }
     for (qsizetype i = 0; i < mappings.size(); ++i) {
         for (qsizetype j = 0; j < mappings.size(); ++j) {
-            if (i != j)
+            if (i != j) {
                 EXPECT_NE(mappings[i], mappings[j]) << compact(encodeJson(mappings[i])) << " vs " << compact(encodeJson(mappings[j]));
+            }
         }
     }
     // Absent and false give the same flags but are different mappings.

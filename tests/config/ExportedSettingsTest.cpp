@@ -128,8 +128,9 @@ TEST(ExportedSettings, ImportReadsStrictlyAndFailsAsAWhole)
     for (const Case& c : cases) {
         Result<ExportedSettings> read = decodeExportedSettings(c.text);
         EXPECT_FALSE(read.ok()) << c.name;
-        if (!read.ok())
+        if (!read.ok()) {
             EXPECT_FALSE(read.message().isEmpty()) << c.name;
+        }
     }
 }
 

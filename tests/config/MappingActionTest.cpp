@@ -230,8 +230,9 @@ TEST(MappingAction, EqualityFollowsKindAndPayload)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.what;
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(qHash(c.a, 3), qHash(c.b, 3)) << c.what;
+        }
     }
 }
 

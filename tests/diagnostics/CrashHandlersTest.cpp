@@ -1,8 +1,5 @@
-#include "diagnostics/CrashPrompt.h"
 #include "diagnostics/CrashReportSummary.h"
-#include "diagnostics/CrashReporter.h"
-#include "diagnostics/DebugLog.h"
-#include "diagnostics/DiagnosticsReport.h"
+#include "diagnostics/NextLaunch.h"
 #include "support/TempRoot.h"
 #include "QtPrinters.h"
 
@@ -44,19 +41,14 @@ TEST(CrashHandlers, AnUncaughtExceptionLeavesTheFileThatTheNextLaunchMoves) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("name=std::runtime_error reason=boom\n"))) << text.toStdString();
     EXPECT_GT(text.count(QLatin1Char('\n')), 2) << "the call stack follows";
 
-    DebugLog log(sim.platform);
-    log.startLog();
-    DiagnosticsReport report(log);
-    CrashPrompt prompt(log, report);
-    CrashReporter reporter(log, prompt);
-    reporter.install();
+    NextLaunch launch(sim.platform);
     EXPECT_FALSE(QFile::exists(logs + QStringLiteral("/last-exception.txt")));
     const QStringList kept = QDir(logs + QStringLiteral("/CrashReports")).entryList(QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(kept[0].startsWith(QStringLiteral("exception ")));
     EXPECT_TRUE(readAll(logs + QStringLiteral("/CrashReports/") + kept[0]).startsWith("name=std::runtime_error reason=boom\n"));
     sim.alerts.defaultAnswer = 1;
-    reporter.promptIfNew();
+    launch.reporter.promptIfNew();
     EXPECT_EQ(sim.alerts.shown.size(), 1u);
 }
 

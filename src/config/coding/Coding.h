@@ -3,7 +3,9 @@
 #include "config/coding/CodingPath.h"
 #include "config/coding/DecodingError.h"
 #include "json/Decimal.h"
+#include "json/JsonParser.h"
 #include "json/JsonValue.h"
+#include "json/JsonWriter.h"
 
 #include <QAnyStringView>
 #include <QLatin1StringView>
@@ -249,6 +251,23 @@ DecodeResult<T> decodeJson(const JsonValue& value, CodingPath path = {})
     return decoded;
 }
 
+// A record kept as one string (in the preferences): its compact JSON text, and back; the
+// reading gives nothing when the text is not JSON or not that record's JSON.
+template <class T>
+QString compactJsonText(const T& value);
+
+template <class T>
+std::optional<T> fromCompactJsonText(const QString& text)
+{
+    const Result<JsonValue> json = JsonParser::parse(QStringView(text));
+    if (!json.ok())
+        return std::nullopt;
+    DecodeResult<T> decoded = decodeJson<T>(*json);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded).value();
+}
+
 // Writing.
 
 template <class T>
@@ -258,6 +277,12 @@ JsonValue encodeJson(const T& value)
         return value.toJson();
     else
         return JsonCoding<T>::encode(value);
+}
+
+template <class T>
+QString compactJsonText(const T& value)
+{
+    return QString::fromUtf8(JsonWriter::write(encodeJson(value)));
 }
 
 // Builds a JSON object with its members in the order they are encoded.
