@@ -66,7 +66,9 @@ TEST(CrashReportAcceptance, OnlyNewReportsOfThisProgramCount) {
         const QString path = folder.write(c.file, c.header + "\n{}\n", c.modified);
         const auto report = SystemReport::accept(path, QStringLiteral("tervalin"), kSince, kBundle);
         EXPECT_EQ(report.has_value(), c.accepted) << c.name;
-        if (report) EXPECT_EQ(report->date, c.modified) << c.name;
+        if (report) {
+            EXPECT_EQ(report->date, c.modified) << c.name;
+        }
     }
 }
 

@@ -39,7 +39,9 @@ TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded) {
         for (int i = 0; i < 100 && reported == -1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(reported, c.status) << c.name;
         EXPECT_FALSE(process.value()->isRunning());
-        if (!c.output.isEmpty()) EXPECT_EQ(readAll(output), c.output) << c.name;
+        if (!c.output.isEmpty()) {
+            EXPECT_EQ(readAll(output), c.output) << c.name;
+        }
     }
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/x")));
     EXPECT_FALSE(launcher.launch({QStringLiteral("/nonexistent/tool"), {}, {}}));
