@@ -13,10 +13,17 @@ function(tervalin_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# tervalin_test(NAME SOURCES ... DEPS ... [LABELS ...])
+# How long a test may run before CTest stops it and counts it as failed, in seconds. Far above
+# what any test needs on a loaded two-core machine (the slowest, with gdb, takes 10-15 s).
+set(TERVALIN_TEST_TIMEOUT 120)
+
+# tervalin_test(NAME SOURCES ... DEPS ... [LABELS ...] [TIMEOUT SECONDS])
 # A GoogleTest executable registered with CTest; runs on Qt's offscreen platform.
 function(tervalin_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${TERVALIN_TEST_TIMEOUT})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${TERVALIN_WARNINGS})
@@ -26,7 +33,9 @@ function(tervalin_test name)
     TERVALIN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     TERVALIN_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
