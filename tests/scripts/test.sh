@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# scripts/test fails the run when the build breaks, a test fails, no test runs or the fuzzer
+# fails, and still closes with the test count; the fuzz run fails when clang cannot link a
+# fuzzer. Each case builds a tiny project of its own, never this one.
+source "$(dirname "$0")/standins.sh"
+
+# name | CMake lines of the project | what its fuzz run does ("" when it has none)
+#      | exit status expected (0 or "fail") | last line expected ("" when any)
+cases=(
+  "all pass|add_test(NAME a COMMAND true);add_test(NAME b COMMAND true)||0|tests: 2 passed, 0 failed"
+  "a test fails|add_test(NAME a COMMAND true);add_test(NAME b COMMAND false)||fail|tests: 1 passed, 1 failed"
+  "the build breaks|add_custom_target(broken ALL COMMAND false);add_test(NAME a COMMAND true)||fail|"
+  "no test runs|||fail|"
+  "the fuzzer fails|add_test(NAME a COMMAND true)|exit 1|fail|tests: 1 passed, 0 failed"
+  "the fuzzer passes|add_test(NAME a COMMAND true)|exit 0|0|tests: 1 passed, 0 failed"
+)
+
+for c in "${cases[@]}"; do
+  IFS='|' read -r name lines fuzz expected last <<<"$c"
+  project="$work/$name"
+  mkdir -p "$project/src"
+  { echo "cmake_minimum_required(VERSION 3.25)"; echo "project(tiny NONE)"; echo "enable_testing()"
+    tr ';' '\n' <<<"$lines"; } >"$project/src/CMakeLists.txt"
+  if [ -n "$fuzz" ]; then
+    mkdir -p "$project/src/tests/fuzz"
+    printf '#!/bin/sh\n%s\n' "$fuzz" >"$project/src/tests/fuzz/run"
+    chmod +x "$project/src/tests/fuzz/run"
+  fi
+  status=0
+  out=$(TERVALIN_SOURCE_DIR="$project/src" TERVALIN_BUILD_DIR="$project/build" \
+    "$root/scripts/test" 2>&1) || status=$?
+  if [ "$expected" = 0 ] && [ "$status" -ne 0 ]; then
+    fail "$name: exited $status, expected 0"
+  elif [ "$expected" = fail ] && [ "$status" -eq 0 ]; then
+    fail "$name: exited 0, expected a failure"
+  fi
+  if [ -n "$last" ] && [ "$(tail -n 1 <<<"$out")" != "$last" ]; then
+    fail "$name: last line '$(tail -n 1 <<<"$out")', expected '$last'"
+  fi
+done
+
+# A clang that cannot link a fuzzer stops the fuzz run with an error, never a skip.
+mkdir "$work/noruntime"
+printf '#!/bin/sh\n[ "$1" = -dumpversion ] && echo 99.0.1 && exit 0\nexit 1\n' >"$work/noruntime/clang++"
+chmod +x "$work/noruntime/clang++"
+status=0
+out=$(PATH="$work/noruntime:$PATH" "$root/tests/fuzz/run" 1 "$work/fuzz" 2>&1) || status=$?
+[ "$status" -ne 0 ] || fail "fuzz run without a runtime: exited 0: $out"
+grep -q 'libclang-rt-99-dev' <<<"$out" || fail "fuzz run without a runtime: no hint: $out"
+
+exit $((failures > 0))
