@@ -52,12 +52,12 @@ double AnimationCurve::length() const {
 void PanelAnimator::animate(const void* key, double from, double to, AnimationCurve curve,
                             std::function<void(double)> apply) {
     m_tracks.insert_or_assign(key, Track{from, to, curve, m_scheduler.now(), std::move(apply), ++m_serial});
-    if (!m_frames.isActive()) m_frames.start(frameInterval, true, [this] { frame(); });
+    if (!m_frame.isActive()) scheduleFrame();
 }
 
 void PanelAnimator::stopAll() {
     m_tracks.clear();
-    m_frames.stop();
+    m_frame.stop();
 }
 
 void PanelAnimator::frame() {
@@ -68,9 +68,23 @@ void PanelAnimator::frame() {
         const auto current = m_tracks.find(key);
         if (current == m_tracks.end() || current->second.serial != track.serial) continue;
         const double seconds = std::chrono::duration<double>(now - track.start).count();
-        const bool done = seconds >= track.curve.length();
+        const bool done = seconds >= track.curve.length() - 1e-6;  // clock ticks may round the end down
         if (done) m_tracks.erase(current);
         track.apply(done ? track.to : track.from + (track.to - track.from) * track.curve.progress(seconds));
     }
-    if (m_tracks.empty()) m_frames.stop();
+    if (!m_frame.isActive()) scheduleFrame();
+}
+
+void PanelAnimator::scheduleFrame() {
+    m_frame.stop();
+    if (m_tracks.empty()) return;
+    const TimePoint now = m_scheduler.now();
+    std::chrono::milliseconds delay = frameInterval;
+    for (const auto& [key, track] : m_tracks) {
+        const auto end = track.start + std::chrono::duration_cast<TimePoint::duration>(
+                                           std::chrono::duration<double>(track.curve.length()));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+        delay = std::max(std::chrono::milliseconds(0), std::min(delay, left));
+    }
+    m_frame.start(delay, false, [this] { frame(); });
 }

@@ -31,7 +31,7 @@ class PanelAnimator {
 public:
     static constexpr std::chrono::milliseconds frameInterval{16};
 
-    explicit PanelAnimator(Scheduler& scheduler) : m_scheduler(scheduler), m_frames(scheduler) {}
+    explicit PanelAnimator(Scheduler& scheduler) : m_scheduler(scheduler), m_frame(scheduler) {}
 
     // Calls `apply` with the value of every frame from `from` to `to`, the last call with `to`
     // itself. A running animation under the same key stops where it is and is replaced.
@@ -51,9 +51,12 @@ private:
     };
 
     void frame();
+    // The next frame comes a frame interval on, or sooner when an animation ends before that,
+    // so that every animation shows its last value at its own end.
+    void scheduleFrame();
 
     Scheduler& m_scheduler;
-    Timer m_frames;
+    Timer m_frame;
     std::map<const void*, Track> m_tracks;
     quint64 m_serial = 0;
 };

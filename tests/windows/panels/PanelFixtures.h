@@ -45,3 +45,29 @@ inline QImage iconOf(QColor color) {
             if ((x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) < 30 * 30) image.setPixelColor(x, y, color);
     return image;
 }
+
+#include "base/VirtualScheduler.h"
+#include "platform/screens/Screens.h"
+#include "windows/panels/WindowPictureLoader.h"
+
+// One 1440 × 900 screen with a 25-point bar along its top.
+inline SimScreens oneScreen() {
+    SimScreens screens;
+    screens.list = {{QRectF(0, 0, 1440, 900), 1, true, QRectF(0, 25, 1440, 875)}};
+    return screens;
+}
+
+// Keeps every picture request so that a test delivers the pictures when it likes.
+class HeldPictureLoader final : public WindowPictureLoader {
+public:
+    struct Request {
+        QList<std::pair<int, PanelWindow>> windows;
+        Deliver deliver;
+    };
+
+    void load(QList<std::pair<int, PanelWindow>> windows, Deliver deliver) override {
+        requests.append({std::move(windows), std::move(deliver)});
+    }
+
+    QList<Request> requests;
+};
