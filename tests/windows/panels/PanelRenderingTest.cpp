@@ -33,8 +33,9 @@ QImage renderOverDesktop(OverlayPanel& panel, const QString& name) {
     return image;
 }
 
-bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+bool near(QColor a, QColor b, int tolerance = 24) {
+    return std::abs(a.red() - b.red()) < tolerance && std::abs(a.green() - b.green()) < tolerance &&
+           std::abs(a.blue() - b.blue()) < tolerance;
 }
 
 QList<StackSelectorRow> deckRows(int count) {
@@ -114,4 +115,37 @@ TEST(PanelRendering, TwelveCardsOverflowTheStrip) {
     p.scheduler.advance(1s);
     EXPECT_EQ(panel.viewModel().stripWidth(), 1200);
     renderOverDesktop(panel, QStringLiteral("window-browser-overflow"));
+}
+
+TEST(PanelRendering, ANewSelectionComesOnTopAtOnceAndSpringsIntoPlace) {
+    Panels p;
+    WindowStackSelectorWindow panel(p.scheduler, p.screens);
+    // Warm pictures, so that only the frame is blue.
+    QList<StackSelectorRow> rows = deckRows(3);
+    for (int i = 0; i < 3; ++i) rows[i].windowImage = pictureOf(palette[i + 1]);
+    panel.show(rows, 0, {720, 450});
+    p.scheduler.advance(1s);
+    const QPointF centre = panel.frame().center() + QPointF(panel.viewModel().contentOffsetX(), panel.viewModel().contentOffsetY());
+    // The top edge of the accent frame, looked for down a column inside the cards.
+    const auto selectedTop = [&] {
+        QImage image(panel.frame().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        panel.view()->render(&image);
+        const int x = int(centre.x() - 200);
+        for (int y = 0; y < image.height(); ++y) {
+            // The card fading in from further back lets a little of what is below show through.
+            if (near(image.pixelColor(x, y), PanelPainting::accentColor(), 48)) return y - centre.y();
+        }
+        return -1.0;
+    };
+    EXPECT_NEAR(selectedTop(), -180, 2);
+
+    panel.setSelectedIndex(1);
+    EXPECT_NEAR(selectedTop(), 60 - 180 * 0.96, 2);  // on top, still where row 1 was
+    p.scheduler.advance(64ms);
+    const double moving = selectedTop();
+    EXPECT_LT(moving, 60 - 180 * 0.96 - 10);
+    EXPECT_GT(moving, -170);
+    p.scheduler.advance(1s);
+    EXPECT_NEAR(selectedTop(), -180, 2);
 }
