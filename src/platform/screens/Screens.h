@@ -10,6 +10,9 @@ struct ScreenInfo {
     QRectF frame;        // in points, global coordinates
     double scale = 1.0;  // device pixels per point
     bool isMain = false;
+    QRectF visibleFrame = {};  // the frame less panels and docks; empty means the whole frame
+
+    QRectF usableFrame() const { return visibleFrame.isEmpty() ? frame : visibleFrame; }
 };
 
 // The screens in the system's order and the pointer location.
