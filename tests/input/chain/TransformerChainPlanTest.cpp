@@ -63,7 +63,7 @@ TEST(TransformerChainPlan, SchemesGiveTheirChainsInTheFixedOrder)
         {R"({"scrolling": {"reverse": {"horizontal": true}, "distance": {"vertical": 3, "horizontal": "auto"},
                            "acceleration": 2, "modifiers": {"shift": {"type": "alterOrientation"}}},
              "buttons": {"clickDebouncing": {"timeout": 50, "buttons": [0, 3]}, "mappings": [],
-                         "universalBackForward": "both"}})",
+                         "universalBackForward": true}})",
          false,
          {Kind::keyboardShortcuts, Kind::reverseScrolling, Kind::linearScrollingHorizontal,
           Kind::linearScrollingVertical, Kind::scrollingAccelerationSpeedAdjustment, Kind::clickDebouncing,
