@@ -4,6 +4,7 @@
 #include "platform/alerts/Alerts.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/crashreports/CrashReports.h"
+#include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/paths/Paths.h"
 #include "platform/preferences/FilePreferences.h"
@@ -35,7 +36,8 @@ Platform& Platform::system() {
                             *new GdbStackSampler(*launcher, *paths),
                             *new LinuxCrashReports(*paths),
                             *new QtAlerts,
-                            *new LinuxWorkspace};
+                            *new LinuxWorkspace,
+                            *new LinuxEventTaps};
     }();
     return *platform;
 }

@@ -6,6 +6,7 @@ class Accessibility;
 class Alerts;
 class AppInfo;
 class CrashReports;
+class EventTaps;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -35,6 +36,7 @@ struct Platform {
     CrashReports& crashReports;
     Alerts& alerts;
     Workspace& workspace;
+    EventTaps& eventTaps;
 
     // The Linux services, created on first use (main thread).
     static Platform& system();

@@ -6,6 +6,7 @@
 #include "platform/alerts/Alerts.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/crashreports/CrashReports.h"
+#include "platform/eventtap/sim/SimEventTaps.h"
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/paths/Paths.h"
 #include "platform/preferences/Preferences.h"
@@ -37,8 +38,10 @@ public:
     SimCrashReports crashReports{paths};
     SimAlerts alerts;
     SimWorkspace workspace;
+    SimEventTaps eventTaps{scheduler, accessibility};
 
     Platform platform{scheduler,    paths,         appInfo,      preferences,  systemLog,
                       systemInfo,   screens,       accessibility, windowServer, processInfo,
-                      launcher,     stackSampler,  crashReports, alerts,       workspace};
+                      launcher,     stackSampler,  crashReports, alerts,       workspace,
+                      eventTaps};
 };

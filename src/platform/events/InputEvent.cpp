@@ -1,5 +1,6 @@
 #include "platform/events/InputEvent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,26 +16,118 @@ qint64 truncatedToInteger(double value)
     return qint64(std::trunc(value));
 }
 
+// The slot of a field the program reads or writes, or -1 for any other field.
+constexpr int slotOf(quint32 field)
+{
+    switch (field) {
+    case EventField::mouseButtonNumber: return 0;
+    case EventField::keyboardKeycode: return 1;
+    case EventField::scrollDeltaAxis1: return 2;
+    case EventField::scrollDeltaAxis2: return 3;
+    case EventField::targetUnixProcessId: return 4;
+    case EventField::sourceUnixProcessId: return 5;
+    case EventField::sourceUserData: return 6;
+    case EventField::scrollIsContinuous: return 7;
+    case EventField::scrollFixedPtDeltaAxis1: return 8;
+    case EventField::scrollFixedPtDeltaAxis2: return 9;
+    case EventField::scrollPointDeltaAxis1: return 10;
+    case EventField::scrollPointDeltaAxis2: return 11;
+    case EventField::scrollPhase: return 12;
+    case EventField::scrollMomentumPhase: return 13;
+    case HidEventField::scrollX: return 14;
+    case HidEventField::scrollY: return 15;
+    default: return -1;
+    }
+}
+
 }  // namespace
+
+EventFieldValues::Found EventFieldValues::find(quint32 field) const
+{
+    if (const int slot = slotOf(field); slot >= 0) return {m_kinds[slot], m_slots[slot]};
+    for (int i = 0; i < m_overflowCount; ++i) {
+        if (m_overflow[i].field == field) return {m_overflow[i].kind, m_overflow[i].value};
+    }
+    for (const Entry& entry : m_spill) {
+        if (entry.field == field) return {entry.kind, entry.value};
+    }
+    return {Kind::none, Value{.integer = 0}};
+}
+
+void EventFieldValues::write(quint32 field, Kind kind, Value value)
+{
+    if (const int slot = slotOf(field); slot >= 0) {
+        m_kinds[slot] = kind;
+        m_slots[slot] = value;
+        return;
+    }
+    for (int i = 0; i < m_overflowCount; ++i) {
+        if (m_overflow[i].field == field) {
+            m_overflow[i] = {field, kind, value};
+            return;
+        }
+    }
+    for (Entry& entry : m_spill) {
+        if (entry.field == field) {
+            entry = {field, kind, value};
+            return;
+        }
+    }
+    if (m_overflowCount < kInlineOverflow)
+        m_overflow[m_overflowCount++] = {field, kind, value};
+    else
+        m_spill.push_back({field, kind, value});
+}
 
 qint64 EventFieldValues::integerValue(quint32 field) const
 {
-    const auto it = m_values.find(field);
-    if (it == m_values.end()) return 0;
-    if (const qint64* integer = std::get_if<qint64>(&it->second)) return *integer;
-    return truncatedToInteger(std::get<double>(it->second));
+    const Found found = find(field);
+    switch (found.kind) {
+    case Kind::integer: return found.value.integer;
+    case Kind::real: return truncatedToInteger(found.value.real);
+    case Kind::none: break;
+    }
+    return 0;
 }
 
 double EventFieldValues::doubleValue(quint32 field) const
 {
-    const auto it = m_values.find(field);
-    if (it == m_values.end()) return 0;
-    if (const double* real = std::get_if<double>(&it->second)) return *real;
-    return double(std::get<qint64>(it->second));
+    const Found found = find(field);
+    switch (found.kind) {
+    case Kind::integer: return double(found.value.integer);
+    case Kind::real: return found.value.real;
+    case Kind::none: break;
+    }
+    return 0;
 }
 
-bool EventFieldValues::holdsInteger(quint32 field) const
+int EventFieldValues::writtenCount() const
 {
-    const auto it = m_values.find(field);
-    return it != m_values.end() && std::holds_alternative<qint64>(it->second);
+    return int(std::count_if(m_kinds.begin(), m_kinds.end(), [](Kind kind) { return kind != Kind::none; }))
+           + m_overflowCount + int(m_spill.size());
+}
+
+bool operator==(const EventFieldValues& a, const EventFieldValues& b)
+{
+    using Kind = EventFieldValues::Kind;
+    const auto same = [](Kind kind, EventFieldValues::Value x, EventFieldValues::Value y) {
+        switch (kind) {
+        case Kind::integer: return x.integer == y.integer;
+        case Kind::real: return x.real == y.real;  // not-a-number equals nothing, as before
+        case Kind::none: break;
+        }
+        return true;
+    };
+    for (int slot = 0; slot < EventFieldValues::kSlotCount; ++slot) {
+        if (a.m_kinds[slot] != b.m_kinds[slot] || !same(a.m_kinds[slot], a.m_slots[slot], b.m_slots[slot]))
+            return false;
+    }
+    // The unknown fields may have been written in another order, so look each one up.
+    if (a.writtenCount() != b.writtenCount()) return false;
+    const auto holds = [&](const EventFieldValues::Entry& entry) {
+        const EventFieldValues::Found other = b.find(entry.field);
+        return other.kind == entry.kind && same(entry.kind, entry.value, other.value);
+    };
+    return std::all_of(a.m_overflow.begin(), a.m_overflow.begin() + a.m_overflowCount, holds)
+           && std::all_of(a.m_spill.begin(), a.m_spill.end(), holds);
 }

@@ -3,9 +3,9 @@
 #include <QPointF>
 #include <QtGlobal>
 
-#include <map>
+#include <array>
 #include <optional>
-#include <variant>
+#include <vector>
 
 // Event types, numbered as the original window server numbers them. Event masks, stored
 // configuration and the transformers compare against these numbers, so a backend translates
@@ -92,20 +92,53 @@ inline constexpr quint32 scrollMomentumPhase = 123;
 // Either kind can be read as the other, as the original platform allows: a double read as an
 // integer is truncated toward zero and saturates at the 64-bit limits (not-a-number reads 0).
 // A field never written reads 0.
+//
+// Every event passes through here, so the record never allocates for the fields the program
+// knows (fixed slots) nor for a handful of others (an inline overflow); only a record with
+// more unknown fields than that spills onto the heap. Copying a record copies its values.
 class EventFieldValues {
 public:
     qint64 integerValue(quint32 field) const;
     double doubleValue(quint32 field) const;
-    void setIntegerValue(quint32 field, qint64 value) { m_values[field] = value; }
-    void setDoubleValue(quint32 field, double value) { m_values[field] = value; }
-    bool contains(quint32 field) const { return m_values.contains(field); }
+    void setIntegerValue(quint32 field, qint64 value) { write(field, Kind::integer, Value{.integer = value}); }
+    void setDoubleValue(quint32 field, double value) { write(field, Kind::real, Value{.real = value}); }
+    bool contains(quint32 field) const { return find(field).kind != Kind::none; }
     // Whether the field was last written as an integer.
-    bool holdsInteger(quint32 field) const;
+    bool holdsInteger(quint32 field) const { return find(field).kind == Kind::integer; }
 
-    friend bool operator==(const EventFieldValues&, const EventFieldValues&) = default;
+    // Equal when the same fields were written, each with the same kind and an equal value.
+    friend bool operator==(const EventFieldValues& a, const EventFieldValues& b);
+
+    // How many unknown fields fit before the record spills onto the heap.
+    static constexpr int kInlineOverflow = 6;
 
 private:
-    std::map<quint32, std::variant<qint64, double>> m_values;
+    enum class Kind : quint8 { none, integer, real };
+    union Value {
+        qint64 integer;
+        double real;
+    };
+    struct Entry {
+        quint32 field = 0;
+        Kind kind = Kind::none;
+        Value value{.integer = 0};
+    };
+    struct Found {
+        Kind kind;
+        Value value;
+    };
+
+    static constexpr int kSlotCount = 16;
+
+    Found find(quint32 field) const;
+    void write(quint32 field, Kind kind, Value value);
+    int writtenCount() const;
+
+    std::array<Value, kSlotCount> m_slots{};
+    std::array<Kind, kSlotCount> m_kinds{};
+    quint8 m_overflowCount = 0;
+    std::array<Entry, kInlineOverflow> m_overflow{};
+    std::vector<Entry> m_spill;
 };
 
 // HID event types and fields, as the HID event behind an input event numbers them.
@@ -119,6 +152,9 @@ inline constexpr quint32 scrollY = 0x60001;  // vertical
 // input event carries onward, so it belongs to the record rather than being a copy.
 struct HidEvent {
     quint32 type = 0;
+    // The HID service that produced it, as the device layer numbers its services; 0 when the
+    // sender is unknown. Device attribution keys on it.
+    quint64 senderID = 0;
     EventFieldValues fields;
 
     friend bool operator==(const HidEvent&, const HidEvent&) = default;

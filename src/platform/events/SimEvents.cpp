@@ -49,7 +49,8 @@ InputEvent simEvent(const SimScrollEvent& description)
     event.setIntegerField(EventField::scrollPhase, description.scrollPhase);
     event.setIntegerField(EventField::scrollMomentumPhase, description.momentumPhase);
     if (description.hid) {
-        HidEvent hid{kHidScrollEventType, {}};
+        HidEvent hid;
+        hid.type = kHidScrollEventType;
         hid.fields.setDoubleValue(HidEventField::scrollX, description.hid->x());
         hid.fields.setDoubleValue(HidEventField::scrollY, description.hid->y());
         event.hidEvent = hid;

@@ -81,6 +81,28 @@ TEST(InputEvent, NamedValuesLiveInTheirNumberedFields)
     EXPECT_EQ(scroll.hidEvent->fields.doubleValue(0x60001), 8.5);
 }
 
+// Known fields sit in slots, a few others inline, the rest beyond: wherever a field lives, it
+// reads back, and two records written in different orders are equal.
+TEST(EventFieldValues, EveryFieldReadsBackWhereverItIsKept)
+{
+    const int unknownCount = EventFieldValues::kInlineOverflow + 3;
+    EventFieldValues forward;
+    EventFieldValues backward;
+    for (int i = 0; i < unknownCount; ++i) forward.setIntegerValue(1000 + i, i);
+    forward.setDoubleValue(EventField::scrollPointDeltaAxis1, 1.5);
+    backward.setDoubleValue(EventField::scrollPointDeltaAxis1, 1.5);
+    for (int i = unknownCount - 1; i >= 0; --i) backward.setIntegerValue(1000 + i, i);
+    EXPECT_EQ(forward, backward);
+    for (int i = 0; i < unknownCount; ++i) EXPECT_EQ(forward.integerValue(1000 + i), i) << i;
+
+    forward.setDoubleValue(1000 + unknownCount - 1, 0.5);  // rewritten as the other kind
+    EXPECT_FALSE(forward.holdsInteger(1000 + unknownCount - 1));
+    EXPECT_NE(forward, backward);
+    EventFieldValues zero;
+    zero.setIntegerValue(5000, 0);
+    EXPECT_NE(zero, EventFieldValues{}) << "a written 0 is not an unwritten field";
+}
+
 TEST(InputEvent, ProcessIdentifiersAreThirtyTwoBitValues)
 {
     InputEvent event;

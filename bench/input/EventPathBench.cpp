@@ -1,0 +1,134 @@
+#include "input/EventPipelineHarness.h"
+#include "platform/events/SimEvents.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every heap allocation of the process is counted, so a benchmark can report how many one
+// event costs.
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr quint64 kMouse = 7;
+constexpr qint32 kTarget = 4242;
+
+struct Pipeline {
+    EventPipelineHarness harness;
+
+    explicit Pipeline(int schemeCount = 3)
+    {
+        harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
+        harness.connect(kMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
+        QStringList schemes;
+        for (int i = 0; i < schemeCount; ++i) {
+            schemes << QStringLiteral(
+                           R"({"if": [{"device": {"vendorID": "0x46d", "productID": "0x%1"}, "app": "org.example.app%2"},
+                                      {"device": {"category": "mouse"}, "app": "org.example.browser"}],
+                               "scrolling": {"reverse": {"vertical": true}, "speed": %3},
+                               "buttons": {"mappings": [{"button": 3, "action": "missionControl"}]}})")
+                           .arg(0xc000 + i, 0, 16)
+                           .arg(i)
+                           .arg(0.1 * (i % 5));
+        }
+        harness.setSchemes(QLatin1Char('[') + schemes.join(QLatin1Char(',')) + QLatin1Char(']'));
+    }
+};
+
+InputEvent withTarget(InputEvent event)
+{
+    event.setTargetProcessId(kTarget);
+    return fromDevice(event, kMouse);
+}
+
+// Runs `events` in turn through the tap's callback, one per iteration.
+void runCallback(benchmark::State& state, const std::vector<InputEvent>& events)
+{
+    Pipeline pipeline;
+    const EventTapProxy proxy{1};
+    for (InputEvent event : events) pipeline.harness.tap.handle(proxy, event);  // warm the cache
+    std::size_t next = 0;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        InputEvent event = events[next];
+        next = (next + 1) % events.size();
+        EventTapAnswer answer = pipeline.harness.tap.handle(proxy, event);
+        benchmark::DoNotOptimize(answer);
+    }
+    state.counters["allocs/event"] =
+        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+}
+
+void BM_CacheHitMove(benchmark::State& state)
+{
+    runCallback(state, {withTarget(simEvent(SimMouseEvent{.type = InputEventType::mouseMoved}))});
+}
+
+void BM_CacheHitDrag(benchmark::State& state)
+{
+    runCallback(state, {withTarget(simEvent(SimMouseEvent{.type = InputEventType::leftMouseDragged}))});
+}
+
+void BM_CacheHitClick(benchmark::State& state)
+{
+    runCallback(state, {withTarget(simEvent(SimMouseEvent{.type = InputEventType::leftMouseDown})),
+                        withTarget(simEvent(SimMouseEvent{.type = InputEventType::leftMouseUp}))});
+}
+
+void BM_CacheHitWheel(benchmark::State& state)
+{
+    runCallback(state, {withTarget(simEvent(SimScrollEvent{.lineVertical = 1, .fixedVertical = 1,
+                                                           .pointVertical = 10, .hid = QPointF(0, 1)}))});
+}
+
+// Building the chain of an event: scheme matching over the whole configuration.
+void BM_CacheMissChainBuild(benchmark::State& state)
+{
+    Pipeline pipeline(int(state.range(0)));
+    const InputEvent event = withTarget(simEvent(SimMouseEvent{.type = InputEventType::leftMouseDown}));
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        pipeline.harness.manager.clearTransformerCache();
+        benchmark::DoNotOptimize(pipeline.harness.manager.buildTransformerChain(event, kTarget));
+    }
+    state.counters["allocs/build"] =
+        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+}
+
+void statistics(benchmark::internal::Benchmark* b) { b->Repetitions(5)->DisplayAggregatesOnly(true); }
+
+BENCHMARK(BM_CacheHitMove)->Apply(statistics);
+BENCHMARK(BM_CacheHitDrag)->Apply(statistics);
+BENCHMARK(BM_CacheHitClick)->Apply(statistics);
+BENCHMARK(BM_CacheHitWheel)->Apply(statistics);
+BENCHMARK(BM_CacheMissChainBuild)->Arg(1)->Arg(20)->Arg(100)->Apply(statistics);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

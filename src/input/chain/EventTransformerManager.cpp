@@ -1,0 +1,187 @@
+#include "input/chain/EventTransformerManager.h"
+
+#include "config/ConfigurationState.h"
+#include "config/KeyboardShortcutsState.h"
+#include "config/PreferenceKeys.h"
+#include "input/chain/EventDevices.h"
+#include "input/events/BundleIdentifierLookup.h"
+
+namespace {
+
+// Presses, releases and drags, told apart for pinning.
+enum class ButtonEventKind { none, down, up, dragged };
+
+ButtonEventKind buttonEventKind(InputEventType type)
+{
+    switch (type) {
+    case InputEventType::leftMouseDown:
+    case InputEventType::rightMouseDown:
+    case InputEventType::otherMouseDown: return ButtonEventKind::down;
+    case InputEventType::leftMouseUp:
+    case InputEventType::rightMouseUp:
+    case InputEventType::otherMouseUp: return ButtonEventKind::up;
+    case InputEventType::leftMouseDragged:
+    case InputEventType::rightMouseDragged:
+    case InputEventType::otherMouseDragged: return ButtonEventKind::dragged;
+    default: return ButtonEventKind::none;
+    }
+}
+
+QString optionalText(const std::optional<qint32>& pid)
+{
+    return pid ? QString::number(*pid) : QStringLiteral("none");
+}
+
+}  // namespace
+
+const QSet<QString>& EventTransformerManager::sourceBundleIdentifierBypassSet()
+{
+    // A screenshot tool of another maker that posts its own mouse events while it selects an
+    // area; changing them would break its selection.
+    static const QSet<QString> set{QStringLiteral("cc.ffitch.shottr")};
+    return set;
+}
+
+EventTransformerManager::EventTransformerManager(Services services)
+    : m_services(std::move(services)), m_noop(std::make_shared<EventTransformerList>())
+{
+    // Room for every button a hand can hold, so pinning allocates nothing.
+    m_pressedButtonTransformers.reserve(8);
+    m_subscriptions.push_back(m_services.preferences.observe<bool>(
+        PreferenceKeys::bypassEventsFromOtherApplications,
+        [this](const bool&, const bool& value) { m_bypassEventsFromOtherApplications = value; }, ObserveOption::initial));
+    m_subscriptions.push_back(m_services.preferences.observe<bool>(
+        PreferenceKeys::forceOutOfDateMode, [this](const bool&, const bool& value) { m_forceOutOfDateMode = value; },
+        ObserveOption::initial));
+
+    const auto configurationChanged = [this](const Configuration& configuration) {
+        if (m_lastConfiguration && *m_lastConfiguration == configuration) return;
+        m_lastConfiguration = configuration;
+        clearTransformerCache();
+    };
+    configurationChanged(m_services.configuration.configuration());
+    const QMetaObject::Connection connection = QObject::connect(
+        &m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged);
+    m_subscriptions.emplace_back([connection] { QObject::disconnect(connection); });
+}
+
+EventTransformerManager::~EventTransformerManager() = default;
+
+std::shared_ptr<EventTransformer> EventTransformerManager::bypass(qint32 sourcePid)
+{
+    if (m_bypassEventsFromOtherApplications) {
+        m_services.log.info([&] {
+            const std::optional<QString> source = m_services.processes.bundleIdentifiers.bundleIdentifierForPid(sourcePid);
+            return QStringLiteral("Return noop transformer because this event is sent by %1")
+                .arg(source.value_or(QStringLiteral("(unknown)")));
+        });
+        return m_noop;
+    }
+    const std::optional<QString> source = m_services.processes.bundleIdentifiers.bundleIdentifierForPid(sourcePid);
+    if (source && sourceBundleIdentifierBypassSet().contains(*source)) {
+        m_services.log.info([&] {
+            return QStringLiteral("Return noop transformer because the source application %1 is in the bypass set")
+                .arg(*source);
+        });
+        return m_noop;
+    }
+    return nullptr;
+}
+
+std::vector<EventTransformerManager::Pin>::iterator EventTransformerManager::pinOf(qint64 button)
+{
+    return std::find_if(m_pressedButtonTransformers.begin(), m_pressedButtonTransformers.end(),
+                        [button](const Pin& pin) { return pin.button == button; });
+}
+
+std::shared_ptr<EventTransformer> EventTransformerManager::transformerForEvent(const InputEvent& event,
+                                                                             std::optional<qint32> sourcePid,
+                                                                             std::optional<qint32> targetPid)
+{
+    if (sourcePid) {
+        if (std::shared_ptr<EventTransformer> noop = bypass(*sourcePid)) return noop;
+    }
+    const qint64 button = event.integerField(EventField::mouseButtonNumber);
+    switch (buttonEventKind(event.type)) {
+    case ButtonEventKind::down: {
+        std::shared_ptr<EventTransformer> chain = buildTransformerChain(event, targetPid);
+        if (const auto pin = pinOf(button); pin != m_pressedButtonTransformers.end())
+            pin->chain = chain;
+        else
+            m_pressedButtonTransformers.push_back({button, chain});
+        return chain;
+    }
+    case ButtonEventKind::up:
+        if (const auto pin = pinOf(button); pin != m_pressedButtonTransformers.end()) {
+            std::shared_ptr<EventTransformer> chain = std::move(pin->chain);
+            m_pressedButtonTransformers.erase(pin);
+            return chain;
+        }
+        return buildTransformerChain(event, targetPid);
+    case ButtonEventKind::dragged:
+        if (const auto pin = pinOf(button); pin != m_pressedButtonTransformers.end()) return pin->chain;
+        return buildTransformerChain(event, targetPid);
+    case ButtonEventKind::none: break;
+    }
+    return buildTransformerChain(event, targetPid);
+}
+
+std::shared_ptr<EventTransformer> EventTransformerManager::buildTransformerChain(const InputEvent& event,
+                                                                               std::optional<qint32> targetPid)
+{
+    const EventDevice* device = m_services.devices.deviceForEvent(event);
+    CacheKey key;
+    if (device) {
+        key.deviceMatcher = device->matcher;
+        key.deviceHash = device->matcherHash;
+    }
+    key.pid = targetPid;
+    if (std::optional<std::shared_ptr<EventTransformer>> cached = m_cache.get(key)) return std::move(*cached);
+
+    const Scheme scheme = m_services.configuration.configuration().scheme(
+        device ? device->device.get() : nullptr, targetPid ? std::optional<pid_t>(*targetPid) : std::nullopt,
+        m_services.processes);
+    m_services.log.info([&] {
+        return QStringLiteral("Initialize EventTransformer with scheme: %1 (device=%2, pid=%3)")
+            .arg(scheme.description(), device ? device->matcher.preferenceValue() : QStringLiteral("none"),
+                 optionalText(targetPid));
+    });
+
+    const std::vector<ChainSlot> plan = planTransformerChain(scheme, m_forceOutOfDateMode);
+    std::vector<std::shared_ptr<EventTransformer>> elements;
+    std::shared_ptr<EventTransformer> shortcuts;
+    std::shared_ptr<EventTransformer> backForward;
+    for (const ChainSlot& slot : plan) {
+        std::shared_ptr<EventTransformer> made = m_services.factory(slot);
+        if (slot.kind == TransformerKind::keyboardShortcuts)
+            shortcuts = std::move(made);
+        else if (slot.kind == TransformerKind::universalBackForward)
+            backForward = std::move(made);
+        else if (made)
+            elements.push_back(std::move(made));
+    }
+    // The scroll trace lists the chain as it stands before the last element and the shortcuts,
+    // which goes first, join it.
+    if (event.type == InputEventType::scrollWheel) {
+        m_services.log.info([&] {
+            return QStringLiteral("🔧 EventTransformerManager: Transformer chain has %1 transformers").arg(elements.size());
+        });
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            m_services.log.info([&] {
+                return QStringLiteral("🔧 EventTransformerManager: Transformer[%1] = %2")
+                    .arg(i)
+                    .arg(QLatin1StringView(elements[i]->name()));
+            });
+        }
+    }
+    if (backForward) elements.push_back(std::move(backForward));
+    m_services.log.info([&] {
+        return QStringLiteral("🔧 [EventTransformerManager] Adding KeyboardShortcutsTransformer with %1 shortcuts")
+            .arg(m_services.shortcuts ? m_services.shortcuts->shortcuts().size() : 0);
+    });
+    if (shortcuts) elements.insert(elements.begin(), std::move(shortcuts));
+
+    auto chain = std::make_shared<EventTransformerList>(std::move(elements));
+    m_cache.put(key, chain);
+    return chain;
+}

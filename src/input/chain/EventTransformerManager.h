@@ -1,0 +1,99 @@
+#pragma once
+
+#include "base/LruCache.h"
+#include "base/Subscription.h"
+#include "config/Configuration.h"
+#include "input/chain/EventTransformer.h"
+#include "input/chain/TransformerFactory.h"
+#include "input/events/EventLog.h"
+
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ConfigurationState;
+class EventDeviceSource;
+class KeyboardShortcutsState;
+class PreferenceStore;
+
+// Chooses the transformer chain of each tapped event.
+//
+// Contract:
+// - An event posted by another program (a source process is given) passes untouched when the
+//   preference "bypassEventsFromOtherApplications" is on, and always when that program is in
+//   the fixed bypass set. A bypassed press pins nothing.
+// - A press pins the chain it was given to its button number until that button's release;
+//   the release and the drags in between use it, whatever changed meanwhile. Pins survive a
+//   configuration change.
+// - Chains are cached by device (its matcher, serial number included) and target process, at
+//   most 16, least recently used dropped first; every configuration change that differs from
+//   the previous one empties the cache. Preference changes do not: a cached chain keeps the
+//   shape "forceOutOfDateMode" gave it.
+// - On a cache hit nothing is allocated. Main thread only.
+class EventTransformerManager {
+public:
+    static constexpr std::size_t kCacheCapacity = 16;
+    static constexpr const char* kLogCategory = "EventTransformerManager";
+
+    struct Services {
+        ConfigurationState& configuration;
+        PreferenceStore& preferences;
+        EventDeviceSource& devices;
+        Configuration::ProcessLookup processes;
+        // For the shortcut count in the chain's log line; none reads as no shortcuts.
+        const KeyboardShortcutsState* shortcuts = nullptr;
+        EventLog log;
+        TransformerFactory factory = programTransformerFactory();
+    };
+
+    explicit EventTransformerManager(Services services);
+    ~EventTransformerManager();
+
+    std::shared_ptr<EventTransformer> transformerForEvent(const InputEvent& event, std::optional<qint32> sourcePid,
+                                                          std::optional<qint32> targetPid);
+    // The chain for the event's device and target process, from the cache or built now.
+    std::shared_ptr<EventTransformer> buildTransformerChain(const InputEvent& event, std::optional<qint32> targetPid);
+    void clearTransformerCache() { m_cache.clear(); }
+
+    std::size_t cachedChainCount() const { return m_cache.size(); }
+    // The identifiers of the applications whose events always pass untouched.
+    static const QSet<QString>& sourceBundleIdentifierBypassSet();
+
+    struct CacheKey {
+        std::optional<DeviceMatcher> deviceMatcher;
+        std::optional<qint32> pid;
+        std::size_t deviceHash = 0;  // of deviceMatcher, worked out once per device
+
+        friend bool operator==(const CacheKey& a, const CacheKey& b)
+        {
+            return a.pid == b.pid && a.deviceMatcher == b.deviceMatcher;
+        }
+    };
+    struct CacheKeyHash {
+        std::size_t operator()(const CacheKey& key) const noexcept
+        {
+            return key.deviceHash ^ (std::hash<qint64>()(key.pid ? *key.pid : -1) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
+private:
+    struct Pin {
+        qint64 button;
+        std::shared_ptr<EventTransformer> chain;
+    };
+
+    std::shared_ptr<EventTransformer> bypass(qint32 sourcePid);
+    std::vector<Pin>::iterator pinOf(qint64 button);
+
+    Services m_services;
+    bool m_bypassEventsFromOtherApplications = false;
+    bool m_forceOutOfDateMode = false;
+    LruCache<CacheKey, std::shared_ptr<EventTransformer>, CacheKeyHash> m_cache{kCacheCapacity};
+    std::vector<Pin> m_pressedButtonTransformers;
+    std::shared_ptr<EventTransformer> m_noop;
+    std::optional<Configuration> m_lastConfiguration;
+    std::vector<Subscription> m_subscriptions;
+};

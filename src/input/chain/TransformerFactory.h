@@ -1,0 +1,14 @@
+#pragma once
+
+#include "input/chain/EventTransformer.h"
+#include "input/chain/TransformerChainPlan.h"
+
+#include <functional>
+#include <memory>
+
+// Makes the transformer of one planned slot, or null for a kind that is not built; a chain
+// holds the transformers made, in plan order.
+using TransformerFactory = std::function<std::shared_ptr<EventTransformer>(const ChainSlot& slot)>;
+
+// The transformers of the program.
+TransformerFactory programTransformerFactory();

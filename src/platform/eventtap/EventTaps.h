@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/events/InputEvent.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Where a tap sits in the event stream. Events from devices enter at the HID location and pass
+// its taps, then the session location's taps, then reach the applications.
+enum class EventTapLocation { hid, session };
+
+// Where a new tap goes among the taps of its location.
+enum class EventTapPlacement { headInsert, tailAppend };
+
+// An active tap may change, replace or drop events; a listen-only tap only sees them.
+enum class EventTapOptions { active, listenOnly };
+
+// A set of event types, one bit per type number (bit n for type n). Types above 63 and the
+// disabled notices cannot be asked for; the notices reach every tap regardless.
+using EventMask = quint64;
+
+constexpr EventMask eventMaskBit(InputEventType type)
+{
+    const quint32 number = quint32(type);
+    return number < 64 ? EventMask(1) << number : 0;
+}
+
+constexpr bool eventMaskHolds(EventMask mask, InputEventType type) { return (mask & eventMaskBit(type)) != 0; }
+
+// A tap's place in the stream, handed to its callback with each event. Posting through it
+// inserts an event just after that tap. A proxy stays a plain value: once its tap is gone,
+// posting through it delivers nothing.
+struct EventTapProxy {
+    quint64 tapId = 0;
+
+    friend bool operator==(const EventTapProxy&, const EventTapProxy&) = default;
+};
+
+// What a tap's callback answers for an event: the event as it now stands (changed in place or
+// not), another event in its place, or nothing, which drops it. A listen-only tap's answer is
+// ignored.
+class EventTapAnswer {
+public:
+    enum class Kind { pass, replace, drop };
+
+    static EventTapAnswer pass() { return EventTapAnswer(Kind::pass); }
+    static EventTapAnswer replace(const InputEvent& event)
+    {
+        EventTapAnswer answer(Kind::replace);
+        answer.m_replacement = event;
+        return answer;
+    }
+    static EventTapAnswer drop() { return EventTapAnswer(Kind::drop); }
+
+    Kind kind() const { return m_kind; }
+    // The event given in place of the tapped one (replace only).
+    const InputEvent& replacement() const { return *m_replacement; }
+
+private:
+    explicit EventTapAnswer(Kind kind) : m_kind(kind) {}
+
+    Kind m_kind;
+    std::optional<InputEvent> m_replacement;
+};
+
+// Called on the main thread for each event of the tap's mask, and for the notices that the tap
+// was switched off (an event whose type is tapDisabledByTimeout or tapDisabledByUserInput; the
+// answer to a notice is ignored).
+using EventTapCallback = std::function<EventTapAnswer(EventTapProxy proxy, InputEvent& event)>;
+
+struct EventTapSpec {
+    EventTapLocation location = EventTapLocation::hid;
+    EventTapPlacement placement = EventTapPlacement::headInsert;
+    EventTapOptions options = EventTapOptions::active;
+    EventMask mask = 0;
+};
+
+// One installed tap. It is enabled when created and receives events until it is disabled or
+// invalidated; destroying the handle invalidates the tap.
+class EventTapHandle {
+public:
+    virtual ~EventTapHandle() = default;
+
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+    // Removes the tap from the stream for good; it never calls back again.
+    virtual void invalidate() = 0;
+    virtual bool isValid() const = 0;
+    virtual EventTapProxy proxy() const = 0;
+};
+
+// The event stream of the session: taps and posting.
+//
+// Contract:
+// - createTap() answers null when the program may not tap events (see Accessibility) or the
+//   system refuses; nothing else happens then.
+// - An active tap's callback must answer within the system's time limit. One that overruns
+//   it gets its tap switched off: the event passes on unchanged and the callback is called
+//   once more with the tapDisabledByTimeout notice. Re-enabling is the program's decision.
+// - Posting works from inside a callback as well as outside one. An event posted inside a
+//   callback enters the stream after the event being handled has gone on.
+// - post(hid): the event enters where device events enter, so the program's own HID tap sees
+//   it again. post(session): it enters at the session location, after every HID tap.
+//   post(proxy): it enters just after that tap; answers false (and posts nothing) when that
+//   tap is no longer installed.
+// - Main thread only.
+class EventTaps {
+public:
+    virtual ~EventTaps() = default;
+
+    virtual std::unique_ptr<EventTapHandle> createTap(const EventTapSpec& spec, EventTapCallback callback) = 0;
+    virtual void post(EventTapLocation location, const InputEvent& event) = 0;
+    virtual bool post(EventTapProxy after, const InputEvent& event) = 0;
+};

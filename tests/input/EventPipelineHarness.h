@@ -1,0 +1,125 @@
+#pragma once
+
+#include "config/ConfigurationState.h"
+#include "config/PreferenceKeys.h"
+#include "input/chain/EventDevices.h"
+#include "input/chain/EventTransformerManager.h"
+#include "input/events/BundleIdentifierLookup.h"
+#include "input/hidwell/PointerDevice.h"
+#include "input/tap/EventTap.h"
+#include "platform/runningapps/RunningApplications.h"
+#include "support/TempRoot.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// The event pipeline over the simulated platform: the tap, the chain manager, a device table
+// and processes described as data. Scenarios feed events as devices would and read what
+// reached the applications. Transformers come from `factory`, which tests replace with probes
+// until the program's own transformers are in place.
+struct EventPipelineHarness {
+    explicit EventPipelineHarness(TransformerFactory transformers = programTransformerFactory())
+        : manager({.configuration = configuration,
+                   .preferences = preferences,
+                   .devices = devices,
+                   .processes = {bundles, processes},
+                   .log = EventLog(sim.systemLog, QStringLiteral("com.tervalin.Tervalin"),
+                                   QString::fromLatin1(EventTransformerManager::kLogCategory)),
+                   .factory = std::move(transformers)})
+    {
+    }
+
+    // Replaces the configuration with the schemes of a JSON array text.
+    void setSchemes(const QString& schemesJson)
+    {
+        auto parsed = parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemesJson), QStringLiteral("test"));
+        configuration.setConfiguration(std::get<Configuration>(std::move(parsed)));
+    }
+
+    // Connects a device whose events carry `senderID`.
+    std::shared_ptr<PointerDevice> connect(quint64 senderID, QVariantMap properties)
+    {
+        auto device = std::make_shared<PointerDevice>(makeSimHidServiceClient({std::move(properties), {}}));
+        devices.add(senderID, device);
+        return device;
+    }
+
+    // Feeds each event as a device produces it; answers what reached the applications.
+    std::vector<InputEvent> run(const std::vector<InputEvent>& events)
+    {
+        const std::size_t before = sim.eventTaps.delivered.size();
+        for (const InputEvent& event : events) sim.eventTaps.deviceEvent(event);
+        return {sim.eventTaps.delivered.begin() + qsizetype(before), sim.eventTaps.delivered.end()};
+    }
+
+    SimFixture fixture;
+    SimPlatform& sim = *fixture.sim;
+    PreferenceStore preferences{sim.preferences, sim.paths, sim.appInfo};
+    ConfigurationState configuration{sim.platform};
+    SimRunningApplications processes;
+    BundleIdentifierLookup bundles{processes};
+    EventDeviceTable devices;
+    EventTransformerManager manager;
+    EventTap tap{{.taps = sim.eventTaps,
+                  .accessibility = sim.accessibility,
+                  .manager = manager,
+                  .log = EventLog(sim.systemLog, QStringLiteral("com.tervalin.Tervalin"),
+                                  QString::fromLatin1(EventTap::kLogCategory))}};
+};
+
+// An event from a device: the HID event behind it names its sender.
+inline InputEvent fromDevice(InputEvent event, quint64 senderID)
+{
+    if (!event.hidEvent) event.hidEvent = HidEvent{};
+    event.hidEvent->senderID = senderID;
+    return event;
+}
+
+// Stand-in transformers that show which chain handled an event. Every chain gets a number,
+// which its first element writes into kChainField of each event it passes; that element also
+// swallows an event whose kDropField is 1 and answers a changed copy (type keyUp) for one
+// whose kReplaceField is 1.
+struct ProbeChains {
+    static constexpr quint32 kChainField = 200;
+    static constexpr quint32 kDropField = 201;
+    static constexpr quint32 kReplaceField = 202;
+
+    // The kinds each chain was built with, by chain number - 1.
+    std::vector<std::vector<TransformerKind>> chains;
+
+    TransformerFactory factory()
+    {
+        return [this](const ChainSlot& slot) -> std::shared_ptr<EventTransformer> {
+            if (slot.kind == TransformerKind::keyboardShortcuts) chains.emplace_back();
+            chains.back().push_back(slot.kind);
+            return std::make_shared<Probe>(slot.kind, qint64(chains.size()));
+        };
+    }
+
+private:
+    class Probe final : public EventTransformer {
+    public:
+        Probe(TransformerKind kind, qint64 chain) : m_kind(kind), m_chain(chain) {}
+        InputEvent* transform(InputEvent& event, EventFacts&) override
+        {
+            if (m_kind != TransformerKind::keyboardShortcuts) return &event;
+            event.setIntegerField(kChainField, m_chain);
+            if (event.integerField(kDropField) == 1) return nullptr;
+            if (event.integerField(kReplaceField) == 1) {
+                m_replacement = event;
+                m_replacement.type = InputEventType::keyUp;
+                return &m_replacement;
+            }
+            return &event;
+        }
+        const char* name() const override { return transformerTypeName(m_kind); }
+
+    private:
+        TransformerKind m_kind;
+        qint64 m_chain;
+        InputEvent m_replacement;
+    };
+};
+
+inline qint64 chainOf(const InputEvent& event) { return event.integerField(ProbeChains::kChainField); }
