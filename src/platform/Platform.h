@@ -16,6 +16,9 @@ class SystemInfo;
 class SystemLog;
 class WindowServer;
 class Workspace;
+class WindowElements;
+class WindowList;
+class WorkspaceApplications;
 
 // The platform services a component may be given. The running program uses system();
 // tests build a SimPlatform.
@@ -35,6 +38,9 @@ struct Platform {
     CrashReports& crashReports;
     Alerts& alerts;
     Workspace& workspace;
+    WindowElements& windowElements;
+    WindowList& windowList;
+    WorkspaceApplications& workspaceApplications;
 
     // The Linux services, created on first use (main thread).
     static Platform& system();

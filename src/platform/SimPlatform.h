@@ -15,6 +15,7 @@
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowServer.h"
+#include "platform/windowserver/sim/SimWindowWorld.h"
 #include "platform/workspace/Workspace.h"
 
 // Every platform service in its test form, on virtual time, with all folders under `root`.
@@ -37,8 +38,10 @@ public:
     SimCrashReports crashReports{paths};
     SimAlerts alerts;
     SimWorkspace workspace;
+    SimWindowWorld windows;
 
     Platform platform{scheduler,    paths,         appInfo,      preferences,  systemLog,
                       systemInfo,   screens,       accessibility, windowServer, processInfo,
-                      launcher,     stackSampler,  crashReports, alerts,       workspace};
+                      launcher,     stackSampler,  crashReports, alerts,       workspace,
+                      windows,      windows,       windows};
 };

@@ -37,7 +37,8 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
     SimPlatform& s = *f.sim;
     Platform platform{s.scheduler, s.paths,       s.appInfo,      s.preferences, s.systemLog,
                       s.systemInfo, s.screens,    s.accessibility, s.windowServer, processInfo,
-                      launcher,    sampler,       s.crashReports, s.alerts,       s.workspace};
+                      launcher,    sampler,       s.crashReports, s.alerts,       s.workspace,
+                      s.windows,   s.windows,     s.windows};
     DebugLog log(platform);
     log.startLog();
     BackgroundScheduler timers;

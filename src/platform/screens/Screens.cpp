@@ -9,7 +9,8 @@ QList<ScreenInfo> QtScreens::screens() const {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return out;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
-        out.append({QRectF(screen->geometry()), screen->devicePixelRatio(), screen == primary});
+        out.append({QRectF(screen->geometry()), screen->devicePixelRatio(), screen == primary,
+                    QRectF(screen->availableGeometry())});
     }
     return out;
 }

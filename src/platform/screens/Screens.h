@@ -10,6 +10,7 @@ struct ScreenInfo {
     QRectF frame;        // in points, global coordinates
     double scale = 1.0;  // device pixels per point
     bool isMain = false;
+    QRectF visibleFrame = QRectF();  // the frame less the panels and docks that windows should not cover
 };
 
 // The screens in the system's order and the pointer location.
