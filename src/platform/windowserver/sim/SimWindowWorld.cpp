@@ -140,7 +140,8 @@ std::optional<QList<WindowListRecord>> SimWindowWorld::windows(unsigned options)
         r.layer = w.layer;
         r.ownerPid = w.pid;
         r.number = w.number;
-        r.bounds = WindowListBounds{w.frame.x(), w.frame.y(), w.frame.width(), w.frame.height()};
+        const QRectF b = w.listBounds.value_or(w.frame);
+        r.bounds = WindowListBounds{b.x(), b.y(), b.width(), b.height()};
         if (const App* app = findApp(w.pid)) r.ownerName = app->name;
         r.name = w.listName ? w.listName : w.title;
         r.isOnscreen = shown;

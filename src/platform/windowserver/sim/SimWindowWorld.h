@@ -18,7 +18,7 @@ public:
         std::optional<QString> name;
         bool regular = true;
         bool windowsReadable = true;  // false: its window list cannot be read
-        QImage icon;
+        QImage icon = QImage();
     };
     struct Window {
         quint32 number = 0;
@@ -27,6 +27,8 @@ public:
         std::optional<QString> title;
         // The name the window list reports when it differs from the title.
         std::optional<QString> listName;
+        // The bounds the window list reports when they differ from the frame.
+        std::optional<QRectF> listBounds;
         WindowRole role = WindowRole::standard;
         std::optional<bool> minimized = false;  // absent: the window does not report it
         qint64 layer = 0;
