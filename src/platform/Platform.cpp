@@ -14,6 +14,7 @@
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowServer.h"
+#include "platform/windowserver/linux/X11WindowSystem.h"
 #include "platform/workspace/Workspace.h"
 
 Platform& Platform::system() {
@@ -22,6 +23,7 @@ Platform& Platform::system() {
     static Platform* platform = [] {
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
+        auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
         return new Platform{systemScheduler(),
                             *paths,
                             *new BuildAppInfo,
@@ -37,7 +39,10 @@ Platform& Platform::system() {
                             *new LinuxCrashReports(*paths),
                             *new QtAlerts,
                             *new LinuxWorkspace,
-                            *new LinuxEventTaps};
+                            *new LinuxEventTaps,
+                            *windows,
+                            *windows,
+                            *windows};
     }();
     return *platform;
 }

@@ -17,6 +17,9 @@ class SystemInfo;
 class SystemLog;
 class WindowServer;
 class Workspace;
+class WindowElements;
+class WindowList;
+class WorkspaceApplications;
 
 // The platform services a component may be given. The running program uses system();
 // tests build a SimPlatform.
@@ -37,6 +40,9 @@ struct Platform {
     Alerts& alerts;
     Workspace& workspace;
     EventTaps& eventTaps;
+    WindowElements& windowElements;
+    WindowList& windowList;
+    WorkspaceApplications& workspaceApplications;
 
     // The Linux services, created on first use (main thread).
     static Platform& system();

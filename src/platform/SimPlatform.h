@@ -16,6 +16,7 @@
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowServer.h"
+#include "platform/windowserver/sim/SimWindowWorld.h"
 #include "platform/workspace/Workspace.h"
 
 // Every platform service in its test form, on virtual time, with all folders under `root`.
@@ -39,9 +40,10 @@ public:
     SimAlerts alerts;
     SimWorkspace workspace;
     SimEventTaps eventTaps{scheduler, accessibility};
+    SimWindowWorld windows;
 
     Platform platform{scheduler,    paths,         appInfo,      preferences,  systemLog,
                       systemInfo,   screens,       accessibility, windowServer, processInfo,
                       launcher,     stackSampler,  crashReports, alerts,       workspace,
-                      eventTaps};
+                      eventTaps,    windows,       windows,       windows};
 };

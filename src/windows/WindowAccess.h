@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/accessibility/WindowElements.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+class SystemLog;
+class WorkspaceApplications;
+
+// Where a window operation writes its messages: the system-log handle of the component that
+// ran it (its subsystem and category).
+struct WindowActionLog {
+    SystemLog& log;
+    QString subsystem;
+    QString category;
+
+    void info(const QString& message) const;
+    void error(const QString& message) const;
+};
+
+// The small window reads and writes every window operation shares.
+namespace WindowAccess {
+
+// Position and size together, in desktop coordinates; none when either cannot be read.
+std::optional<QRectF> windowFrame(const WindowElements& elements, const WindowElement& window);
+// Position, then size, then the position again: a window manager that keeps a window on
+// screen may have moved it while it grew. Refused writes are ignored.
+void setWindowFrame(WindowElements& elements, const WindowElement& window, const QRectF& frame);
+// The focused window of the frontmost application.
+std::optional<WindowElement> focusedWindow(const WindowElements& elements, const WorkspaceApplications& apps);
+// False also when the window does not say.
+bool isWindowMinimized(const WindowElements& elements, const WindowElement& window);
+// Each of x, y, width and height within `tolerance` (inclusive).
+bool framesMatch(const QRectF& a, const QRectF& b, double tolerance);
+// "%.0f" formatting of a frame for log lines: "(x, y) wxh".
+QString describe(const QRectF& frame);
+
+}  // namespace WindowAccess

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "windows/WindowAccess.h"
+#include "windows/WindowSnapStateStore.h"
+
+struct Platform;
+class WindowSnapAnimator;
+
+// The window this program minimised last; both toggles clear it whenever they look at it.
+struct WindowMinimizeStateStore {
+    std::optional<WindowElement> lastMinimized;
+    static WindowMinimizeStateStore& shared();
+};
+
+// Snapping the focused window of the frontmost application to a half or the whole of the
+// visible area of the screen under the pointer, with restore, and the maximize and minimize
+// toggles. Every message goes through the log handle of the component that ran the action.
+// Main thread only.
+class WindowActions {
+public:
+    static constexpr double unmovedTolerance = 4.0;
+
+    WindowActions(const Platform& platform, WindowSnapStateStore& snapStore, WindowSnapAnimator& animator,
+                  WindowMinimizeStateStore& minimizeStore)
+        : m_platform(platform), m_snapStore(snapStore), m_animator(animator), m_minimizeStore(minimizeStore) {}
+    static WindowActions& shared();
+
+    void snapFocusedWindow(WindowSnapTarget target, const WindowActionLog& log);
+    void toggleMaximizeWindow(const WindowActionLog& log);
+    void toggleMinimizeWindow(const WindowActionLog& log);
+
+    // The target frame, in desktop coordinates, for a screen's visible frame given in screen
+    // coordinates.
+    static QRectF targetFrame(const QRectF& visibleFrame, double primaryHeight, WindowSnapTarget target);
+
+private:
+    bool available(const char* action, const WindowActionLog& log) const;
+    void animate(const WindowElement& window, const QRectF& from, const QRectF& to, bool updateWhenDone);
+    void updateLastSnappedFrame(const WindowElement& window);
+
+    const Platform& m_platform;
+    WindowSnapStateStore& m_snapStore;
+    WindowSnapAnimator& m_animator;
+    WindowMinimizeStateStore& m_minimizeStore;
+};

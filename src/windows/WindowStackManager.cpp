@@ -1,0 +1,341 @@
+#include "windows/WindowStackManager.h"
+
+#include "base/MainQueue.h"
+#include "platform/Platform.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/process/ProcessInfo.h"
+#include "platform/systemlog/SystemLog.h"
+#include "platform/windowserver/WindowList.h"
+#include "platform/windowserver/WindowServer.h"
+#include "platform/workspace/WorkspaceApplications.h"
+#include "windows/DesktopCoordinates.h"
+#include "windows/WindowAccess.h"
+#include "windows/WindowStackPanels.h"
+
+#include <QSet>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto panelDelay = 220ms;
+constexpr auto raiseAfterRestoreDelay = 50ms;
+
+WindowStackPanels* g_panels = nullptr;
+
+// Stands in until the panels are registered: the actions still raise their windows.
+class NoPanels final : public WindowStackPanels {
+    void showStackSelector(const QList<Row>&, int, QPointF) override {}
+    void updateRowImage(int, const QImage&) override {}
+    void dismissStackSelector(const QRectF&) override {}
+    void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
+    void dismissBrowseOverlay(std::optional<QRectF>) override {}
+};
+
+class ForwardingPanels final : public WindowStackPanels {
+    WindowStackPanels& target() const {
+        static NoPanels none;
+        return g_panels ? *g_panels : none;
+    }
+    void showStackSelector(const QList<Row>& rows, int i, QPointF p) override { target().showStackSelector(rows, i, p); }
+    void updateRowImage(int row, const QImage& image) override { target().updateRowImage(row, image); }
+    void dismissStackSelector(const QRectF& r) override { target().dismissStackSelector(r); }
+    void showBrowseOverlay(const QList<WindowEntry>& e, int i, QPointF p) override { target().showBrowseOverlay(e, i, p); }
+    void dismissBrowseOverlay(std::optional<QRectF> r) override { target().dismissBrowseOverlay(r); }
+};
+
+}  // namespace
+
+std::optional<ListedWindow> listedWindow(const WindowListRecord& record) {
+    if (!record.layer || !record.ownerPid || !record.number || !record.bounds) return std::nullopt;
+    const WindowListBounds& b = *record.bounds;
+    if (!b.height) return std::nullopt;
+    ListedWindow out;
+    out.layer = *record.layer;
+    out.isOnscreen = record.isOnscreen.value_or(false);
+    out.entry.pid = *record.ownerPid;
+    out.entry.windowID = *record.number;
+    out.entry.bounds = QRectF(b.x.value_or(0), b.y.value_or(0), b.width.value_or(0), *b.height);
+    out.entry.ownerName = record.ownerName.value_or(QString());
+    out.entry.title = record.name;
+    return out;
+}
+
+WindowStackManager::WindowStackManager(const Platform& platform, WindowStackPanels& panels, Runner background,
+                                       Runner main)
+    : m_platform(platform),
+      m_panels(panels),
+      m_background(std::move(background)),
+      m_main(std::move(main)),
+      m_self(std::make_shared<WindowStackManager*>(this)) {}
+
+WindowStackManager::~WindowStackManager() = default;
+
+WindowStackManager& WindowStackManager::shared() {
+    static ForwardingPanels panels;
+    static WindowStackManager manager(
+        Platform::system(), panels, [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); },
+        [](std::function<void()> work) { MainQueue::async(std::move(work)); });
+    return manager;
+}
+
+void WindowStackManager::registerPanels(WindowStackPanels* panels) { g_panels = panels; }
+
+void WindowStackManager::logError(const QString& message) const {
+    const QString subsystem = m_platform.appInfo.value(AppInfoKey::Identifier).value_or(QStringLiteral("Tervalin"));
+    m_platform.systemLog.write(subsystem, QStringLiteral("WindowStack"), SystemLogLevel::Error, message);
+}
+
+bool WindowStackManager::available(const char* action) const {
+    if (m_platform.windowElements.isAvailable()) return true;
+    logError(QStringLiteral("%1: window management needs an X11 session; nothing done").arg(QLatin1String(action)));
+    return false;
+}
+
+std::optional<ScreenInfo> WindowStackManager::screenContaining(QPointF point) const {
+    return DesktopCoordinates::screenContaining(m_platform.screens.screens(), point);
+}
+
+QList<WindowEntry> WindowStackManager::stackWindows() const {
+    QList<WindowEntry> out;
+    const auto list = m_platform.windowList.windows(WindowListOption::onScreenOnly |
+                                                    WindowListOption::excludeDesktopElements);
+    if (!list) return out;
+    for (const WindowListRecord& record : *list) {
+        const std::optional<ListedWindow> w = listedWindow(record);
+        if (!w || w->layer != 0) continue;
+        if (w->entry.bounds.width() < minimumSide || w->entry.bounds.height() < minimumSide) continue;
+        out << w->entry;
+    }
+    return out;
+}
+
+QList<WindowEntry> WindowStackManager::minimizedWindows() const {
+    QList<WindowEntry> out;
+    const WindowElements& elements = m_platform.windowElements;
+    for (const WorkspaceApplication& app : m_platform.workspaceApplications.runningApplications()) {
+        if (!app.regular) continue;
+        const std::optional<QList<WindowElement>> windows = elements.applicationWindows(app.pid);
+        if (!windows) continue;
+        for (const WindowElement& window : *windows) {
+            if (elements.isMinimized(window) != true) continue;
+            WindowEntry entry;
+            entry.pid = app.pid;
+            entry.windowID = 0;
+            entry.bounds = WindowAccess::windowFrame(elements, window).value_or(QRectF());
+            entry.ownerName = app.localizedName.value_or(QString());
+            entry.isMinimized = true;
+            entry.title = elements.title(window);
+            entry.axWindow = window;
+            entry.group = BrowseGroup::minimized;
+            out << entry;
+        }
+    }
+    return out;
+}
+
+QList<WindowEntry> WindowStackManager::browseWindows(QPointF point) const {
+    QList<WindowEntry> out;
+    const std::optional<ScreenInfo> screen = screenContaining(point);
+    if (!screen) return out;
+    const auto list = m_platform.windowList.windows(WindowListOption::excludeDesktopElements);
+    if (!list) return out;
+
+    const qint64 ownPid = m_platform.processInfo.processIdentifier();
+    const QList<ScreenInfo> screens = m_platform.screens.screens();
+    const double h = DesktopCoordinates::primaryHeight(screens);
+    const QRectF screenFrame = DesktopCoordinates::flipped(screen->frame, h);
+    const bool captureAllowed = m_platform.windowServer.canCaptureScreen();
+    const WindowElements& elements = m_platform.windowElements;
+
+    std::map<pid_t, bool> regular;
+    std::map<pid_t, QList<QRectF>> standardFrames;
+    const auto isRegular = [&](pid_t pid) {
+        auto it = regular.find(pid);
+        if (it == regular.end()) {
+            const std::optional<WorkspaceApplication> app = m_platform.workspaceApplications.application(pid);
+            it = regular.emplace(pid, app && app->regular).first;
+        }
+        return it->second;
+    };
+    const auto framesOf = [&](pid_t pid) -> const QList<QRectF>& {
+        auto it = standardFrames.find(pid);
+        if (it == standardFrames.end()) {
+            QList<QRectF> frames;
+            if (const auto windows = elements.applicationWindows(pid)) {
+                for (const WindowElement& window : *windows) {
+                    if (elements.role(window) != WindowRole::standard || elements.isMinimized(window) == true) continue;
+                    if (const auto frame = WindowAccess::windowFrame(elements, window)) frames << *frame;
+                }
+            }
+            it = standardFrames.emplace(pid, frames).first;
+        }
+        return it->second;
+    };
+
+    for (const WindowListRecord& record : *list) {
+        std::optional<ListedWindow> w = listedWindow(record);
+        if (!w || w->layer != 0) continue;
+        WindowEntry& entry = w->entry;
+        if (entry.pid == ownPid || !isRegular(entry.pid)) continue;
+        if (entry.bounds.width() < minimumSide || entry.bounds.height() < minimumSide) continue;
+        const QPointF centre = DesktopCoordinates::flipped(entry.bounds.center(), h);
+        if (!DesktopCoordinates::contains(screenFrame, centre)) continue;
+        if (w->isOnscreen) {
+            const QList<QRectF>& frames = framesOf(entry.pid);
+            const bool matched = std::any_of(frames.begin(), frames.end(), [&](const QRectF& f) {
+                return WindowAccess::framesMatch(f, entry.bounds, 4.0);
+            });
+            if (!matched) continue;
+            entry.group = BrowseGroup::currentDesktop;
+        } else {
+            if (entry.title.value_or(QString()).trimmed().isEmpty()) continue;
+            if (captureAllowed) {
+                // A window the desktop does not map (another desktop) has no picture to test.
+                const WindowPicture picture = m_platform.windowList.picture(entry.windowID);
+                const bool big = !picture.image.isNull() && picture.image.width() >= minimumPictureSide &&
+                                 picture.image.height() >= minimumPictureSide;
+                if (!big && picture.missing != WindowPicture::Missing::unmapped) continue;
+            }
+            entry.group = BrowseGroup::otherDesktop;
+        }
+        out << entry;
+    }
+    return out;
+}
+
+QList<WindowEntry> WindowStackManager::buildBrowseEntries(QPointF point) const {
+    const QList<WindowEntry> minimized = minimizedWindows();
+    QList<WindowEntry> others = browseWindows(point);
+    const auto key = [](const WindowEntry& e) { return QString::number(e.pid) + QLatin1Char('|') + e.title.value_or(QString()); };
+    QSet<QString> minimizedKeys;
+    for (const WindowEntry& e : minimized) minimizedKeys.insert(key(e));
+    others.removeIf([&](const WindowEntry& e) { return minimizedKeys.contains(key(e)); });
+    std::stable_sort(others.begin(), others.end(),
+                     [](const WindowEntry& a, const WindowEntry& b) { return a.group < b.group; });
+    return minimized + others;
+}
+
+void WindowStackManager::later(std::chrono::milliseconds delay, std::function<void(WindowStackManager&)> work) {
+    std::weak_ptr<WindowStackManager*> weak = m_self;
+    m_platform.scheduler.schedule(delay, [weak, work = std::move(work)] {
+        if (const auto self = weak.lock()) work(**self);
+    });
+}
+
+void WindowStackManager::rotateStackUp(QPointF point) {
+    later(0ms, [point](WindowStackManager& m) { m.rotate(true, point); });
+}
+
+void WindowStackManager::rotateStackDown(QPointF point) {
+    later(0ms, [point](WindowStackManager& m) { m.rotate(false, point); });
+}
+
+void WindowStackManager::browse(int step, QPointF point) {
+    later(0ms, [step, point](WindowStackManager& m) {
+        if (!m.available(step < 0 ? "Browse Windows Left" : "Browse Windows Right")) return;
+        const QList<WindowEntry> list = m.buildBrowseEntries(point);
+        const int count = int(list.size());
+        if (count < 2) return;
+        const auto firstShown = std::find_if(list.begin(), list.end(), [](const WindowEntry& e) { return !e.isMinimized; });
+        const int start = int(firstShown - list.begin());
+        const int target = ((start + step) % count + count) % count;
+        m.showBrowseOverlay(list, target, point);
+    });
+}
+
+void WindowStackManager::rotate(bool up, QPointF point) {
+    if (!available(up ? "Rotate Window Stack Up" : "Rotate Window Stack Down")) return;
+    const QList<WindowEntry> list = stackWindows();
+    if (list.size() < 2) return;
+    showStackSelector(list, up ? 1 : int(list.size()) - 1, point);
+}
+
+void WindowStackManager::showStackSelector(const QList<WindowEntry>& list, int index, QPointF point) {
+    QList<WindowStackPanels::Row> rows;
+    for (const WindowEntry& entry : list) {
+        const std::optional<WorkspaceApplication> app = m_platform.workspaceApplications.application(entry.pid);
+        rows << WindowStackPanels::Row{app ? app->icon : QImage(), entry.ownerName, QImage()};
+    }
+    m_panels.showStackSelector(rows, index, point);
+    loadRowImages(list);
+    const WindowEntry chosen = list[index];
+    later(panelDelay, [chosen](WindowStackManager& m) {
+        m.raiseWindow(chosen);
+        m.m_panels.dismissStackSelector(chosen.bounds);
+    });
+}
+
+void WindowStackManager::loadRowImages(const QList<WindowEntry>& list) {
+    const WindowList* windowList = &m_platform.windowList;
+    std::weak_ptr<WindowStackManager*> weak = m_self;
+    Runner main = m_main;
+    m_background([list, windowList, weak, main] {
+        for (int i = 0; i < list.size(); ++i) {
+            QImage image = windowList->picture(list[i].windowID).image;
+            if (!image.isNull() && list[i].bounds.width() > 0) {
+                image.setDevicePixelRatio(image.width() / list[i].bounds.width());
+            }
+            main([weak, i, image] {
+                if (const auto self = weak.lock()) (*self)->m_panels.updateRowImage(i, image);
+            });
+        }
+    });
+}
+
+void WindowStackManager::showBrowseOverlay(const QList<WindowEntry>& list, int index, QPointF point) {
+    m_panels.showBrowseOverlay(list, index, point);
+    const WindowEntry chosen = list[index];
+    later(panelDelay, [chosen](WindowStackManager& m) {
+        m.m_panels.dismissBrowseOverlay(chosen.isMinimized ? std::nullopt : std::optional(chosen.bounds));
+        m.restoreMinimizedWindow(chosen);
+    });
+}
+
+std::optional<WindowElement> WindowStackManager::findAXWindow(const WindowEntry& entry) const {
+    const WindowElements& elements = m_platform.windowElements;
+    const std::optional<QList<WindowElement>> windows = elements.applicationWindows(entry.pid);
+    if (!windows) return std::nullopt;
+    for (const WindowElement& window : *windows) {
+        const std::optional<QRectF> f = WindowAccess::windowFrame(elements, window);
+        if (!f) continue;
+        const QRectF& b = entry.bounds;
+        if (std::abs(f->x() - b.x()) < 2.0 && std::abs(f->y() - b.y()) < 2.0 && std::abs(f->width() - b.width()) < 2.0 &&
+            std::abs(f->height() - b.height()) < 2.0) {
+            return window;
+        }
+    }
+    if (windows->size() == 1) return windows->first();
+    return std::nullopt;
+}
+
+void WindowStackManager::raiseAndActivate(const WindowEntry& entry, bool logFailure) {
+    if (const std::optional<WindowElement> window = findAXWindow(entry)) {
+        const WindowElementError error = m_platform.windowElements.raise(*window);
+        if (logFailure && error != WindowElementError::none) {
+            logError(QStringLiteral("Raise failed for pid=%1 wid=%2 err=%3").arg(entry.pid).arg(entry.windowID).arg(int(error)));
+        }
+    }
+    m_platform.workspaceApplications.activate(entry.pid);
+}
+
+void WindowStackManager::raiseWindow(const WindowEntry& entry) { raiseAndActivate(entry, true); }
+
+void WindowStackManager::restoreMinimizedWindow(const WindowEntry& entry) {
+    if (entry.isMinimized && entry.axWindow) {
+        const WindowElement window = *entry.axWindow;
+        (void)m_platform.windowElements.setMinimized(window, false);
+        const pid_t pid = entry.pid;
+        later(raiseAfterRestoreDelay, [window, pid](WindowStackManager& m) {
+            (void)m.m_platform.windowElements.raise(window);
+            m.m_platform.workspaceApplications.activate(pid);
+        });
+        return;
+    }
+    raiseWindow(entry);
+}
