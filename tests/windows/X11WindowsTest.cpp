@@ -196,7 +196,7 @@ protected:
         SimPlatform& s = *f.sim;
         return Platform{s.scheduler,   s.paths,    s.appInfo,      s.preferences, s.systemLog,   s.systemInfo,
                         s.screens,     s.accessibility, s.windowServer, s.processInfo, s.launcher, s.stackSampler,
-                        s.crashReports, s.alerts,  s.workspace,    *system,       *system,       *system};
+                        s.crashReports, s.alerts,  s.workspace,    s.eventTaps, *system,       *system,       *system};
     }
     WindowActions& actions() {
         if (!m_actions) {
