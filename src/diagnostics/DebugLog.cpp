@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +33,13 @@ constexpr qint64 kMilestoneBytes = 128'000;
 constexpr int kFailedCapturesKept = 5;
 
 std::atomic<DebugLog*> g_shared{nullptr};
+
+// Stops the shared instance when the process ends. Registered once the first line has been
+// formatted: the static objects that formatting creates are then destroyed after it runs.
+void stopSharedAtExit() {
+    if (DebugLog* log = g_shared.load()) log->stopLog();
+}
+std::once_flag g_atExitOnce;
 
 }  // namespace
 
@@ -96,11 +105,44 @@ void DebugLog::flush() { shared().flushLog(); }
 
 void DebugLog::start() { shared().startLog(); }
 
+void DebugLog::stop() { shared().stopLog(); }
+
 // --- Lines ---
 
 void DebugLog::logLine(DebugLogCategory category, const QString& message, bool notable) {
+    if (m_stopped.load()) {
+        writeAfterStop(category, message);
+        return;
+    }
     const TimePoint date = m_platform.scheduler.now();
-    m_queue.async([this, category, message, date, notable] { writeLine(category, message, date, notable); });
+    m_queue.async([this, category, message, date, notable] {
+        // Queued while the log was stopping.
+        if (m_stopped.load()) writeAfterStop(category, message);
+        else writeLine(category, message, date, notable);
+    });
+}
+
+void DebugLog::stopLog() {
+    if (m_stopped.load()) return;
+    if (m_queue.isCurrent()) {
+        m_stopped = true;
+        return;
+    }
+    m_queue.sync([this] {
+        flushRepeats();
+        m_stopped = true;
+    });
+}
+
+void DebugLog::writeAfterStop(DebugLogCategory category, const QString& message) const {
+    // No time stamp: what formats it may be gone already.
+    const QByteArray line = (m_appName + QLatin1Char(' ') + debugLogTag(category) + QLatin1Char(' ') + message).toUtf8() + '\n';
+    qsizetype done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(STDERR_FILENO, line.constData() + done, std::size_t(line.size() - done));
+        if (n <= 0) break;
+        done += n;
+    }
 }
 
 void DebugLog::flushLog() {
@@ -149,6 +191,7 @@ void DebugLog::writeUnfolded(DebugLogCategory category, const QString& message, 
                                debugLogTag(category) + QLatin1Char(' ') + message);
     if (m_timeline) m_timeline->append(line);
     if (notable && m_milestone) m_milestone->append(line);
+    std::call_once(g_atExitOnce, [] { std::atexit(stopSharedAtExit); });
 }
 
 void DebugLog::flushRepeats() {

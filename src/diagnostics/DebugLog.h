@@ -43,6 +43,7 @@ public:
     static void log(DebugLogCategory category, const QString& message, bool notable = false);
     static void flush();
     static void start();
+    static void stop();
     static DebugLog& shared();
     // Makes `log` the shared instance (the program at start-up, the tests over simulated
     // services); the caller keeps it alive for as long as it is shared.
@@ -53,6 +54,11 @@ public:
     // Writes a pending repeat count; returns when every line queued before it is written.
     // Never call from the log's own queue.
     void flushLog();
+    // Writes what is queued, then stops: a line logged later is written, undated, to standard
+    // error only. For the quit path and the end of the process, so that no line is formatted
+    // while static objects are destroyed; the shared instance is also stopped at exit.
+    void stopLog();
+    bool isStopped() const { return m_stopped.load(); }
     // Starts the session: notes whether the previous run ended cleanly, opens the files,
     // numbers the session and writes the start line and the environment header.
     void startLog();
@@ -103,6 +109,7 @@ public:
     SerialQueue& queue() { return m_queue; }
 
 private:
+    void writeAfterStop(DebugLogCategory category, const QString& message) const;
     void writeLine(DebugLogCategory category, const QString& message, TimePoint date, bool notable);
     void writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable, QString body);
     void flushRepeats();
@@ -114,6 +121,7 @@ private:
     QString m_bundleIdentifier;
     QString m_appName;
     std::atomic<bool> m_previousSessionDirty{false};
+    std::atomic<bool> m_stopped{false};
 
     mutable std::once_flag m_logsFolderOnce;
     mutable std::optional<QString> m_logsFolder;

@@ -117,6 +117,21 @@ TEST(DebugLog, AFlushedCountStartsAgainAndNeverReachesTheMilestones) {
     EXPECT_FALSE(f.milestone().contains(QStringLiteral("repeated")));
 }
 
+TEST(DebugLog, StoppingWritesWhatIsPendingAndNothingAfter) {
+    LogFixture f;
+    f.startAndSkipHeader();
+    f.log.logLine(DebugLogCategory::cpu, QStringLiteral("busy"));
+    f.log.logLine(DebugLogCategory::cpu, QStringLiteral("busy"));
+    f.log.stopLog();
+    f.log.logLine(DebugLogCategory::app, QStringLiteral("late"), true);
+    f.log.stopLog();
+    const QStringList lines = f.timelineLines().mid(f.headerLines);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("repeated ×1"))) << "the pending count is written at the stop";
+    EXPECT_FALSE(f.milestone().contains(QStringLiteral("late")));
+    EXPECT_FALSE(f.systemLogMessages().contains(QStringLiteral("APP late")));
+}
+
 TEST(DebugLog, LinesBeforeTheSessionReachOnlyTheSystemLogButTakeSequenceNumbers) {
     LogFixture f;
     f.log.logLine(DebugLogCategory::app, QStringLiteral("early"));
