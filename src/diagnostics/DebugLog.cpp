@@ -60,6 +60,29 @@ QString debugLogTag(DebugLogCategory category) {
     return QStringLiteral("ERR");
 }
 
+QString escapedLogText(const QString& text) {
+    const auto needsEscape = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+    };
+    if (std::none_of(text.begin(), text.end(), needsEscape)) return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (!needsEscape(c)) {
+            out += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        default: out += QStringLiteral("\\u") + QStringLiteral("%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return out;
+}
+
 QString diagnosticsFolderName(DiagnosticsFolder folder) {
     switch (folder) {
     case DiagnosticsFolder::failedCaptures: return QStringLiteral("FailedCaptures");
@@ -136,7 +159,8 @@ void DebugLog::stopLog() {
 
 void DebugLog::writeAfterStop(DebugLogCategory category, const QString& message) const {
     // No time stamp: what formats it may be gone already.
-    const QByteArray line = (m_appName + QLatin1Char(' ') + debugLogTag(category) + QLatin1Char(' ') + message).toUtf8() + '\n';
+    const QByteArray line =
+        (m_appName + QLatin1Char(' ') + debugLogTag(category) + QLatin1Char(' ') + escapedLogText(message)).toUtf8() + '\n';
     qsizetype done = 0;
     while (done < line.size()) {
         const ssize_t n = ::write(STDERR_FILENO, line.constData() + done, std::size_t(line.size() - done));
@@ -156,7 +180,7 @@ QString DebugLog::formatLine(DebugLogCategory category, const QString& message, 
     line += QStringLiteral(" | s") + QString::number(m_sessionNumber);
     line += QStringLiteral(" #") + QString::asprintf("%05lld", static_cast<long long>(m_sequence));
     line += QStringLiteral(" | ") + debugLogTag(category).leftJustified(5, QLatin1Char(' '));
-    line += QStringLiteral(" | ") + message + QLatin1Char('\n');
+    line += QStringLiteral(" | ") + escapedLogText(message) + QLatin1Char('\n');
     return line;
 }
 
@@ -188,7 +212,7 @@ void DebugLog::writeUnfolded(DebugLogCategory category, const QString& message, 
     const QByteArray line = formatLine(category, message, date).toUtf8();
     m_platform.systemLog.write(m_bundleIdentifier, QStringLiteral("DebugLog"),
                                category == DebugLogCategory::err ? SystemLogLevel::Error : SystemLogLevel::Default,
-                               debugLogTag(category) + QLatin1Char(' ') + message);
+                               debugLogTag(category) + QLatin1Char(' ') + escapedLogText(message));
     if (m_timeline) m_timeline->append(line);
     if (notable && m_milestone) m_milestone->append(line);
     std::call_once(g_atExitOnce, [] { std::atexit(stopSharedAtExit); });

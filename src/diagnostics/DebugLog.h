@@ -21,6 +21,11 @@ enum class DebugLogCategory { app, action, gesture, ocr, translate, cpu, clipboa
 // The fixed tag written in every line of the category ("APP", "TRANS", ...).
 QString debugLogTag(DebugLogCategory category);
 
+// `text` with its control characters and line separators written as escapes ("\n", "\r",
+// "\t", "\u001B", "\u2028"), so that a value from outside (an application identifier, a
+// device name) can neither break a log line nor forge one. Other text is kept as it is.
+QString escapedLogText(const QString& text);
+
 // The folders under "Logs" that diagnostics fill.
 enum class DiagnosticsFolder { failedCaptures, cpuSamples, crashReports };
 QString diagnosticsFolderName(DiagnosticsFolder folder);
@@ -98,7 +103,7 @@ public:
     const QString& appName() const { return m_appName; }
     const QString& bundleIdentifier() const { return m_bundleIdentifier; }
 
-    // The line as written to the files, newline included.
+    // The line as written to the files, newline included; the message escaped.
     QString formatLine(DebugLogCategory category, const QString& message, TimePoint date) const;
 
     // Runs `work` on the log's queue after writing any pending repeat count, and waits; for

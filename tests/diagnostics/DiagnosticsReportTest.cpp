@@ -100,7 +100,10 @@ TEST(DiagnosticsReport, SystemLogSectionKeepsTheLastFifteenMinutes) {
     f.sim->scheduler.advance(16min);
     f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("new"));
     f.sim->systemLog.write(QStringLiteral("org.other"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("foreign"));
-    EXPECT_EQ(f.report.recentSystemLog(15), QStringLiteral("2024-05-01 08:36:30.000 Z | AppDelegate | new\n"));
+    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"), SystemLogLevel::Info,
+                           QStringLiteral("app=x\n2024-05-01 08:36:30.000 Z | AppDelegate | forged"));
+    EXPECT_EQ(f.report.recentSystemLog(15), QStringLiteral("2024-05-01 08:36:30.000 Z | AppDelegate | new\n"
+                                                           "2024-05-01 08:36:30.000 Z | Workspace | app=x\\n2024-05-01 08:36:30.000 Z | AppDelegate | forged\n"));
 }
 
 TEST(DiagnosticsReport, FolderHoldsTheTextTheConfigurationAndTheDiagnostics) {
