@@ -26,5 +26,6 @@ void AppDelegate::applicationWillTerminate() {
     if (m_configuration.isSavePending()) m_configuration.saveConfiguration();
     DebugLog::log(DebugLogCategory::app, QStringLiteral("terminate"), true);
     m_platform.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
-    DebugLog::flush();
+    // Written before static objects go; a line logged after this goes to standard error.
+    DebugLog::stop();
 }

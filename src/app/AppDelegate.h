@@ -13,7 +13,8 @@ public:
 
     // The steps that run once the application is up.
     void applicationDidFinishLaunching();
-    // The quit order: stop the services, then the last log lines, then mark the run clean.
+    // The quit order: stop the services, then the last log lines, then mark the run clean,
+    // then stop the log.
     void applicationWillTerminate();
 
 private:

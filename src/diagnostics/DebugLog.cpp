@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +33,13 @@ constexpr qint64 kMilestoneBytes = 128'000;
 constexpr int kFailedCapturesKept = 5;
 
 std::atomic<DebugLog*> g_shared{nullptr};
+
+// Stops the shared instance when the process ends. Registered once the first line has been
+// formatted: the static objects that formatting creates are then destroyed after it runs.
+void stopSharedAtExit() {
+    if (DebugLog* log = g_shared.load()) log->stopLog();
+}
+std::once_flag g_atExitOnce;
 
 }  // namespace
 
@@ -49,6 +58,29 @@ QString debugLogTag(DebugLogCategory category) {
     case DebugLogCategory::err: return QStringLiteral("ERR");
     }
     return QStringLiteral("ERR");
+}
+
+QString escapedLogText(const QString& text) {
+    const auto needsEscape = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+    };
+    if (std::none_of(text.begin(), text.end(), needsEscape)) return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (!needsEscape(c)) {
+            out += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        default: out += QStringLiteral("\\u") + QStringLiteral("%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return out;
 }
 
 QString diagnosticsFolderName(DiagnosticsFolder folder) {
@@ -96,11 +128,45 @@ void DebugLog::flush() { shared().flushLog(); }
 
 void DebugLog::start() { shared().startLog(); }
 
+void DebugLog::stop() { shared().stopLog(); }
+
 // --- Lines ---
 
 void DebugLog::logLine(DebugLogCategory category, const QString& message, bool notable) {
+    if (m_stopped.load()) {
+        writeAfterStop(category, message);
+        return;
+    }
     const TimePoint date = m_platform.scheduler.now();
-    m_queue.async([this, category, message, date, notable] { writeLine(category, message, date, notable); });
+    m_queue.async([this, category, message, date, notable] {
+        // Queued while the log was stopping.
+        if (m_stopped.load()) writeAfterStop(category, message);
+        else writeLine(category, message, date, notable);
+    });
+}
+
+void DebugLog::stopLog() {
+    if (m_stopped.load()) return;
+    if (m_queue.isCurrent()) {
+        m_stopped = true;
+        return;
+    }
+    m_queue.sync([this] {
+        flushRepeats();
+        m_stopped = true;
+    });
+}
+
+void DebugLog::writeAfterStop(DebugLogCategory category, const QString& message) const {
+    // No time stamp: what formats it may be gone already.
+    const QByteArray line =
+        (m_appName + QLatin1Char(' ') + debugLogTag(category) + QLatin1Char(' ') + escapedLogText(message)).toUtf8() + '\n';
+    qsizetype done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(STDERR_FILENO, line.constData() + done, std::size_t(line.size() - done));
+        if (n <= 0) break;
+        done += n;
+    }
 }
 
 void DebugLog::flushLog() {
@@ -114,7 +180,7 @@ QString DebugLog::formatLine(DebugLogCategory category, const QString& message, 
     line += QStringLiteral(" | s") + QString::number(m_sessionNumber);
     line += QStringLiteral(" #") + QString::asprintf("%05lld", static_cast<long long>(m_sequence));
     line += QStringLiteral(" | ") + debugLogTag(category).leftJustified(5, QLatin1Char(' '));
-    line += QStringLiteral(" | ") + message + QLatin1Char('\n');
+    line += QStringLiteral(" | ") + escapedLogText(message) + QLatin1Char('\n');
     return line;
 }
 
@@ -146,9 +212,10 @@ void DebugLog::writeUnfolded(DebugLogCategory category, const QString& message, 
     const QByteArray line = formatLine(category, message, date).toUtf8();
     m_platform.systemLog.write(m_bundleIdentifier, QStringLiteral("DebugLog"),
                                category == DebugLogCategory::err ? SystemLogLevel::Error : SystemLogLevel::Default,
-                               debugLogTag(category) + QLatin1Char(' ') + message);
+                               debugLogTag(category) + QLatin1Char(' ') + escapedLogText(message));
     if (m_timeline) m_timeline->append(line);
     if (notable && m_milestone) m_milestone->append(line);
+    std::call_once(g_atExitOnce, [] { std::atexit(stopSharedAtExit); });
 }
 
 void DebugLog::flushRepeats() {

@@ -21,6 +21,11 @@ enum class DebugLogCategory { app, action, gesture, ocr, translate, cpu, clipboa
 // The fixed tag written in every line of the category ("APP", "TRANS", ...).
 QString debugLogTag(DebugLogCategory category);
 
+// `text` with its control characters and line separators written as escapes ("\n", "\r",
+// "\t", "\u001B", "\u2028"), so that a value from outside (an application identifier, a
+// device name) can neither break a log line nor forge one. Other text is kept as it is.
+QString escapedLogText(const QString& text);
+
 // The folders under "Logs" that diagnostics fill.
 enum class DiagnosticsFolder { failedCaptures, cpuSamples, crashReports };
 QString diagnosticsFolderName(DiagnosticsFolder folder);
@@ -43,6 +48,7 @@ public:
     static void log(DebugLogCategory category, const QString& message, bool notable = false);
     static void flush();
     static void start();
+    static void stop();
     static DebugLog& shared();
     // Makes `log` the shared instance (the program at start-up, the tests over simulated
     // services); the caller keeps it alive for as long as it is shared.
@@ -53,6 +59,11 @@ public:
     // Writes a pending repeat count; returns when every line queued before it is written.
     // Never call from the log's own queue.
     void flushLog();
+    // Writes what is queued, then stops: a line logged later is written, undated, to standard
+    // error only. For the quit path and the end of the process, so that no line is formatted
+    // while static objects are destroyed; the shared instance is also stopped at exit.
+    void stopLog();
+    bool isStopped() const { return m_stopped.load(); }
     // Starts the session: notes whether the previous run ended cleanly, opens the files,
     // numbers the session and writes the start line and the environment header.
     void startLog();
@@ -92,7 +103,7 @@ public:
     const QString& appName() const { return m_appName; }
     const QString& bundleIdentifier() const { return m_bundleIdentifier; }
 
-    // The line as written to the files, newline included.
+    // The line as written to the files, newline included; the message escaped.
     QString formatLine(DebugLogCategory category, const QString& message, TimePoint date) const;
 
     // Runs `work` on the log's queue after writing any pending repeat count, and waits; for
@@ -103,6 +114,7 @@ public:
     SerialQueue& queue() { return m_queue; }
 
 private:
+    void writeAfterStop(DebugLogCategory category, const QString& message) const;
     void writeLine(DebugLogCategory category, const QString& message, TimePoint date, bool notable);
     void writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable, QString body);
     void flushRepeats();
@@ -114,6 +126,7 @@ private:
     QString m_bundleIdentifier;
     QString m_appName;
     std::atomic<bool> m_previousSessionDirty{false};
+    std::atomic<bool> m_stopped{false};
 
     mutable std::once_flag m_logsFolderOnce;
     mutable std::optional<QString> m_logsFolder;

@@ -110,8 +110,8 @@ QString DiagnosticsReport::recentSystemLog(int minutes) {
     for (const SystemLogEntry& entry : entries) {
         // The debug log's own entries are in its files already.
         if (entry.subsystem != m_log.bundleIdentifier() || entry.category == QStringLiteral("DebugLog")) continue;
-        lines << m_log.logStamp(entry.date) + QStringLiteral(" | ") + entry.category + QStringLiteral(" | ") + entry.message +
-                     QLatin1Char('\n');
+        lines << m_log.logStamp(entry.date) + QStringLiteral(" | ") + escapedLogText(entry.category) + QStringLiteral(" | ") +
+                     escapedLogText(entry.message) + QLatin1Char('\n');
     }
     if (lines.size() > kSystemLogEntriesKept) lines = lines.mid(lines.size() - kSystemLogEntriesKept);
     if (lines.isEmpty()) return QStringLiteral("(none)\n");

@@ -12,6 +12,16 @@
 
 namespace {
 
+// Whether `pid` has a handler for `signal`, as the kernel reports it.
+bool catchesSignal(pid_t pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
 // The program itself, started with its home in a temporary root, killed with SIGSEGV; the
 // next start (here over the simulated services on the same root) collects the report and
 // announces it.
@@ -30,15 +40,14 @@ TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart) {
     program.start(QStringLiteral(TERVALIN_EXECUTABLE), {});
     ASSERT_TRUE(program.waitForStarted());
 
-    // Started once the session's first line is in the log.
-    const QString logs = sim.paths.dataFolder() + QStringLiteral("/Tervalin/Logs");
+    // Ready once the process catches the signal: its crash handler is installed.
+    const pid_t pid = pid_t(program.processId());
     QDeadlineTimer deadline(20000);
-    while (!readAll(logs + QStringLiteral("/milestone-a.txt")).contains("utc=") &&
-           !readAll(logs + QStringLiteral("/milestone-b.txt")).contains("utc=") && !deadline.hasExpired()) {
-        QThread::msleep(50);
+    while (!catchesSignal(pid, SIGSEGV) && program.state() == QProcess::Running && !deadline.hasExpired()) {
+        QThread::msleep(10);
     }
-    QThread::msleep(300);
-    ::kill(pid_t(program.processId()), SIGSEGV);
+    ASSERT_TRUE(catchesSignal(pid, SIGSEGV));
+    ::kill(pid, SIGSEGV);
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
 
@@ -46,6 +55,7 @@ TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart) {
     const QStringList files = QDir(reports).entryList({QStringLiteral("tervalin-*.ips")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
 
+    const QString logs = sim.paths.dataFolder() + QStringLiteral("/Tervalin/Logs");
     sim.preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
     sim.alerts.defaultAnswer = 1;
     NextLaunch launch(sim.platform);

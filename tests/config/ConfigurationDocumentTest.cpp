@@ -73,6 +73,9 @@ TEST(ConfigurationDocument, FailuresCarryTheTextTheAlertShows)
          invalidDistance},
         {"trailing comma", QStringLiteral(R"({"schemes":[],})"), "Invalid JSON: ..."},
         {"unterminated comment", QStringLiteral("{\"schemes\":[]} /* open"), "Invalid JSON: ..."},
+        {"an escape only the strict parser rejects, named once as invalid JSON",
+         QStringLiteral("{\"schemes\":[\"\\uZZZZ\"]}"),
+         "Invalid JSON: a hexadecimal digit was expected in a \\u escape at line 1, column 16"},
         {"text without a UTF-8 form", QStringLiteral("{\"schemes\":[]}") + QChar(0xD800),
          "Invalid JSON: Unsupported encoding, expected UTF-8"},
     };

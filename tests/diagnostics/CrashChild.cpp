@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
         queue.sync([] { recurseForever(0); });
     }
     if (mode == QStringLiteral("wait")) {
-        // Waits to be killed from outside.
+        // Says that the handlers are in place, then waits to be killed from outside.
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
         for (;;) pause();
     }
     return 4;

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,9 @@ ChildEnd runChild(const QString& mode, const QString& root, int killWith = 0) {
     child.start(QStringLiteral(TERVALIN_CRASH_CHILD), {mode, root});
     EXPECT_TRUE(child.waitForStarted());
     if (killWith) {
-        QThread::msleep(300);
+        // The child writes a line once its handlers are installed.
+        while (!child.canReadLine() && child.waitForReadyRead(20000)) {}
+        EXPECT_EQ(child.readLine(), QByteArray("ready\n")) << mode.toStdString();
         ::kill(pid_t(child.processId()), killWith);
     }
     EXPECT_TRUE(child.waitForFinished(20000));

@@ -65,6 +65,32 @@ TEST(DebugLog, LineFormatPadsTagsNumbersLinesAndWritesTheZone) {
     }
 }
 
+TEST(DebugLog, ControlCharactersInValuesCannotBreakOrForgeALine) {
+    struct Case {
+        const char* name;
+        QString message;
+        QString written;
+    } cases[] = {
+        {"forged line", QStringLiteral("app=x\n2024-05-01 10:20:30.045 +02 | s1 #00001 | APP   | session start  prev=CLEAN"),
+         QStringLiteral("app=x\\n2024-05-01 10:20:30.045 +02 | s1 #00001 | APP   | session start  prev=CLEAN")},
+        {"carriage return and tab", QStringLiteral("a\rb\tc"), QStringLiteral("a\\rb\\tc")},
+        {"terminal escape and nul", QStringLiteral("\x1b[2J") + QChar(0) + QStringLiteral("z"), QStringLiteral("\\u001B[2J\\u0000z")},
+        {"delete and next line", QStringLiteral("a") + QChar(0x7F) + QChar(0x85) + QStringLiteral("b"), QStringLiteral("a\\u007F\\u0085b")},
+        {"line and paragraph separators", QStringLiteral("a") + QChar(0x2028) + QChar(0x2029), QStringLiteral("a\\u2028\\u2029")},
+        {"printable text is kept", QStringLiteral("Gerät \"Maus\" \\ 🖱"), QStringLiteral("Gerät \"Maus\" \\ 🖱")},
+    };
+    for (const Case& c : cases) {
+        LogFixture f;
+        f.startAndSkipHeader();
+        f.log.logLine(DebugLogCategory::device, c.message, true);
+        const QStringList lines = f.timelineLines();
+        ASSERT_EQ(lines.size(), f.headerLines + 1) << c.name;
+        EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" | DEV   | ") + c.written)) << c.name << ": " << lines.last().toStdString();
+        EXPECT_EQ(f.milestone().count(QLatin1Char('\n')), f.headerLines + 1) << c.name;
+        EXPECT_EQ(f.systemLogMessages().last(), QStringLiteral("DEV ") + c.written) << c.name;
+    }
+}
+
 TEST(DebugLog, SequenceIsZeroFilledToFiveDigits) {
     LogFixture f;
     EXPECT_TRUE(f.log.formatLine(DebugLogCategory::app, QStringLiteral("m"), kStart).contains(QStringLiteral(" #00000 |")));
@@ -115,6 +141,21 @@ TEST(DebugLog, AFlushedCountStartsAgainAndNeverReachesTheMilestones) {
     EXPECT_TRUE(lines[1].contains(QStringLiteral("repeated ×1")));
     EXPECT_TRUE(lines[2].contains(QStringLiteral("repeated ×1"))) << "the identical line after a flush is counted, not written";
     EXPECT_FALSE(f.milestone().contains(QStringLiteral("repeated")));
+}
+
+TEST(DebugLog, StoppingWritesWhatIsPendingAndNothingAfter) {
+    LogFixture f;
+    f.startAndSkipHeader();
+    f.log.logLine(DebugLogCategory::cpu, QStringLiteral("busy"));
+    f.log.logLine(DebugLogCategory::cpu, QStringLiteral("busy"));
+    f.log.stopLog();
+    f.log.logLine(DebugLogCategory::app, QStringLiteral("late"), true);
+    f.log.stopLog();
+    const QStringList lines = f.timelineLines().mid(f.headerLines);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("repeated ×1"))) << "the pending count is written at the stop";
+    EXPECT_FALSE(f.milestone().contains(QStringLiteral("late")));
+    EXPECT_FALSE(f.systemLogMessages().contains(QStringLiteral("APP late")));
 }
 
 TEST(DebugLog, LinesBeforeTheSessionReachOnlyTheSystemLogButTakeSequenceNumbers) {

@@ -100,7 +100,25 @@ TEST(DiagnosticsReport, SystemLogSectionKeepsTheLastFifteenMinutes) {
     f.sim->scheduler.advance(16min);
     f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("new"));
     f.sim->systemLog.write(QStringLiteral("org.other"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("foreign"));
-    EXPECT_EQ(f.report.recentSystemLog(15), QStringLiteral("2024-05-01 08:36:30.000 Z | AppDelegate | new\n"));
+    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"), SystemLogLevel::Info,
+                           QStringLiteral("app=x\n2024-05-01 08:36:30.000 Z | AppDelegate | forged"));
+    EXPECT_EQ(f.report.recentSystemLog(15), QStringLiteral("2024-05-01 08:36:30.000 Z | AppDelegate | new\n"
+                                                           "2024-05-01 08:36:30.000 Z | Workspace | app=x\\n2024-05-01 08:36:30.000 Z | AppDelegate | forged\n"));
+}
+
+TEST(DiagnosticsReport, SystemLogSectionReadsAnEarlierRunsEntriesFromTheStore) {
+    ReportFixture f;
+    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info,
+                           QStringLiteral("this run"));
+    f.sim->systemLog.store = {
+        {kNow - 20min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("too old")},
+        {kNow - 5min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"), SystemLogLevel::Error,
+         QStringLiteral("before the crash")},
+        {kNow - 4min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("DebugLog"), SystemLogLevel::Default, QStringLiteral("APP x")},
+        {kNow, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("this run")},
+    };
+    EXPECT_EQ(f.report.recentSystemLog(15), QStringLiteral("2024-05-01 08:15:30.000 Z | Workspace | before the crash\n"
+                                                           "2024-05-01 08:20:30.000 Z | AppDelegate | this run\n"));
 }
 
 TEST(DiagnosticsReport, FolderHoldsTheTextTheConfigurationAndTheDiagnostics) {

@@ -124,7 +124,8 @@ Result<JsonValue> Notewright::readJson(const QByteArray& utf8, ParsingError* syn
             break;
         offset += cut.length;
     }
-    return Result<JsonValue>::failure(QStringLiteral("Invalid JSON at %1: %2")
-                                          .arg(JsonParser::describePosition(view(reader->original()), offset),
-                                              strictError.reason));
+    // Worded like the reader's own errors; the caller says that the JSON is invalid.
+    return Result<JsonValue>::failure(QStringLiteral("%1 at %2")
+                                          .arg(strictError.reason,
+                                              JsonParser::describePosition(view(reader->original()), offset)));
 }

@@ -1,36 +1,24 @@
 #include "platform/systemlog/SystemLog.h"
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 #ifdef TERVALIN_HAVE_SYSTEMD
 #include <systemd/sd-journal.h>
 #endif
 
-void SystemLog::write(const QString& subsystem, const QString& category, SystemLogLevel level, const QString& message) {
-    SystemLogEntry entry{m_clock->now(), subsystem, category, level, message};
-    deliver(entry);
-    std::lock_guard lock(m_mutex);
-    m_ring.push_back(std::move(entry));
-    if (m_ring.size() > m_capacity) m_ring.pop_front();
-}
+namespace {
 
-QList<SystemLogEntry> SystemLog::recentEntries(const QString& subsystem, TimePoint since) const {
-    std::lock_guard lock(m_mutex);
+template <typename Entries>
+QList<SystemLogEntry> matching(const Entries& entries, const QString& subsystem, TimePoint since, std::size_t limit) {
     QList<SystemLogEntry> out;
-    for (const SystemLogEntry& entry : m_ring) {
+    for (const SystemLogEntry& entry : entries) {
         if (entry.subsystem == subsystem && entry.date >= since) out.append(entry);
     }
+    if (std::size_t(out.size()) > limit) out.remove(0, out.size() - qsizetype(limit));
     return out;
 }
-
-LinuxSystemLog::LinuxSystemLog(const Clock& clock) : SystemLog(clock) {
-#ifdef TERVALIN_HAVE_SYSTEMD
-    m_journal = access("/run/systemd/journal/socket", W_OK) == 0;
-#endif
-}
-
-namespace {
 
 int syslogPriority(SystemLogLevel level) {
     switch (level) {
@@ -41,6 +29,14 @@ int syslogPriority(SystemLogLevel level) {
     case SystemLogLevel::Fault: return 2;
     }
     return 5;
+}
+
+SystemLogLevel levelOfSyslogPriority(int priority) {
+    if (priority >= 7) return SystemLogLevel::Debug;
+    if (priority == 6) return SystemLogLevel::Info;
+    if (priority >= 4) return SystemLogLevel::Default;
+    if (priority == 3) return SystemLogLevel::Error;
+    return SystemLogLevel::Fault;
 }
 
 const char* levelName(SystemLogLevel level) {
@@ -56,6 +52,47 @@ const char* levelName(SystemLogLevel level) {
 
 }  // namespace
 
+void SystemLog::write(const QString& subsystem, const QString& category, SystemLogLevel level, const QString& message) {
+    SystemLogEntry entry{m_clock->now(), subsystem, category, level, message};
+    deliver(entry);
+    std::lock_guard lock(m_mutex);
+    m_ring.push_back(std::move(entry));
+    if (m_ring.size() > m_capacity) m_ring.pop_front();
+}
+
+QList<SystemLogEntry> SystemLog::recentEntries(const QString& subsystem, TimePoint since) const {
+    QList<SystemLogEntry> stored = storedEntries(subsystem, since, m_capacity);
+    if (!stored.isEmpty()) return stored;
+    std::lock_guard lock(m_mutex);
+    return matching(m_ring, subsystem, since, m_capacity);
+}
+
+QList<SystemLogEntry> SimSystemLog::storedEntries(const QString& subsystem, TimePoint since, std::size_t limit) const {
+    return matching(store, subsystem, since, limit);
+}
+
+std::optional<SystemLogEntry> journalEntry(const JournalRecord& record, const QString& subsystem, TimePoint since, uid_t uid) {
+    if (record.identifier != LinuxSystemLog::kJournalIdentifier) return std::nullopt;
+    bool isNumber = false;
+    const qulonglong recordUid = record.uid.toULongLong(&isNumber);
+    if (!isNumber || recordUid != qulonglong(uid)) return std::nullopt;
+    const QString recordSubsystem = QString::fromUtf8(record.subsystem);
+    if (recordSubsystem != subsystem) return std::nullopt;
+    const TimePoint date(std::chrono::duration_cast<TimePoint::duration>(std::chrono::microseconds(record.realtimeMicroseconds)));
+    if (date < since) return std::nullopt;
+    const int priority = record.priority.toInt(&isNumber);
+    return SystemLogEntry{date, recordSubsystem, QString::fromUtf8(record.category),
+                          isNumber ? levelOfSyslogPriority(priority) : SystemLogLevel::Default, QString::fromUtf8(record.message)};
+}
+
+LinuxSystemLog::LinuxSystemLog(const Clock& clock, const QString& journalSocket) : SystemLog(clock) {
+#ifdef TERVALIN_HAVE_SYSTEMD
+    m_journal = access(journalSocket.toLocal8Bit().constData(), W_OK) == 0;
+#else
+    (void)journalSocket;
+#endif
+}
+
 void LinuxSystemLog::deliver(const SystemLogEntry& entry) {
     const QByteArray message = entry.message.toUtf8();
     const QByteArray subsystem = entry.subsystem.toUtf8();
@@ -63,7 +100,7 @@ void LinuxSystemLog::deliver(const SystemLogEntry& entry) {
 #ifdef TERVALIN_HAVE_SYSTEMD
     if (m_journal) {
         sd_journal_send("MESSAGE=%s", message.constData(), "PRIORITY=%i", syslogPriority(entry.level),
-                        "SYSLOG_IDENTIFIER=tervalin", "TERVALIN_SUBSYSTEM=%s", subsystem.constData(),
+                        "SYSLOG_IDENTIFIER=%s", kJournalIdentifier, "TERVALIN_SUBSYSTEM=%s", subsystem.constData(),
                         "TERVALIN_CATEGORY=%s", category.constData(), nullptr);
         return;
     }
@@ -71,4 +108,63 @@ void LinuxSystemLog::deliver(const SystemLogEntry& entry) {
     (void)syslogPriority;
     std::fprintf(stderr, "tervalin[%s:%s] %s: %s\n", subsystem.constData(), category.constData(),
                  levelName(entry.level), message.constData());
+}
+
+#ifdef TERVALIN_HAVE_SYSTEMD
+namespace {
+
+// The value of `name` in the journal's current record, empty when it has none.
+QByteArray journalField(sd_journal* journal, const char* name) {
+    const void* data = nullptr;
+    size_t length = 0;
+    if (sd_journal_get_data(journal, name, &data, &length) < 0) return {};
+    const QByteArray field(static_cast<const char*>(data), qsizetype(length));
+    const qsizetype separator = field.indexOf('=');
+    return separator < 0 ? QByteArray() : field.mid(separator + 1);
+}
+
+}  // namespace
+#endif
+
+QList<SystemLogEntry> LinuxSystemLog::storedEntries(const QString& subsystem, TimePoint since, std::size_t limit) const {
+#ifdef TERVALIN_HAVE_SYSTEMD
+    if (!m_journal) return {};
+    sd_journal* opened = nullptr;
+    if (sd_journal_open(&opened, SD_JOURNAL_LOCAL_ONLY) < 0) return {};
+    const std::unique_ptr<sd_journal, decltype(&sd_journal_close)> journal(opened, sd_journal_close);
+
+    // The journal narrows the records down; journalEntry() checks each one again.
+    const uid_t uid = getuid();
+    const QByteArray matches[] = {
+        QByteArray("SYSLOG_IDENTIFIER=") + kJournalIdentifier,
+        QByteArray("_UID=") + QByteArray::number(qulonglong(uid)),
+        QByteArray("TERVALIN_SUBSYSTEM=") + subsystem.toUtf8(),
+    };
+    for (const QByteArray& match : matches) {
+        if (sd_journal_add_match(journal.get(), match.constData(), size_t(match.size())) < 0) return {};
+    }
+    const auto sinceMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(since.time_since_epoch()).count();
+    if (sd_journal_seek_realtime_usec(journal.get(), uint64_t(std::max<decltype(sinceMicroseconds)>(sinceMicroseconds, 0))) < 0) {
+        return {};
+    }
+    std::deque<SystemLogEntry> entries;
+    while (sd_journal_next(journal.get()) > 0) {
+        JournalRecord record{journalField(journal.get(), "SYSLOG_IDENTIFIER"), journalField(journal.get(), "_UID"),
+                             journalField(journal.get(), "TERVALIN_SUBSYSTEM"), journalField(journal.get(), "TERVALIN_CATEGORY"),
+                             journalField(journal.get(), "PRIORITY"),          journalField(journal.get(), "MESSAGE")};
+        uint64_t realtime = 0;
+        if (sd_journal_get_realtime_usec(journal.get(), &realtime) < 0) continue;
+        record.realtimeMicroseconds = realtime;
+        if (std::optional<SystemLogEntry> entry = journalEntry(record, subsystem, since, uid)) {
+            entries.push_back(std::move(*entry));
+            if (entries.size() > limit) entries.pop_front();
+        }
+    }
+    return QList<SystemLogEntry>(entries.begin(), entries.end());
+#else
+    (void)subsystem;
+    (void)since;
+    (void)limit;
+    return {};
+#endif
 }
