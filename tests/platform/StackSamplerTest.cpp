@@ -185,8 +185,17 @@ pid_t threadID() {
     return pid_t(syscall(SYS_gettid));
 }
 
-int threadCount() {
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+QStringList threadIDs() {
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The threads in `now` that were not in `before` (other tests' threads may have ended since).
+QStringList newThreads(const QStringList& before, const QStringList& now) {
+    QStringList added;
+    for (const QString& id : now) {
+        if (!before.contains(id)) added << id;
+    }
+    return added;
 }
 
 // Every real-time signal's action, to see that a run gives back what it took.
@@ -268,7 +277,7 @@ TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook) {
         busy = threads.busyID;
         waiting = threads.waitingID;
         deaf = threads.deafID;
-        const int before = threadCount();
+        const QStringList before = threadIDs();
         {
             LinuxStackSampler sampler;
             waitingFrames = sampler.waitingFrames();
@@ -278,8 +287,13 @@ TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook) {
             EXPECT_FALSE(sampler.start({getpid(), 1, true, file + QStringLiteral("2")}, {})) << "one run at a time";
             EXPECT_EQ(run.value()->waitForExit(), 0);
             EXPECT_FALSE(run.value()->isRunning());
+            // Each snapshot held each answering thread for a measured while.
+            const LinuxStackSampler::HandlerTimes times = LinuxStackSampler::lastRunHandlerTimes();
+            EXPECT_GT(times.captures, 20 * 3);
+            EXPECT_GT(times.longest, 0);
+            EXPECT_GE(times.total, times.longest);
         }
-        EXPECT_EQ(threadCount(), before) << "the run's thread is joined";
+        EXPECT_EQ(newThreads(before, threadIDs()), QStringList()) << "the run's thread is joined";
         EXPECT_EQ(realTimeActions(), actionsBefore);
         // The deaf thread now unblocks; a request left pending for it would end the process.
     }
@@ -322,7 +336,7 @@ TEST(LinuxStackSampler, AnEndedRunLeavesNothingBehind) {
         QTemporaryDir dir;
         const QString file = dir.path() + QStringLiteral("/sample.txt");
         const auto actionsBefore = realTimeActions();
-        const int before = threadCount();
+        const QStringList before = threadIDs();
         std::atomic<int> reported{-1};
         std::shared_ptr<LaunchedProcess> run;
         const auto started = std::chrono::steady_clock::now();
@@ -343,7 +357,7 @@ TEST(LinuxStackSampler, AnEndedRunLeavesNothingBehind) {
         EXPECT_EQ(run->waitForExit(), 15);
         EXPECT_EQ(reported, 15);
         EXPECT_FALSE(QFile::exists(file));
-        EXPECT_EQ(threadCount(), before);
+        EXPECT_EQ(newThreads(before, threadIDs()), QStringList());
         EXPECT_EQ(realTimeActions(), actionsBefore);
     }
 }

@@ -42,6 +42,7 @@ constexpr std::uint64_t slotState(pid_t thread, Phase phase) {
 
 struct CaptureSlot {
     std::atomic<std::uint64_t> state{idle};
+    qint64 handlerTime = 0;  // nanoseconds from the handler's start to its end
     std::uintptr_t pc = 0;
     int count = 0;
     void* frames[kMaxFrames];
@@ -63,7 +64,7 @@ std::uintptr_t interruptedPC(void* context) {
 #endif
 }
 
-// Runs on the interrupted thread. Only async-signal-safe work: an atomic claim, the unwind
+// Runs on the interrupted thread. Only async-signal-safe work: an atomic claim, the clock, the unwind
 // (backtrace() was loaded before the run, and the unwinder finds its tables without locks)
 // into the slot's fixed buffer, and sem_post.
 void onSampleSignal(int, siginfo_t*, void* context) {
@@ -71,8 +72,12 @@ void onSampleSignal(int, siginfo_t*, void* context) {
     const pid_t self = pid_t(syscall(SYS_gettid));
     std::uint64_t expected = slotState(self, asked);
     if (g_slot.state.compare_exchange_strong(expected, slotState(self, writing), std::memory_order_acquire)) {
+        timespec entered{}, left{};
+        clock_gettime(CLOCK_MONOTONIC, &entered);
         g_slot.pc = context ? interruptedPC(context) : 0;
         g_slot.count = backtrace(g_slot.frames, kMaxFrames);
+        clock_gettime(CLOCK_MONOTONIC, &left);
+        g_slot.handlerTime = (left.tv_sec - entered.tv_sec) * 1'000'000'000LL + (left.tv_nsec - entered.tv_nsec);
         g_slot.state.store(slotState(self, written), std::memory_order_release);
         sem_post(&g_written);
     }
@@ -126,7 +131,8 @@ timespec monotonicIn(std::chrono::nanoseconds delay) {
 
 // One thread's return addresses, the interrupted instruction first; nothing when the thread
 // did not answer in time or has ended.
-std::optional<std::vector<std::uintptr_t>> capture(pid_t process, pid_t thread, int sig) {
+std::optional<std::vector<std::uintptr_t>> capture(pid_t process, pid_t thread, int sig,
+                                                   LinuxStackSampler::HandlerTimes& times) {
     g_slot.state.store(slotState(thread, asked), std::memory_order_release);
     if (syscall(SYS_tgkill, process, thread, sig) != 0) {
         g_slot.state.store(idle, std::memory_order_relaxed);
@@ -142,6 +148,9 @@ std::optional<std::vector<std::uintptr_t>> capture(pid_t process, pid_t thread, 
         break;
     }
     (void)g_slot.state.load(std::memory_order_acquire);
+    times.longest = std::max(times.longest, g_slot.handlerTime);
+    times.total += g_slot.handlerTime;
+    ++times.captures;
     const int count = g_slot.count;
     // Skip the handler's own frames: the thread's stack starts at the interrupted address.
     int first = count > 2 ? 2 : 0;
@@ -160,6 +169,9 @@ std::optional<std::vector<std::uintptr_t>> capture(pid_t process, pid_t thread, 
     g_slot.state.store(idle, std::memory_order_relaxed);
     return frames;
 }
+
+std::mutex g_timesMutex;
+LinuxStackSampler::HandlerTimes g_lastRunTimes;
 
 std::vector<pid_t> threadsOfThisProcess() {
     std::vector<pid_t> threads;
@@ -227,6 +239,7 @@ private:
         const pid_t self = pid_t(syscall(SYS_gettid));
         std::vector<std::vector<RawThread>> snapshots;
         std::map<pid_t, QString> names;
+        LinuxStackSampler::HandlerTimes times;
         {
             // The unwinder is loaded on first use, which the handler must never do.
             void* warmUp[4];
@@ -240,7 +253,7 @@ private:
                 for (pid_t thread : threadsOfThisProcess()) {
                     if (thread == self || std::find(silent.begin(), silent.end(), thread) != silent.end()) continue;
                     if (!names.count(thread)) names[thread] = threadName(thread);
-                    std::optional<std::vector<std::uintptr_t>> frames = capture(process, thread, claim.signal());
+                    std::optional<std::vector<std::uintptr_t>> frames = capture(process, thread, claim.signal(), times);
                     if (!frames) {
                         if (QFileInfo::exists(QStringLiteral("/proc/self/task/%1").arg(thread))) {
                             silent.push_back(thread);
@@ -252,6 +265,10 @@ private:
                 }
                 snapshots.push_back(std::move(snapshot));
             } while (pause(kInterval) && Clock::now() < deadline);
+        }
+        {
+            std::lock_guard lock(g_timesMutex);
+            g_lastRunTimes = times;
         }
         if (!pause(0s)) return 15;
         if (snapshots.empty()) return 1;
@@ -347,6 +364,11 @@ LinuxStackSampler::~LinuxStackSampler() {
 Result<std::shared_ptr<LaunchedProcess>> LinuxStackSampler::start(const SampleRequest& request, ExitHandler onFinished) {
     if (request.pid != getpid()) return Error{QStringLiteral("Only this program's own stacks can be sampled")};
     return runs().start(request, std::move(onFinished));
+}
+
+LinuxStackSampler::HandlerTimes LinuxStackSampler::lastRunHandlerTimes() {
+    std::lock_guard lock(g_timesMutex);
+    return g_lastRunTimes;
 }
 
 QStringList LinuxStackSampler::waitingFrames() const {

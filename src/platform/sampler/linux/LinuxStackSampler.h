@@ -18,4 +18,13 @@ public:
 
     Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request, ExitHandler onFinished) override;
     QStringList waitingFrames() const override;
+
+    // The time the handler held the threads during the last run that ended: the longest
+    // single capture and the sum over all of them, in nanoseconds.
+    struct HandlerTimes {
+        qint64 longest = 0;
+        qint64 total = 0;
+        int captures = 0;
+    };
+    static HandlerTimes lastRunHandlerTimes();
 };

@@ -13,23 +13,12 @@
 
 namespace {
 
-#if UINTPTR_MAX == 0xffffffffffffffffu
-using Ehdr = Elf64_Ehdr;
-using Shdr = Elf64_Shdr;
-using Sym = Elf64_Sym;
-using Nhdr = Elf64_Nhdr;
-constexpr unsigned char kClass = ELFCLASS64;
-#define SYMBOL_BIND ELF64_ST_BIND
-#define SYMBOL_TYPE ELF64_ST_TYPE
-#else
-using Ehdr = Elf32_Ehdr;
-using Shdr = Elf32_Shdr;
-using Sym = Elf32_Sym;
-using Nhdr = Elf32_Nhdr;
-constexpr unsigned char kClass = ELFCLASS32;
-#define SYMBOL_BIND ELF32_ST_BIND
-#define SYMBOL_TYPE ELF32_ST_TYPE
-#endif
+// The ELF records of this machine's word size.
+using Ehdr = ElfW(Ehdr);
+using Shdr = ElfW(Shdr);
+using Sym = ElfW(Sym);
+using Nhdr = ElfW(Nhdr);
+constexpr unsigned char kClass = __ELF_NATIVE_CLASS == 64 ? ELFCLASS64 : ELFCLASS32;
 
 // A mapped ELF file, every offset checked against its size before it is read.
 class ElfFile {
@@ -71,11 +60,12 @@ public:
         const Sym* symbols = at<Sym>(table.sh_offset);
         for (std::size_t i = 0; i < table.sh_size / sizeof(Sym); ++i) {
             const Sym& sym = symbols[i];
-            const int type = SYMBOL_TYPE(sym.st_info);
+            // The info byte reads the same in both word sizes.
+            const int type = ELF64_ST_TYPE(sym.st_info);
             if ((type != STT_FUNC && type != STT_GNU_IFUNC) || sym.st_shndx == SHN_UNDEF || sym.st_value == 0) continue;
             const char* name = text(names, sym.st_name);
             if (!name || !*name) continue;
-            const int bind = SYMBOL_BIND(sym.st_info);
+            const int bind = ELF64_ST_BIND(sym.st_info);
             // A versioned definition ("name@@VERSION") is named without its version.
             const char* version = std::strchr(name, '@');
             out.push_back({sym.st_value, sym.st_size, bind == STB_GLOBAL ? 0 : bind == STB_WEAK ? 1 : 2,
