@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 #include <sys/syscall.h>
@@ -360,6 +361,26 @@ TEST(LinuxStackSampler, AnEndedRunLeavesNothingBehind) {
         EXPECT_EQ(newThreads(before, threadIDs()), QStringList());
         EXPECT_EQ(realTimeActions(), actionsBefore);
     }
+}
+
+// The program ends while a run goes on: the run is ended and its thread joined at exit, and
+// the process exits with its own status.
+TEST(LinuxStackSampler, AnExitDuringARunEndsIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/sample.txt");
+    EXPECT_EXIT(
+        {
+            auto* sampler = new LinuxStackSampler;  // as the program's: never destroyed
+            auto run = sampler->start({getpid(), 30, true, file}, [](int status) {
+                std::fprintf(stderr, "run ended with %d\n", status);
+            });
+            if (!run) std::exit(3);
+            std::this_thread::sleep_for(100ms);
+            std::exit(7);
+        },
+        testing::ExitedWithCode(7), "run ended with 15");
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST(LinuxStackSampler, RefusesAnotherProcess) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <execinfo.h>
 #include <map>
 #include <mutex>
@@ -306,16 +307,14 @@ private:
     bool m_terminated = false;
 };
 
-// The signal and the capture slot belong to the process, so one run goes at a time. Kept
-// from the first run to the end of the program, which ends a run still going and waits for
-// its thread before the objects made before it are destroyed.
+// The signal and the capture slot belong to the process, so one run goes at a time.
 class Runs {
 public:
     Runs() { sem_init(&g_written, 0, 0); }
-    ~Runs() { stop(); }
 
     Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request, ExitHandler onFinished) {
         std::lock_guard lock(m_mutex);
+        if (m_closed) return Error{QStringLiteral("The program is ending")};
         if (m_current && m_current->isRunning()) return Error{QStringLiteral("A stack sample is already being taken")};
         if (m_thread.joinable()) {
             // A run's own finishing handler may start the next one.
@@ -329,6 +328,15 @@ public:
             run->run(onFinished);
         });
         return std::shared_ptr<LaunchedProcess>(run);
+    }
+
+    // At exit: ends the run still going and takes no more.
+    void close() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_closed = true;
+        }
+        stop();
     }
 
     void stop() {
@@ -348,11 +356,19 @@ private:
     std::mutex m_mutex;
     std::shared_ptr<SampleRun> m_current;
     std::thread m_thread;
+    bool m_closed = false;
 };
 
 Runs& runs() {
-    static Runs instance;
-    return instance;
+    // Never destroyed, so that a start during exit finds it closed. The exit handler is
+    // registered with the first run, so it runs before the objects made earlier (the ones a
+    // run's thread and finishing handler use) are destroyed.
+    static Runs* instance = [] {
+        auto* created = new Runs;
+        std::atexit([] { runs().close(); });
+        return created;
+    }();
+    return *instance;
 }
 
 }  // namespace
