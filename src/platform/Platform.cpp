@@ -9,7 +9,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/preferences/FilePreferences.h"
 #include "platform/process/ProcessInfo.h"
-#include "platform/sampler/StackSampler.h"
+#include "platform/sampler/linux/LinuxStackSampler.h"
 #include "platform/screens/Screens.h"
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/systemlog/SystemLog.h"
@@ -35,7 +35,7 @@ Platform& Platform::system() {
                             *new X11WindowServer,
                             *new LinuxProcessInfo,
                             *launcher,
-                            *new GdbStackSampler(*launcher, *paths),
+                            *new LinuxStackSampler,
                             *new LinuxCrashReports(*paths),
                             *new QtAlerts,
                             *new LinuxWorkspace,

@@ -11,7 +11,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/process/ProcessInfo.h"
-#include "platform/sampler/StackSampler.h"
+#include "platform/sampler/sim/SimStackSampler.h"
 #include "platform/screens/Screens.h"
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/systemlog/SystemLog.h"

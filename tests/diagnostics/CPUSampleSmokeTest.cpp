@@ -1,6 +1,7 @@
 #include "diagnostics/BackgroundScheduler.h"
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/DebugLog.h"
+#include "platform/sampler/linux/LinuxStackSampler.h"
 #include "support/TempRoot.h"
 
 #include <QDeadlineTimer>
@@ -24,16 +25,12 @@ namespace {
 }
 
 // The real chain: this process busy on two threads, the watchdog on real time, and a stack
-// sample through gdb written into "CPUSamples" and summarised in the log.
+// sample taken in-process, written into "CPUSamples" and summarised in the log.
 TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
-    if (!QFileInfo(QStringLiteral("/usr/bin/gdb")).isExecutable()) GTEST_SKIP() << "gdb is not installed";
-    if (readAll(QStringLiteral("/proc/sys/kernel/yama/ptrace_scope")).trimmed().toInt() > 1) {
-        GTEST_SKIP() << "ptrace is restricted to the administrator here";
-    }
     SimFixture f;
     LinuxProcessInfo processInfo;
     LinuxProcessLauncher launcher;
-    GdbStackSampler sampler(launcher, f.sim->paths);
+    LinuxStackSampler sampler;
     SimPlatform& s = *f.sim;
     Platform platform{s.scheduler, s.paths,       s.appInfo,      s.preferences, s.systemLog,
                       s.systemInfo, s.screens,    s.accessibility, s.windowServer, processInfo,
@@ -67,7 +64,6 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
     second.join();
     log.flushLog();
     ASSERT_FALSE(result.isEmpty()) << "no sample finished in time:\n" << readAll(logs + QStringLiteral("/timeline-a.txt")).toStdString();
-    if (result.contains(QStringLiteral("cpu sample failed exit=1"))) GTEST_SKIP() << "gdb may not attach here: " << result.toStdString();
     EXPECT_TRUE(result.contains(QStringLiteral("sample file=\"cpu "))) << result.toStdString();
     static const QRegularExpression top(QStringLiteral("top=\"([^\"]*)\""));
     const QString topText = top.match(result).captured(1);

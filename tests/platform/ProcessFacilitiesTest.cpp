@@ -3,11 +3,9 @@
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/ProcessInfo.h"
-#include "platform/sampler/StackSampler.h"
 #include "support/TempRoot.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -72,56 +70,6 @@ TEST(LinuxProcessInfo, ReadsThisProcess) {
     ASSERT_TRUE(threads.count(info.currentThreadID()));
     EXPECT_EQ(threads.at(info.currentThreadID()).name, QStringLiteral("platform_tests"));
     EXPECT_GT(info.physicalFootprint().value_or(0), 0);
-}
-
-QString fixture(const char* name) {
-    return QString::fromUtf8(readAll(QStringLiteral(TERVALIN_TEST_DATA "/diagnostics/") + QString::fromUtf8(name)));
-}
-
-TEST(GdbStackSampler, ReadsThreadsAndFramesOfABacktrace) {
-    const auto threads = GdbStackSampler::parseBacktraces(fixture("gdb-backtraces.txt"));
-    ASSERT_EQ(threads.size(), 3u);
-    EXPECT_EQ(threads[0].id, 5003u);
-    EXPECT_EQ(threads[0].name, QStringLiteral("tervalin.cpu"));
-    EXPECT_EQ(threads[1].name, QStringLiteral("busy worker"));
-    struct Frame {
-        std::size_t thread, index;
-        const char* symbol;
-        const char* image;
-    } frames[] = {
-        {0, 0, "__futex_abstimed_wait_common64", "?"},
-        {0, 2, "std::condition_variable::wait(std::unique_lock<std::mutex>&)", "libstdc++.so.6"},
-        {0, 3, "SerialQueue::run()", "?"},
-        {1, 0, "busyLoop", "?"},
-        {1, 1, "std::function<void ()>::operator()() const", "?"},
-        {2, 1, "??", "libglib-2.0.so.0"},
-        {2, 2, "QEventDispatcherGlib::processEvents(QFlags<QEventLoop::ProcessEventsFlag>)", "libQt6Core.so.6"},
-    };
-    for (const Frame& f : frames) {
-        ASSERT_LT(f.index, threads[f.thread].frames.size());
-        EXPECT_EQ(threads[f.thread].frames[f.index].symbol.toStdString(), f.symbol);
-        EXPECT_EQ(threads[f.thread].frames[f.index].image.toStdString(), f.image);
-    }
-}
-
-TEST(GdbStackSampler, ReportSumsSnapshotsInTheSampleToolsShape) {
-    const auto threads = GdbStackSampler::parseBacktraces(fixture("gdb-backtraces.txt"));
-    const QString report = GdbStackSampler::report({5001, 3, true, QStringLiteral("/tmp/x.txt")}, QStringLiteral("tervalin"),
-                                                   {threads, threads, threads});
-    EXPECT_TRUE(report.contains(QStringLiteral("\n    3 Thread_5002: busy worker\n")));
-    const qsizetype section = report.indexOf(QStringLiteral("Sort by top of stack"));
-    ASSERT_GE(section, 0);
-    const QStringList lines = report.mid(section).split(QLatin1Char('\n'));
-    static const QRegularExpression entry(QStringLiteral("^ +(\\S.*?)  \\(in (.*)\\) +(\\d+)$"));
-    QStringList tops;
-    for (qsizetype i = 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
-        const auto m = entry.match(lines[i]);
-        ASSERT_TRUE(m.hasMatch()) << lines[i].toStdString();
-        tops << m.captured(1) + QLatin1Char('=') + m.captured(3);
-    }
-    tops.sort();
-    EXPECT_EQ(tops, (QStringList{QStringLiteral("__GI___poll=3"), QStringLiteral("__futex_abstimed_wait_common64=3"),
-                                 QStringLiteral("busyLoop=3")}));
 }
 
 TEST(ZipArchive, NeverReplacesAnExistingEntry) {
