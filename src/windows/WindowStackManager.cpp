@@ -30,8 +30,8 @@ WindowStackPanels* g_panels = nullptr;
 
 // Stands in until the panels are registered: the actions still raise their windows.
 class NoPanels final : public WindowStackPanels {
-    void showStackSelector(const QList<Row>&, int, QPointF) override {}
-    void updateRowImage(int, const QImage&) override {}
+    quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
+    void updateRowImage(quint64, int, const QImage&) override {}
     void dismissStackSelector(const QRectF&) override {}
     void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
     void dismissBrowseOverlay(std::optional<QRectF>) override {}
@@ -42,8 +42,12 @@ class ForwardingPanels final : public WindowStackPanels {
         static NoPanels none;
         return g_panels ? *g_panels : none;
     }
-    void showStackSelector(const QList<Row>& rows, int i, QPointF p) override { target().showStackSelector(rows, i, p); }
-    void updateRowImage(int row, const QImage& image) override { target().updateRowImage(row, image); }
+    quint64 showStackSelector(const QList<Row>& rows, int i, QPointF p) override {
+        return target().showStackSelector(rows, i, p);
+    }
+    void updateRowImage(quint64 showing, int row, const QImage& image) override {
+        target().updateRowImage(showing, row, image);
+    }
     void dismissStackSelector(const QRectF& r) override { target().dismissStackSelector(r); }
     void showBrowseOverlay(const QList<WindowEntry>& e, int i, QPointF p) override { target().showBrowseOverlay(e, i, p); }
     void dismissBrowseOverlay(std::optional<QRectF> r) override { target().dismissBrowseOverlay(r); }
@@ -262,8 +266,8 @@ void WindowStackManager::showStackSelector(const QList<WindowEntry>& list, int i
         const std::optional<WorkspaceApplication> app = m_platform.workspaceApplications.application(entry.pid);
         rows << WindowStackPanels::Row{app ? app->icon : QImage(), entry.ownerName, QImage()};
     }
-    m_panels.showStackSelector(rows, index, point);
-    loadRowImages(list);
+    const quint64 showing = m_panels.showStackSelector(rows, index, point);
+    loadRowImages(list, showing);
     const WindowEntry chosen = list[index];
     later(panelDelay, [chosen](WindowStackManager& m) {
         m.raiseWindow(chosen);
@@ -271,18 +275,18 @@ void WindowStackManager::showStackSelector(const QList<WindowEntry>& list, int i
     });
 }
 
-void WindowStackManager::loadRowImages(const QList<WindowEntry>& list) {
+void WindowStackManager::loadRowImages(const QList<WindowEntry>& list, quint64 showing) {
     const WindowList* windowList = &m_platform.windowList;
     std::weak_ptr<WindowStackManager*> weak = m_self;
     Runner main = m_main;
-    m_background([list, windowList, weak, main] {
+    m_background([list, showing, windowList, weak, main] {
         for (int i = 0; i < list.size(); ++i) {
             QImage image = windowList->picture(list[i].windowID).image;
             if (!image.isNull() && list[i].bounds.width() > 0) {
                 image.setDevicePixelRatio(image.width() / list[i].bounds.width());
             }
-            main([weak, i, image] {
-                if (const auto self = weak.lock()) (*self)->m_panels.updateRowImage(i, image);
+            main([weak, showing, i, image] {
+                if (const auto self = weak.lock()) (*self)->m_panels.updateRowImage(showing, i, image);
             });
         }
     });

@@ -52,7 +52,7 @@ public:
 private:
     void rotate(bool up, QPointF point);
     void showStackSelector(const QList<WindowEntry>& list, int index, QPointF point);
-    void loadRowImages(const QList<WindowEntry>& list);
+    void loadRowImages(const QList<WindowEntry>& list, quint64 showing);
     void showBrowseOverlay(const QList<WindowEntry>& list, int index, QPointF point);
     void raiseAndActivate(const WindowEntry& entry, bool logFailure);
     void later(std::chrono::milliseconds delay, std::function<void(WindowStackManager&)> work);

@@ -21,9 +21,11 @@ public:
     };
 
     virtual ~WindowStackPanels() = default;
-    virtual void showStackSelector(const QList<Row>& rows, int selectedIndex, QPointF point) = 0;
+    // Returns the showing's number; row pictures are delivered with it, so that a picture made
+    // for an earlier showing is dropped.
+    virtual quint64 showStackSelector(const QList<Row>& rows, int selectedIndex, QPointF point) = 0;
     // A null image: the window server gave none.
-    virtual void updateRowImage(int row, const QImage& image) = 0;
+    virtual void updateRowImage(quint64 showing, int row, const QImage& image) = 0;
     virtual void dismissStackSelector(const QRectF& towards) = 0;
     virtual void showBrowseOverlay(const QList<WindowEntry>& entries, int selectedIndex, QPointF point) = 0;
     // No target frame for a minimised window.

@@ -11,11 +11,15 @@ struct RecordingPanels : WindowStackPanels {
     QStringList calls;
     QList<WindowEntry> browseEntries;
     QList<Row> rows;
-    void showStackSelector(const QList<Row>& r, int i, QPointF) override {
+    quint64 showings = 0;
+    QList<quint64> imageShowings;  // the showing each row picture was delivered for
+    quint64 showStackSelector(const QList<Row>& r, int i, QPointF) override {
         rows = r;
         calls << QStringLiteral("selector %1").arg(i);
+        return ++showings;
     }
-    void updateRowImage(int row, const QImage& image) override {
+    void updateRowImage(quint64 showing, int row, const QImage& image) override {
+        imageShowings << showing;
         calls << QStringLiteral("row %1 %2").arg(row).arg(image.isNull() ? QStringLiteral("none") : QStringLiteral("image"));
     }
     void dismissStackSelector(const QRectF& r) override { calls << QStringLiteral("dismiss selector %1").arg(r.x()); }
@@ -209,6 +213,23 @@ TEST(WindowStackRotation, RaisesTheChosenWindowAfterThePanelShowed) {
                                          QStringLiteral("raise %1").arg(c.raised), QStringLiteral("activate %1").arg(pid)}))
             << c.name;
     }
+}
+
+TEST(WindowStackRotation, RowPicturesCarryTheShowingTheyWereMadeFor) {
+    StackFixture f;
+    std::vector<std::function<void()>> queued;
+    WindowStackManager manager{f.platform(), f.panels, [&](std::function<void()> w) { queued.push_back(std::move(w)); },
+                               [](std::function<void()> w) { w(); }};
+    f.add(1, f.editor, {100, 100, 300, 300});
+    f.add(2, f.viewer, {200, 100, 300, 300});
+    manager.rotateStackUp({50, 50});
+    f.advance(0);
+    manager.rotateStackUp({50, 50});
+    f.advance(0);
+    ASSERT_EQ(queued.size(), 2u);
+    queued[0]();  // the first showing's pictures arrive after the second showing
+    queued[1]();
+    EXPECT_EQ(f.panels.imageShowings, (QList<quint64>{1, 1, 2, 2}));
 }
 
 TEST(WindowStackRotation, RowsNameTheApplicationsAndOneWindowDoesNothing) {

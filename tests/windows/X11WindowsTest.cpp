@@ -82,8 +82,8 @@ std::string describe(const std::optional<QRectF>& frame) {
 }
 
 struct NoPanels : WindowStackPanels {
-    void showStackSelector(const QList<Row>&, int, QPointF) override {}
-    void updateRowImage(int, const QImage&) override {}
+    quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
+    void updateRowImage(quint64, int, const QImage&) override {}
     void dismissStackSelector(const QRectF&) override {}
     void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
     void dismissBrowseOverlay(std::optional<QRectF>) override {}
