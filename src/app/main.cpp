@@ -9,12 +9,12 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const AppInfoManager& info = AppInfoManager::shared();
+    Platform& platform = Platform::system();
+    const AppInfoManager info(platform.appInfo);
     QApplication::setApplicationName(info.appName());
     QApplication::setApplicationVersion(info.appVersion());
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Platform& platform = Platform::system();
     AppDelegate delegate(platform, ConfigurationState::shared());
     QuitSignals quitSignals;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);

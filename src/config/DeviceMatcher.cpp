@@ -3,7 +3,7 @@
 #include "base/Hashing.h"
 #include "config/HexRepresentation.h"
 #include "config/coding/SingleValueOrArray.h"
-#include "input/hidwell/PointerDevice.h"
+#include "platform/hid/PointerDevice.h"
 
 #include <array>
 

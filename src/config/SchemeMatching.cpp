@@ -1,8 +1,9 @@
-#include "config/ConnectedDevices.h"
 #include "config/Configuration.h"
+#include "config/ConnectedDevices.h"
 #include "input/events/BundleIdentifierLookup.h"
-#include "input/hidwell/PointerDevice.h"
+#include "platform/hid/PointerDevice.h"
 #include "platform/runningapps/RunningApplications.h"
+#include "platform/runningapps/linux/LinuxRunningApplications.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "config/CustomGesture.h"
 #include "config/MappingAction.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/preferences/sim/SimPreferences.h"
 
 #include <gtest/gtest.h>
 

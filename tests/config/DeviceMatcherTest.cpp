@@ -1,8 +1,9 @@
 #include "config/DeviceMatcher.h"
 #include "config/HexRepresentation.h"
-#include "input/hidwell/PointerDevice.h"
+#include "platform/hid/PointerDevice.h"
 
 #include "JsonTestSupport.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
 
 #include <QHash>
 

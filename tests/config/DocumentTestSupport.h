@@ -1,10 +1,11 @@
 #pragma once
 
 #include "config/Configuration.h"
-#include "input/hidwell/PointerDevice.h"
 #include "platform/hid/HidServiceClient.h"
+#include "platform/hid/PointerDevice.h"
 
 #include "JsonTestSupport.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
 #include "diagnostics/BackgroundScheduler.h"
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/DebugLog.h"
+#include "platform/launcher/linux/LinuxProcessLauncher.h"
+#include "platform/process/linux/LinuxProcessInfo.h"
+#include "platform/sampler/linux/LinuxStackSampler.h"
 #include "support/TempRoot.h"
 
 #include <QDeadlineTimer>

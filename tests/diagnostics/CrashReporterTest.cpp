@@ -1,11 +1,12 @@
+#include "QtPrinters.h"
 #include "diagnostics/CrashPrompt.h"
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "support/TempRoot.h"
-#include "QtPrinters.h"
 
 #include "base/TimeFormat.h"
+#include "platform/alerts/linux/LinuxAlerts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -288,7 +289,7 @@ namespace {
 TEST(CrashPrompt, TheRealAlertShowsTheTitleTextAndButtons) {
     ReporterFixture f;
     f.prompt.show(kNow);
-    const std::unique_ptr<QMessageBox> box = QtAlerts::makeBox(f.sim->alerts.shown.at(0));
+    const std::unique_ptr<QMessageBox> box = LinuxAlerts::makeBox(f.sim->alerts.shown.at(0));
     box->show();
     QApplication::processEvents();
     EXPECT_EQ(box->text(), QStringLiteral("Tervalin quit unexpectedly"));

@@ -1,6 +1,7 @@
 #include "input/events/BundleIdentifierLookup.h"
 
 #include "platform/runningapps/RunningApplications.h"
+#include "platform/runningapps/linux/LinuxRunningApplications.h"
 
 BundleIdentifierLookup& BundleIdentifierLookup::shared() {
     static LinuxRunningApplications applications;

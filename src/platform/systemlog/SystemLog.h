@@ -38,21 +38,3 @@ private:
     mutable std::mutex m_mutex;
     std::deque<SystemLogEntry> m_ring;
 };
-
-// Keeps entries in the ring only: the test form.
-class SimSystemLog final : public SystemLog {
-public:
-    using SystemLog::SystemLog;
-};
-
-// The journal when one runs, else standard error.
-class LinuxSystemLog final : public SystemLog {
-public:
-    explicit LinuxSystemLog(const Clock& clock);
-
-protected:
-    void deliver(const SystemLogEntry& entry) override;
-
-private:
-    bool m_journal = false;
-};

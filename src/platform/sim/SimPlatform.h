@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/VirtualScheduler.h"
+#include "platform/Platform.h"
+#include "platform/accessibility/sim/SimAccessibility.h"
+#include "platform/alerts/sim/SimAlerts.h"
+#include "platform/appinfo/sim/SimAppInfo.h"
+#include "platform/crashreports/sim/SimCrashReports.h"
+#include "platform/launcher/sim/SimProcessLauncher.h"
+#include "platform/paths/sim/SimPaths.h"
+#include "platform/preferences/sim/SimPreferences.h"
+#include "platform/process/sim/SimProcessInfo.h"
+#include "platform/sampler/sim/SimStackSampler.h"
+#include "platform/screens/sim/SimScreens.h"
+#include "platform/systeminfo/sim/SimSystemInfo.h"
+#include "platform/systemlog/sim/SimSystemLog.h"
+#include "platform/windowserver/sim/SimWindowServer.h"
+#include "platform/workspace/sim/SimWorkspace.h"
+
+// Every platform service in its test form, on virtual time, with all folders under `root`.
+class SimPlatform {
+public:
+    explicit SimPlatform(const QString& root);
+
+    VirtualScheduler scheduler;
+    SimPaths paths;
+    SimAppInfo appInfo;
+    SimPreferences preferences;
+    SimSystemLog systemLog{scheduler};
+    SimSystemInfo systemInfo;
+    SimScreens screens;
+    SimAccessibility accessibility;
+    SimWindowServer windowServer;
+    SimProcessInfo processInfo;
+    SimProcessLauncher launcher;
+    SimStackSampler stackSampler;
+    SimCrashReports crashReports{paths};
+    SimAlerts alerts;
+    SimWorkspace workspace;
+
+    Platform platform{scheduler,    paths,         appInfo,      preferences,  systemLog,
+                      systemInfo,   screens,       accessibility, windowServer, processInfo,
+                      launcher,     stackSampler,  crashReports, alerts,       workspace};
+};
