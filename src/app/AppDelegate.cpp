@@ -25,6 +25,6 @@ void AppDelegate::applicationWillTerminate() {
     // A change made in the last moments before quitting still reaches the file.
     if (m_configuration.isSavePending()) m_configuration.saveConfiguration();
     DebugLog::log(DebugLogCategory::app, QStringLiteral("terminate"), true);
-    m_platform.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
+    m_platform.system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
     DebugLog::flush();
 }

@@ -9,8 +9,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    Platform& platform = Platform::system();
-    const AppInfoManager info(platform.appInfo);
+    Platform& platform = Platform::host();
+    const AppInfoManager info(platform.system.appInfo);
     QApplication::setApplicationName(info.appName());
     QApplication::setApplicationVersion(info.appVersion());
     QApplication::setQuitOnLastWindowClosed(false);

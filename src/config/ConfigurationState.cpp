@@ -52,8 +52,8 @@ ConfigurationState::ConfigurationState(const Paths& paths, Scheduler& scheduler,
 }
 
 ConfigurationState::ConfigurationState(const Platform& platform, QObject* parent)
-    : ConfigurationState(platform.paths, platform.scheduler, platform.alerts, platform.systemLog, platform.appInfo,
-                         platform.workspace, parent)
+    : ConfigurationState(platform.system.paths, platform.system.scheduler, platform.desktop.alerts, platform.system.systemLog, platform.system.appInfo,
+                         platform.desktop.workspace, parent)
 {
 }
 
@@ -62,7 +62,7 @@ ConfigurationState::~ConfigurationState() = default;
 ConfigurationState& ConfigurationState::shared()
 {
     // Never destroyed: the store lives as long as the process, past the application object.
-    static ConfigurationState* state = new ConfigurationState(Platform::system());
+    static ConfigurationState* state = new ConfigurationState(Platform::host());
     return *state;
 }
 

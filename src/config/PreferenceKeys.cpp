@@ -46,7 +46,7 @@ PreferenceStore::PreferenceStore(Preferences& preferences, const Paths& paths, c
 
 PreferenceStore& PreferenceStore::shared()
 {
-    static PreferenceStore store(Platform::system().preferences, Platform::system().paths, Platform::system().appInfo);
+    static PreferenceStore store(Platform::host().system.preferences, Platform::host().system.paths, Platform::host().system.appInfo);
     return store;
 }
 

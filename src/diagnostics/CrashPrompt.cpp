@@ -56,7 +56,7 @@ void CrashPrompt::show(std::optional<TimePoint> date) {
     alert.buttons << QCoreApplication::translate("CrashPrompt", "Show Report in Finder")
                   << (date ? QCoreApplication::translate("CrashPrompt", "Not Now")
                            : QCoreApplication::translate("CrashPrompt", "Cancel"));
-    const int answer = m_log.platform().alerts.runModal(alert);
+    const int answer = m_log.platform().desktop.alerts.runModal(alert);
     if (answer == 0) {
         m_report.presentArchive();
     } else {

@@ -12,7 +12,7 @@ TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean) 
     SimFixture fixture;
     ConfigurationState configuration(fixture.platform());
     AppDelegate delegate(fixture.platform(), configuration);
-    fixture.platform().preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
+    fixture.platform().system.preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
 
     Configuration changed = configuration.configuration();
     changed.schemes.append(Scheme{});
@@ -21,7 +21,7 @@ TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean) 
 
     delegate.applicationWillTerminate();
     EXPECT_TRUE(QFile::exists(configuration.configurationPath())) << "the change made just before quitting is kept";
-    EXPECT_FALSE(fixture.platform().preferences.boolValue(QStringLiteral("DebugLog.wasRunning")));
+    EXPECT_FALSE(fixture.platform().system.preferences.boolValue(QStringLiteral("DebugLog.wasRunning")));
 }
 
 }  // namespace

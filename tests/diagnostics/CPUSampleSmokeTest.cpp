@@ -38,9 +38,18 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
     LinuxProcessLauncher launcher;
     GdbStackSampler sampler(launcher, f.sim->paths);
     SimPlatform& s = *f.sim;
-    Platform platform{s.scheduler, s.paths,       s.appInfo,      s.preferences, s.systemLog,
-                      s.systemInfo, s.screens,    s.accessibility, s.windowServer, processInfo,
-                      launcher,    sampler,       s.crashReports, s.alerts,       s.workspace};
+    Platform platform{.system = {.scheduler = s.scheduler,
+                                 .paths = s.paths,
+                                 .appInfo = s.appInfo,
+                                 .preferences = s.preferences,
+                                 .systemLog = s.systemLog,
+                                 .systemInfo = s.systemInfo,
+                                 .processInfo = processInfo,
+                                 .launcher = launcher,
+                                 .stackSampler = sampler,
+                                 .crashReports = s.crashReports},
+                      .desktop = s.platform.desktop,
+                      .input = s.platform.input};
     DebugLog log(platform);
     log.startLog();
     BackgroundScheduler timers;

@@ -8,6 +8,7 @@
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
+#include "platform/runningapps/linux/LinuxRunningApplications.h"
 #include "platform/sampler/linux/LinuxStackSampler.h"
 #include "platform/screens/linux/LinuxScreens.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
@@ -15,27 +16,30 @@
 #include "platform/windowserver/linux/LinuxWindowServer.h"
 #include "platform/workspace/linux/LinuxWorkspace.h"
 
-Platform& Platform::system() {
+Platform& Platform::host() {
     // Created once and never destroyed: the program's own threads (the log and watchdog
     // queues) may still use them while static objects are torn down at exit.
     static Platform* platform = [] {
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
-        return new Platform{systemScheduler(),
-                            *paths,
-                            *new LinuxAppInfo,
-                            *new LinuxPreferences(paths->configFolder() + QStringLiteral("/tervalin/preferences.json")),
-                            *new LinuxSystemLog(systemScheduler()),
-                            *new LinuxSystemInfo,
-                            *new LinuxScreens,
-                            *new LinuxAccessibility,
-                            *new LinuxWindowServer,
-                            *new LinuxProcessInfo,
-                            *launcher,
-                            *new GdbStackSampler(*launcher, *paths),
-                            *new LinuxCrashReports(*paths),
-                            *new LinuxAlerts,
-                            *new LinuxWorkspace};
+        return new Platform{
+            .system = {.scheduler = systemScheduler(),
+                       .paths = *paths,
+                       .appInfo = *new LinuxAppInfo,
+                       .preferences = *new LinuxPreferences(paths->configFolder() + QStringLiteral("/tervalin/preferences.json")),
+                       .systemLog = *new LinuxSystemLog(systemScheduler()),
+                       .systemInfo = *new LinuxSystemInfo,
+                       .processInfo = *new LinuxProcessInfo,
+                       .launcher = *launcher,
+                       .stackSampler = *new GdbStackSampler(*launcher, *paths),
+                       .crashReports = *new LinuxCrashReports(*paths)},
+            .desktop = {.screens = *new LinuxScreens,
+                        .windowServer = *new LinuxWindowServer,
+                        .workspace = *new LinuxWorkspace,
+                        .runningApplications = *new LinuxRunningApplications,
+                        .alerts = *new LinuxAlerts},
+            .input = {.accessibility = *new LinuxAccessibility},
+        };
     }();
     return *platform;
 }

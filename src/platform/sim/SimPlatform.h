@@ -10,6 +10,7 @@
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
+#include "platform/runningapps/sim/SimRunningApplications.h"
 #include "platform/sampler/sim/SimStackSampler.h"
 #include "platform/screens/sim/SimScreens.h"
 #include "platform/systeminfo/sim/SimSystemInfo.h"
@@ -38,7 +39,24 @@ public:
     SimAlerts alerts;
     SimWorkspace workspace;
 
-    Platform platform{scheduler,    paths,         appInfo,      preferences,  systemLog,
-                      systemInfo,   screens,       accessibility, windowServer, processInfo,
-                      launcher,     stackSampler,  crashReports, alerts,       workspace};
+    SimRunningApplications runningApplications;
+
+    Platform platform{
+        .system = {.scheduler = scheduler,
+                   .paths = paths,
+                   .appInfo = appInfo,
+                   .preferences = preferences,
+                   .systemLog = systemLog,
+                   .systemInfo = systemInfo,
+                   .processInfo = processInfo,
+                   .launcher = launcher,
+                   .stackSampler = stackSampler,
+                   .crashReports = crashReports},
+        .desktop = {.screens = screens,
+                    .windowServer = windowServer,
+                    .workspace = workspace,
+                    .runningApplications = runningApplications,
+                    .alerts = alerts},
+        .input = {.accessibility = accessibility},
+    };
 };
