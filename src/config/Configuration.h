@@ -125,16 +125,12 @@ struct Configuration {
     struct ProcessLookup {
         BundleIdentifierLookup& bundleIdentifiers;
         const RunningApplications& processes;
-
-        // Over the running system.
-        static ProcessLookup system();
     };
 
     // The effective scheme for a device and the process an event is addressed to: the
     // process's application, its parent's (when the parent id is above 0) and its process-group
     // leader's (when the group id is above 0). Without a pid all three are absent.
     Scheme scheme(const PointerDevice* device, std::optional<pid_t> pid, const ProcessLookup& lookup) const;
-    Scheme scheme(const PointerDevice* device, std::optional<pid_t> pid) const;
 
     // Normalisation, applied after every read; both passes change the list in place and leave
     // it untouched when they have nothing to do. Running them on their own result changes

@@ -59,13 +59,6 @@ ConfigurationState::ConfigurationState(const Platform& platform, QObject* parent
 
 ConfigurationState::~ConfigurationState() = default;
 
-ConfigurationState& ConfigurationState::shared()
-{
-    // Never destroyed: the store lives as long as the process, past the application object.
-    static ConfigurationState* state = new ConfigurationState(Platform::host());
-    return *state;
-}
-
 void ConfigurationState::setConfiguration(Configuration configuration)
 {
     m_configuration = std::move(configuration);

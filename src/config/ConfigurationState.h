@@ -61,9 +61,6 @@ public:
     explicit ConfigurationState(const Platform& platform, QObject* parent = nullptr);
     ~ConfigurationState() override;
 
-    // Over the running system's services; created on first use, kept for the process's life.
-    static ConfigurationState& shared();
-
     const QString& configurationPath() const { return m_configurationPath; }
     // The schema reference every configuration built here carries.
     const QString& schemaReference() const { return m_schemaReference; }

@@ -20,12 +20,6 @@ KeyboardShortcutsState::KeyboardShortcutsState(PreferenceStore& store, QObject* 
 
 KeyboardShortcutsState::~KeyboardShortcutsState() = default;
 
-KeyboardShortcutsState& KeyboardShortcutsState::shared()
-{
-    static KeyboardShortcutsState* state = new KeyboardShortcutsState(PreferenceStore::shared());
-    return *state;
-}
-
 void KeyboardShortcutsState::setShortcuts(QList<KeyboardShortcut> shortcuts)
 {
     QList<KeyboardShortcut> previous = std::exchange(m_shortcuts, std::move(shortcuts));

@@ -25,9 +25,6 @@ public:
     explicit KeyboardShortcutsState(PreferenceStore& store, QObject* parent = nullptr);
     ~KeyboardShortcutsState() override;
 
-    // Over the shared preference store; created on first use, kept for the life of the process.
-    static KeyboardShortcutsState& shared();
-
     const QList<KeyboardShortcut>& shortcuts() const { return m_shortcuts; }
     // Announces the assignment, then writes the list to the preference unless it equals the
     // previous one.

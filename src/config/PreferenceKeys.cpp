@@ -44,12 +44,6 @@ PreferenceStore::PreferenceStore(Preferences& preferences, const Paths& paths, c
 {
 }
 
-PreferenceStore& PreferenceStore::shared()
-{
-    static PreferenceStore store(Platform::host().system.preferences, Platform::host().system.paths, Platform::host().system.appInfo);
-    return store;
-}
-
 void PreferenceStore::createKey(QLatin1StringView name, const std::function<std::optional<QVariant>()>& storedDefault)
 {
     // Held while the default is computed, so a concurrent first use waits for the folder to

@@ -240,9 +240,6 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // Over the running program's preferences, paths and application information.
-    static PreferenceStore& shared();
-
     Preferences& preferences() const { return *m_preferences; }
 
     template <class T>

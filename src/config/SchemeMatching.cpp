@@ -3,7 +3,6 @@
 #include "input/events/BundleIdentifierLookup.h"
 #include "platform/hid/PointerDevice.h"
 #include "platform/runningapps/RunningApplications.h"
-#include "platform/runningapps/linux/LinuxRunningApplications.h"
 
 #include <algorithm>
 
@@ -127,12 +126,6 @@ Scheme Configuration::matchSchemes(const SchemeContext& context) const
     return effective;
 }
 
-Configuration::ProcessLookup Configuration::ProcessLookup::system()
-{
-    static const LinuxRunningApplications processes;
-    return ProcessLookup{BundleIdentifierLookup::shared(), processes};
-}
-
 Scheme Configuration::scheme(const PointerDevice* device, std::optional<pid_t> pid, const ProcessLookup& lookup) const
 {
     SchemeContext context;
@@ -147,9 +140,4 @@ Scheme Configuration::scheme(const PointerDevice* device, std::optional<pid_t> p
             context.groupApp = lookup.bundleIdentifiers.bundleIdentifierForPid(*group);
     }
     return matchSchemes(context);
-}
-
-Scheme Configuration::scheme(const PointerDevice* device, std::optional<pid_t> pid) const
-{
-    return scheme(device, pid, ProcessLookup::system());
 }

@@ -62,12 +62,6 @@ CPUWatchdog::~CPUWatchdog() {
     });
 }
 
-CPUWatchdog& CPUWatchdog::shared() {
-    static BackgroundScheduler* timers = new BackgroundScheduler;  // lives as long as the process
-    static CPUWatchdog* watchdog = new CPUWatchdog(DebugLog::shared(), DebugLog::shared().platform(), *timers);
-    return *watchdog;
-}
-
 void CPUWatchdog::start() {
     const quint64 caller = m_platform.system.processInfo.currentThreadID();
     m_queue.async([this, caller] {

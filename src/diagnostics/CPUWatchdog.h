@@ -68,8 +68,6 @@ public:
     CPUWatchdog(const CPUWatchdog&) = delete;
     CPUWatchdog& operator=(const CPUWatchdog&) = delete;
 
-    static CPUWatchdog& shared();
-
     // Starts the two-second ticks; the calling thread is named "main" in the lines. A second
     // call does nothing. There is no stop.
     void start();

@@ -11,11 +11,6 @@
 
 CrashPrompt::CrashPrompt(DebugLog& log, DiagnosticsReport& report) : m_log(log), m_report(report) {}
 
-CrashPrompt& CrashPrompt::shared() {
-    static CrashPrompt prompt(DebugLog::shared(), DiagnosticsReport::shared());
-    return prompt;
-}
-
 QString CrashPrompt::dateText(TimePoint date, const QLocale& locale) {
     // Qt knows long and short styles only; the medium one is the long date without its
     // weekday and with the month's short name ("May 1, 2024", "1. Mai 2024").

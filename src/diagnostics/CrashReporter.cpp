@@ -90,11 +90,6 @@ std::string demangled(const char* name) {
 
 CrashReporter::CrashReporter(DebugLog& log, CrashPrompt& prompt) : m_log(log), m_platform(log.platform()), m_prompt(prompt) {}
 
-CrashReporter& CrashReporter::shared() {
-    static CrashReporter reporter(DebugLog::shared(), CrashPrompt::shared());
-    return reporter;
-}
-
 QString CrashReporter::exceptionText(const QString& name, const std::optional<QString>& reason, const QStringList& symbols) {
     return QStringLiteral("name=") + name + QStringLiteral(" reason=") + reason.value_or(QStringLiteral("-")) +
            QLatin1Char('\n') + symbols.join(QLatin1Char('\n')) + QLatin1Char('\n');

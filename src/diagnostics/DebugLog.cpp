@@ -75,26 +75,24 @@ DebugLog::~DebugLog() {
 // --- Type-level operations ---
 
 DebugLog& DebugLog::shared() {
-    if (DebugLog* log = g_shared.load()) return *log;
-    static std::once_flag once;
-    static DebugLog* systemLog = nullptr;
-    std::call_once(once, [] {
-        systemLog = new DebugLog(Platform::host());  // kept for the life of the process
-        DebugLog* expected = nullptr;
-        g_shared.compare_exchange_strong(expected, systemLog);
-    });
-    return *g_shared.load();
+    DebugLog* log = g_shared.load();
+    Q_ASSERT(log);  // set by the program's start-up and by the tests' main()
+    return *log;
 }
 
 void DebugLog::setShared(DebugLog* log) { g_shared.store(log); }
 
 void DebugLog::log(DebugLogCategory category, const QString& message, bool notable) {
-    shared().logLine(category, message, notable);
+    if (DebugLog* log = g_shared.load()) log->logLine(category, message, notable);
 }
 
-void DebugLog::flush() { shared().flushLog(); }
+void DebugLog::flush() {
+    if (DebugLog* log = g_shared.load()) log->flushLog();
+}
 
-void DebugLog::start() { shared().startLog(); }
+void DebugLog::start() {
+    if (DebugLog* log = g_shared.load()) log->startLog();
+}
 
 // --- Lines ---
 

@@ -22,11 +22,6 @@
 
 DiagnosticsReport::DiagnosticsReport(DebugLog& log) : m_log(log), m_platform(log.platform()) {}
 
-DiagnosticsReport& DiagnosticsReport::shared() {
-    static DiagnosticsReport report(DebugLog::shared());
-    return report;
-}
-
 QString DiagnosticsReport::folderName(const QString& kind) const {
     return m_log.appName() + kind + m_log.fileNameStamp(m_platform.system.scheduler.now());
 }

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/Components.h"
 #include "config/ConfigurationState.h"
 #include "support/TempRoot.h"
 
@@ -10,8 +11,9 @@ namespace {
 
 TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean) {
     SimFixture fixture;
-    ConfigurationState configuration(fixture.platform());
-    AppDelegate delegate(fixture.platform(), configuration);
+    Components components(fixture.platform());
+    ConfigurationState& configuration = *components.configuration;
+    AppDelegate delegate(components);
     fixture.platform().system.preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
 
     Configuration changed = configuration.configuration();

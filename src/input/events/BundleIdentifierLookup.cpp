@@ -1,13 +1,16 @@
 #include "input/events/BundleIdentifierLookup.h"
 
 #include "platform/runningapps/RunningApplications.h"
-#include "platform/runningapps/linux/LinuxRunningApplications.h"
 
-BundleIdentifierLookup& BundleIdentifierLookup::shared() {
-    static LinuxRunningApplications applications;
-    static BundleIdentifierLookup lookup(applications);
-    return lookup;
-}
+#include <atomic>
+
+namespace {
+
+std::atomic<BundleIdentifierLookup*> g_shared{nullptr};
+
+}  // namespace
+
+void BundleIdentifierLookup::setShared(BundleIdentifierLookup* lookup) { g_shared.store(lookup); }
 
 std::optional<QString> BundleIdentifierLookup::bundleIdentifierForPid(pid_t pid) {
     if (auto cached = m_cache.get(pid)) return cached;
@@ -17,5 +20,6 @@ std::optional<QString> BundleIdentifierLookup::bundleIdentifierForPid(pid_t pid)
 }
 
 std::optional<QString> bundleIdentifierForPid(pid_t pid) {
-    return BundleIdentifierLookup::shared().bundleIdentifierForPid(pid);
+    BundleIdentifierLookup* lookup = g_shared.load();
+    return lookup ? lookup->bundleIdentifierForPid(pid) : std::nullopt;
 }
