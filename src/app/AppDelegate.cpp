@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/Components.h"
-#include "config/ConfigurationState.h"
+#include "config/state/ConfigurationState.h"
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"

@@ -1,8 +1,8 @@
 #include "app/Components.h"
 
-#include "config/ConfigurationState.h"
-#include "config/KeyboardShortcutsState.h"
-#include "config/PreferenceKeys.h"
+#include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
 #include "diagnostics/BackgroundScheduler.h"
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/CrashPrompt.h"

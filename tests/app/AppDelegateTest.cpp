@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/Components.h"
-#include "config/ConfigurationState.h"
+#include "config/state/ConfigurationState.h"
 #include "support/TempRoot.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "config/ActionDisplayText.h"
+#include "config/preferences/ActionDisplayText.h"
 
-#include "config/CustomGesture.h"
-#include "config/MappingAction.h"
+#include "config/schemes/CustomGesture.h"
+#include "config/schemes/MappingAction.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/preferences/sim/SimPreferences.h"
 

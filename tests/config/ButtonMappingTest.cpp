@@ -1,4 +1,4 @@
-#include "config/ButtonMapping.h"
+#include "config/schemes/ButtonMapping.h"
 
 #include "JsonTestSupport.h"
 #include "platform/events/sim/SimEvents.h"

@@ -1,5 +1,5 @@
-#include "config/Configuration.h"
-#include "config/SchemeScrolling.h"
+#include "config/schemes/SchemeScrolling.h"
+#include "config/state/Configuration.h"
 #include "platform/appinfo/AppInfo.h"
 
 #include "DocumentTestSupport.h"

@@ -1,7 +1,7 @@
-#include "config/DefaultMappings.h"
+#include "config/schemes/DefaultMappings.h"
 
 #include "JsonTestSupport.h"
-#include "config/SchemeButtons.h"
+#include "config/schemes/SchemeButtons.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/preferences/sim/SimPreferences.h"
 

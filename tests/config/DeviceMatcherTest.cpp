@@ -1,5 +1,5 @@
-#include "config/DeviceMatcher.h"
-#include "config/HexRepresentation.h"
+#include "config/coding/HexRepresentation.h"
+#include "config/schemes/DeviceMatcher.h"
 #include "platform/hid/PointerDevice.h"
 
 #include "JsonTestSupport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Configuration.h"
+#include "config/state/Configuration.h"
 #include "platform/hid/HidServiceClient.h"
 #include "platform/hid/PointerDevice.h"
 

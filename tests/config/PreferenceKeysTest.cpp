@@ -1,4 +1,4 @@
-#include "config/PreferenceKeys.h"
+#include "config/preferences/PreferenceKeys.h"
 
 #include "support/TempRoot.h"
 

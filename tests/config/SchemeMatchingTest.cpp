@@ -1,5 +1,5 @@
-#include "config/Configuration.h"
-#include "config/ConnectedDevices.h"
+#include "config/schemes/ConnectedDevices.h"
+#include "config/state/Configuration.h"
 #include "input/events/BundleIdentifierLookup.h"
 #include "platform/runningapps/RunningApplications.h"
 
