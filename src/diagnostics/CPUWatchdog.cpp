@@ -24,8 +24,8 @@ QString trimBlanksAndTabs(QStringView text) {
     return text.mid(begin, end - begin).toString();
 }
 
-// The calls that, at the top of a stack in the sampling tool's report of the system this
-// program was first written for, mean the thread waits.
+// The calls that, at the top of a stack in a sample report in the classic format, mean the
+// thread waits.
 const QStringList& classicWaitingFrames() {
     static const QStringList frames{
         QStringLiteral("mach_msg2_trap"),      QStringLiteral("mach_msg_trap"),
