@@ -1,5 +1,6 @@
 #include "platform/hid/PointerDevice.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
+#include "support/SimDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(PointerDevice, ReadsTextsOnlyFromTextProperties)
 
 TEST(PointerDevice, ReadsTheServiceAfreshAndAnswersUsageConformance)
 {
-    auto client = makeSimHidServiceClient({{{"Product", QStringLiteral("Old")}}, {{0x0D, 0x05}}});
+    auto client = makeSimHidServiceClient({{{"Product", QStringLiteral("Old")}}, {SimDevices::touchPad}});
     const PointerDevice device(client);
     EXPECT_TRUE(device.conformsTo(0x0D, 0x05));
     EXPECT_FALSE(device.conformsTo(0x0D, 0x04));
