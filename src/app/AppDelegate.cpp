@@ -24,7 +24,7 @@ void AppDelegate::applicationWillTerminate() {
     m_terminated = true;
     // A change made in the last moments before quitting still reaches the file.
     ConfigurationState& configuration = *m_components.configuration;
-    if (configuration.isSavePending()) configuration.saveConfiguration();
+    if (configuration.isSavePending()) (void)configuration.saveConfiguration();
     m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("terminate"), true);
     m_components.platform.system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
     m_components.debugLog->flushLog();

@@ -91,8 +91,8 @@ TEST(ConfigurationDocument, EveryFailureIsAParseError)
 {
     for (const char* text : {"{}", "{\"schemes\":[],}", "{\"schemes\":[{\"if\":3}]}"}) {
         auto parsed = parseConfiguration(QString::fromUtf8(text), testSchema());
-        ASSERT_TRUE(std::holds_alternative<Configuration::ConfigurationError>(parsed)) << text;
-        EXPECT_EQ(std::get<Configuration::ConfigurationError>(parsed).kind(),
+        ASSERT_FALSE(parsed.ok()) << text;
+        EXPECT_EQ(parsed.error().kind(),
                   Configuration::ConfigurationError::Kind::parseError)
             << text;
     }

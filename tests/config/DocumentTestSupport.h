@@ -23,11 +23,11 @@ inline QString testSchema()
 inline Configuration configurationFrom(const char* text)
 {
     auto parsed = parseConfiguration(QString::fromUtf8(text), testSchema());
-    if (auto* error = std::get_if<Configuration::ConfigurationError>(&parsed)) {
-        ADD_FAILURE() << "bad test configuration: " << text << ": " << error->errorDescription().toStdString();
+    if (!parsed) {
+        ADD_FAILURE() << "bad test configuration: " << text << ": " << parsed.error().errorDescription().toStdString();
         return Configuration::empty(testSchema());
     }
-    return std::get<Configuration>(std::move(parsed));
+    return std::move(parsed).value();
 }
 
 // A configuration holding the schemes of a JSON array text.
@@ -50,8 +50,8 @@ inline Scheme schemeFrom(const char* text)
 inline std::string parseMessage(const QString& text)
 {
     auto parsed = parseConfiguration(text, testSchema());
-    if (auto* error = std::get_if<Configuration::ConfigurationError>(&parsed))
-        return error->errorDescription().toStdString();
+    if (!parsed)
+        return parsed.error().errorDescription().toStdString();
     return "(ok)";
 }
 

@@ -80,13 +80,13 @@ QString Configuration::dump() const
     return text;
 }
 
-std::variant<Configuration, ConfigurationError> parseConfiguration(const QString& text, const QString& schemaReference)
+Result<Configuration, ConfigurationError> parseConfiguration(const QString& text, const QString& schemaReference)
 {
     // A QString that holds unpaired surrogates has no UTF-8 form.
     if (!text.isValidUtf16())
         return ConfigurationError::parseError(ConfigurationError::unsupportedEncoding());
 
-    Result<JsonValue> json = Notewright::readJson(text.toUtf8());
+    Result<JsonValue, Notewright::ReadError> json = Notewright::readJson(text.toUtf8());
     if (!json)
         return ConfigurationError::parseError(json.message());
 

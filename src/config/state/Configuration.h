@@ -12,7 +12,6 @@
 
 #include <optional>
 #include <sys/types.h>
-#include <variant>
 
 class AppInfoManager;
 class BundleIdentifierLookup;
@@ -160,8 +159,8 @@ struct Configuration {
 // Reads a configuration from the text of a file that may hold comments. The result carries
 // `schemaReference` as its "$schema". Every failure is a parseError; nothing is repaired or
 // skipped.
-std::variant<Configuration, Configuration::ConfigurationError> parseConfiguration(const QString& text,
-                                                                                  const QString& schemaReference);
+Result<Configuration, Configuration::ConfigurationError> parseConfiguration(const QString& text,
+                                                                            const QString& schemaReference);
 
 // Writes pretty-printed JSON (keys in model order) atomically: the file is replaced only by a
 // complete new one, so a failed write leaves the previous file as it was. Creates the file's

@@ -81,7 +81,7 @@ void ConfigurationState::scheduleConfigurationSave()
         return;
     m_saveTimer.start(kSaveDebounce, false, [this] {
         m_log.info(QStringLiteral("Saving new configuration: %1").arg(m_configuration.dump()));
-        saveConfiguration();
+        (void)saveConfiguration();
     });
 }
 
@@ -92,7 +92,7 @@ void ConfigurationState::loadConfiguration()
     if (!QFileInfo::exists(m_configurationPath)) {
         m_log.info(QStringLiteral("No configuration file found, try creating a default one"));
         m_log.info(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)"));
-        saveConfiguration();
+        (void)saveConfiguration();
         setLoading(false);
         return;
     }
@@ -117,11 +117,11 @@ void ConfigurationState::loadConfiguration()
     }
 
     auto parsed = parseConfiguration(text, m_schemaReference);
-    if (auto* error = std::get_if<Configuration::ConfigurationError>(&parsed)) {
-        failLoading(error->errorDescription(), bytes);
+    if (!parsed) {
+        failLoading(parsed.error().errorDescription(), bytes);
         return;
     }
-    const Configuration& read = std::get<Configuration>(parsed);
+    const Configuration& read = parsed.value();
     Configuration normalised = read;
     normalised.normalise();
     const bool changed = normalised.schemes != read.schemes;
@@ -135,7 +135,7 @@ void ConfigurationState::loadConfiguration()
         // Normalisation drops duplicate device schemes with their settings; the user's own
         // text stays beside the rewritten file.
         keepCopy(QStringLiteral("before-normalising"), bytes);
-        saveConfiguration();
+        (void)saveConfiguration();
     }
     m_log.info(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)"));
     setLoading(false);
@@ -189,19 +189,17 @@ bool ConfigurationState::writePendingCopy()
     return kept;
 }
 
-bool ConfigurationState::saveConfiguration()
+Status ConfigurationState::saveConfiguration()
 {
     if (!writePendingCopy()) {
-        showAlert(tr("Failed to save the configuration: %1")
-                      .arg(tr("A copy of the existing file could not be kept at %1.").arg(m_pendingCopy->target)));
-        return false;
+        const QString reason = tr("A copy of the existing file could not be kept at %1.").arg(m_pendingCopy->target);
+        showAlert(tr("Failed to save the configuration: %1").arg(reason));
+        return Status::failure(reason);
     }
-    const Status written = writeConfiguration(m_configurationPath, m_configuration);
-    if (!written) {
+    Status written = writeConfiguration(m_configurationPath, m_configuration);
+    if (!written)
         showAlert(tr("Failed to save the configuration: %1").arg(written.message()));
-        return false;
-    }
-    return true;
+    return written;
 }
 
 void ConfigurationState::revealInFinder()

@@ -75,9 +75,9 @@ public:
     void loadConfiguration();
     // Restarts the save debounce; while loading it only cancels a pending save.
     void scheduleConfigurationSave();
-    // Writes the configuration in force now. On failure shows the save alert and answers false;
-    // nothing is retried.
-    bool saveConfiguration();
+    // Writes the configuration in force now. On failure shows the save alert and gives back the
+    // error it showed; nothing is retried.
+    Status saveConfiguration();
     // Whether a debounced save is waiting to run.
     bool isSavePending() const { return m_saveTimer.isActive(); }
 

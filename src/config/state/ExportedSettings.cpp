@@ -126,12 +126,12 @@ Configuration importedConfiguration(const QList<DeviceConfiguration>& devices, c
     return configuration;
 }
 
-bool applyImportedSettings(ConfigurationState& state, PreferenceStore& preferences, KeyboardShortcutsState& shortcuts,
+Status applyImportedSettings(ConfigurationState& state, PreferenceStore& preferences, KeyboardShortcutsState& shortcuts,
                            const QList<KeyboardShortcut>& keyboardShortcuts,
                            const QList<CustomGestureConfig>& customGestures, const QList<DeviceConfiguration>& devices)
 {
     state.setConfiguration(importedConfiguration(devices, state.schemaReference()));
-    const bool saved = state.saveConfiguration();
+    Status saved = state.saveConfiguration();
     preferences.set(PreferenceKeys::keyboardShortcuts, keyboardShortcuts);
     shortcuts.setShortcuts(keyboardShortcuts);
     preferences.set(PreferenceKeys::customGestures, customGestures);

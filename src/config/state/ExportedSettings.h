@@ -84,10 +84,9 @@ Configuration importedConfiguration(const QList<DeviceConfiguration>& devices, c
 
 // Makes the imported lists the program's setup: the configuration is replaced (and saved at
 // once), then the shortcuts and the custom gestures are stored in the preferences and the
-// shortcut state takes the imported list. Answers whether the configuration file was saved;
-// a failed save has already shown the store's save alert, and the settings stay in force in
-// memory.
-bool applyImportedSettings(ConfigurationState& state, PreferenceStore& preferences, KeyboardShortcutsState& shortcuts,
+// shortcut state takes the imported list. Gives back the configuration file's save: a failed
+// save has already shown the store's save alert, and the settings stay in force in memory.
+Status applyImportedSettings(ConfigurationState& state, PreferenceStore& preferences, KeyboardShortcutsState& shortcuts,
                            const QList<KeyboardShortcut>& keyboardShortcuts,
                            const QList<CustomGestureConfig>& customGestures, const QList<DeviceConfiguration>& devices);
 
