@@ -11,6 +11,37 @@ function(tervalin_library name)
   target_compile_options(${name} PRIVATE ${TERVALIN_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  set_property(GLOBAL APPEND PROPERTY TERVALIN_LAYERED_TARGETS ${name})
+endfunction()
+
+# tervalin_layered_executable(NAME)
+# Puts an executable's own sources under the layering check, like a library's.
+function(tervalin_layered_executable name)
+  set_property(GLOBAL APPEND PROPERTY TERVALIN_LAYERED_TARGETS ${name})
+endfunction()
+
+# tervalin_write_layering(FILE)
+# Writes, for the layering check, every library's (and registered executable's) files and
+# what it links. Call once every target exists.
+function(tervalin_write_layering file)
+  get_property(targets GLOBAL PROPERTY TERVALIN_LAYERED_TARGETS)
+  set(text "set(LAYER_LIBRARIES ${targets})\n")
+  foreach(target IN LISTS targets)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(deps ${target} LINK_LIBRARIES)
+    set(absolute "")
+    foreach(src IN LISTS sources)
+      get_filename_component(src "${src}" ABSOLUTE BASE_DIR "${dir}")
+      list(APPEND absolute "${src}")
+    endforeach()
+    if(NOT deps)
+      set(deps "")
+    endif()
+    string(APPEND text "set(LAYER_${target}_SOURCES \"${absolute}\")\n")
+    string(APPEND text "set(LAYER_${target}_DEPS \"${deps}\")\n")
+  endforeach()
+  file(GENERATE OUTPUT ${file} CONTENT "${text}")
 endfunction()
 
 # How long a test may run before CTest stops it and counts it as failed, in seconds. Far above

@@ -74,7 +74,7 @@ void readWithComments(benchmark::State& state, qsizetype size)
     const Documents docs = configuration(size);
     const QByteArray& text = docs.commented;
     for (auto _ : state) {
-        Result<JsonValue> value = Notewright::readJson(text);
+        auto value = Notewright::readJson(text);
         if (!value.ok())
             state.SkipWithError(value.message().toStdString().c_str());
         benchmark::DoNotOptimize(value);

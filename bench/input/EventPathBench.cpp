@@ -1,5 +1,5 @@
 #include "input/EventPipelineHarness.h"
-#include "platform/events/SimEvents.h"
+#include "platform/events/sim/SimEvents.h"
 
 #include <benchmark/benchmark.h>
 

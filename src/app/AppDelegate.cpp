@@ -1,31 +1,32 @@
 #include "app/AppDelegate.h"
 
-#include "config/ConfigurationState.h"
+#include "app/Components.h"
+#include "config/state/ConfigurationState.h"
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/preferences/Preferences.h"
 
-AppDelegate::AppDelegate(Platform& platform, ConfigurationState& configuration, QObject* parent)
-    : QObject(parent), m_platform(platform), m_configuration(configuration) {}
+AppDelegate::AppDelegate(Components& components, QObject* parent) : QObject(parent), m_components(components) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
-    DebugLog::start();
-    CrashReporter::installCrashReporter();
-    CPUWatchdog::shared().start();
-    m_configuration.loadConfiguration();
+    m_components.debugLog->startLog();
+    m_components.crashReporter->install();
+    m_components.cpuWatchdog->start();
+    m_components.configuration->loadConfiguration();
     // The crash prompt comes last, just before the home window would be brought to the front.
-    CrashReporter::promptIfNewCrash();
+    m_components.crashReporter->promptIfNew();
 }
 
 void AppDelegate::applicationWillTerminate() {
     if (m_terminated) return;
     m_terminated = true;
     // A change made in the last moments before quitting still reaches the file.
-    if (m_configuration.isSavePending()) m_configuration.saveConfiguration();
-    DebugLog::log(DebugLogCategory::app, QStringLiteral("terminate"), true);
-    m_platform.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
+    ConfigurationState& configuration = *m_components.configuration;
+    if (configuration.isSavePending()) (void)configuration.saveConfiguration();
+    m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("terminate"), true);
+    m_components.platform.system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
     // Written before static objects go; a line logged after this goes to standard error.
-    DebugLog::stop();
+    m_components.debugLog->stopLog();
 }

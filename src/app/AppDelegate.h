@@ -2,14 +2,13 @@
 
 #include <QObject>
 
-class ConfigurationState;
-struct Platform;
+class Components;
 
 // Start-up and quit of the program.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    AppDelegate(Platform& platform, ConfigurationState& configuration, QObject* parent = nullptr);
+    explicit AppDelegate(Components& components, QObject* parent = nullptr);
 
     // The steps that run once the application is up.
     void applicationDidFinishLaunching();
@@ -18,7 +17,6 @@ public:
     void applicationWillTerminate();
 
 private:
-    Platform& m_platform;
-    ConfigurationState& m_configuration;
+    Components& m_components;
     bool m_terminated = false;
 };

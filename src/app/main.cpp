@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
+#include "app/Components.h"
 #include "app/QuitSignals.h"
-#include "config/ConfigurationState.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
 
@@ -9,13 +9,16 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const AppInfoManager& info = AppInfoManager::shared();
+    Platform& platform = Platform::host();
+    const AppInfoManager info(platform.system.appInfo);
     QApplication::setApplicationName(info.appName());
     QApplication::setApplicationVersion(info.appVersion());
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Platform& platform = Platform::system();
-    AppDelegate delegate(platform, ConfigurationState::shared());
+    // Never destroyed: the log's and the watchdog's threads, and the reapers of child
+    // processes, may still reach the components while the process ends.
+    Components& components = *new Components(platform);
+    AppDelegate delegate(components);
     QuitSignals quitSignals;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);

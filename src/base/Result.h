@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -11,14 +12,19 @@ struct Error {
     QString message;
 };
 
-// Either a value or an Error. Errors cross module boundaries this way, never as exceptions.
-template <class T>
+// Either a value or an error. Errors cross module boundaries this way, never as exceptions;
+// E is Error unless the caller needs more than a message (where a decoding stopped, say).
+template <class T, class E = Error>
 class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
-    Result(Error error) : m_state(std::in_place_index<1>, std::move(error)) {}
+    Result(E error) : m_state(std::in_place_index<1>, std::move(error)) {}
 
-    static Result failure(QString message) { return Result(Error{std::move(message)}); }
+    static Result failure(QString message)
+        requires std::is_same_v<E, Error>
+    {
+        return Result(Error{std::move(message)});
+    }
 
     bool ok() const { return m_state.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -27,28 +33,48 @@ public:
     T& value() & { return std::get<0>(m_state); }
     T&& value() && { return std::get<0>(std::move(m_state)); }
     const T& operator*() const& { return value(); }
+    T& operator*() & { return value(); }
+    T&& operator*() && { return std::move(*this).value(); }
     const T* operator->() const { return &value(); }
+    T* operator->() { return &value(); }
 
-    const Error& error() const { return std::get<1>(m_state); }
-    const QString& message() const { return error().message; }
+    const E& error() const& { return std::get<1>(m_state); }
+    E&& error() && { return std::get<1>(std::move(m_state)); }
+    // The error's text, for errors that carry one as `message`.
+    const QString& message() const
+        requires std::is_same_v<decltype(E::message), QString>
+    {
+        return error().message;
+    }
 
 private:
-    std::variant<T, Error> m_state;
+    std::variant<T, E> m_state;
 };
 
-// Success or an Error, for operations with nothing to return.
-class [[nodiscard]] Status {
+// Success or an error, for operations with nothing to return.
+template <class E>
+class [[nodiscard]] Result<void, E> {
 public:
-    Status() = default;
-    Status(Error error) : m_error(std::move(error)) {}
-    static Status success() { return {}; }
-    static Status failure(QString message) { return Status(Error{std::move(message)}); }
+    Result() = default;
+    Result(E error) : m_error(std::move(error)) {}
+    static Result success() { return {}; }
+    static Result failure(QString message)
+        requires std::is_same_v<E, Error>
+    {
+        return Result(Error{std::move(message)});
+    }
 
     bool ok() const { return !m_error.has_value(); }
     explicit operator bool() const { return ok(); }
-    const Error& error() const { return *m_error; }
-    const QString& message() const { return m_error->message; }
+    const E& error() const { return *m_error; }
+    const QString& message() const
+        requires std::is_same_v<decltype(E::message), QString>
+    {
+        return m_error->message;
+    }
 
 private:
-    std::optional<Error> m_error;
+    std::optional<E> m_error;
 };
+
+using Status = Result<void>;

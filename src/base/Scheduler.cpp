@@ -10,6 +10,7 @@ namespace {
 class QtScheduler final : public Scheduler {
 public:
     TimePoint now() const override { return std::chrono::system_clock::now(); }
+    MonotonicTime monotonicNow() const override { return std::chrono::steady_clock::now(); }
 
     TimerId schedule(std::chrono::milliseconds delay, std::function<void()> work) override {
         const TimerId id = ++m_lastId;

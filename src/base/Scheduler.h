@@ -5,7 +5,12 @@
 #include <chrono>
 #include <functional>
 
+// Wall time: for stamps (log lines, file names, dates shown or stored) and for comparing with
+// other stamps, never for measuring how long something took.
 using TimePoint = std::chrono::system_clock::time_point;
+// Monotonic time: for intervals (deadlines, debounces, time-outs, throttles). It never jumps
+// when the wall clock is set.
+using MonotonicTime = std::chrono::steady_clock::time_point;
 
 // The wall clock, as a seam: components read time through it so tests can run on virtual time.
 // now() may be called from any thread.
@@ -15,11 +20,14 @@ public:
     virtual TimePoint now() const = 0;
 };
 
-// Delayed work on the main thread, on the same clock. A real scheduler runs work from the
+// Delayed work on the main thread; delays run on the monotonic clock. A real scheduler runs work from the
 // Qt event loop; a virtual one runs it when a test advances time.
 class Scheduler : public Clock {
 public:
     using TimerId = quint64;
+
+    // The monotonic clock that the delays run on; any thread.
+    virtual MonotonicTime monotonicNow() const = 0;
 
     // Runs `work` once on the main thread after `delay`. Returns an id for cancel().
     virtual TimerId schedule(std::chrono::milliseconds delay, std::function<void()> work) = 0;

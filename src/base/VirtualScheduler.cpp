@@ -2,7 +2,7 @@
 
 Scheduler::TimerId VirtualScheduler::schedule(std::chrono::milliseconds delay, std::function<void()> work) {
     const TimerId id = ++m_lastId;
-    m_tasks.emplace(std::make_pair(now() + delay, id), std::move(work));
+    m_tasks.emplace(std::make_pair(monotonicNow() + delay, id), std::move(work));
     return id;
 }
 
@@ -15,12 +15,18 @@ void VirtualScheduler::cancel(TimerId id) {
     }
 }
 
+void VirtualScheduler::moveTo(MonotonicTime t) {
+    const auto step = t - monotonicNow();
+    m_monotonic = t.time_since_epoch().count();
+    m_now = (now() + std::chrono::duration_cast<TimePoint::duration>(step)).time_since_epoch().count();
+}
+
 void VirtualScheduler::advance(std::chrono::milliseconds by) {
-    const TimePoint end = now() + by;
+    const MonotonicTime end = monotonicNow() + by;
     while (!m_tasks.empty() && m_tasks.begin()->first.first <= end) {
         auto node = m_tasks.extract(m_tasks.begin());
-        setNow(node.key().first);
+        moveTo(node.key().first);
         node.mapped()();
     }
-    setNow(end);
+    moveTo(end);
 }

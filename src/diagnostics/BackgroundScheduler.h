@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-// Delayed work on one background thread of its own, on the system clock; for services whose
+// Delayed work on one background thread of its own, on the monotonic clock; for services whose
 // timers must keep running while the main thread is busy. schedule() and cancel() may be
 // called from any thread; work runs on the scheduler's thread, one item at a time.
 class BackgroundScheduler final : public Scheduler {
@@ -18,6 +18,7 @@ public:
     ~BackgroundScheduler() override;  // drops what has not run
 
     TimePoint now() const override { return std::chrono::system_clock::now(); }
+    MonotonicTime monotonicNow() const override { return std::chrono::steady_clock::now(); }
     TimerId schedule(std::chrono::milliseconds delay, std::function<void()> work) override;
     void cancel(TimerId id) override;
 

@@ -24,8 +24,8 @@ QString trimBlanksAndTabs(QStringView text) {
     return text.mid(begin, end - begin).toString();
 }
 
-// The calls that, at the top of a stack in the sampling tool's report of the system this
-// program was first written for, mean the thread waits.
+// The calls that, at the top of a stack in a sample report in the classic format, mean the
+// thread waits.
 const QStringList& classicWaitingFrames() {
     static const QStringList frames{
         QStringLiteral("mach_msg2_trap"),      QStringLiteral("mach_msg_trap"),
@@ -52,7 +52,7 @@ CPUWatchdog::CPUWatchdog(DebugLog& log, Platform& platform, Scheduler& timers)
     : m_log(log),
       m_platform(platform),
       m_timers(timers),
-      m_queue(AppInfoManager(platform.appInfo).bundleIdentifier() + QStringLiteral(".cpuwatchdog"),
+      m_queue(AppInfoManager(platform.system.appInfo).bundleIdentifier() + QStringLiteral(".cpuwatchdog"),
               SerialQueue::Priority::Utility) {}
 
 CPUWatchdog::~CPUWatchdog() {
@@ -62,14 +62,8 @@ CPUWatchdog::~CPUWatchdog() {
     });
 }
 
-CPUWatchdog& CPUWatchdog::shared() {
-    static BackgroundScheduler* timers = new BackgroundScheduler;  // lives as long as the process
-    static CPUWatchdog* watchdog = new CPUWatchdog(DebugLog::shared(), DebugLog::shared().platform(), *timers);
-    return *watchdog;
-}
-
 void CPUWatchdog::start() {
-    const quint64 caller = m_platform.processInfo.currentThreadID();
+    const quint64 caller = m_platform.system.processInfo.currentThreadID();
     m_queue.async([this, caller] {
         if (m_timer) return;
         m_mainThreadID = caller;
@@ -95,14 +89,14 @@ void CPUWatchdog::armTimer() {
 }
 
 CPUWatchdog::Reading CPUWatchdog::readUsage() const {
-    return {m_platform.processInfo.systemUptime(), m_platform.processInfo.cpuTime(),
-            m_platform.processInfo.childrenCPUTime()};
+    return {m_platform.system.processInfo.systemUptime(), m_platform.system.processInfo.cpuTime(),
+            m_platform.system.processInfo.childrenCPUTime()};
 }
 
 void CPUWatchdog::log(const QString& message, bool notable) { m_log.logLine(DebugLogCategory::cpu, message, notable); }
 
 QString CPUWatchdog::memoryFigure() const {
-    const std::optional<qint64> bytes = m_platform.processInfo.physicalFootprint();
+    const std::optional<qint64> bytes = m_platform.system.processInfo.physicalFootprint();
     return QString::number(bytes ? *bytes / 1048576 : -1);
 }
 
@@ -126,7 +120,7 @@ void CPUWatchdog::tick() {
         stretch.lastBusy = r;
         stretch.peakPercent = percent;
         stretch.mark = r;
-        stretch.threadsAtMark = m_platform.processInfo.threadTimes();
+        stretch.threadsAtMark = m_platform.system.processInfo.threadTimes();
         m_busy = std::move(stretch);
         return;
     }
@@ -161,7 +155,7 @@ void CPUWatchdog::logHourlySummary(const Reading& r, double percent) {
 }
 
 void CPUWatchdog::reportBusyStretch(BusyStretch& stretch, const Reading& r) {
-    const ThreadTimes now = m_platform.processInfo.threadTimes();
+    const ThreadTimes now = m_platform.system.processInfo.threadTimes();
     const double interval = r.uptime - stretch.mark.uptime;
     const std::vector<RankedThread> ranked = rankBusyThreads(stretch.threadsAtMark, now, interval);
     const QString text = describeBusyThreads(ranked);
@@ -242,7 +236,7 @@ QString CPUWatchdog::formatDuration(double seconds) {
 // --- Stack samples ---
 
 QStringList CPUWatchdog::waitingFrames() const {
-    return classicWaitingFrames() + m_platform.stackSampler.waitingFrames();
+    return classicWaitingFrames() + m_platform.system.stackSampler.waitingFrames();
 }
 
 void CPUWatchdog::runCPUSample(BusyStretch& stretch, double now) {
@@ -251,12 +245,12 @@ void CPUWatchdog::runCPUSample(BusyStretch& stretch, double now) {
     if (!folder) return;
     stretch.sampled = true;
     m_lastSampleAt = now;
-    const QString fileName = QStringLiteral("cpu ") + m_log.fileNameStamp(m_platform.scheduler.now()) + QStringLiteral(".txt");
+    const QString fileName = QStringLiteral("cpu ") + m_log.fileNameStamp(m_platform.system.scheduler.now()) + QStringLiteral(".txt");
     const QString file = *folder + QLatin1Char('/') + fileName;
     const std::vector<quint64> busyThreadIDs = stretch.busyThreadIDs;
     const QString folderPath = *folder;
-    auto started = m_platform.stackSampler.start(
-        {m_platform.processInfo.processIdentifier(), kSampleSeconds, true, file},
+    auto started = m_platform.system.stackSampler.start(
+        {m_platform.system.processInfo.processIdentifier(), kSampleSeconds, true, file},
         [this, file, fileName, busyThreadIDs, folderPath](int status) {
             sampleFinished(status, file, fileName, busyThreadIDs, folderPath);
         });

@@ -68,8 +68,6 @@ public:
     CPUWatchdog(const CPUWatchdog&) = delete;
     CPUWatchdog& operator=(const CPUWatchdog&) = delete;
 
-    static CPUWatchdog& shared();
-
     // Starts the two-second ticks; the calling thread is named "main" in the lines. A second
     // call does nothing. There is no stop.
     void start();
@@ -85,7 +83,7 @@ public:
     static QString parseSampleReport(const QString& report, const QStringList& waitingFrames);
     static QString busyThreadLabels(const std::vector<quint64>& ids, const QString& report);
     static std::optional<QString> threadLabel(quint64 id, const QString& report);
-    // The waiting calls of the system the sampling tool was written for, and this platform's.
+    // The waiting calls of the classic sample-report format, and this platform's.
     QStringList waitingFrames() const;
 
 private:

@@ -11,11 +11,6 @@
 
 CrashPrompt::CrashPrompt(DebugLog& log, DiagnosticsReport& report) : m_log(log), m_report(report) {}
 
-CrashPrompt& CrashPrompt::shared() {
-    static CrashPrompt prompt(DebugLog::shared(), DiagnosticsReport::shared());
-    return prompt;
-}
-
 QString CrashPrompt::dateText(TimePoint date, const QLocale& locale) {
     // Qt knows long and short styles only; the medium one is the long date without its
     // weekday and with the month's short name ("May 1, 2024", "1. Mai 2024").
@@ -38,25 +33,26 @@ void CrashPrompt::show(std::optional<TimePoint> date) {
         alert.title = QCoreApplication::translate("CrashPrompt", "%1 quit unexpectedly").arg(appName);
         //: Crash prompt. First %1 is a date, second is the app name.
         alert.text = QCoreApplication::translate("CrashPrompt",
-                                                 "The last crash was on %1. To help fix it, click Show Report in Finder "
+                                                 "The last crash was on %1. To help fix it, click Show Report in File Manager "
                                                  "and send the .zip file to the %2 team.")
                          .arg(dateText(*date), appName);
     } else {
         alert.title = QCoreApplication::translate("CrashPrompt", "Report a Problem");
         //: %1 is the app name.
         alert.text = QCoreApplication::translate("CrashPrompt",
-                                                 "Click Show Report in Finder and send the .zip file to the %1 team, "
+                                                 "Click Show Report in File Manager and send the .zip file to the %1 team, "
                                                  "with a few words on what went wrong.")
                          .arg(appName);
     }
     alert.text += QStringLiteral("\n\n") +
                   QCoreApplication::translate("CrashPrompt",
-                                              "The report holds the app's own log, its settings, crash details, your Mac "
-                                              "model and macOS version. It holds no screenshots, clipboard or typed text.");
-    alert.buttons << QCoreApplication::translate("CrashPrompt", "Show Report in Finder")
+                                              "The report holds the app's own log, its settings, crash details, your "
+                                              "computer's model and system version. It holds no screenshots, clipboard or "
+                                              "typed text.");
+    alert.buttons << QCoreApplication::translate("CrashPrompt", "Show Report in File Manager")
                   << (date ? QCoreApplication::translate("CrashPrompt", "Not Now")
                            : QCoreApplication::translate("CrashPrompt", "Cancel"));
-    const int answer = m_log.platform().alerts.runModal(alert);
+    const int answer = m_log.platform().desktop.alerts.runModal(alert);
     if (answer == 0) {
         m_report.presentArchive();
     } else {

@@ -16,9 +16,6 @@ class CrashPrompt {
 public:
     CrashPrompt(DebugLog& log, DiagnosticsReport& report);
 
-    static CrashPrompt& shared();
-    static void showCrashPrompt(std::optional<TimePoint> date = std::nullopt) { shared().show(date); }
-
     // Main thread only; returns when the user has answered (and the archive is made).
     void show(std::optional<TimePoint> date);
 

@@ -90,11 +90,6 @@ std::string demangled(const char* name) {
 
 CrashReporter::CrashReporter(DebugLog& log, CrashPrompt& prompt) : m_log(log), m_platform(log.platform()), m_prompt(prompt) {}
 
-CrashReporter& CrashReporter::shared() {
-    static CrashReporter reporter(DebugLog::shared(), CrashPrompt::shared());
-    return reporter;
-}
-
 QString CrashReporter::exceptionText(const QString& name, const std::optional<QString>& reason, const QStringList& symbols) {
     return QStringLiteral("name=") + name + QStringLiteral(" reason=") + reason.value_or(QStringLiteral("-")) +
            QLatin1Char('\n') + symbols.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -107,7 +102,7 @@ void CrashReporter::install() {
     if (exceptionDate && reportDate) m_pendingCrashDate = std::max(*exceptionDate, *reportDate);
     else m_pendingCrashDate = exceptionDate ? exceptionDate : reportDate;
     if (!m_pendingCrashDate && m_log.previousSessionDirty()) {
-        m_platform.scheduler.schedule(kSecondLookDelay, [this] { rescanAfterDirtyLaunch(); });
+        m_platform.system.scheduler.schedule(kSecondLookDelay, [this] { rescanAfterDirtyLaunch(); });
     }
 }
 
@@ -117,10 +112,10 @@ void CrashReporter::installExceptionHandler() {
     }
     if (!g_handlerInstalled.exchange(true)) g_previousHandler = std::set_terminate(handleUncaughtException);
 
-    const AppInfoManager info(m_platform.appInfo);
-    const Status handler = m_platform.crashReports.installFatalSignalHandler(
-        {m_platform.processInfo.processName(), info.bundleIdentifier(), info.appVersion(), info.buildVersion(),
-         m_platform.systemInfo.osVersionString()});
+    const AppInfoManager info(m_platform.system.appInfo);
+    const Status handler = m_platform.system.crashReports.installFatalSignalHandler(
+        {m_platform.system.processInfo.processName(), info.bundleIdentifier(), info.appVersion(), info.buildVersion(),
+         m_platform.system.systemInfo.osVersionString()});
     if (!handler) {
         m_log.logLine(DebugLogCategory::err, QStringLiteral("could not install the crash handler error=") + handler.message(), true);
     }
@@ -134,7 +129,7 @@ std::optional<TimePoint> CrashReporter::collectLastException() {
     if (!info.exists() && !info.isSymLink()) return std::nullopt;
 
     const QDateTime modified = info.fileTime(QFileDevice::FileModificationTime);
-    const TimePoint date = modified.isValid() ? TimeFormat::fromDateTime(modified) : m_platform.scheduler.now();
+    const TimePoint date = modified.isValid() ? TimeFormat::fromDateTime(modified) : m_platform.system.scheduler.now();
 
     QString firstLine = QStringLiteral("?");
     QFile file(path);
@@ -154,7 +149,7 @@ std::optional<TimePoint> CrashReporter::collectLastException() {
     m_log.logLine(DebugLogCategory::err, QStringLiteral("crash uncaught exception ") + firstLine, true);
 
     if (const std::optional<QString> folder = m_log.diagnosticsFolder(DiagnosticsFolder::crashReports)) {
-        const QString name = QStringLiteral("exception ") + m_log.fileNameStamp(m_platform.scheduler.now()) + QStringLiteral(".txt");
+        const QString name = QStringLiteral("exception ") + m_log.fileNameStamp(m_platform.system.scheduler.now()) + QStringLiteral(".txt");
         QFile::rename(path, *folder + QLatin1Char('/') + name);
         DebugLog::pruneFolder(*folder, kReportsKept);
     }
@@ -163,12 +158,12 @@ std::optional<TimePoint> CrashReporter::collectLastException() {
 }
 
 std::optional<TimePoint> CrashReporter::collectCrashReports() {
-    const std::optional<QDateTime> stored = m_platform.preferences.date(kLastReportDateKey);
-    const TimePoint since = stored && stored->isValid() ? TimeFormat::fromDateTime(*stored) : m_platform.scheduler.now() - kLookBack;
+    const std::optional<QDateTime> stored = m_platform.system.preferences.date(kLastReportDateKey);
+    const TimePoint since = stored && stored->isValid() ? TimeFormat::fromDateTime(*stored) : m_platform.system.scheduler.now() - kLookBack;
     const std::vector<SystemReport> reports = findSystemReports(since);
     if (reports.empty()) return std::nullopt;
     const SystemReport& newest = reports.back();
-    m_platform.preferences.set(kLastReportDateKey, TimeFormat::toDateTime(newest.date));
+    m_platform.system.preferences.set(kLastReportDateKey, TimeFormat::toDateTime(newest.date));
 
     const std::optional<QString> folder = m_log.diagnosticsFolder(DiagnosticsFolder::crashReports);
     for (const SystemReport& report : reports) {
@@ -193,9 +188,9 @@ std::optional<TimePoint> CrashReporter::collectCrashReports() {
 }
 
 std::vector<SystemReport> CrashReporter::findSystemReports(TimePoint since) {
-    const QString folder = m_platform.crashReports.folder();
-    const QString processName = m_platform.processInfo.processName();
-    const QString bundleIdentifier = AppInfoManager(m_platform.appInfo).bundleIdentifier();
+    const QString folder = m_platform.system.crashReports.folder();
+    const QString processName = m_platform.system.processInfo.processName();
+    const QString bundleIdentifier = AppInfoManager(m_platform.system.appInfo).bundleIdentifier();
     std::vector<SystemReport> reports;
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries) {

@@ -26,10 +26,6 @@ public:
 
     CrashReporter(DebugLog& log, CrashPrompt& prompt);
 
-    static CrashReporter& shared();
-    static void installCrashReporter() { shared().install(); }
-    static void promptIfNewCrash() { shared().promptIfNew(); }
-
     // The launch check: consumes the previous run's exception file, installs the exception
     // and fatal-signal handlers, collects new crash reports and decides what the start-up
     // prompt announces; after an unclean end with nothing found, looks again 20 s later.

@@ -95,8 +95,8 @@ QString diagnosticsFolderName(DiagnosticsFolder folder) {
 DebugLog::DebugLog(Platform& platform, QTimeZone zone)
     : m_platform(platform),
       m_zone(std::move(zone)),
-      m_bundleIdentifier(AppInfoManager(platform.appInfo).bundleIdentifier()),
-      m_appName(AppInfoManager(platform.appInfo).appName()),
+      m_bundleIdentifier(AppInfoManager(platform.system.appInfo).bundleIdentifier()),
+      m_appName(AppInfoManager(platform.system.appInfo).appName()),
       m_queue(m_bundleIdentifier + QStringLiteral(".debuglog"), SerialQueue::Priority::Utility) {}
 
 DebugLog::~DebugLog() {
@@ -107,28 +107,28 @@ DebugLog::~DebugLog() {
 // --- Type-level operations ---
 
 DebugLog& DebugLog::shared() {
-    if (DebugLog* log = g_shared.load()) return *log;
-    static std::once_flag once;
-    static DebugLog* systemLog = nullptr;
-    std::call_once(once, [] {
-        systemLog = new DebugLog(Platform::system());  // kept for the life of the process
-        DebugLog* expected = nullptr;
-        g_shared.compare_exchange_strong(expected, systemLog);
-    });
-    return *g_shared.load();
+    DebugLog* log = g_shared.load();
+    Q_ASSERT(log);  // set by the program's start-up and by the tests' main()
+    return *log;
 }
 
 void DebugLog::setShared(DebugLog* log) { g_shared.store(log); }
 
 void DebugLog::log(DebugLogCategory category, const QString& message, bool notable) {
-    shared().logLine(category, message, notable);
+    if (DebugLog* log = g_shared.load()) log->logLine(category, message, notable);
 }
 
-void DebugLog::flush() { shared().flushLog(); }
+void DebugLog::flush() {
+    if (DebugLog* log = g_shared.load()) log->flushLog();
+}
 
-void DebugLog::start() { shared().startLog(); }
+void DebugLog::start() {
+    if (DebugLog* log = g_shared.load()) log->startLog();
+}
 
-void DebugLog::stop() { shared().stopLog(); }
+void DebugLog::stop() {
+    if (DebugLog* log = g_shared.load()) log->stopLog();
+}
 
 // --- Lines ---
 
@@ -137,7 +137,7 @@ void DebugLog::logLine(DebugLogCategory category, const QString& message, bool n
         writeAfterStop(category, message);
         return;
     }
-    const TimePoint date = m_platform.scheduler.now();
+    const TimePoint date = m_platform.system.scheduler.now();
     m_queue.async([this, category, message, date, notable] {
         // Queued while the log was stopping.
         if (m_stopped.load()) writeAfterStop(category, message);
@@ -210,7 +210,7 @@ void DebugLog::writeUnfolded(DebugLogCategory category, const QString& message, 
     m_lastRepeatDate.reset();
     ++m_sequence;
     const QByteArray line = formatLine(category, message, date).toUtf8();
-    m_platform.systemLog.write(m_bundleIdentifier, QStringLiteral("DebugLog"),
+    m_platform.system.systemLog.write(m_bundleIdentifier, QStringLiteral("DebugLog"),
                                category == DebugLogCategory::err ? SystemLogLevel::Error : SystemLogLevel::Default,
                                debugLogTag(category) + QLatin1Char(' ') + escapedLogText(message));
     if (m_timeline) m_timeline->append(line);
@@ -246,7 +246,7 @@ QString DebugLog::debugLogSection() {
     QString text;
     syncAfterFlush([&](const RotatingLogFile* timeline, const RotatingLogFile* milestone) {
         text += QStringLiteral("===== ") + m_appName.toUpper() + QStringLiteral(" DEBUG LOG =====\n");
-        text += QStringLiteral("Exported: ") + stamp(m_platform.scheduler.now()) + QLatin1Char('\n');
+        text += QStringLiteral("Exported: ") + stamp(m_platform.system.scheduler.now()) + QLatin1Char('\n');
         text += QStringLiteral("Session: s") + QString::number(m_sessionNumber) + QLatin1Char('\n');
         text += QStringLiteral("Log folder: ") + folder.value_or(QStringLiteral("(none)")) + QStringLiteral("\n\n");
         text += QStringLiteral("===== MILESTONES (rare events, long history) =====\n");
@@ -267,9 +267,9 @@ qint64 DebugLog::sessionNumber() {
 
 void DebugLog::startLog() {
     const QStringList header = environmentHeader();
-    const bool wasRunning = m_platform.preferences.boolValue(kWasRunningKey);
+    const bool wasRunning = m_platform.system.preferences.boolValue(kWasRunningKey);
     m_previousSessionDirty = wasRunning;
-    const TimePoint launch = m_platform.scheduler.now();
+    const TimePoint launch = m_platform.system.scheduler.now();
     m_queue.async([this, header, launch, wasRunning] { startSession(header, launch, wasRunning); });
 }
 
@@ -282,9 +282,9 @@ void DebugLog::startSession(const QStringList& header, TimePoint launch, bool pr
                                                    *folder + QStringLiteral("/timeline-b.txt"), kTimelineBytes);
     m_milestone = std::make_unique<RotatingLogFile>(*folder + QStringLiteral("/milestone-a.txt"),
                                                     *folder + QStringLiteral("/milestone-b.txt"), kMilestoneBytes);
-    m_sessionNumber = m_platform.preferences.integer(kSessionNumberKey) + 1;
-    m_platform.preferences.set(kSessionNumberKey, m_sessionNumber);
-    m_platform.preferences.set(kWasRunningKey, true);
+    m_sessionNumber = m_platform.system.preferences.integer(kSessionNumberKey) + 1;
+    m_platform.system.preferences.set(kSessionNumberKey, m_sessionNumber);
+    m_platform.system.preferences.set(kWasRunningKey, true);
     const QString start =
         QStringLiteral("session start  prev=") + (previousRunDirty ? QStringLiteral("DIRTY") : QStringLiteral("CLEAN"));
     for (const QString& line : QStringList{start} + header) {
@@ -296,8 +296,8 @@ void DebugLog::startSession(const QStringList& header, TimePoint launch, bool pr
 
 std::optional<QString> DebugLog::logsFolder() const {
     std::call_once(m_logsFolderOnce, [this] {
-        if (m_platform.paths.dataFolder().isEmpty()) return;
-        const QString folder = applicationSupportFolder(m_platform.paths, m_appName) + QStringLiteral("/Logs");
+        if (m_platform.system.paths.dataFolder().isEmpty()) return;
+        const QString folder = applicationSupportFolder(m_platform.system.paths, m_appName) + QStringLiteral("/Logs");
         if (QDir().mkpath(folder)) m_logsFolder = folder;
     });
     return m_logsFolder;
@@ -346,7 +346,7 @@ void DebugLog::saveFailedCapture(const QImage& image, const QString& tag) {
             logLine(DebugLogCategory::err, tag + QStringLiteral(" could not encode the failed capture"), true);
             return;
         }
-        const QString name = tag + QLatin1Char(' ') + fileNameStamp(m_platform.scheduler.now()) + QStringLiteral(".png");
+        const QString name = tag + QLatin1Char(' ') + fileNameStamp(m_platform.system.scheduler.now()) + QStringLiteral(".png");
         const Status written = writeFileAtomically(*folder + QLatin1Char('/') + name, png);
         if (!written) {
             logLine(DebugLogCategory::err, tag + QStringLiteral(" could not keep the failed capture error=") + written.message(), true);
@@ -361,24 +361,24 @@ void DebugLog::saveFailedCapture(const QImage& image, const QString& tag) {
 // --- Descriptions ---
 
 QStringList DebugLog::environmentHeader() const {
-    const AppInfoManager info(m_platform.appInfo);
+    const AppInfoManager info(m_platform.system.appInfo);
     QStringList lines;
     lines << QStringLiteral("app=%1 (%2) bundle=%3 target=direct build=release")
                  .arg(info.appVersion(), info.buildVersion(), info.bundleIdentifier());
     const QStringList languages = QLocale::system().uiLanguages();
     lines << QStringLiteral("macos=%1 model=%2 chip=%3 locale=%4 language=%5")
-                 .arg(m_platform.systemInfo.osVersionString(),
-                      m_platform.systemInfo.sysctlString(QStringLiteral("hw.model")).value_or(QString()),
-                      m_platform.systemInfo.sysctlString(QStringLiteral("machdep.cpu.brand_string")).value_or(QString()),
+                 .arg(m_platform.system.systemInfo.osVersionString(),
+                      m_platform.system.systemInfo.sysctlString(QStringLiteral("hw.model")).value_or(QString()),
+                      m_platform.system.systemInfo.sysctlString(QStringLiteral("machdep.cpu.brand_string")).value_or(QString()),
                       QLocale::system().name(), languages.isEmpty() ? QStringLiteral("en") : languages.first());
     lines << QStringLiteral("screens=") + screensDescription();
     lines << QStringLiteral("permissions ") + permissionsSummary();
-    lines << QStringLiteral("utc=") + TimeFormat::iso8601Utc(m_platform.scheduler.now());
+    lines << QStringLiteral("utc=") + TimeFormat::iso8601Utc(m_platform.system.scheduler.now());
     return lines;
 }
 
 QString DebugLog::screensDescription() const {
-    const QList<ScreenInfo> screens = m_platform.screens.screens();
+    const QList<ScreenInfo> screens = m_platform.desktop.screens.screens();
     QString text = QString::number(screens.size()) + QLatin1Char(' ');
     QStringList entries;
     for (qsizetype i = 0; i < screens.size(); ++i) {
@@ -395,14 +395,14 @@ QString DebugLog::screensDescription() const {
 
 QString DebugLog::permissionsSummary() const {
     return QStringLiteral("accessibility=%1 screenRecording=%2")
-        .arg(m_platform.accessibility.isTrusted() ? 1 : 0)
-        .arg(m_platform.windowServer.canCaptureScreen() ? 1 : 0);
+        .arg(m_platform.input.accessibility.isTrusted() ? 1 : 0)
+        .arg(m_platform.desktop.windowServer.canCaptureScreen() ? 1 : 0);
 }
 
 QString DebugLog::displayUnderPointerDescription() const {
-    const std::optional<QPointF> location = m_platform.screens.pointerLocation();
+    const std::optional<QPointF> location = m_platform.desktop.screens.pointerLocation();
     if (!location) return QStringLiteral("(?)");
-    QList<ScreenInfo> screens = m_platform.screens.screens();
+    QList<ScreenInfo> screens = m_platform.desktop.screens.screens();
     if (screens.size() > 16) screens.resize(16);
     QString display = QStringLiteral("none");
     for (qsizetype i = 0; i < screens.size(); ++i) {

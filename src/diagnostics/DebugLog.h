@@ -49,6 +49,8 @@ public:
     static void flush();
     static void start();
     static void stop();
+    // The shared instance; only valid once one was set. Before that, and after it is
+    // cleared, the type-level operations do nothing.
     static DebugLog& shared();
     // Makes `log` the shared instance (the program at start-up, the tests over simulated
     // services); the caller keeps it alive for as long as it is shared.

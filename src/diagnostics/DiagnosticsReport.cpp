@@ -22,13 +22,8 @@
 
 DiagnosticsReport::DiagnosticsReport(DebugLog& log) : m_log(log), m_platform(log.platform()) {}
 
-DiagnosticsReport& DiagnosticsReport::shared() {
-    static DiagnosticsReport report(DebugLog::shared());
-    return report;
-}
-
 QString DiagnosticsReport::folderName(const QString& kind) const {
-    return m_log.appName() + kind + m_log.fileNameStamp(m_platform.scheduler.now());
+    return m_log.appName() + kind + m_log.fileNameStamp(m_platform.system.scheduler.now());
 }
 
 void DiagnosticsReport::exportReportInBackground() {
@@ -66,7 +61,7 @@ Result<QString> DiagnosticsReport::makeReportArchive() {
 }
 
 Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool withoutFailedCaptures) {
-    const Result<QString> temporary = m_platform.paths.temporaryFolder();
+    const Result<QString> temporary = m_platform.system.paths.temporaryFolder();
     if (!temporary) return temporary.error();
     const QString folder = temporary.value() + QLatin1Char('/') + name;
     // A fresh folder only: one that exists already (left over, or put there by someone else)
@@ -78,7 +73,7 @@ Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool w
     const Status written = writeFileAtomically(folder + QStringLiteral("/debug-log.txt"), reportText().toUtf8());
     if (!written) return Error{QStringLiteral("Cannot write debug-log.txt: %1").arg(written.message())};
 
-    const QString configuration = configurationFilePath(m_platform.paths);
+    const QString configuration = configurationFilePath(m_platform.system.paths);
     QFile::copy(configuration, folder + QLatin1Char('/') + QFileInfo(configuration).fileName());
 
     if (m_log.logsFolder()) {
@@ -104,8 +99,8 @@ QString DiagnosticsReport::reportText() {
 }
 
 QString DiagnosticsReport::recentSystemLog(int minutes) {
-    const TimePoint since = m_platform.scheduler.now() - std::chrono::minutes(minutes);
-    const QList<SystemLogEntry> entries = m_platform.systemLog.recentEntries(m_log.bundleIdentifier(), since);
+    const TimePoint since = m_platform.system.scheduler.now() - std::chrono::minutes(minutes);
+    const QList<SystemLogEntry> entries = m_platform.system.systemLog.recentEntries(m_log.bundleIdentifier(), since);
     QStringList lines;
     for (const SystemLogEntry& entry : entries) {
         // The debug log's own entries are in its files already.
@@ -118,9 +113,9 @@ QString DiagnosticsReport::recentSystemLog(int minutes) {
     return lines.join(QString());
 }
 
-void DiagnosticsReport::revealInFinder(const QString& path) { m_platform.workspace.selectInFileManager(path); }
+void DiagnosticsReport::revealInFinder(const QString& path) { m_platform.desktop.workspace.selectInFileManager(path); }
 
 void DiagnosticsReport::showErrorAlert(const Error& error) {
-    m_platform.alerts.runModal({AlertStyle::warning, error.message, QString(),
+    m_platform.desktop.alerts.runModal({AlertStyle::warning, error.message, QString(),
                                 {QCoreApplication::translate("DiagnosticsReport", "OK")}});
 }

@@ -17,15 +17,11 @@ class DiagnosticsReport {
 public:
     explicit DiagnosticsReport(DebugLog& log);
 
-    static DiagnosticsReport& shared();
     // The status menu's export: builds in the background, then reveals the folder or shows
     // the error on the main thread.
-    static void exportReport() { shared().exportReportInBackground(); }
+    void exportReportInBackground();
     // The crash prompt's answer: builds the archive on the calling (main) thread and reveals
     // it, or logs and shows the error.
-    static void presentReportArchive() { shared().presentArchive(); }
-
-    void exportReportInBackground();
     void presentArchive();
 
     // The archive's path, or the error that stopped it; the report folder is removed either way.

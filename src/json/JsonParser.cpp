@@ -289,25 +289,24 @@ private:
 
 } // namespace
 
-std::optional<JsonValue> JsonParser::parse(std::string_view utf8, JsonParseError* error)
+Result<JsonValue, JsonParseError> JsonParser::parseLocated(std::string_view utf8)
 {
     // Invalid UTF-8 outside strings is rejected by the grammar itself; inside strings the
     // reader checks each sequence as it copies it.
     try {
         return Reader(utf8).document();
     } catch (const Failure& failure) {
-        if (error)
-            *error = JsonParseError{QString::fromLatin1(failure.reason), failure.offset};
-        return std::nullopt;
+        return JsonParseError{QString::fromLatin1(failure.reason), failure.offset};
     }
 }
 
 Result<JsonValue> JsonParser::parse(QByteArrayView utf8)
 {
     const std::string_view text(utf8.data(), std::size_t(utf8.size()));
-    JsonParseError error;
-    if (auto value = parse(text, &error))
-        return std::move(*value);
+    Result<JsonValue, JsonParseError> value = parseLocated(text);
+    if (value)
+        return std::move(value).value();
+    const JsonParseError& error = value.error();
     return Result<JsonValue>::failure(
         QStringLiteral("Invalid JSON at %1: %2").arg(describePosition(text, error.offset), error.reason));
 }

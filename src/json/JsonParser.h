@@ -36,7 +36,7 @@ public:
     static Result<JsonValue> parse(QByteArrayView utf8);
     static Result<JsonValue> parse(QStringView text);
     // The same, with the fault as data for callers that map the offset elsewhere.
-    static std::optional<JsonValue> parse(std::string_view utf8, JsonParseError* error);
+    static Result<JsonValue, JsonParseError> parseLocated(std::string_view utf8);
 
     // "line L, column C" of a byte offset into UTF-8 text.
     static QString describePosition(std::string_view utf8, std::size_t offset);

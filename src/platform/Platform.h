@@ -11,6 +11,7 @@ class Paths;
 class Preferences;
 class ProcessInfo;
 class ProcessLauncher;
+class RunningApplications;
 class Screens;
 class StackSampler;
 class SystemInfo;
@@ -21,29 +22,46 @@ class WindowElements;
 class WindowList;
 class WorkspaceApplications;
 
-// The platform services a component may be given. The running program uses system();
-// tests build a SimPlatform.
-struct Platform {
+// The process, its files and the machine it runs on.
+struct SystemServices {
     Scheduler& scheduler;
     Paths& paths;
     AppInfo& appInfo;
     Preferences& preferences;
     SystemLog& systemLog;
     SystemInfo& systemInfo;
-    Screens& screens;
-    Accessibility& accessibility;
-    WindowServer& windowServer;
     ProcessInfo& processInfo;
     ProcessLauncher& launcher;
     StackSampler& stackSampler;
     CrashReports& crashReports;
-    Alerts& alerts;
+};
+
+// The screens, windows and applications around the program, and its alerts.
+struct DesktopServices {
+    Screens& screens;
+    WindowServer& windowServer;
     Workspace& workspace;
-    EventTaps& eventTaps;
+    RunningApplications& runningApplications;
+    Alerts& alerts;
     WindowElements& windowElements;
     WindowList& windowList;
     WorkspaceApplications& workspaceApplications;
+};
+
+// Watching and driving the input devices.
+struct InputServices {
+    Accessibility& accessibility;
+    EventTaps& eventTaps;
+};
+
+// The platform services a component may be given, by group; a new facility joins its group
+// (or a new group) here rather than being passed around beside it. Built with designated
+// initialisers. The running program uses host(); tests build a SimPlatform.
+struct Platform {
+    SystemServices system;
+    DesktopServices desktop;
+    InputServices input;
 
     // The Linux services, created on first use (main thread).
-    static Platform& system();
+    static Platform& host();
 };

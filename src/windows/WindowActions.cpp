@@ -8,16 +8,7 @@
 
 using namespace WindowAccess;
 
-WindowMinimizeStateStore& WindowMinimizeStateStore::shared() {
-    static WindowMinimizeStateStore store;
-    return store;
-}
 
-WindowActions& WindowActions::shared() {
-    static WindowActions actions(Platform::system(), WindowSnapStateStore::shared(), WindowSnapAnimator::shared(),
-                                 WindowMinimizeStateStore::shared());
-    return actions;
-}
 
 QRectF WindowActions::targetFrame(const QRectF& visible, double primaryHeight, WindowSnapTarget target) {
     const QRectF v = DesktopCoordinates::flipped(visible, primaryHeight);
@@ -34,13 +25,13 @@ QRectF WindowActions::targetFrame(const QRectF& visible, double primaryHeight, W
 }
 
 bool WindowActions::available(const char* action, const WindowActionLog& log) const {
-    if (m_platform.windowElements.isAvailable()) return true;
+    if (m_platform.desktop.windowElements.isAvailable()) return true;
     log.error(QStringLiteral("%1: window management needs an X11 session; nothing done").arg(QLatin1String(action)));
     return false;
 }
 
 void WindowActions::animate(const WindowElement& window, const QRectF& from, const QRectF& to, bool updateWhenDone) {
-    WindowElements& elements = m_platform.windowElements;
+    WindowElements& elements = m_platform.desktop.windowElements;
     std::function<void()> completion;
     if (updateWhenDone) completion = [this, window] { updateLastSnappedFrame(window); };
     m_animator.animateWindowFrame(
@@ -49,19 +40,19 @@ void WindowActions::animate(const WindowElement& window, const QRectF& from, con
 }
 
 void WindowActions::updateLastSnappedFrame(const WindowElement& window) {
-    const std::optional<QRectF> frame = windowFrame(m_platform.windowElements, window);
+    const std::optional<QRectF> frame = windowFrame(m_platform.desktop.windowElements, window);
     if (!frame) return;
     if (WindowSnapStateStore::Entry* entry = m_snapStore.entry(window)) entry->lastSnappedFrame = *frame;
 }
 
 void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActionLog& log) {
     if (!available("Snap Window", log)) return;
-    const QList<ScreenInfo> screens = m_platform.screens.screens();
+    const QList<ScreenInfo> screens = m_platform.desktop.screens.screens();
     const double h = DesktopCoordinates::primaryHeight(screens);
 
     // A pointer that cannot be read lies on no screen.
     std::optional<ScreenInfo> screen;
-    if (const std::optional<QPointF> pointer = m_platform.screens.pointerLocation()) {
+    if (const std::optional<QPointF> pointer = m_platform.desktop.screens.pointerLocation()) {
         screen = DesktopCoordinates::screenContaining(screens, *pointer);
     }
     if (!screen) screen = DesktopCoordinates::primaryScreen(screens);
@@ -71,19 +62,19 @@ void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActio
     }
     const QRectF target_ = targetFrame(DesktopCoordinates::flipped(screen->usableFrame(), h), h, target);
 
-    const std::optional<WorkspaceApplication> app = m_platform.workspaceApplications.frontmostApplication();
+    const std::optional<WorkspaceApplication> app = m_platform.desktop.workspaceApplications.frontmostApplication();
     if (!app) {
         log.error(QStringLiteral("Snap Window: no frontmost application"));
         return;
     }
-    const FocusedWindowAnswer focused = m_platform.windowElements.focusedWindow(app->pid);
+    const FocusedWindowAnswer focused = m_platform.desktop.windowElements.focusedWindow(app->pid);
     if (!focused.window) {
         log.error(QStringLiteral("Snap Window: failed to get focused window (err=%1)").arg(int(focused.error)));
         return;
     }
     const WindowElement window = *focused.window;
     const QString appName = app->localizedName.value_or(QString());
-    const std::optional<QRectF> current = windowFrame(m_platform.windowElements, window);
+    const std::optional<QRectF> current = windowFrame(m_platform.desktop.windowElements, window);
 
     QRectF start = target_;
     WindowSnapStateStore::Entry* entry = m_snapStore.entry(window);
@@ -114,8 +105,8 @@ void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActio
 void WindowActions::toggleMaximizeWindow(const WindowActionLog& log) {
     if (!available("Maximize Window", log)) return;
     const std::optional<WindowElement> last = std::exchange(m_minimizeStore.lastMinimized, std::nullopt);
-    if (last && isWindowMinimized(m_platform.windowElements, *last)) {
-        (void)m_platform.windowElements.setMinimized(*last, false);
+    if (last && isWindowMinimized(m_platform.desktop.windowElements, *last)) {
+        (void)m_platform.desktop.windowElements.setMinimized(*last, false);
         log.info(QStringLiteral("Maximize Window: restored last minimized window instead of maximizing"));
         return;
     }
@@ -124,8 +115,8 @@ void WindowActions::toggleMaximizeWindow(const WindowActionLog& log) {
 
 void WindowActions::toggleMinimizeWindow(const WindowActionLog& log) {
     if (!available("Minimize Window", log)) return;
-    WindowElements& elements = m_platform.windowElements;
-    const std::optional<WindowElement> window = focusedWindow(elements, m_platform.workspaceApplications);
+    WindowElements& elements = m_platform.desktop.windowElements;
+    const std::optional<WindowElement> window = focusedWindow(elements, m_platform.desktop.workspaceApplications);
 
     if (window) {
         const WindowSnapStateStore::Entry* entry = m_snapStore.entry(*window);

@@ -9,7 +9,6 @@ class WindowSnapAnimator;
 // The window this program minimised last; both toggles clear it whenever they look at it.
 struct WindowMinimizeStateStore {
     std::optional<WindowElement> lastMinimized;
-    static WindowMinimizeStateStore& shared();
 };
 
 // Snapping the focused window of the frontmost application to a half or the whole of the
@@ -23,7 +22,6 @@ public:
     WindowActions(const Platform& platform, WindowSnapStateStore& snapStore, WindowSnapAnimator& animator,
                   WindowMinimizeStateStore& minimizeStore)
         : m_platform(platform), m_snapStore(snapStore), m_animator(animator), m_minimizeStore(minimizeStore) {}
-    static WindowActions& shared();
 
     void snapFocusedWindow(WindowSnapTarget target, const WindowActionLog& log);
     void toggleMaximizeWindow(const WindowActionLog& log);

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-WindowSnapAnimator& WindowSnapAnimator::shared() {
-    static WindowSnapAnimator animator(systemScheduler());
-    return animator;
-}
 
 void WindowSnapAnimator::animateWindowFrame(const WindowElement& window, const QRectF& from, const QRectF& to,
                                             double duration, Apply apply, std::function<void()> completion) {

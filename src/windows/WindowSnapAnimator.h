@@ -21,7 +21,6 @@ public:
     static constexpr double snapDuration = 0.18;
 
     explicit WindowSnapAnimator(Scheduler& scheduler) : m_scheduler(&scheduler) {}
-    static WindowSnapAnimator& shared();
 
     // Frames closer than 0.5 point in every part are applied at once and complete before this
     // returns.

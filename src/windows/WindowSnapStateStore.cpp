@@ -1,9 +1,5 @@
 #include "windows/WindowSnapStateStore.h"
 
-WindowSnapStateStore& WindowSnapStateStore::shared() {
-    static WindowSnapStateStore store;
-    return store;
-}
 
 std::optional<int> WindowSnapStateStore::entryIndex(const WindowElement& window) const {
     for (int i = 0; i < m_entries.size(); ++i) {

@@ -22,7 +22,6 @@ public:
         QRectF lastSnappedFrame;  // where the window really ended up after the latest snap
     };
 
-    static WindowSnapStateStore& shared();
 
     std::optional<int> entryIndex(const WindowElement& window) const;
     Entry* entry(const WindowElement& window);

@@ -26,33 +26,6 @@ namespace {
 constexpr auto panelDelay = 220ms;
 constexpr auto raiseAfterRestoreDelay = 50ms;
 
-WindowStackPanels* g_panels = nullptr;
-
-// Stands in until the panels are registered: the actions still raise their windows.
-class NoPanels final : public WindowStackPanels {
-    quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
-    void updateRowImage(quint64, int, const QImage&) override {}
-    void dismissStackSelector(const QRectF&) override {}
-    void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
-    void dismissBrowseOverlay(std::optional<QRectF>) override {}
-};
-
-class ForwardingPanels final : public WindowStackPanels {
-    WindowStackPanels& target() const {
-        static NoPanels none;
-        return g_panels ? *g_panels : none;
-    }
-    quint64 showStackSelector(const QList<Row>& rows, int i, QPointF p) override {
-        return target().showStackSelector(rows, i, p);
-    }
-    void updateRowImage(quint64 showing, int row, const QImage& image) override {
-        target().updateRowImage(showing, row, image);
-    }
-    void dismissStackSelector(const QRectF& r) override { target().dismissStackSelector(r); }
-    void showBrowseOverlay(const QList<WindowEntry>& e, int i, QPointF p) override { target().showBrowseOverlay(e, i, p); }
-    void dismissBrowseOverlay(std::optional<QRectF> r) override { target().dismissBrowseOverlay(r); }
-};
-
 }  // namespace
 
 std::optional<ListedWindow> listedWindow(const WindowListRecord& record) {
@@ -80,34 +53,26 @@ WindowStackManager::WindowStackManager(const Platform& platform, WindowStackPane
 
 WindowStackManager::~WindowStackManager() = default;
 
-WindowStackManager& WindowStackManager::shared() {
-    static ForwardingPanels panels;
-    static WindowStackManager manager(
-        Platform::system(), panels, [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); },
-        [](std::function<void()> work) { MainQueue::async(std::move(work)); });
-    return manager;
-}
 
-void WindowStackManager::registerPanels(WindowStackPanels* panels) { g_panels = panels; }
 
 void WindowStackManager::logError(const QString& message) const {
-    const QString subsystem = m_platform.appInfo.value(AppInfoKey::Identifier).value_or(QStringLiteral("Tervalin"));
-    m_platform.systemLog.write(subsystem, QStringLiteral("WindowStack"), SystemLogLevel::Error, message);
+    const QString subsystem = m_platform.system.appInfo.value(AppInfoKey::Identifier).value_or(QStringLiteral("Tervalin"));
+    m_platform.system.systemLog.write(subsystem, QStringLiteral("WindowStack"), SystemLogLevel::Error, message);
 }
 
 bool WindowStackManager::available(const char* action) const {
-    if (m_platform.windowElements.isAvailable()) return true;
+    if (m_platform.desktop.windowElements.isAvailable()) return true;
     logError(QStringLiteral("%1: window management needs an X11 session; nothing done").arg(QLatin1String(action)));
     return false;
 }
 
 std::optional<ScreenInfo> WindowStackManager::screenContaining(QPointF point) const {
-    return DesktopCoordinates::screenContaining(m_platform.screens.screens(), point);
+    return DesktopCoordinates::screenContaining(m_platform.desktop.screens.screens(), point);
 }
 
 QList<WindowEntry> WindowStackManager::stackWindows() const {
     QList<WindowEntry> out;
-    const auto list = m_platform.windowList.windows(WindowListOption::onScreenOnly |
+    const auto list = m_platform.desktop.windowList.windows(WindowListOption::onScreenOnly |
                                                     WindowListOption::excludeDesktopElements);
     if (!list) return out;
     for (const WindowListRecord& record : *list) {
@@ -121,8 +86,8 @@ QList<WindowEntry> WindowStackManager::stackWindows() const {
 
 QList<WindowEntry> WindowStackManager::minimizedWindows() const {
     QList<WindowEntry> out;
-    const WindowElements& elements = m_platform.windowElements;
-    for (const WorkspaceApplication& app : m_platform.workspaceApplications.runningApplications()) {
+    const WindowElements& elements = m_platform.desktop.windowElements;
+    for (const WorkspaceApplication& app : m_platform.desktop.workspaceApplications.runningApplications()) {
         if (!app.regular) continue;
         const std::optional<QList<WindowElement>> windows = elements.applicationWindows(app.pid);
         if (!windows) continue;
@@ -147,22 +112,22 @@ QList<WindowEntry> WindowStackManager::browseWindows(QPointF point) const {
     QList<WindowEntry> out;
     const std::optional<ScreenInfo> screen = screenContaining(point);
     if (!screen) return out;
-    const auto list = m_platform.windowList.windows(WindowListOption::excludeDesktopElements);
+    const auto list = m_platform.desktop.windowList.windows(WindowListOption::excludeDesktopElements);
     if (!list) return out;
 
-    const qint64 ownPid = m_platform.processInfo.processIdentifier();
-    const QList<ScreenInfo> screens = m_platform.screens.screens();
+    const qint64 ownPid = m_platform.system.processInfo.processIdentifier();
+    const QList<ScreenInfo> screens = m_platform.desktop.screens.screens();
     const double h = DesktopCoordinates::primaryHeight(screens);
     const QRectF screenFrame = DesktopCoordinates::flipped(screen->frame, h);
-    const bool captureAllowed = m_platform.windowServer.canCaptureScreen();
-    const WindowElements& elements = m_platform.windowElements;
+    const bool captureAllowed = m_platform.desktop.windowServer.canCaptureScreen();
+    const WindowElements& elements = m_platform.desktop.windowElements;
 
     std::map<pid_t, bool> regular;
     std::map<pid_t, QList<QRectF>> standardFrames;
     const auto isRegular = [&](pid_t pid) {
         auto it = regular.find(pid);
         if (it == regular.end()) {
-            const std::optional<WorkspaceApplication> app = m_platform.workspaceApplications.application(pid);
+            const std::optional<WorkspaceApplication> app = m_platform.desktop.workspaceApplications.application(pid);
             it = regular.emplace(pid, app && app->regular).first;
         }
         return it->second;
@@ -201,7 +166,7 @@ QList<WindowEntry> WindowStackManager::browseWindows(QPointF point) const {
             if (entry.title.value_or(QString()).trimmed().isEmpty()) continue;
             if (captureAllowed) {
                 // A window the desktop does not map (another desktop) has no picture to test.
-                const WindowPicture picture = m_platform.windowList.picture(entry.windowID);
+                const WindowPicture picture = m_platform.desktop.windowList.picture(entry.windowID);
                 const bool big = !picture.image.isNull() && picture.image.width() >= minimumPictureSide &&
                                  picture.image.height() >= minimumPictureSide;
                 if (!big && picture.missing != WindowPicture::Missing::unmapped) continue;
@@ -227,7 +192,7 @@ QList<WindowEntry> WindowStackManager::buildBrowseEntries(QPointF point) const {
 
 void WindowStackManager::later(std::chrono::milliseconds delay, std::function<void(WindowStackManager&)> work) {
     std::weak_ptr<WindowStackManager*> weak = m_self;
-    m_platform.scheduler.schedule(delay, [weak, work = std::move(work)] {
+    m_platform.system.scheduler.schedule(delay, [weak, work = std::move(work)] {
         if (const auto self = weak.lock()) work(**self);
     });
 }
@@ -263,7 +228,7 @@ void WindowStackManager::rotate(bool up, QPointF point) {
 void WindowStackManager::showStackSelector(const QList<WindowEntry>& list, int index, QPointF point) {
     QList<WindowStackPanels::Row> rows;
     for (const WindowEntry& entry : list) {
-        const std::optional<WorkspaceApplication> app = m_platform.workspaceApplications.application(entry.pid);
+        const std::optional<WorkspaceApplication> app = m_platform.desktop.workspaceApplications.application(entry.pid);
         rows << WindowStackPanels::Row{app ? app->icon : QImage(), entry.ownerName, QImage()};
     }
     const quint64 showing = m_panels.showStackSelector(rows, index, point);
@@ -276,7 +241,7 @@ void WindowStackManager::showStackSelector(const QList<WindowEntry>& list, int i
 }
 
 void WindowStackManager::loadRowImages(const QList<WindowEntry>& list, quint64 showing) {
-    const WindowList* windowList = &m_platform.windowList;
+    const WindowList* windowList = &m_platform.desktop.windowList;
     std::weak_ptr<WindowStackManager*> weak = m_self;
     Runner main = m_main;
     m_background([list, showing, windowList, weak, main] {
@@ -302,7 +267,7 @@ void WindowStackManager::showBrowseOverlay(const QList<WindowEntry>& list, int i
 }
 
 std::optional<WindowElement> WindowStackManager::findAXWindow(const WindowEntry& entry) const {
-    const WindowElements& elements = m_platform.windowElements;
+    const WindowElements& elements = m_platform.desktop.windowElements;
     const std::optional<QList<WindowElement>> windows = elements.applicationWindows(entry.pid);
     if (!windows) return std::nullopt;
     for (const WindowElement& window : *windows) {
@@ -320,12 +285,12 @@ std::optional<WindowElement> WindowStackManager::findAXWindow(const WindowEntry&
 
 void WindowStackManager::raiseAndActivate(const WindowEntry& entry, bool logFailure) {
     if (const std::optional<WindowElement> window = findAXWindow(entry)) {
-        const WindowElementError error = m_platform.windowElements.raise(*window);
+        const WindowElementError error = m_platform.desktop.windowElements.raise(*window);
         if (logFailure && error != WindowElementError::none) {
             logError(QStringLiteral("Raise failed for pid=%1 wid=%2 err=%3").arg(entry.pid).arg(entry.windowID).arg(int(error)));
         }
     }
-    m_platform.workspaceApplications.activate(entry.pid);
+    m_platform.desktop.workspaceApplications.activate(entry.pid);
 }
 
 void WindowStackManager::raiseWindow(const WindowEntry& entry) { raiseAndActivate(entry, true); }
@@ -333,11 +298,11 @@ void WindowStackManager::raiseWindow(const WindowEntry& entry) { raiseAndActivat
 void WindowStackManager::restoreMinimizedWindow(const WindowEntry& entry) {
     if (entry.isMinimized && entry.axWindow) {
         const WindowElement window = *entry.axWindow;
-        (void)m_platform.windowElements.setMinimized(window, false);
+        (void)m_platform.desktop.windowElements.setMinimized(window, false);
         const pid_t pid = entry.pid;
         later(raiseAfterRestoreDelay, [window, pid](WindowStackManager& m) {
-            (void)m.m_platform.windowElements.raise(window);
-            m.m_platform.workspaceApplications.activate(pid);
+            (void)m.m_platform.desktop.windowElements.raise(window);
+            m.m_platform.desktop.workspaceApplications.activate(pid);
         });
         return;
     }

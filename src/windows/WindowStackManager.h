@@ -28,9 +28,6 @@ public:
     // `background` runs picture work off the main thread, `main` hands results back to it.
     WindowStackManager(const Platform& platform, WindowStackPanels& panels, Runner background, Runner main);
     ~WindowStackManager();
-    // The program's manager; `panels` must be registered before the first action.
-    static WindowStackManager& shared();
-    static void registerPanels(WindowStackPanels* panels);
 
     QList<WindowEntry> stackWindows() const;
     QList<WindowEntry> minimizedWindows() const;

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
-#include "config/ConfigurationState.h"
+#include "app/Components.h"
+#include "config/state/ConfigurationState.h"
 #include "support/TempRoot.h"
 
 #include <QFile>
@@ -10,9 +11,10 @@ namespace {
 
 TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean) {
     SimFixture fixture;
-    ConfigurationState configuration(fixture.platform());
-    AppDelegate delegate(fixture.platform(), configuration);
-    fixture.platform().preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
+    Components components(fixture.platform());
+    ConfigurationState& configuration = *components.configuration;
+    AppDelegate delegate(components);
+    fixture.platform().system.preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
 
     Configuration changed = configuration.configuration();
     changed.schemes.append(Scheme{});
@@ -21,7 +23,7 @@ TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean) 
 
     delegate.applicationWillTerminate();
     EXPECT_TRUE(QFile::exists(configuration.configurationPath())) << "the change made just before quitting is kept";
-    EXPECT_FALSE(fixture.platform().preferences.boolValue(QStringLiteral("DebugLog.wasRunning")));
+    EXPECT_FALSE(fixture.platform().system.preferences.boolValue(QStringLiteral("DebugLog.wasRunning")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "diagnostics/NextLaunch.h"
 #include "support/TempRoot.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

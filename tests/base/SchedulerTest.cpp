@@ -33,6 +33,27 @@ TEST(VirtualScheduler, RunsDueWorkInDeadlineOrderAtItsOwnTime) {
     EXPECT_EQ(ran[2], std::make_pair(3, 300ms));
 }
 
+// A change of the wall clock (a user setting the time, say) neither fires nor holds back a
+// pending delay; the delay runs on the monotonic clock.
+TEST(VirtualScheduler, SettingTheWallClockMovesNoDeadline) {
+    struct Case {
+        const char* name;
+        std::chrono::hours jump;
+    } cases[] = {{"wall clock set an hour ahead", 1h}, {"wall clock set an hour back", -1h}};
+    for (const Case& c : cases) {
+        VirtualScheduler scheduler;
+        const MonotonicTime start = scheduler.monotonicNow();
+        int runs = 0;
+        scheduler.schedule(200ms, [&] { ++runs; });
+        scheduler.setNow(scheduler.now() + c.jump);
+        scheduler.advance(199ms);
+        EXPECT_EQ(runs, 0) << c.name;
+        scheduler.advance(1ms);
+        EXPECT_EQ(runs, 1) << c.name;
+        EXPECT_EQ(scheduler.monotonicNow() - start, 200ms) << c.name;
+    }
+}
+
 TEST(Timer, RepeatsUntilStoppedAndMayStopItselfFromItsWork) {
     VirtualScheduler scheduler;
     Timer timer(scheduler);

@@ -1,8 +1,9 @@
-#include "config/ActionDisplayText.h"
+#include "config/preferences/ActionDisplayText.h"
 
-#include "config/CustomGesture.h"
-#include "config/MappingAction.h"
+#include "config/schemes/CustomGesture.h"
+#include "config/schemes/MappingAction.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/preferences/sim/SimPreferences.h"
 
 #include <gtest/gtest.h>
 

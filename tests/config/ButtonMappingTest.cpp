@@ -1,7 +1,7 @@
-#include "config/ButtonMapping.h"
+#include "config/schemes/ButtonMapping.h"
 
 #include "JsonTestSupport.h"
-#include "platform/events/SimEvents.h"
+#include "platform/events/sim/SimEvents.h"
 
 #include <gtest/gtest.h>
 

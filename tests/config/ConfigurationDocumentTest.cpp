@@ -1,9 +1,10 @@
-#include "config/Configuration.h"
-#include "config/SchemeScrolling.h"
+#include "config/schemes/SchemeScrolling.h"
+#include "config/state/Configuration.h"
 #include "platform/appinfo/AppInfo.h"
 
 #include "DocumentTestSupport.h"
 #include "support/TempRoot.h"
+#include "platform/appinfo/sim/SimAppInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,8 +95,8 @@ TEST(ConfigurationDocument, EveryFailureIsAParseError)
 {
     for (const char* text : {"{}", "{\"schemes\":[],}", "{\"schemes\":[{\"if\":3}]}"}) {
         auto parsed = parseConfiguration(QString::fromUtf8(text), testSchema());
-        ASSERT_TRUE(std::holds_alternative<Configuration::ConfigurationError>(parsed)) << text;
-        EXPECT_EQ(std::get<Configuration::ConfigurationError>(parsed).kind(),
+        ASSERT_FALSE(parsed.ok()) << text;
+        EXPECT_EQ(parsed.error().kind(),
                   Configuration::ConfigurationError::Kind::parseError)
             << text;
     }

@@ -1,4 +1,4 @@
-#include "config/Configuration.h"
+#include "config/state/Configuration.h"
 
 #include "DocumentTestSupport.h"
 

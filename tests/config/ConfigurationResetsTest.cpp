@@ -1,8 +1,8 @@
-#include "config/ConfigurationResets.h"
-#include "config/ConfigurationState.h"
-#include "config/DefaultMappings.h"
-#include "config/KeyboardShortcutsState.h"
-#include "config/PreferenceKeys.h"
+#include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceKeys.h"
+#include "config/schemes/DefaultMappings.h"
+#include "config/state/ConfigurationResets.h"
+#include "config/state/ConfigurationState.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/systemlog/SystemLog.h"
 

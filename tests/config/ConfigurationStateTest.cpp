@@ -1,4 +1,4 @@
-#include "config/ConfigurationState.h"
+#include "config/state/ConfigurationState.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/systemlog/SystemLog.h"
 

@@ -1,9 +1,10 @@
-#include "config/CustomGesture.h"
-#include "config/CustomGestureLookup.h"
-#include "config/PreferenceKeys.h"
+#include "config/preferences/CustomGestureLookup.h"
+#include "config/preferences/PreferenceKeys.h"
+#include "config/schemes/CustomGesture.h"
 
 #include "JsonTestSupport.h"
 #include "support/TempRoot.h"
+#include "platform/preferences/sim/SimPreferences.h"
 
 #include <QHash>
 

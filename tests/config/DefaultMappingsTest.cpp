@@ -1,8 +1,9 @@
-#include "config/DefaultMappings.h"
+#include "config/schemes/DefaultMappings.h"
 
-#include "config/SchemeButtons.h"
 #include "JsonTestSupport.h"
+#include "config/schemes/SchemeButtons.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/preferences/sim/SimPreferences.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
-#include "config/DeviceMatcher.h"
-#include "config/HexRepresentation.h"
-#include "input/hidwell/PointerDevice.h"
+#include "config/coding/HexRepresentation.h"
+#include "config/schemes/DeviceMatcher.h"
+#include "platform/hid/PointerDevice.h"
 
 #include "JsonTestSupport.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
+#include "support/SimDevices.h"
 
 #include <QHash>
 
@@ -14,31 +16,11 @@ namespace {
 
 using Category = DeviceMatcher::Category;
 
-// The devices the matching tests connect, described once.
-struct SimDevice {
-    SimHidService service;
-    PointerDevice device() const { return PointerDevice(makeSimHidServiceClient(service)); }
-};
-
-const HidUsage kTouchPad{0x0D, 0x05};
-
-SimHidService logitechMouse()
-{
-    return {{{"VendorID", 0x046D}, {"ProductID", 0xC52B}, {"Product", QStringLiteral("USB Receiver")},
-             {"SerialNumber", QStringLiteral("ABC123")}},
-            {}};
-}
-
-SimHidService touchSurfaceMouse(qint64 productID)
-{
-    return {{{"VendorID", 0x05AC}, {"ProductID", productID}, {"Product", QStringLiteral("Magic Mouse")}},
-            {kTouchPad}};
-}
-
-SimHidService bareDevice()
-{
-    return {};
-}
+using SimDevices::bareDevice;
+using SimDevices::receiverMouse;
+using SimDevices::touchPad;
+using SimDevices::touchSurfaceMouse;
+using SimDevices::trackpad;
 
 std::optional<qint64> hexValue(const char* text)
 {
@@ -151,15 +133,15 @@ TEST(DeviceMatcher, CategoryOfAConnectedDevice)
         SimHidService service;
         Category expected;
     } cases[] = {
-        {"plain mouse", logitechMouse(), Category::mouse},
-        {"touch-surface mouse that reports a touch pad", touchSurfaceMouse(0x030D), Category::mouse},
-        {"touch-surface mouse, other vendor code", {{{"VendorID", 0x004C}, {"ProductID", 0x0269}}, {kTouchPad}},
+        {"plain mouse", receiverMouse(), Category::mouse},
+        {"touch-surface mouse that reports a touch pad", touchSurfaceMouse(), Category::mouse},
+        {"touch-surface mouse, other vendor code", {{{"VendorID", 0x004C}, {"ProductID", 0x0269}}, {touchPad}},
          Category::mouse},
-        {"trackpad", touchSurfaceMouse(0x0265), Category::trackpad},
+        {"trackpad", trackpad(), Category::trackpad},
         {"no properties at all", bareDevice(), Category::mouse},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(deviceCategory(SimDevice{c.service}.device()), c.expected) << c.name;
+        EXPECT_EQ(deviceCategory(*SimDevices::connect(c.service)), c.expected) << c.name;
 }
 
 TEST(DeviceMatcher, MatchesDevicesFieldByField)
@@ -170,27 +152,27 @@ TEST(DeviceMatcher, MatchesDevicesFieldByField)
         bool expected;
     } cases[] = {
         {R"({})", bareDevice(), true},
-        {R"({"vendorID": "0x46d"})", logitechMouse(), true},
-        {R"({"vendorID": "0x46e"})", logitechMouse(), false},
+        {R"({"vendorID": "0x46d"})", receiverMouse(), true},
+        {R"({"vendorID": "0x46e"})", receiverMouse(), false},
         {R"({"vendorID": "0x46d"})", bareDevice(), false},
-        {R"({"vendorID": "0x46d", "productID": "0xc52b"})", logitechMouse(), true},
-        {R"({"productID": "0xc52c"})", logitechMouse(), false},
-        {R"({"productName": "USB Receiver"})", logitechMouse(), true},
-        {R"({"productName": "usb receiver"})", logitechMouse(), false},
-        {R"({"productName": "USB Receiver "})", logitechMouse(), false},
+        {R"({"vendorID": "0x46d", "productID": "0xc52b"})", receiverMouse(), true},
+        {R"({"productID": "0xc52c"})", receiverMouse(), false},
+        {R"({"productName": "USB Receiver"})", receiverMouse(), true},
+        {R"({"productName": "usb receiver"})", receiverMouse(), false},
+        {R"({"productName": "USB Receiver "})", receiverMouse(), false},
         {R"({"productName": "x"})", bareDevice(), false},
-        {R"({"serialNumber": "ABC123"})", logitechMouse(), true},
-        {R"({"serialNumber": "ABC124"})", logitechMouse(), false},
-        {R"({"category": "mouse"})", logitechMouse(), true},
-        {R"({"category": "trackpad"})", logitechMouse(), false},
-        {R"({"category": ["keyboard", "trackpad"]})", touchSurfaceMouse(0x0265), true},
-        {R"({"category": "keyboard"})", logitechMouse(), false},
-        {R"({"category": []})", logitechMouse(), false},
+        {R"({"serialNumber": "ABC123"})", receiverMouse(), true},
+        {R"({"serialNumber": "ABC124"})", receiverMouse(), false},
+        {R"({"category": "mouse"})", receiverMouse(), true},
+        {R"({"category": "trackpad"})", receiverMouse(), false},
+        {R"({"category": ["keyboard", "trackpad"]})", trackpad(), true},
+        {R"({"category": "keyboard"})", receiverMouse(), false},
+        {R"({"category": []})", receiverMouse(), false},
     };
     for (const Case& c : cases) {
         DecodeResult<DeviceMatcher> matcher = decodeText<DeviceMatcher>(c.matcher);
         ASSERT_TRUE(matcher) << c.matcher;
-        EXPECT_EQ(matcher->matches(SimDevice{c.service}.device()), c.expected) << c.matcher;
+        EXPECT_EQ(matcher->matches(*SimDevices::connect(c.service)), c.expected) << c.matcher;
     }
 }
 
@@ -200,12 +182,12 @@ TEST(DeviceMatcher, ProductNamesMatchUnderCanonicalEquivalence)
     SimHidService service{{{"Product", QString::fromUtf8("Souris \xC3\xA9")}}, {}};
     DeviceMatcher matcher;
     matcher.productName = QString::fromUtf8("Souris e\xCC\x81");
-    EXPECT_TRUE(matcher.matches(SimDevice{service}.device()));
+    EXPECT_TRUE(matcher.matches(*SimDevices::connect(service)));
 }
 
 TEST(DeviceMatcher, ReadsTheDeviceAfreshOnEveryCall)
 {
-    auto client = makeSimHidServiceClient(logitechMouse());
+    auto client = makeSimHidServiceClient(receiverMouse());
     PointerDevice device(client);
     DeviceMatcher matcher;
     matcher.productID = 0xC52B;
@@ -216,19 +198,19 @@ TEST(DeviceMatcher, ReadsTheDeviceAfreshOnEveryCall)
 
 TEST(DeviceMatcher, BuiltFromADeviceLeavesTheSerialNumberOut)
 {
-    const DeviceMatcher fromMouse(SimDevice{logitechMouse()}.device());
+    const DeviceMatcher fromMouse(*SimDevices::connect(receiverMouse()));
     EXPECT_EQ(compact(encodeJson(fromMouse)),
               R"({"vendorID":"0x46d","productID":"0xc52b","productName":"USB Receiver","category":"mouse"})");
-    EXPECT_TRUE(fromMouse.matches(SimDevice{logitechMouse()}.device()));
+    EXPECT_TRUE(fromMouse.matches(*SimDevices::connect(receiverMouse())));
 
-    SimHidService otherUnit = logitechMouse();
+    SimHidService otherUnit = receiverMouse();
     otherUnit.properties["SerialNumber"] = QStringLiteral("XYZ");
-    EXPECT_EQ(DeviceMatcher(SimDevice{otherUnit}.device()), fromMouse);
+    EXPECT_EQ(DeviceMatcher(*SimDevices::connect(otherUnit)), fromMouse);
 
-    const DeviceMatcher fromBare(SimDevice{bareDevice()}.device());
+    const DeviceMatcher fromBare(*SimDevices::connect(bareDevice()));
     EXPECT_EQ(compact(encodeJson(fromBare)), R"({"category":"mouse"})");
-    EXPECT_EQ(compact(encodeJson(DeviceMatcher(SimDevice{touchSurfaceMouse(0x0265)}.device()))),
-              R"({"vendorID":"0x5ac","productID":"0x265","productName":"Magic Mouse","category":"trackpad"})");
+    EXPECT_EQ(compact(encodeJson(DeviceMatcher(*SimDevices::connect(trackpad())))),
+              R"({"vendorID":"0x5ac","productID":"0x265","productName":"Magic Trackpad","category":"trackpad"})");
 }
 
 TEST(DeviceMatcher, EqualityAndHashingAreStructural)

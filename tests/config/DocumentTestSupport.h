@@ -1,10 +1,12 @@
 #pragma once
 
-#include "config/Configuration.h"
-#include "input/hidwell/PointerDevice.h"
+#include "config/state/Configuration.h"
 #include "platform/hid/HidServiceClient.h"
+#include "platform/hid/PointerDevice.h"
 
 #include "JsonTestSupport.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
+#include "support/SimDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +23,11 @@ inline QString testSchema()
 inline Configuration configurationFrom(const char* text)
 {
     auto parsed = parseConfiguration(QString::fromUtf8(text), testSchema());
-    if (auto* error = std::get_if<Configuration::ConfigurationError>(&parsed)) {
-        ADD_FAILURE() << "bad test configuration: " << text << ": " << error->errorDescription().toStdString();
+    if (!parsed) {
+        ADD_FAILURE() << "bad test configuration: " << text << ": " << parsed.error().errorDescription().toStdString();
         return Configuration::empty(testSchema());
     }
-    return std::get<Configuration>(std::move(parsed));
+    return std::move(parsed).value();
 }
 
 // A configuration holding the schemes of a JSON array text.
@@ -48,8 +50,8 @@ inline Scheme schemeFrom(const char* text)
 inline std::string parseMessage(const QString& text)
 {
     auto parsed = parseConfiguration(text, testSchema());
-    if (auto* error = std::get_if<Configuration::ConfigurationError>(&parsed))
-        return error->errorDescription().toStdString();
+    if (!parsed)
+        return parsed.error().errorDescription().toStdString();
     return "(ok)";
 }
 
@@ -62,29 +64,24 @@ inline std::string schemesText(const Configuration& configuration)
 // The pointing devices the tests connect, described once.
 namespace TestDevices {
 
-inline const HidUsage touchPad{0x0D, 0x05};
+using SimDevices::touchPad;
 
 // A mouse behind a receiver: vendor 0x46d, product 0xc52b.
 inline std::shared_ptr<PointerDevice> mouse(const char* serial = "M-1")
 {
-    return std::make_shared<PointerDevice>(makeSimHidServiceClient(
-        {{{"VendorID", 0x046D}, {"ProductID", 0xC52B}, {"Product", QStringLiteral("USB Receiver")},
-          {"SerialNumber", QString::fromUtf8(serial)}},
-         {}}));
+    return SimDevices::connect(SimDevices::receiverMouse(QString::fromUtf8(serial)));
 }
 
 // A trackpad: vendor 0x5ac, product 0x265, reporting the touch pad usage.
 inline std::shared_ptr<PointerDevice> trackpad()
 {
-    return std::make_shared<PointerDevice>(makeSimHidServiceClient(
-        {{{"VendorID", 0x05AC}, {"ProductID", 0x0265}, {"Product", QStringLiteral("Magic Trackpad")}}, {touchPad}}));
+    return SimDevices::connect(SimDevices::trackpad());
 }
 
 // A mouse with a touch surface: reports the touch pad usage and is still a mouse.
 inline std::shared_ptr<PointerDevice> touchSurfaceMouse()
 {
-    return std::make_shared<PointerDevice>(makeSimHidServiceClient(
-        {{{"VendorID", 0x05AC}, {"ProductID", 0x030D}, {"Product", QStringLiteral("Magic Mouse")}}, {touchPad}}));
+    return SimDevices::connect(SimDevices::touchSurfaceMouse());
 }
 
 } // namespace TestDevices

@@ -1,7 +1,7 @@
-#include "config/ConfigurationState.h"
-#include "config/ExportedSettings.h"
-#include "config/KeyboardShortcutsState.h"
-#include "config/PreferenceKeys.h"
+#include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
+#include "config/state/ExportedSettings.h"
 
 #include "DocumentTestSupport.h"
 #include "support/TempRoot.h"

@@ -1,6 +1,6 @@
-#include "config/KeyboardShortcut.h"
-#include "config/KeyboardShortcutsState.h"
-#include "config/PreferenceKeys.h"
+#include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceKeys.h"
+#include "config/schemes/KeyboardShortcut.h"
 
 #include "JsonTestSupport.h"
 #include "support/TempRoot.h"

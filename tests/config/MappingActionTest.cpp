@@ -1,4 +1,4 @@
-#include "config/MappingAction.h"
+#include "config/schemes/MappingAction.h"
 
 #include "JsonTestSupport.h"
 

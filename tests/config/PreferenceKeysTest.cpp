@@ -1,6 +1,7 @@
-#include "config/PreferenceKeys.h"
+#include "config/preferences/PreferenceKeys.h"
 
 #include "support/TempRoot.h"
+#include "platform/appinfo/sim/SimAppInfo.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "config/SchemeButtons.h"
+#include "config/schemes/SchemeButtons.h"
 
 #include "JsonTestSupport.h"
 

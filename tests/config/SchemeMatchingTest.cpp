@@ -1,9 +1,10 @@
-#include "config/ConnectedDevices.h"
-#include "config/Configuration.h"
+#include "config/schemes/ConnectedDevices.h"
+#include "config/state/Configuration.h"
 #include "input/events/BundleIdentifierLookup.h"
 #include "platform/runningapps/RunningApplications.h"
 
 #include "DocumentTestSupport.h"
+#include "platform/runningapps/sim/SimRunningApplications.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "config/SchemePointer.h"
+#include "config/schemes/SchemePointer.h"
 
 #include "JsonTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "config/SchemeScrolling.h"
+#include "config/schemes/SchemeScrolling.h"
 
 #include "JsonTestSupport.h"
 

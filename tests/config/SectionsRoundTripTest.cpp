@@ -1,8 +1,8 @@
-#include "config/DeviceMatcher.h"
-#include "config/SchemePointer.h"
-#include "config/SchemeScrolling.h"
 #include "config/coding/ImplicitOptional.h"
 #include "config/coding/SingleValueOrArray.h"
+#include "config/schemes/DeviceMatcher.h"
+#include "config/schemes/SchemePointer.h"
+#include "config/schemes/SchemeScrolling.h"
 
 #include "JsonTestSupport.h"
 #include "support/TempRoot.h"

@@ -1,8 +1,11 @@
 #include "diagnostics/BackgroundScheduler.h"
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/DebugLog.h"
+#include "platform/launcher/linux/LinuxProcessLauncher.h"
+#include "platform/process/linux/LinuxProcessInfo.h"
 #include "platform/sampler/linux/LinuxStackSampler.h"
 #include "support/TempRoot.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -32,10 +35,18 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
     LinuxProcessLauncher launcher;
     LinuxStackSampler sampler;
     SimPlatform& s = *f.sim;
-    Platform platform{s.scheduler, s.paths,       s.appInfo,      s.preferences, s.systemLog,
-                      s.systemInfo, s.screens,    s.accessibility, s.windowServer, processInfo,
-                      launcher,    sampler,       s.crashReports, s.alerts,       s.workspace,
-                      s.eventTaps, s.windows,   s.windows,     s.windows};
+    Platform platform{.system = {.scheduler = s.scheduler,
+                                 .paths = s.paths,
+                                 .appInfo = s.appInfo,
+                                 .preferences = s.preferences,
+                                 .systemLog = s.systemLog,
+                                 .systemInfo = s.systemInfo,
+                                 .processInfo = processInfo,
+                                 .launcher = launcher,
+                                 .stackSampler = sampler,
+                                 .crashReports = s.crashReports},
+                      .desktop = s.platform.desktop,
+                      .input = s.platform.input};
     DebugLog log(platform);
     log.startLog();
     BackgroundScheduler timers;

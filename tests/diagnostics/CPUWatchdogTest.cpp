@@ -2,6 +2,8 @@
 #include "diagnostics/DebugLog.h"
 #include "support/TempRoot.h"
 #include "QtPrinters.h"
+#include "platform/launcher/sim/SimProcessLauncher.h"
+#include "platform/process/sim/SimProcessInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,8 +4,9 @@
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
-#include "platform/SimPlatform.h"
 #include "platform/crashreports/CrashReports.h"
+#include "platform/crashreports/linux/LinuxCrashReports.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <QCoreApplication>
 

@@ -2,6 +2,7 @@
 #include "diagnostics/NextLaunch.h"
 #include "support/TempRoot.h"
 #include "QtPrinters.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,11 +1,12 @@
+#include "QtPrinters.h"
 #include "diagnostics/CrashPrompt.h"
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "support/TempRoot.h"
-#include "QtPrinters.h"
 
 #include "base/TimeFormat.h"
+#include "platform/alerts/linux/LinuxAlerts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -216,7 +217,7 @@ TEST(CrashReporter, InstallsTheFatalSignalHandlerWithTheProgramsIdentity) {
 // --- The prompt ---
 
 const QString kPrivacy = QStringLiteral(
-    "\n\nThe report holds the app's own log, its settings, crash details, your Mac model and macOS version. It holds no "
+    "\n\nThe report holds the app's own log, its settings, crash details, your computer's model and system version. It holds no "
     "screenshots, clipboard or typed text.");
 
 TEST(CrashPrompt, CrashAndReportVariants) {
@@ -230,7 +231,7 @@ TEST(CrashPrompt, CrashAndReportVariants) {
     } cases[] = {
         {"after a crash", kNow, "Tervalin quit unexpectedly", "The last crash was on ", "Not Now", "crash prompt shown"},
         {"on request", std::nullopt, "Report a Problem",
-         "Click Show Report in Finder and send the .zip file to the Tervalin team, with a few words on what went wrong.",
+         "Click Show Report in File Manager and send the .zip file to the Tervalin team, with a few words on what went wrong.",
          "Cancel", "report prompt shown"},
     };
     for (const Case& c : cases) {
@@ -244,7 +245,7 @@ TEST(CrashPrompt, CrashAndReportVariants) {
             EXPECT_EQ(alert.title, QString::fromUtf8(c.title)) << c.name;
             EXPECT_TRUE(alert.text.startsWith(QString::fromUtf8(c.textStart))) << alert.text.toStdString();
             EXPECT_TRUE(alert.text.endsWith(kPrivacy)) << c.name;
-            EXPECT_EQ(alert.buttons, (QStringList{QStringLiteral("Show Report in Finder"), QString::fromUtf8(c.second)}));
+            EXPECT_EQ(alert.buttons, (QStringList{QStringLiteral("Show Report in File Manager"), QString::fromUtf8(c.second)}));
             EXPECT_TRUE(f.milestoneMessages().contains(QString::fromUtf8(c.shownLine))) << c.name;
             f.log.flushLog();
             EXPECT_TRUE(readAll(f.logs() + QStringLiteral("/timeline-a.txt")).contains("report prompt dismissed")) << c.name;
@@ -258,7 +259,7 @@ TEST(CrashPrompt, TheCrashTextNamesTheDateAndTheTeam) {
     f.prompt.show(kNow);
     const QString text = f.sim->alerts.shown.at(0).text;
     EXPECT_EQ(text, QStringLiteral("The last crash was on ") + CrashPrompt::dateText(kNow) +
-                        QStringLiteral(". To help fix it, click Show Report in Finder and send the .zip file to the Tervalin team.") +
+                        QStringLiteral(". To help fix it, click Show Report in File Manager and send the .zip file to the Tervalin team.") +
                         kPrivacy);
 }
 
@@ -288,13 +289,13 @@ namespace {
 TEST(CrashPrompt, TheRealAlertShowsTheTitleTextAndButtons) {
     ReporterFixture f;
     f.prompt.show(kNow);
-    const std::unique_ptr<QMessageBox> box = QtAlerts::makeBox(f.sim->alerts.shown.at(0));
+    const std::unique_ptr<QMessageBox> box = LinuxAlerts::makeBox(f.sim->alerts.shown.at(0));
     box->show();
     QApplication::processEvents();
     EXPECT_EQ(box->text(), QStringLiteral("Tervalin quit unexpectedly"));
     EXPECT_TRUE(box->informativeText().startsWith(QStringLiteral("The last crash was on ")));
     ASSERT_EQ(box->buttons().size(), 2);
-    EXPECT_EQ(box->buttons()[0]->text(), QStringLiteral("Show Report in Finder"));
+    EXPECT_EQ(box->buttons()[0]->text(), QStringLiteral("Show Report in File Manager"));
     EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->buttons()[0]);
     EXPECT_EQ(box->escapeButton(), box->buttons()[1]);
     QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));

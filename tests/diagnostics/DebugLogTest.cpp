@@ -197,7 +197,7 @@ TEST(DebugLog, SessionsAreNumberedAcrossLaunchesAndAnUncleanEndIsNoticed) {
         log.startLog();
         const qint64 number = log.sessionNumber();
         const bool dirty = log.previousSessionDirty();
-        if (quitCleanly) base.platform().preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
+        if (quitCleanly) base.platform().system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
         return std::make_pair(number, dirty);
     };
     EXPECT_EQ(launch(false), std::make_pair(qint64(1), false)) << "first launch ever";

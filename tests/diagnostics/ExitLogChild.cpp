@@ -6,7 +6,7 @@
 //   quit: stops the log the way the quit path does, then returns from main
 //   exit: returns from main and leaves the rest to the end of the process
 #include "diagnostics/DebugLog.h"
-#include "platform/SimPlatform.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <QCoreApplication>
 

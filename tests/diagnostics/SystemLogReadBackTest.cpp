@@ -1,5 +1,6 @@
 #include "platform/systemlog/SystemLog.h"
 #include "base/VirtualScheduler.h"
+#include "platform/systemlog/linux/LinuxSystemLog.h"
 
 #include <gtest/gtest.h>
 

@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
 
-    ParsingError error;
-    const std::optional<Notewright> reader = Notewright::read(bytes, &error);
+    const Result<Notewright, ParsingError> reader = Notewright::read(bytes);
     const Result<JsonValue> strict = JsonParser::parse(bytes);
 
     if (!reader) {
+        const ParsingError& error = reader.error();
         const bool valid = utf8::firstInvalid(text) == std::string_view::npos;
         const auto characters = qsizetype(valid ? utf8::countCharacters(text) : std::size_t(size));
         check(0 <= error.loc.start && error.loc.start <= error.loc.end && error.loc.end <= characters,
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QByteArray cut = reader->contentWithoutComments();
     check(cut.size() <= bytes.size(), "cutting comments never adds text");
-    const std::optional<Notewright> again = Notewright::read(cut);
-    check(again.has_value(), "the cut text still reads");
+    const Result<Notewright, ParsingError> again = Notewright::read(cut);
+    check(again.ok(), "the cut text still reads");
     check(again->comments().empty(), "the cut text has no comments");
     check(again->contentWithoutComments() == cut, "cutting twice changes nothing");
     if (reader->comments().empty())
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const Result<JsonValue> value = Notewright::readJson(bytes);
+    const auto value = Notewright::readJson(bytes);
     if (strict.ok()) {
         check(value.ok(), "strict JSON reads the same with the comment reader");
         check(*value == *strict, "both paths give the same value");

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "config/ConfigurationState.h"
-#include "config/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
+#include "config/preferences/PreferenceKeys.h"
 #include "input/chain/EventDevices.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/events/BundleIdentifierLookup.h"
-#include "input/hidwell/PointerDevice.h"
+#include "platform/hid/PointerDevice.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
 #include "input/tap/EventTap.h"
 #include "platform/runningapps/RunningApplications.h"
 #include "support/TempRoot.h"
+#include "platform/runningapps/sim/SimRunningApplications.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <map>
 #include <memory>
@@ -34,7 +37,7 @@ struct EventPipelineHarness {
     void setSchemes(const QString& schemesJson)
     {
         auto parsed = parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemesJson), QStringLiteral("test"));
-        configuration.setConfiguration(std::get<Configuration>(std::move(parsed)));
+        configuration.setConfiguration(std::move(parsed).value());
     }
 
     // Connects a device whose events carry `senderID`.

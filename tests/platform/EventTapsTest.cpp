@@ -1,7 +1,8 @@
 #include "base/VirtualScheduler.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
-#include "platform/events/SimEvents.h"
+#include "platform/events/sim/SimEvents.h"
+#include "platform/accessibility/sim/SimAccessibility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/preferences/FilePreferences.h"
+#include "platform/preferences/linux/LinuxPreferences.h"
 #include "support/TempRoot.h"
 
 #include <QTemporaryDir>
@@ -8,12 +8,12 @@
 
 namespace {
 
-TEST(FilePreferences, EveryValueTypeSurvivesAReopen) {
+TEST(LinuxPreferences, EveryValueTypeSurvivesAReopen) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sub/preferences.json"));
     const QDateTime date(QDate(2024, 5, 1), QTime(8, 20, 30, 45), QTimeZone::utc());
     {
-        FilePreferences prefs(path);
+        LinuxPreferences prefs(path);
         prefs.set(QStringLiteral("flag"), true);
         prefs.set(QStringLiteral("count"), qint64(9007199254740993));  // not exact as a double
         prefs.set(QStringLiteral("ratio"), 2.0);
@@ -21,7 +21,7 @@ TEST(FilePreferences, EveryValueTypeSurvivesAReopen) {
         prefs.set(QStringLiteral("when"), date);
         prefs.set(QStringLiteral("list"), QStringList{QStringLiteral("{\"a\":1}"), QStringLiteral("b")});
     }
-    FilePreferences prefs(path);
+    LinuxPreferences prefs(path);
     EXPECT_TRUE(prefs.boolValue(QStringLiteral("flag")));
     EXPECT_EQ(prefs.integer(QStringLiteral("count")), qint64(9007199254740993));
     EXPECT_EQ(prefs.object(QStringLiteral("ratio"))->typeId(), QMetaType::Double) << "2.0 stays a double";
@@ -30,15 +30,15 @@ TEST(FilePreferences, EveryValueTypeSurvivesAReopen) {
     EXPECT_EQ(prefs.stringArray(QStringLiteral("list")), (QStringList{QStringLiteral("{\"a\":1}"), QStringLiteral("b")}));
 }
 
-TEST(FilePreferences, AnUnreadableFileIsMovedAsideNotOverwritten) {
+TEST(LinuxPreferences, AnUnreadableFileIsMovedAsideNotOverwritten) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("preferences.json"));
     writeAll(path, "{ \"half\": ");
-    FilePreferences prefs(path);
+    LinuxPreferences prefs(path);
     EXPECT_TRUE(prefs.storedValues().isEmpty());
     prefs.set(QStringLiteral("fresh"), 1);
     EXPECT_EQ(readAll(path + QStringLiteral(".unreadable")), "{ \"half\": ");
-    EXPECT_EQ(FilePreferences(path).integer(QStringLiteral("fresh")), 1);
+    EXPECT_EQ(LinuxPreferences(path).integer(QStringLiteral("fresh")), 1);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "platform/accessibility/Accessibility.h"
+#include "platform/accessibility/linux/LinuxAccessibility.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/paths/Paths.h"
+#include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/systeminfo/SystemInfo.h"
+#include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "support/TempRoot.h"
+#include "platform/appinfo/sim/SimAppInfo.h"
+#include "platform/preferences/sim/SimPreferences.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,7 +32,8 @@ TEST(AppInfoManager, MissingValuesFallBack) {
 }
 
 TEST(AppInfoManager, BuildValuesAreCompiledIn) {
-    const AppInfoManager& shared = AppInfoManager::shared();
+    const LinuxAppInfo info;
+    const AppInfoManager shared(info);
     EXPECT_EQ(shared.appName(), QStringLiteral("Tervalin"));
     EXPECT_EQ(shared.bundleIdentifier(), QStringLiteral("com.tervalin.Tervalin"));
     EXPECT_NE(shared.appVersion(), QStringLiteral("(unknown)"));

@@ -1,8 +1,10 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/crashreports/CrashReports.h"
 #include "platform/launcher/ProcessLauncher.h"
+#include "platform/launcher/linux/LinuxProcessLauncher.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/ProcessInfo.h"
+#include "platform/process/linux/LinuxProcessInfo.h"
 #include "support/TempRoot.h"
 
 #include <QDir>

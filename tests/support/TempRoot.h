@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SimPlatform.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <QFile>
 #include <QTemporaryDir>

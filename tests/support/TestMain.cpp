@@ -1,5 +1,5 @@
 #include "diagnostics/DebugLog.h"
-#include "platform/SimPlatform.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/SimPlatform.h"
+#include "platform/sim/SimPlatform.h"
 #include "support/TempRoot.h"
 #include "windows/WindowAccess.h"
+#include "platform/windowserver/sim/SimWindowWorld.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 // Window management against a real window manager: a private Xvfb display with openbox, and
 // plain client windows that the test opens itself.
-#include "platform/SimPlatform.h"
+#include "platform/sim/SimPlatform.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
 #include "support/TempRoot.h"
 #include "windows/WindowActions.h"
@@ -194,9 +194,17 @@ protected:
 
     Platform platform() {
         SimPlatform& s = *f.sim;
-        return Platform{s.scheduler,   s.paths,    s.appInfo,      s.preferences, s.systemLog,   s.systemInfo,
-                        s.screens,     s.accessibility, s.windowServer, s.processInfo, s.launcher, s.stackSampler,
-                        s.crashReports, s.alerts,  s.workspace,    s.eventTaps, *system,       *system,       *system};
+        Platform p = s.platform;
+        return Platform{.system = p.system,
+                        .desktop = {.screens = s.screens,
+                                    .windowServer = s.windowServer,
+                                    .workspace = s.workspace,
+                                    .runningApplications = s.runningApplications,
+                                    .alerts = s.alerts,
+                                    .windowElements = *system,
+                                    .windowList = *system,
+                                    .workspaceApplications = *system},
+                        .input = p.input};
     }
     WindowActions& actions() {
         if (!m_actions) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "config/coding/CodingPath.h"
 #include "config/coding/DecodingError.h"
 #include "json/Decimal.h"
@@ -63,24 +64,7 @@ struct JsonCoding;
 
 // A decoded value, or the error that stopped the reading.
 template <class T>
-class [[nodiscard]] DecodeResult {
-public:
-    DecodeResult(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
-    DecodeResult(DecodingError error) : m_state(std::in_place_index<1>, std::move(error)) {}
-
-    bool ok() const { return m_state.index() == 0; }
-    explicit operator bool() const { return ok(); }
-
-    const T& value() const& { return std::get<0>(m_state); }
-    T&& value() && { return std::get<0>(std::move(m_state)); }
-    const T& operator*() const& { return value(); }
-    const T* operator->() const { return &value(); }
-
-    const DecodingError& error() const { return std::get<1>(m_state); }
-
-private:
-    std::variant<T, DecodingError> m_state;
-};
+using DecodeResult = Result<T, DecodingError>;
 
 // The outcome of one reading, shared by every decoder of that reading.
 struct DecodingState {

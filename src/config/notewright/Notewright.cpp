@@ -39,7 +39,7 @@ Notewright::Notewright(QByteArray original, JSONCParser parser)
 {
 }
 
-std::optional<Notewright> Notewright::read(QByteArray utf8, ParsingError* error)
+Result<Notewright, ParsingError> Notewright::read(QByteArray utf8)
 {
     // The tokens are views into these bytes. Shared bytes never move or change, but raw
     // bytes borrowed with fromRawData belong to someone else: take a copy of those.
@@ -64,16 +64,13 @@ std::optional<Notewright> Notewright::read(QByteArray utf8, ParsingError* error)
             failure = thrown;
         }
     }
-    if (error) {
-        locate(text, failure.loc.start, failure.line, failure.column);
-        *error = std::move(failure);
-    }
-    return std::nullopt;
+    locate(text, failure.loc.start, failure.line, failure.column);
+    return failure;
 }
 
-std::optional<Notewright> Notewright::read(const QString& text, ParsingError* error)
+Result<Notewright, ParsingError> Notewright::read(const QString& text)
 {
-    return read(text.toUtf8(), error);
+    return read(text.toUtf8());
 }
 
 std::vector<Notewright::Cut> Notewright::cuts() const
@@ -102,20 +99,16 @@ QByteArray Notewright::contentWithoutComments() const
     return out;
 }
 
-Result<JsonValue> Notewright::readJson(const QByteArray& utf8, ParsingError* syntaxError)
+Result<JsonValue, Notewright::ReadError> Notewright::readJson(const QByteArray& utf8)
 {
-    ParsingError error;
-    const std::optional<Notewright> reader = read(utf8, &error);
-    if (!reader) {
-        QString message = error.message();
-        if (syntaxError)
-            *syntaxError = std::move(error);
-        return Result<JsonValue>::failure(std::move(message));
-    }
+    const Result<Notewright, ParsingError> reader = read(utf8);
+    if (!reader)
+        return ReadError{reader.error().message(), reader.error()};
     const QByteArray content = reader->contentWithoutComments();
-    JsonParseError strictError;
-    if (auto value = JsonParser::parse(view(content), &strictError))
-        return std::move(*value);
+    Result<JsonValue, JsonParseError> strict = JsonParser::parseLocated(view(content));
+    if (strict)
+        return std::move(strict).value();
+    const JsonParseError& strictError = strict.error();
 
     // Point at the fault in the text the user wrote, not in the cut text.
     std::size_t offset = strictError.offset;
@@ -125,7 +118,7 @@ Result<JsonValue> Notewright::readJson(const QByteArray& utf8, ParsingError* syn
         offset += cut.length;
     }
     // Worded like the reader's own errors; the caller says that the JSON is invalid.
-    return Result<JsonValue>::failure(QStringLiteral("%1 at %2")
-                                          .arg(strictError.reason,
-                                              JsonParser::describePosition(view(reader->original()), offset)));
+    return ReadError{QStringLiteral("%1 at %2")
+                         .arg(strictError.reason, JsonParser::describePosition(view(reader->original()), offset)),
+                     std::nullopt};
 }

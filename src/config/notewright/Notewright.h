@@ -26,16 +26,20 @@
 // - A Notewright is immutable after read(); copies share the text.
 class Notewright {
 public:
-    // Reads UTF-8 text. On failure returns nothing and, when error is given, fills it in
-    // (line and column included).
-    static std::optional<Notewright> read(QByteArray utf8, ParsingError* error = nullptr);
-    static std::optional<Notewright> read(const QString& text, ParsingError* error = nullptr);
+    // Reads UTF-8 text. A failure gives the error with its line and column.
+    static Result<Notewright, ParsingError> read(QByteArray utf8);
+    static Result<Notewright, ParsingError> read(const QString& text);
+
+    // Why readJson() failed: the message, and the syntax error of the commented text when that
+    // was the cause (absent when the strict parser rejected the cut text).
+    struct ReadError {
+        QString message;
+        std::optional<ParsingError> syntaxError;
+    };
 
     // The whole read path of a commented JSON file: read(), cut the comments, hand the result
-    // to the strict JSON parser. A syntax error of the commented text is also given back in
-    // syntaxError when that is supplied; the strict parser's errors are located in the
-    // original text.
-    static Result<JsonValue> readJson(const QByteArray& utf8, ParsingError* syntaxError = nullptr);
+    // to the strict JSON parser. The strict parser's errors are located in the original text.
+    static Result<JsonValue, ReadError> readJson(const QByteArray& utf8);
 
     const JSONCParser& parser() const { return m_parser; }
     const QByteArray& original() const { return m_original; }

@@ -1,6 +1,6 @@
 #include "input/chain/EventDevices.h"
 
-#include "input/hidwell/PointerDevice.h"
+#include "platform/hid/PointerDevice.h"
 #include "platform/events/InputEvent.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/DeviceMatcher.h"
+#include "config/schemes/DeviceMatcher.h"
 
 #include <QtGlobal>
 

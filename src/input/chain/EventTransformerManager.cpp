@@ -1,8 +1,8 @@
 #include "input/chain/EventTransformerManager.h"
 
-#include "config/ConfigurationState.h"
-#include "config/KeyboardShortcutsState.h"
-#include "config/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
+#include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceKeys.h"
 #include "input/chain/EventDevices.h"
 #include "input/events/BundleIdentifierLookup.h"
 

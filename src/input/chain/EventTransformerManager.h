@@ -2,7 +2,7 @@
 
 #include "base/LruCache.h"
 #include "base/Subscription.h"
-#include "config/Configuration.h"
+#include "config/state/Configuration.h"
 #include "input/chain/EventTransformer.h"
 #include "input/chain/TransformerFactory.h"
 #include "input/events/EventLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Scheme.h"
+#include "config/schemes/Scheme.h"
 #include "json/Decimal.h"
 
 #include <QList>

@@ -2,11 +2,15 @@
 
 #include "platform/runningapps/RunningApplications.h"
 
-BundleIdentifierLookup& BundleIdentifierLookup::shared() {
-    static LinuxRunningApplications applications;
-    static BundleIdentifierLookup lookup(applications);
-    return lookup;
-}
+#include <atomic>
+
+namespace {
+
+std::atomic<BundleIdentifierLookup*> g_shared{nullptr};
+
+}  // namespace
+
+void BundleIdentifierLookup::setShared(BundleIdentifierLookup* lookup) { g_shared.store(lookup); }
 
 std::optional<QString> BundleIdentifierLookup::bundleIdentifierForPid(pid_t pid) {
     if (auto cached = m_cache.get(pid)) return cached;
@@ -16,5 +20,6 @@ std::optional<QString> BundleIdentifierLookup::bundleIdentifierForPid(pid_t pid)
 }
 
 std::optional<QString> bundleIdentifierForPid(pid_t pid) {
-    return BundleIdentifierLookup::shared().bundleIdentifierForPid(pid);
+    BundleIdentifierLookup* lookup = g_shared.load();
+    return lookup ? lookup->bundleIdentifierForPid(pid) : std::nullopt;
 }

@@ -17,8 +17,9 @@ class BundleIdentifierLookup {
 public:
     explicit BundleIdentifierLookup(const RunningApplications& applications) : m_applications(&applications) {}
 
-    // Over the running processes of this system.
-    static BundleIdentifierLookup& shared();
+    // Makes `lookup` the one bundleIdentifierForPid() asks (the program at start-up); the
+    // caller keeps it alive for as long as it is set.
+    static void setShared(BundleIdentifierLookup* lookup);
 
     std::optional<QString> bundleIdentifierForPid(pid_t pid);
 
@@ -27,5 +28,5 @@ private:
     LruCache<pid_t, QString> m_cache{16};
 };
 
-// The shared lookup's answer.
+// The shared lookup's answer; absent while none is set.
 std::optional<QString> bundleIdentifierForPid(pid_t pid);

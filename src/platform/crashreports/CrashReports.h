@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 class Paths;
 
 // What a crash report says about the program that crashed.
@@ -34,31 +32,3 @@ public:
 // "Library/Logs/DiagnosticReports" in the home folder. Linux has no producer of crash
 // reports, so this program's own fatal-signal handler is the only writer there.
 QString crashReportsFolder(const Paths& paths);
-
-// The handler is process-wide and stays installed for the life of the process; it uses only
-// async-signal-safe calls and preformats everything else when it is installed.
-class LinuxCrashReports final : public CrashReports {
-public:
-    explicit LinuxCrashReports(const Paths& paths) : m_paths(paths) {}
-    QString folder() const override;
-    Status installFatalSignalHandler(const CrashReportIdentity& identity) override;
-
-private:
-    const Paths& m_paths;
-};
-
-// Records the installation; installs nothing.
-class SimCrashReports final : public CrashReports {
-public:
-    explicit SimCrashReports(const Paths& paths) : m_paths(paths) {}
-    QString folder() const override;
-    Status installFatalSignalHandler(const CrashReportIdentity& identity) override {
-        installed = identity;
-        return Status::success();
-    }
-
-    std::optional<CrashReportIdentity> installed;
-
-private:
-    const Paths& m_paths;
-};

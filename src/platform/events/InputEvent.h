@@ -7,10 +7,9 @@
 #include <optional>
 #include <vector>
 
-// Event types, numbered as the original window server numbers them. Event masks, stored
-// configuration and the transformers compare against these numbers, so a backend translates
-// its own events into them rather than the other way round. A record may carry a number that
-// is not listed here; it is kept as it is.
+// Event types, by the numbers the program's event masks, stored configuration and
+// transformers compare against, so a backend translates its own events into them rather than
+// the other way round. A record may carry a number that is not listed here; it is kept as it is.
 enum class InputEventType : quint32 {
     null = 0,
     leftMouseDown = 1,
@@ -70,7 +69,8 @@ inline constexpr quint64 nonCoalesced = 0x100;
 inline constexpr quint64 modifierMask = shift | control | option | command;
 }  // namespace EventFlags
 
-// Field numbers of an event, as the original platform numbers them.
+// Field numbers of an event: the numbers by which the pipeline and the stored configuration
+// read and write its values.
 namespace EventField {
 inline constexpr quint32 mouseButtonNumber = 3;  // 0 left, 1 right, 2 middle, 3 back, 4 forward
 inline constexpr quint32 keyboardKeycode = 9;
@@ -89,7 +89,7 @@ inline constexpr quint32 scrollMomentumPhase = 123;
 }  // namespace EventField
 
 // Numbered values of an event, each kept as the kind it was written as (integer or double).
-// Either kind can be read as the other, as the original platform allows: a double read as an
+// Either kind can be read as the other: a double read as an
 // integer is truncated toward zero and saturates at the 64-bit limits (not-a-number reads 0).
 // A field never written reads 0.
 //

@@ -3,9 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
-
-#include <memory>
 
 // A HID usage: a usage page and a usage within it (digitizer 0x0D / touch pad 0x05, say).
 struct HidUsage {
@@ -33,28 +30,3 @@ public:
     virtual QVariant property(const QString& key) const = 0;
     virtual bool conformsTo(quint32 usagePage, quint32 usage) const = 0;
 };
-
-// A simulated service, described as data.
-struct SimHidService {
-    QVariantMap properties;
-    QList<HidUsage> usages;
-};
-
-// The test form: answers from its description, which a test may change between calls.
-class SimHidServiceClient final : public HidServiceClient {
-public:
-    explicit SimHidServiceClient(SimHidService service = {}) : service(std::move(service)) {}
-
-    QVariant property(const QString& key) const override { return service.properties.value(key); }
-    bool conformsTo(quint32 usagePage, quint32 usage) const override
-    {
-        return service.usages.contains(HidUsage{usagePage, usage});
-    }
-
-    SimHidService service;
-};
-
-inline std::shared_ptr<SimHidServiceClient> makeSimHidServiceClient(SimHidService service)
-{
-    return std::make_shared<SimHidServiceClient>(std::move(service));
-}

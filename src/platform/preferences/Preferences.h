@@ -60,6 +60,3 @@ private:
     quint64 m_lastObserverId = 0;
     std::multimap<QString, std::pair<quint64, std::shared_ptr<Observer>>> m_observers;
 };
-
-// Preferences held in memory only: the test form.
-class SimPreferences final : public Preferences {};

@@ -23,19 +23,3 @@ public:
     // Absent when the location cannot be read.
     virtual std::optional<QPointF> pointerLocation() const = 0;
 };
-
-// From Qt's screens; empty without a GUI application.
-class QtScreens final : public Screens {
-public:
-    QList<ScreenInfo> screens() const override;
-    std::optional<QPointF> pointerLocation() const override;
-};
-
-class SimScreens final : public Screens {
-public:
-    QList<ScreenInfo> screens() const override { return list; }
-    std::optional<QPointF> pointerLocation() const override { return pointer; }
-
-    QList<ScreenInfo> list;
-    std::optional<QPointF> pointer;
-};

@@ -2,14 +2,11 @@
 
 #include "base/Scheduler.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <deque>
 #include <mutex>
-#include <optional>
-#include <sys/types.h>
 
 enum class SystemLogLevel { Debug, Info, Default, Error, Fault };
 
@@ -42,6 +39,18 @@ protected:
         return {};
     }
 
+    // The entries of `subsystem` at or after `since`, oldest first, the newest `limit` of them.
+    template <typename Entries>
+    static QList<SystemLogEntry> matching(const Entries& entries, const QString& subsystem, TimePoint since,
+                                          std::size_t limit) {
+        QList<SystemLogEntry> out;
+        for (const SystemLogEntry& entry : entries) {
+            if (entry.subsystem == subsystem && entry.date >= since) out.append(entry);
+        }
+        if (std::size_t(out.size()) > limit) out.remove(0, out.size() - qsizetype(limit));
+        return out;
+    }
+
 private:
     const Clock* m_clock;
     std::size_t m_capacity;
@@ -49,45 +58,3 @@ private:
     std::deque<SystemLogEntry> m_ring;
 };
 
-// Keeps entries in the ring only: the test form. `store` stands for the system's store, the
-// entries it holds from earlier runs; empty, reading falls back to the ring.
-class SimSystemLog final : public SystemLog {
-public:
-    using SystemLog::SystemLog;
-
-    QList<SystemLogEntry> store;
-
-protected:
-    QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since, std::size_t limit) const override;
-};
-
-// The fields of one journal record that reading back looks at, as the journal gives them.
-struct JournalRecord {
-    QByteArray identifier;  // SYSLOG_IDENTIFIER
-    QByteArray uid;         // _UID, set by the journal itself, never by the sender
-    QByteArray subsystem;
-    QByteArray category;
-    QByteArray priority;
-    QByteArray message;
-    quint64 realtimeMicroseconds = 0;
-};
-
-// The entry `record` holds when it is one the program wrote, as user `uid`, for `subsystem`,
-// at or after `since`; another user's entries under the same name are never taken.
-std::optional<SystemLogEntry> journalEntry(const JournalRecord& record, const QString& subsystem, TimePoint since, uid_t uid);
-
-// The journal when one runs, else standard error.
-class LinuxSystemLog final : public SystemLog {
-public:
-    // The program's name in the journal: its entries are written and read back under it.
-    static constexpr const char* kJournalIdentifier = "tervalin";
-
-    explicit LinuxSystemLog(const Clock& clock, const QString& journalSocket = QStringLiteral("/run/systemd/journal/socket"));
-
-protected:
-    void deliver(const SystemLogEntry& entry) override;
-    QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since, std::size_t limit) const override;
-
-private:
-    bool m_journal = false;
-};

@@ -7,15 +7,3 @@ public:
     // Whether the screen can be captured, asked without prompting the user.
     virtual bool canCaptureScreen() const = 0;
 };
-
-// X11 displays can be captured by any client; others (Wayland, offscreen) cannot be here.
-class X11WindowServer final : public WindowServer {
-public:
-    bool canCaptureScreen() const override;
-};
-
-class SimWindowServer final : public WindowServer {
-public:
-    bool canCaptureScreen() const override { return captureAllowed; }
-    bool captureAllowed = true;
-};

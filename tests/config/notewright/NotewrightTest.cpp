@@ -18,9 +18,9 @@ QByteArray fixture(const char* name)
 
 ParsingError errorOf(const QByteArray& text)
 {
-    ParsingError error;
-    EXPECT_FALSE(Notewright::read(text, &error).has_value()) << text.toStdString();
-    return error;
+    const Result<Notewright, ParsingError> reader = Notewright::read(text);
+    EXPECT_FALSE(reader.ok()) << text.toStdString();
+    return reader.ok() ? ParsingError() : reader.error();
 }
 
 struct SyntaxCase {
@@ -156,9 +156,8 @@ TEST(NotewrightAccepts, AnyJsonValueWithCommentsAround)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(40).toStdString());
-        ParsingError error;
-        const auto reader = Notewright::read(c.text, &error);
-        ASSERT_TRUE(reader) << error.message().toStdString();
+        const auto reader = Notewright::read(c.text);
+        ASSERT_TRUE(reader) << reader.error().message().toStdString();
         EXPECT_EQ(reader->originalValue().kind(), c.top);
     }
 }
@@ -217,9 +216,8 @@ TEST(NotewrightComments, AreCutOutAndNothingElse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ParsingError error;
-        const auto reader = Notewright::read(c.text, &error);
-        ASSERT_TRUE(reader) << error.message().toStdString();
+        const auto reader = Notewright::read(c.text);
+        ASSERT_TRUE(reader) << reader.error().message().toStdString();
         EXPECT_EQ(reader->contentWithoutComments(), c.cut);
         EXPECT_EQ(reader->original(), c.text);
         std::vector<std::string> comments;
@@ -247,7 +245,7 @@ TEST(NotewrightReadJson, ConfigurationFileKeepsOrderAndDigits)
     EXPECT_EQ(reader->contentWithoutComments(), fixture("configuration.json"));
     EXPECT_EQ(reader->comments().size(), 4u);
 
-    const Result<JsonValue> value = Notewright::readJson(text);
+    const auto value = Notewright::readJson(text);
     ASSERT_TRUE(value.ok()) << value.message().toStdString();
     EXPECT_EQ(value->object()->keys(), (QStringList{"$schema", "schemes"}));
     const JsonValue& scrolling = (*(*value)["schemes"].array())[0]["scrolling"];
@@ -258,7 +256,7 @@ TEST(NotewrightReadJson, ConfigurationFileKeepsOrderAndDigits)
 
     EXPECT_EQ(JsonWriter::write(*value, JsonWriter::Pretty), fixture("configuration.pretty.json"));
     // What was written reads back as the same value.
-    const Result<JsonValue> again = Notewright::readJson(JsonWriter::write(*value, JsonWriter::Pretty));
+    const auto again = Notewright::readJson(JsonWriter::write(*value, JsonWriter::Pretty));
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(*again, *value);
 }
@@ -268,8 +266,8 @@ TEST(NotewrightReadJson, CarriageReturnLineEndsReadLikeLineFeeds)
     const QByteArray lf = fixture("configuration.jsonc");
     QByteArray crlf = lf;
     crlf.replace("\n", "\r\n");
-    const Result<JsonValue> a = Notewright::readJson(lf);
-    const Result<JsonValue> b = Notewright::readJson(crlf);
+    const auto a = Notewright::readJson(lf);
+    const auto b = Notewright::readJson(crlf);
     ASSERT_TRUE(a.ok());
     ASSERT_TRUE(b.ok()) << b.message().toStdString();
     EXPECT_EQ(*a, *b);
@@ -277,19 +275,18 @@ TEST(NotewrightReadJson, CarriageReturnLineEndsReadLikeLineFeeds)
 
 TEST(NotewrightReadJson, ErrorsAreLocatedInTheTextAsWritten)
 {
-    ParsingError syntax;
-    const Result<JsonValue> bad = Notewright::readJson("{\n  \"a\": 1,\n}", &syntax);
+    const auto bad = Notewright::readJson("{\n  \"a\": 1,\n}");
     ASSERT_FALSE(bad.ok());
-    EXPECT_EQ(syntax.kind, Case::memberNameExpected);
+    ASSERT_TRUE(bad.error().syntaxError.has_value());
+    EXPECT_EQ(bad.error().syntaxError->kind, Case::memberNameExpected);
     EXPECT_TRUE(bad.message().contains(QStringLiteral("line 3, column 1"))) << bad.message().toStdString();
 
     // A bad \u escape passes the reader; the strict parser rejects it, and the position
     // accounts for the multi-line comment that was cut before it.
-    ParsingError untouched = ParsingError::nestingTooDeep({7, 7});
-    const Result<JsonValue> escape = Notewright::readJson("/* one\ntwo\n */ [\"\\uZZZZ\"]", &untouched);
+    const auto escape = Notewright::readJson("/* one\ntwo\n */ [\"\\uZZZZ\"]");
     ASSERT_FALSE(escape.ok());
     EXPECT_TRUE(escape.message().contains(QStringLiteral("line 3, column 9"))) << escape.message().toStdString();
-    EXPECT_EQ(untouched, ParsingError::nestingTooDeep({7, 7}));
+    EXPECT_FALSE(escape.error().syntaxError.has_value()) << "not a syntax error of the commented text";
 }
 
 TEST(NotewrightRead, BorrowedBytesAreCopiedBeforeTheyAreViewed)

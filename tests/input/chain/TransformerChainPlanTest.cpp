@@ -1,4 +1,4 @@
-#include "config/Configuration.h"
+#include "config/state/Configuration.h"
 #include "input/chain/TransformerChainPlan.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,11 @@ using Kind = TransformerKind;
 Scheme schemeOf(const char* json)
 {
     auto parsed = parseConfiguration(QStringLiteral("{\"schemes\": [%1]}").arg(QLatin1String(json)), QStringLiteral("t"));
-    if (const auto* error = std::get_if<Configuration::ConfigurationError>(&parsed)) {
-        ADD_FAILURE() << json << ": " << error->errorDescription().toStdString();
+    if (!parsed.ok()) {
+        ADD_FAILURE() << json << ": " << parsed.error().errorDescription().toStdString();
         return {};
     }
-    return std::get<Configuration>(parsed).schemes.at(0);
+    return parsed.value().schemes.at(0);
 }
 
 std::vector<Kind> kindsOf(const std::vector<ChainSlot>& plan)

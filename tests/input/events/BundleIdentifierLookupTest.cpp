@@ -1,5 +1,7 @@
 #include "input/events/BundleIdentifierLookup.h"
 #include "platform/runningapps/RunningApplications.h"
+#include "platform/runningapps/linux/LinuxRunningApplications.h"
+#include "platform/runningapps/sim/SimRunningApplications.h"
 #include "support/TempRoot.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "input/events/MouseButtons.h"
 #include "input/events/MouseEventView.h"
 #include "input/events/ScrollWheelEventView.h"
-#include "platform/events/SimEvents.h"
+#include "platform/events/sim/SimEvents.h"
 
 #include <gtest/gtest.h>
 

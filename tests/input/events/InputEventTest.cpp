@@ -1,5 +1,5 @@
 #include "platform/events/InputEvent.h"
-#include "platform/events/SimEvents.h"
+#include "platform/events/sim/SimEvents.h"
 
 #include <gtest/gtest.h>
 

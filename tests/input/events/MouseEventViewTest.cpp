@@ -1,6 +1,6 @@
 #include "input/events/MouseEventView.h"
 
-#include "platform/events/SimEvents.h"
+#include "platform/events/sim/SimEvents.h"
 
 #include <gtest/gtest.h>
 

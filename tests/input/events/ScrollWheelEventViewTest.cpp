@@ -1,8 +1,9 @@
 #include "input/events/ScrollWheelEventView.h"
 
 #include "base/VirtualScheduler.h"
-#include "platform/events/SimEvents.h"
+#include "platform/events/sim/SimEvents.h"
 #include "platform/systemlog/SystemLog.h"
+#include "platform/systemlog/sim/SimSystemLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "input/permission/AccessibilityPermission.h"
 #include "support/TempRoot.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <gtest/gtest.h>
 

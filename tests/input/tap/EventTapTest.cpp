@@ -1,6 +1,7 @@
 #include "input/EventPipelineHarness.h"
 #include "input/events/OwnEventMarkers.h"
-#include "platform/events/SimEvents.h"
+#include "platform/events/sim/SimEvents.h"
+#include "platform/eventtap/sim/SimEventTaps.h"
 
 #include <gtest/gtest.h>
 

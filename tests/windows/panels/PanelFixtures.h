@@ -49,6 +49,7 @@ inline QImage iconOf(QColor color) {
 #include "base/VirtualScheduler.h"
 #include "platform/screens/Screens.h"
 #include "windows/panels/WindowPictureLoader.h"
+#include "platform/screens/sim/SimScreens.h"
 
 // One 1440 × 900 screen with a 25-point bar along its top.
 inline SimScreens oneScreen() {

@@ -3,6 +3,7 @@
 
 #include "windows/panels/PanelFixtures.h"
 #include "windows/panels/PanelPainting.h"
+#include "platform/screens/sim/SimScreens.h"
 
 #include <QDir>
 #include <QLinearGradient>

@@ -2,6 +2,7 @@
 
 #include "windows/panels/PanelFixtures.h"
 #include "windows/panels/WindowBrowserOverlayView.h"
+#include "platform/screens/sim/SimScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "windows/panels/WindowStackSelectorWindow.h"
 
 #include "windows/panels/PanelFixtures.h"
+#include "platform/screens/sim/SimScreens.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/launcher/sim/SimProcessLauncher.h"
 #include "platform/sampler/StackSampler.h"
 
 // Records the requests; a test ends each run with a status after writing its report. The

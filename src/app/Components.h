@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+class BackgroundScheduler;
+class BundleIdentifierLookup;
+class CPUWatchdog;
+class ConfigurationState;
+class CrashPrompt;
+class CrashReporter;
+class DebugLog;
+class DiagnosticsReport;
+class KeyboardShortcutsState;
+class PreferenceStore;
+class QueuedWindowPictureLoader;
+class WindowActions;
+class WindowBrowserOverlayWindow;
+struct WindowMinimizeStateStore;
+class WindowPanelsBridge;
+class WindowSnapAnimator;
+class WindowSnapStateStore;
+class WindowStackManager;
+class WindowStackSelectorWindow;
+struct Platform;
+
+// The program's components, built once in a fixed order (the order of the members below),
+// each handed its collaborators. No library builds another component for itself: whatever a
+// component needs comes from here. Destroyed in the reverse order; the program keeps its
+// one set for the life of the process.
+class Components {
+public:
+    explicit Components(Platform& platform);
+    ~Components();
+    Components(const Components&) = delete;
+    Components& operator=(const Components&) = delete;
+
+    Platform& platform;
+    // First, and made the shared log at once: everything after it may log.
+    std::unique_ptr<DebugLog> debugLog;
+    std::unique_ptr<PreferenceStore> preferenceStore;
+    std::unique_ptr<KeyboardShortcutsState> keyboardShortcuts;
+    std::unique_ptr<ConfigurationState> configuration;
+    // Made the lookup that bundleIdentifierForPid() asks.
+    std::unique_ptr<BundleIdentifierLookup> bundleIdentifiers;
+    std::unique_ptr<DiagnosticsReport> diagnosticsReport;
+    std::unique_ptr<CrashPrompt> crashPrompt;
+    std::unique_ptr<CrashReporter> crashReporter;
+    // The watchdog's ticks run on a thread of their own, so that a busy main thread is seen.
+    std::unique_ptr<BackgroundScheduler> watchdogTimers;
+    std::unique_ptr<CPUWatchdog> cpuWatchdog;
+    // Window management: snapping, maximize and minimize, and the window-switching actions
+    // with their panels.
+    std::unique_ptr<WindowSnapStateStore> windowSnapStates;
+    std::unique_ptr<WindowSnapAnimator> windowSnapAnimator;
+    std::unique_ptr<WindowMinimizeStateStore> windowMinimizeStates;
+    std::unique_ptr<WindowActions> windowActions;
+    std::unique_ptr<WindowStackSelectorWindow> stackSelector;
+    std::unique_ptr<QueuedWindowPictureLoader> windowPictures;
+    std::unique_ptr<WindowBrowserOverlayWindow> browserOverlay;
+    std::unique_ptr<WindowPanelsBridge> windowPanels;
+    std::unique_ptr<WindowStackManager> windowStack;
+};

@@ -1,0 +1,89 @@
+#include "config/preferences/ActionDisplayText.h"
+
+#include "actions/chordwick/KeyCodeName.h"
+#include "config/preferences/CustomGestureLookup.h"
+#include "config/schemes/MappingAction.h"
+#include "platform/events/InputEvent.h"
+
+#include <QStringList>
+
+namespace {
+
+using SimpleAction = MappingAction::SimpleAction;
+using Kind = MappingAction::Kind;
+
+// The format of the kinds that carry a distance; translated first, filled in by the caller.
+QString distanceFormat(Kind kind)
+{
+    switch (kind) {
+    case Kind::mouseWheelScrollUp:
+        return MappingAction::tr("Scroll up %1");
+    case Kind::mouseWheelScrollDown:
+        return MappingAction::tr("Scroll down %1");
+    case Kind::mouseWheelScrollLeft:
+        return MappingAction::tr("Scroll left %1");
+    case Kind::mouseWheelScrollRight:
+        return MappingAction::tr("Scroll right %1");
+    case Kind::rotateWindowStackUp:
+        return MappingAction::tr("Rotate window stack up %1");
+    default:
+        return MappingAction::tr("Rotate window stack down %1");
+    }
+}
+
+} // namespace
+
+QString MappingAction::description(const Preferences& preferences) const
+{
+    switch (m_kind) {
+    case Kind::simpleAction:
+        return description(m_simple);
+    case Kind::run:
+        return tr("Run: %1").arg(m_text);
+    case Kind::mouseWheelScrollUp:
+    case Kind::mouseWheelScrollDown:
+    case Kind::mouseWheelScrollLeft:
+    case Kind::mouseWheelScrollRight:
+    case Kind::rotateWindowStackUp:
+    case Kind::rotateWindowStackDown:
+        // The distance text ("3", "2.5px", "auto") is the configuration's own and stays as it is.
+        return distanceFormat(m_kind).arg(m_distance.description());
+    case Kind::customGesture:
+        // The user named the gesture; the name is shown as typed, never translated.
+        if (const std::optional<CustomGestureConfig> gesture = findCustomGesture(preferences, m_text))
+            return gesture->name();
+        return tr("Custom Gesture: %1").arg(m_text);
+    case Kind::keystroke:
+        return keystrokeDescription(m_keyCode, m_modifierFlags);
+    case Kind::openFileOrApp:
+        return tr("Open: %1").arg(lastPathComponent(m_text));
+    }
+    return description(SimpleAction::auto_);
+}
+
+QString keystrokeDescription(quint16 keyCode, quint64 flags)
+{
+    // Command, shift, option, control: not the order menus show them in, but the order these
+    // texts have always had.
+    QStringList parts;
+    if (flags & EventFlags::command)
+        parts.append(QStringLiteral("\u2318"));
+    if (flags & EventFlags::shift)
+        parts.append(QStringLiteral("\u21E7"));
+    if (flags & EventFlags::option)
+        parts.append(QStringLiteral("\u2325"));
+    if (flags & EventFlags::control)
+        parts.append(QStringLiteral("\u2303"));
+    parts.append(keyCodeName(keyCode));
+    return MappingAction::tr("Keystroke: %1").arg(parts.join(u'+'));
+}
+
+QString lastPathComponent(QStringView path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    if (path == u"/")
+        return QStringLiteral("/");
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return path.sliced(slash + 1).toString();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The one-line texts shown for actions in the mapping lists and editors, the gesture
+// indicator, the built-in gesture descriptions and the log lines of the actions subsystem.
+// MappingAction::description() is defined beside these, MappingAction::description(SimpleAction)
+// beside the mapping actions, where the built-in gestures take their names from it.
+//
+// Every English text is its own translation key (context "MappingAction"), so a language
+// without an entry shows the English text; formats are translated first and filled in after.
+// Nothing is cached: the texts follow the current translation and, for custom gestures, the
+// stored gestures at the moment of the call.
+
+// "Keystroke: " and the held modifiers in the order ⌘ (command), ⇧ (shift), ⌥ (option),
+// ⌃ (control), then the key's name, joined with "+": "Keystroke: ⌘+⌥+X". Flag bits other
+// than the four modifiers add nothing.
+QString keystrokeDescription(quint16 keyCode, quint64 flags);
+
+// The last component of a path as file browsers name it: the file or folder name with its
+// extension; a trailing slash is ignored ("/Users/me/Documents/" gives "Documents"); the
+// root alone gives "/".
+QString lastPathComponent(QStringView path);

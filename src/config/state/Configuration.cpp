@@ -1,0 +1,122 @@
+#include "config/state/Configuration.h"
+
+#include "base/AtomicFile.h"
+#include "base/Hashing.h"
+#include "config/notewright/Notewright.h"
+#include "json/JsonWriter.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/appinfo/BuildInfo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+using ConfigurationError = Configuration::ConfigurationError;
+
+ConfigurationError ConfigurationError::unsupportedEncoding()
+{
+    return ConfigurationError(Kind::unsupportedEncoding, tr("Unsupported encoding, expected UTF-8"));
+}
+
+ConfigurationError ConfigurationError::parseError(const DecodingError& cause)
+{
+    // DecodingError words the type mismatch and the missing key itself and sends custom
+    // errors through "Invalid JSON: %1".
+    return ConfigurationError(Kind::parseError, cause.configurationMessage(), cause);
+}
+
+ConfigurationError ConfigurationError::parseError(const QString& causeDescription)
+{
+    return ConfigurationError(Kind::parseError, invalidJsonMessage(causeDescription));
+}
+
+ConfigurationError ConfigurationError::parseError(const ConfigurationError& cause)
+{
+    return ConfigurationError(Kind::parseError, invalidJsonMessage(cause.errorDescription()), cause.decodingError());
+}
+
+QString Configuration::schemaReference(const AppInfoManager& appInfo)
+{
+    return schemaReference(QStringLiteral(TERVALIN_PRODUCT_SITE), appInfo.appVersion());
+}
+
+QString Configuration::schemaReference(const QString& productSite, const QString& appVersion)
+{
+    const QUrl url(productSite);
+    QString base;
+    if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty())
+        base = url.scheme() + QStringLiteral("://") + url.host() + QLatin1Char('/');
+    else
+        base = productSite.endsWith(QLatin1Char('/')) ? productSite : productSite + QLatin1Char('/');
+    return base + appVersion;
+}
+
+Configuration Configuration::empty(const QString& schemaReference)
+{
+    return Configuration{schemaReference, {}};
+}
+
+Configuration Configuration::decode(Decoder& decoder)
+{
+    KeyedDecoder object = decoder.keyed();
+    Configuration configuration;
+    configuration.schemes = object.decode<QList<Scheme>>("schemes");
+    return configuration;
+}
+
+JsonValue Configuration::toJson() const
+{
+    ObjectEncoder object;
+    object.encode("$schema", jsonSchema);
+    object.encode("schemes", schemes);
+    return object.take();
+}
+
+QString Configuration::dump() const
+{
+    QString text = QStringLiteral("$schema: ") + jsonSchema;
+    for (const Scheme& scheme : schemes)
+        text += QLatin1Char('\n') + scheme.description();
+    return text;
+}
+
+Result<Configuration, ConfigurationError> parseConfiguration(const QString& text, const QString& schemaReference)
+{
+    // A QString that holds unpaired surrogates has no UTF-8 form.
+    if (!text.isValidUtf16())
+        return ConfigurationError::parseError(ConfigurationError::unsupportedEncoding());
+
+    Result<JsonValue, Notewright::ReadError> json = Notewright::readJson(text.toUtf8());
+    if (!json)
+        return ConfigurationError::parseError(json.message());
+
+    DecodeResult<Configuration> decoded = decodeJson<Configuration>(json.value());
+    if (!decoded)
+        return ConfigurationError::parseError(decoded.error());
+    Configuration configuration = std::move(decoded).value();
+    configuration.jsonSchema = schemaReference;
+    return configuration;
+}
+
+Status writeConfiguration(const QString& path, const Configuration& configuration)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+        return Status::failure(QCoreApplication::translate("Configuration", "Could not create the folder %1.").arg(folder));
+
+    QByteArray bytes = JsonWriter::write(configuration.toJson(), JsonWriter::Pretty);
+    bytes.append('\n');
+
+    return writeFileAtomically(path, bytes);
+}
+
+std::size_t qHash(const Configuration::MappingKey& key, std::size_t seed)
+{
+    return qHashMulti(seed, hashOptional(key.button), hashOptional(key.key), hashOptional(key.scroll), key.modCommand,
+                      key.modShift, key.modOption, key.modControl);
+}
+
+std::size_t qHash(const Configuration::DeviceGroupKey& key, std::size_t seed)
+{
+    return qHashMulti(seed, key.vendorID, key.productID, hashOptional(key.productName), hashOptional(key.app));
+}

@@ -1,0 +1,217 @@
+#include "config/state/ConfigurationState.h"
+
+#include "base/AtomicFile.h"
+#include "base/TimeFormat.h"
+#include "platform/Platform.h"
+#include "platform/alerts/Alerts.h"
+#include "platform/paths/Paths.h"
+#include "platform/systemlog/SystemLog.h"
+#include "platform/workspace/Workspace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTimeZone>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kSaveDebounce = 200ms;
+
+// A name beside `path` that is not taken yet: "<path>.<label>-<stamp>", then "-2", "-3" ...
+QString freeCopyName(const QString& path, const QString& label, const QString& stamp)
+{
+    const QString base = path + QLatin1Char('.') + label + QLatin1Char('-') + stamp;
+    QString candidate = base;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = base + QLatin1Char('-') + QString::number(n);
+    return candidate;
+}
+
+} // namespace
+
+void ConfigurationLog::info(const QString& message) const
+{
+    m_log->write(m_subsystem, QStringLiteral("AppDelegate"), SystemLogLevel::Info, message);
+}
+
+ConfigurationState::ConfigurationState(const Paths& paths, Scheduler& scheduler, Alerts& alerts, SystemLog& systemLog,
+                                       const AppInfo& appInfo, Workspace& workspace, QObject* parent)
+    : QObject(parent)
+    , m_configurationPath(configurationFilePath(paths))
+    , m_scheduler(&scheduler)
+    , m_alerts(&alerts)
+    , m_workspace(&workspace)
+    , m_appInfo(appInfo)
+    , m_log(systemLog, m_appInfo.bundleIdentifier())
+    , m_schemaReference(Configuration::schemaReference(m_appInfo))
+    , m_saveTimer(scheduler)
+    , m_configuration(Configuration::empty(m_schemaReference))
+{
+}
+
+ConfigurationState::ConfigurationState(const Platform& platform, QObject* parent)
+    : ConfigurationState(platform.system.paths, platform.system.scheduler, platform.desktop.alerts, platform.system.systemLog, platform.system.appInfo,
+                         platform.desktop.workspace, parent)
+{
+}
+
+ConfigurationState::~ConfigurationState() = default;
+
+void ConfigurationState::setConfiguration(Configuration configuration)
+{
+    m_configuration = std::move(configuration);
+    emit configurationChanged(m_configuration);
+    scheduleConfigurationSave();
+}
+
+void ConfigurationState::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged(m_loading);
+}
+
+void ConfigurationState::scheduleConfigurationSave()
+{
+    m_saveTimer.stop();
+    if (m_loading)
+        return;
+    m_saveTimer.start(kSaveDebounce, false, [this] {
+        m_log.info(QStringLiteral("Saving new configuration: %1").arg(m_configuration.dump()));
+        (void)saveConfiguration();
+    });
+}
+
+void ConfigurationState::loadConfiguration()
+{
+    setLoading(true);
+
+    if (!QFileInfo::exists(m_configurationPath)) {
+        m_log.info(QStringLiteral("No configuration file found, try creating a default one"));
+        m_log.info(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)"));
+        (void)saveConfiguration();
+        setLoading(false);
+        return;
+    }
+
+    QFile file(m_configurationPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failLoading(file.errorString(), std::nullopt);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failLoading(file.errorString(), std::nullopt);
+        return;
+    }
+    file.close();
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        failLoading(Configuration::ConfigurationError::unsupportedEncoding().errorDescription(), bytes);
+        return;
+    }
+
+    auto parsed = parseConfiguration(text, m_schemaReference);
+    if (!parsed) {
+        failLoading(parsed.error().errorDescription(), bytes);
+        return;
+    }
+    const Configuration& read = parsed.value();
+    Configuration normalised = read;
+    normalised.normalise();
+    const bool changed = normalised.schemes != read.schemes;
+
+    // The file is readable again: whatever was kept from an earlier failure is no longer at
+    // stake.
+    m_pendingCopy.reset();
+
+    setConfiguration(std::move(normalised));
+    if (changed) {
+        // Normalisation drops duplicate device schemes with their settings; the user's own
+        // text stays beside the rewritten file.
+        keepCopy(QStringLiteral("before-normalising"), bytes);
+        (void)saveConfiguration();
+    }
+    m_log.info(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)"));
+    setLoading(false);
+}
+
+void ConfigurationState::failLoading(const QString& description, std::optional<QByteArray> bytes)
+{
+    // Whatever was waiting to be written would replace the file the user is about to fix.
+    m_saveTimer.stop();
+    keepCopy(QStringLiteral("unreadable"), std::move(bytes));
+    showAlert(tr("Failed to load the configuration: %1").arg(description));
+    setLoading(false);
+}
+
+void ConfigurationState::keepCopy(const QString& label, std::optional<QByteArray> bytes)
+{
+    // The same broken text reloaded again needs no second copy, as long as the first is there.
+    if (bytes && m_lastCopiedBytes == bytes && QFileInfo::exists(m_lastCopyPath))
+        return;
+    const QString stamp =
+        TimeFormat::fileStamp(m_scheduler->now(), QStringLiteral("yyyy-MM-dd_HH-mm-ss"), QTimeZone::systemTimeZone());
+    m_pendingCopy = PendingCopy{freeCopyName(m_configurationPath, label, stamp), std::move(bytes)};
+    writePendingCopy();
+}
+
+bool ConfigurationState::writePendingCopy()
+{
+    if (!m_pendingCopy)
+        return true;
+    const PendingCopy& copy = *m_pendingCopy;
+    bool kept = false;
+    if (copy.bytes) {
+        const Status written = writeFileAtomically(copy.target, *copy.bytes);
+        kept = written.ok();
+        if (kept) {
+            m_lastCopiedBytes = copy.bytes;
+            m_lastCopyPath = copy.target;
+        }
+        else
+            m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
+                           .arg(copy.target, written.message()));
+    } else if (!QFileInfo::exists(m_configurationPath)) {
+        kept = true; // nothing left to protect
+    } else {
+        kept = QFile::copy(m_configurationPath, copy.target);
+        if (!kept)
+            m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1").arg(copy.target));
+    }
+    if (kept)
+        m_pendingCopy.reset();
+    return kept;
+}
+
+Status ConfigurationState::saveConfiguration()
+{
+    if (!writePendingCopy()) {
+        const QString reason = tr("A copy of the existing file could not be kept at %1.").arg(m_pendingCopy->target);
+        showAlert(tr("Failed to save the configuration: %1").arg(reason));
+        return Status::failure(reason);
+    }
+    Status written = writeConfiguration(m_configurationPath, m_configuration);
+    if (!written)
+        showAlert(tr("Failed to save the configuration: %1").arg(written.message()));
+    return written;
+}
+
+void ConfigurationState::revealInFinder()
+{
+    m_workspace->selectInFileManager(QFileInfo(m_configurationPath).absoluteFilePath());
+}
+
+void ConfigurationState::showAlert(const QString& message)
+{
+    AlertRequest alert;
+    alert.style = AlertStyle::warning;
+    alert.title = message;
+    alert.buttons = QStringList{tr("OK")};
+    m_alerts->runModal(alert);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "base/Scheduler.h"
+#include "config/state/Configuration.h"
+#include "platform/appinfo/AppInfo.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class Alerts;
+class Paths;
+class SystemLog;
+class Workspace;
+struct Platform;
+
+Q_DECLARE_METATYPE(Configuration)
+
+// The configuration store's lines in the system log: the category "AppDelegate", info level,
+// the bundle identifier as subsystem.
+class ConfigurationLog {
+public:
+    ConfigurationLog(SystemLog& log, QString subsystem) : m_log(&log), m_subsystem(std::move(subsystem)) {}
+    void info(const QString& message) const;
+
+private:
+    SystemLog* m_log;
+    QString m_subsystem;
+};
+
+// Owns the configuration in force and ties it to the configuration file
+// (".config/tervalin/tervalin.json" under the home folder).
+//
+// Contract:
+// - The file is read by loadConfiguration() only (at launch and on an explicit reload), never
+//   by watching it. What is read is normalised and published; the file is rewritten at once
+//   only when normalisation changed the schemes, so a hand-written file keeps its comments and
+//   layout until the program itself changes something.
+// - Every assignment of `configuration` emits configurationChanged at once and (re)starts the
+//   0.2 s save debounce; a burst of changes writes the file once, 0.2 s after the last one.
+//   While a load runs no save is scheduled, and a pending one is cancelled.
+// - A file that cannot be read (unreadable, not UTF-8, a syntax or decoding error) leaves the
+//   configuration in force as it was, cancels a pending save and shows the load alert. The
+//   file's bytes are first kept in a copy beside it ("<name>.unreadable-<stamp>"), so no later
+//   save can cost the user their text; if that copy cannot be made, saves fail (with the save
+//   alert) rather than replace the file. A normalising rewrite likewise keeps the replaced
+//   bytes in "<name>.before-normalising-<stamp>" first.
+// - A missing file is created from the configuration in force, folder included, with no alert.
+// - Load and save failures are shown as modal alerts. Main thread only.
+class ConfigurationState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Configuration configuration READ configuration WRITE setConfiguration NOTIFY configurationChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+
+public:
+    ConfigurationState(const Paths& paths, Scheduler& scheduler, Alerts& alerts, SystemLog& systemLog,
+                       const AppInfo& appInfo, Workspace& workspace, QObject* parent = nullptr);
+    explicit ConfigurationState(const Platform& platform, QObject* parent = nullptr);
+    ~ConfigurationState() override;
+
+    const QString& configurationPath() const { return m_configurationPath; }
+    // The schema reference every configuration built here carries.
+    const QString& schemaReference() const { return m_schemaReference; }
+
+    const Configuration& configuration() const { return m_configuration; }
+    // Publishes the configuration, then schedules the save.
+    void setConfiguration(Configuration configuration);
+
+    bool loading() const { return m_loading; }
+
+    // Reads, normalises and publishes the file (see the contract).
+    void loadConfiguration();
+    // Restarts the save debounce; while loading it only cancels a pending save.
+    void scheduleConfigurationSave();
+    // Writes the configuration in force now. On failure shows the save alert and gives back the
+    // error it showed; nothing is retried.
+    Status saveConfiguration();
+    // Whether a debounced save is waiting to run.
+    bool isSavePending() const { return m_saveTimer.isActive(); }
+
+    // Shows the configuration file selected in the file manager.
+    void revealInFinder();
+
+    const ConfigurationLog& log() const { return m_log; }
+
+signals:
+    void configurationChanged(const Configuration& configuration);
+    void loadingChanged(bool loading);
+
+private:
+    struct PendingCopy {
+        QString target;
+        // The bytes to keep; absent when the file could not be read, so it is copied instead.
+        std::optional<QByteArray> bytes;
+    };
+
+    void setLoading(bool loading);
+    void failLoading(const QString& description, std::optional<QByteArray> bytes);
+    void keepCopy(const QString& label, std::optional<QByteArray> bytes);
+    bool writePendingCopy();
+    void showAlert(const QString& message);
+
+    QString m_configurationPath;
+    Scheduler* m_scheduler;
+    Alerts* m_alerts;
+    Workspace* m_workspace;
+    AppInfoManager m_appInfo;
+    ConfigurationLog m_log;
+    QString m_schemaReference;
+
+    Timer m_saveTimer;
+    Configuration m_configuration;
+    bool m_loading = false;
+
+    std::optional<PendingCopy> m_pendingCopy;
+    // The bytes of the last copy made, so that reloading the same broken file does not pile
+    // up identical copies.
+    std::optional<QByteArray> m_lastCopiedBytes;
+    QString m_lastCopyPath;
+};

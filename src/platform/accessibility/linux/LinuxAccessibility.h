@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/accessibility/Accessibility.h"
+
+#include <QString>
+
+// Trusted when some input event device can be read and the virtual input device can be
+// written: what the event tap needs to grab devices and emit their events again.
+class LinuxAccessibility final : public Accessibility {
+public:
+    explicit LinuxAccessibility(QString devRoot = QStringLiteral("/dev")) : m_devRoot(std::move(devRoot)) {}
+    bool isTrusted() const override;
+
+private:
+    QString m_devRoot;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/accessibility/Accessibility.h"
+
+class SimAccessibility final : public Accessibility {
+public:
+    bool isTrusted() const override { return trusted; }
+    bool trusted = true;
+};

@@ -1,0 +1,34 @@
+#include "platform/alerts/linux/LinuxAlerts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+std::unique_ptr<QMessageBox> LinuxAlerts::makeBox(const AlertRequest& alert) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(alert.style == AlertStyle::critical      ? QMessageBox::Critical
+                 : alert.style == AlertStyle::informational ? QMessageBox::Information
+                                                            : QMessageBox::Warning);
+    box->setWindowTitle(QApplication::applicationName());
+    box->setText(alert.title);
+    box->setInformativeText(alert.text);
+    for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
+        // The first button is the default; the second answers Escape, as the desktop expects.
+        QPushButton* button = box->addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        if (i == 0) box->setDefaultButton(button);
+        if (i == 1) box->setEscapeButton(button);
+    }
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box;
+}
+
+int LinuxAlerts::runModal(const AlertRequest& alert) {
+    const std::unique_ptr<QMessageBox> box = makeBox(alert);
+    const QList<QAbstractButton*> buttons = box->buttons();
+    box->show();
+    box->raise();
+    box->activateWindow();
+    box->exec();
+    return int(buttons.indexOf(box->clickedButton()));
+}

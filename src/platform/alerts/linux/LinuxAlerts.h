@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/alerts/Alerts.h"
+
+#include <memory>
+
+class QMessageBox;
+
+// A QMessageBox brought to the front.
+class LinuxAlerts final : public Alerts {
+public:
+    int runModal(const AlertRequest& alert) override;
+    // The message box that runModal shows, its buttons in the request's order.
+    static std::unique_ptr<QMessageBox> makeBox(const AlertRequest& alert);
+};

@@ -1,0 +1,51 @@
+#include "platform/Platform.h"
+
+#include "platform/accessibility/linux/LinuxAccessibility.h"
+#include "platform/alerts/linux/LinuxAlerts.h"
+#include "platform/appinfo/linux/LinuxAppInfo.h"
+#include "platform/crashreports/linux/LinuxCrashReports.h"
+#include "platform/eventtap/linux/LinuxEventTaps.h"
+#include "platform/launcher/linux/LinuxProcessLauncher.h"
+#include "platform/paths/linux/LinuxPaths.h"
+#include "platform/preferences/linux/LinuxPreferences.h"
+#include "platform/process/linux/LinuxProcessInfo.h"
+#include "platform/runningapps/linux/LinuxRunningApplications.h"
+#include "platform/sampler/linux/LinuxStackSampler.h"
+#include "platform/screens/linux/LinuxScreens.h"
+#include "platform/systeminfo/linux/LinuxSystemInfo.h"
+#include "platform/systemlog/linux/LinuxSystemLog.h"
+#include "platform/windowserver/linux/LinuxWindowServer.h"
+#include "platform/windowserver/linux/X11WindowSystem.h"
+#include "platform/workspace/linux/LinuxWorkspace.h"
+
+Platform& Platform::host() {
+    // Created once and never destroyed: the program's own threads (the log and watchdog
+    // queues) may still use them while static objects are torn down at exit.
+    static Platform* platform = [] {
+        auto* paths = new LinuxPaths;
+        auto* launcher = new LinuxProcessLauncher;
+        auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
+        return new Platform{
+            .system = {.scheduler = systemScheduler(),
+                       .paths = *paths,
+                       .appInfo = *new LinuxAppInfo,
+                       .preferences = *new LinuxPreferences(paths->configFolder() + QStringLiteral("/tervalin/preferences.json")),
+                       .systemLog = *new LinuxSystemLog(systemScheduler()),
+                       .systemInfo = *new LinuxSystemInfo,
+                       .processInfo = *new LinuxProcessInfo,
+                       .launcher = *launcher,
+                       .stackSampler = *new LinuxStackSampler,
+                       .crashReports = *new LinuxCrashReports(*paths)},
+            .desktop = {.screens = *new LinuxScreens,
+                        .windowServer = *new LinuxWindowServer,
+                        .workspace = *new LinuxWorkspace,
+                        .runningApplications = *new LinuxRunningApplications,
+                        .alerts = *new LinuxAlerts,
+                        .windowElements = *windows,
+                        .windowList = *windows,
+                        .workspaceApplications = *windows},
+            .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps},
+        };
+    }();
+    return *platform;
+}

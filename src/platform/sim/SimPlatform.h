@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/VirtualScheduler.h"
+#include "platform/Platform.h"
+#include "platform/accessibility/sim/SimAccessibility.h"
+#include "platform/alerts/sim/SimAlerts.h"
+#include "platform/appinfo/sim/SimAppInfo.h"
+#include "platform/crashreports/sim/SimCrashReports.h"
+#include "platform/eventtap/sim/SimEventTaps.h"
+#include "platform/launcher/sim/SimProcessLauncher.h"
+#include "platform/paths/sim/SimPaths.h"
+#include "platform/preferences/sim/SimPreferences.h"
+#include "platform/process/sim/SimProcessInfo.h"
+#include "platform/runningapps/sim/SimRunningApplications.h"
+#include "platform/sampler/sim/SimStackSampler.h"
+#include "platform/screens/sim/SimScreens.h"
+#include "platform/systeminfo/sim/SimSystemInfo.h"
+#include "platform/systemlog/sim/SimSystemLog.h"
+#include "platform/windowserver/sim/SimWindowServer.h"
+#include "platform/windowserver/sim/SimWindowWorld.h"
+#include "platform/workspace/sim/SimWorkspace.h"
+
+// Every platform service in its test form, on virtual time, with all folders under `root`.
+class SimPlatform {
+public:
+    explicit SimPlatform(const QString& root);
+
+    VirtualScheduler scheduler;
+    SimPaths paths;
+    SimAppInfo appInfo;
+    SimPreferences preferences;
+    SimSystemLog systemLog{scheduler};
+    SimSystemInfo systemInfo;
+    SimScreens screens;
+    SimAccessibility accessibility;
+    SimWindowServer windowServer;
+    SimProcessInfo processInfo;
+    SimProcessLauncher launcher;
+    SimStackSampler stackSampler;
+    SimCrashReports crashReports{paths};
+    SimAlerts alerts;
+    SimWorkspace workspace;
+
+    SimRunningApplications runningApplications;
+    SimEventTaps eventTaps{scheduler, accessibility};
+    SimWindowWorld windows;
+
+    Platform platform{
+        .system = {.scheduler = scheduler,
+                   .paths = paths,
+                   .appInfo = appInfo,
+                   .preferences = preferences,
+                   .systemLog = systemLog,
+                   .systemInfo = systemInfo,
+                   .processInfo = processInfo,
+                   .launcher = launcher,
+                   .stackSampler = stackSampler,
+                   .crashReports = crashReports},
+        .desktop = {.screens = screens,
+                    .windowServer = windowServer,
+                    .workspace = workspace,
+                    .runningApplications = runningApplications,
+                    .alerts = alerts,
+                    .windowElements = windows,
+                    .windowList = windows,
+                    .workspaceApplications = windows},
+        .input = {.accessibility = accessibility, .eventTaps = eventTaps},
+    };
+};
