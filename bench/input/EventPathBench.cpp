@@ -32,6 +32,9 @@ namespace {
 constexpr quint64 kMouse = 7;
 constexpr qint32 kTarget = 4242;
 
+// Every transformer the program builds is in the chain: shortcuts (three of them), reverse,
+// linear on both axes, acceleration and speed, click debouncing of two buttons, modifier
+// actions and universal back/forward.
 struct Pipeline {
     EventPipelineHarness harness;
 
@@ -44,13 +47,22 @@ struct Pipeline {
             schemes << QStringLiteral(
                            R"({"if": [{"device": {"vendorID": "0x46d", "productID": "0x%1"}, "app": "org.example.app%2"},
                                       {"device": {"category": "mouse"}, "app": "org.example.browser"}],
-                               "scrolling": {"reverse": {"vertical": true}, "speed": %3},
-                               "buttons": {"mappings": [{"button": 3, "action": "missionControl"}]}})")
+                               "scrolling": {"reverse": {"vertical": true}, "speed": %3,
+                                             "distance": {"vertical": 3, "horizontal": "12px"}, "acceleration": 1.5,
+                                             "modifiers": {"command": {"type": "zoom"},
+                                                           "shift": {"type": "changeSpeed", "scale": 2}}},
+                               "buttons": {"mappings": [{"button": 3, "action": "missionControl"}],
+                                           "clickDebouncing": {"timeout": 40, "buttons": [1, 2]},
+                                           "universalBackForward": true}})")
                            .arg(0xc000 + i, 0, 16)
                            .arg(i)
                            .arg(0.1 * (i % 5));
         }
         harness.setSchemes(QLatin1Char('[') + schemes.join(QLatin1Char(',')) + QLatin1Char(']'));
+        using Simple = MappingAction::SimpleAction;
+        harness.shortcuts.setShortcuts({{40, EventFlags::command | EventFlags::shift, Simple::missionControl},
+                                        {41, EventFlags::command, Simple::launchpad},
+                                        {42, EventFlags::control, Simple::showDesktop}});
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/state/ConfigurationState.h"
+#include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "input/chain/EventDevices.h"
 #include "input/chain/EventTransformerManager.h"
@@ -8,6 +9,8 @@
 #include "platform/hid/PointerDevice.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
 #include "input/tap/EventTap.h"
+#include "input/transformers/ActionRunner.h"
+#include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/runningapps/RunningApplications.h"
 #include "support/TempRoot.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"
@@ -19,17 +22,21 @@
 
 // The event pipeline over the simulated platform: the tap, the chain manager, a device table
 // and processes described as data. Scenarios feed events as devices would and read what
-// reached the applications. Transformers come from `factory`, which tests replace with probes
-// until the program's own transformers are in place.
+// reached the applications. Transformers are the program's own unless a test gives a factory
+// (probes, say); the program's post to the simulated stream, run shortcuts through `actions`
+// and log to the simulated system log.
 struct EventPipelineHarness {
-    explicit EventPipelineHarness(TransformerFactory transformers = programTransformerFactory())
+    static inline const QString kSubsystem = QStringLiteral("com.tervalin.Tervalin");
+
+    explicit EventPipelineHarness(TransformerFactory transformers = {})
         : manager({.configuration = configuration,
                    .preferences = preferences,
                    .devices = devices,
                    .processes = {bundles, processes},
+                   .shortcuts = &shortcuts,
                    .log = EventLog(sim.systemLog, QStringLiteral("com.tervalin.Tervalin"),
                                    QString::fromLatin1(EventTransformerManager::kLogCategory)),
-                   .factory = std::move(transformers)})
+                   .factory = transformers ? std::move(transformers) : programTransformers()})
     {
     }
 
@@ -60,8 +67,20 @@ struct EventPipelineHarness {
     SimPlatform& sim = *fixture.sim;
     PreferenceStore preferences{sim.preferences, sim.paths, sim.appInfo};
     ConfigurationState configuration{sim.platform};
+    TransformerFactory programTransformers()
+    {
+        return programTransformerFactory({.taps = sim.eventTaps,
+                                          .bundles = bundles,
+                                          .shortcuts = shortcuts,
+                                          .actions = actions,
+                                          .log = sim.systemLog,
+                                          .subsystem = kSubsystem});
+    }
+
     SimRunningApplications processes;
     BundleIdentifierLookup bundles{processes};
+    KeyboardShortcutsState shortcuts{preferences};
+    ActionRunnerSlot actions;
     EventDeviceTable devices;
     EventTransformerManager manager;
     EventTap tap{{.taps = sim.eventTaps,

@@ -46,7 +46,7 @@ public:
         // For the shortcut count in the chain's log line; none reads as no shortcuts.
         const KeyboardShortcutsState* shortcuts = nullptr;
         EventLog log;
-        TransformerFactory factory = programTransformerFactory();
+        TransformerFactory factory;  // required
     };
 
     explicit EventTransformerManager(Services services);

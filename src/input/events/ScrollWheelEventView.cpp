@@ -43,12 +43,12 @@ QString text(const ScrollAxisDeltas& axis)
         .arg(axis.hid);
 }
 
-QString text(const ScrollDeltas& deltas)
+}  // namespace
+
+QString scrollDeltasText(const ScrollDeltas& deltas)
 {
     return QStringLiteral("{h %1, v %2}").arg(text(deltas.horizontal), text(deltas.vertical));
 }
-
-}  // namespace
 
 int ScrollWheelEventView::horizontalDirection(const InputEvent& event)
 {
@@ -106,7 +106,7 @@ void ScrollWheelEventView::transform(ScrollAxisColumn a, ScrollAxisColumn b)
         const QString matrix = QStringLiteral("{a (%1, %2), b (%3, %4)}").arg(a[0]).arg(a[1]).arg(b[0]).arg(b[1]);
         m_trace->log.write(m_trace->subsystem, QString::fromLatin1(kLogCategory), SystemLogLevel::Info,
                            QStringLiteral("transform: oldValue=%1, matrix=%2, newValue=%3")
-                               .arg(text(old), matrix, text(updated)));
+                               .arg(scrollDeltasText(old), matrix, scrollDeltasText(updated)));
     }
 }
 

@@ -25,6 +25,9 @@ struct ScrollDeltas {
     friend bool operator==(const ScrollDeltas&, const ScrollDeltas&) = default;
 };
 
+// The text form of deltas in log lines: "{h (line 1, fixedPt 1, point 10, hid 0), v (...)}".
+QString scrollDeltasText(const ScrollDeltas& deltas);
+
 // A column of the 2 x 2 axis matrix: (factor of the horizontal delta, factor of the vertical).
 using ScrollAxisColumn = std::array<double, 2>;
 

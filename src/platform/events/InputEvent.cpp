@@ -131,3 +131,62 @@ bool operator==(const EventFieldValues& a, const EventFieldValues& b)
     return std::all_of(a.m_overflow.begin(), a.m_overflow.begin() + a.m_overflowCount, holds)
            && std::all_of(a.m_spill.begin(), a.m_spill.end(), holds);
 }
+
+qint64 scrollLinesForPoints(double points)
+{
+    if (points == 0 || std::isnan(points)) return 0;
+    const double lines = std::max(std::trunc(std::fabs(points) / kScrollPointsPerLine), 1.0);
+    const qint64 whole = truncatedToInteger(lines);
+    return points > 0 ? whole : -whole;
+}
+
+namespace {
+
+InputEvent scrollEvent(bool continuous)
+{
+    InputEvent event;
+    event.type = InputEventType::scrollWheel;
+    event.setIntegerField(EventField::scrollIsContinuous, continuous ? 1 : 0);
+    return event;
+}
+
+}  // namespace
+
+InputEvent makeLineScrollEvent(qint64 vertical, qint64 horizontal)
+{
+    InputEvent event = scrollEvent(false);
+    event.setIntegerField(EventField::scrollDeltaAxis1, vertical);
+    event.setDoubleField(EventField::scrollFixedPtDeltaAxis1, double(vertical));
+    event.setDoubleField(EventField::scrollPointDeltaAxis1, double(vertical) * kScrollPointsPerLine);
+    event.setIntegerField(EventField::scrollDeltaAxis2, horizontal);
+    event.setDoubleField(EventField::scrollFixedPtDeltaAxis2, double(horizontal));
+    event.setDoubleField(EventField::scrollPointDeltaAxis2, double(horizontal) * kScrollPointsPerLine);
+    return event;
+}
+
+InputEvent makePointScrollEvent(double vertical, double horizontal)
+{
+    InputEvent event = scrollEvent(true);
+    event.setIntegerField(EventField::scrollDeltaAxis1, scrollLinesForPoints(vertical));
+    event.setDoubleField(EventField::scrollFixedPtDeltaAxis1, vertical / kScrollPointsPerLine);
+    event.setDoubleField(EventField::scrollPointDeltaAxis1, vertical);
+    event.setIntegerField(EventField::scrollDeltaAxis2, scrollLinesForPoints(horizontal));
+    event.setDoubleField(EventField::scrollFixedPtDeltaAxis2, horizontal / kScrollPointsPerLine);
+    event.setDoubleField(EventField::scrollPointDeltaAxis2, horizontal);
+    return event;
+}
+
+InputEvent makeKeyboardEvent(quint16 keyCode, bool keyDown)
+{
+    InputEvent event;
+    event.type = keyDown ? InputEventType::keyDown : InputEventType::keyUp;
+    event.setIntegerField(EventField::keyboardKeycode, keyCode);
+    return event;
+}
+
+InputEvent makeGestureEvent()
+{
+    InputEvent event;
+    event.type = InputEventType::gesture;
+    return event;
+}

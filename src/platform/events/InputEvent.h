@@ -88,6 +88,20 @@ inline constexpr quint32 scrollPhase = 99;
 inline constexpr quint32 scrollMomentumPhase = 123;
 }  // namespace EventField
 
+// How the encodings of a scroll event's movement are filled, per axis, wherever the program
+// makes a scroll event or sets a delta from a distance in points:
+// - whole lines (a notched wheel): continuous flag 0; line delta n; fixed-point delta n;
+//   point delta n x kScrollPointsPerLine.
+// - points (continuous scrolling): continuous flag 1; point delta p; fixed-point delta
+//   p / kScrollPointsPerLine; line delta scrollLinesForPoints(p), which has the sign of p,
+//   moves at least one line while p moves, and is 0 only when p is 0.
+// The HID scroll values belong to the device: an event the program makes has no HID event.
+inline constexpr double kScrollPointsPerLine = 10;
+
+// The whole lines that a movement of `points` counts as: sign(p) x max(1, trunc(|p| / 10)),
+// 0 for 0 and not-a-number, saturating at the 64-bit limits.
+qint64 scrollLinesForPoints(double points);
+
 // Numbered values of an event, each kept as the kind it was written as (integer or double).
 // Either kind can be read as the other: a double read as an
 // integer is truncated toward zero and saturates at the 64-bit limits (not-a-number reads 0).
@@ -172,6 +186,9 @@ public:
     // negative number meaning none); absent when that conversion fails, in which case readers
     // fall back to the mouse-button-number field.
     std::optional<qint64> applicationButtonNumber;
+    // When the event happened, in nanoseconds of the system's monotonic uptime; 0 for an
+    // event the program made itself.
+    quint64 timestamp = 0;
 
     qint64 integerField(quint32 field) const { return m_fields.integerValue(field); }
     double doubleField(quint32 field) const { return m_fields.doubleValue(field); }
@@ -194,3 +211,15 @@ public:
 private:
     EventFieldValues m_fields;
 };
+
+// Events the program makes itself, to post. They name no process and carry no user data, no
+// HID event, no location and no time.
+//
+// A scroll-wheel event moving by whole lines on each axis, filled as the rule above says.
+InputEvent makeLineScrollEvent(qint64 vertical, qint64 horizontal);
+// A scroll-wheel event moving by points on each axis, filled as the rule above says.
+InputEvent makePointScrollEvent(double vertical, double horizontal);
+// A key press or release of `keyCode`, with no modifier flags.
+InputEvent makeKeyboardEvent(quint16 keyCode, bool keyDown);
+// A gesture event with no gesture fields yet: its maker fills them.
+InputEvent makeGestureEvent();

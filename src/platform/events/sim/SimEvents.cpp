@@ -18,6 +18,7 @@ InputEvent simEvent(const SimMouseEvent& description)
     event.location = description.location;
     event.applicationButtonNumber = description.applicationButtonNumber;
     event.setIntegerField(EventField::mouseButtonNumber, description.button);
+    event.timestamp = description.timestamp;
     setProcesses(event, description.sourcePid, description.targetPid);
     return event;
 }

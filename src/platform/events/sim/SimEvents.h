@@ -16,6 +16,7 @@ struct SimMouseEvent {
     quint64 flags = 0;
     qint32 sourcePid = 0;
     qint32 targetPid = 0;
+    quint64 timestamp = 0;  // nanoseconds of uptime
 };
 
 struct SimKeyEvent {

@@ -1,0 +1,24 @@
+#pragma once
+
+class EventLog;
+class MappingAction;
+
+// How the event path runs a configured action. The action executor sits above the pipeline
+// and registers itself in an ActionRunnerSlot at start-up.
+class ActionRunner {
+public:
+    virtual ~ActionRunner() = default;
+    // Runs the action at once and returns when its effect has run. Lines about it go to
+    // `log`, the log of the component the action runs for.
+    virtual void execute(const MappingAction& action, const EventLog& log) = 0;
+};
+
+// Where the runner is registered; empty until then. Main thread only.
+class ActionRunnerSlot {
+public:
+    void registerRunner(ActionRunner* runner) { m_runner = runner; }
+    ActionRunner* runner() const { return m_runner; }
+
+private:
+    ActionRunner* m_runner = nullptr;
+};

@@ -1,0 +1,28 @@
+#include "input/transformers/KeyboardShortcutsTransformer.h"
+
+#include "config/preferences/KeyboardShortcutsState.h"
+#include "input/transformers/ActionRunner.h"
+
+InputEvent* KeyboardShortcutsTransformer::transform(InputEvent& event, EventFacts& facts)
+{
+    if (facts.type != InputEventType::keyDown || !facts.keyCode || *facts.keyCode > kHighestKeyCode
+        || *facts.keyCode < 0)
+        return &event;
+    for (const KeyboardShortcut& shortcut : m_shortcuts->shortcuts()) {
+        if (shortcut.keyCode != *facts.keyCode
+            || (shortcut.modifierFlags & KeyboardShortcut::ModifierMask) != facts.modifierFlags)
+            continue;
+        ActionRunner* runner = m_actions->runner();
+        if (!runner) {
+            m_log.info([&] {
+                return QStringLiteral("Action executor unavailable, key %1 passes: %2")
+                    .arg(shortcut.keyCode)
+                    .arg(shortcut.id());
+            });
+            return &event;
+        }
+        runner->execute(shortcut.action, m_log);
+        return nullptr;
+    }
+    return &event;
+}
