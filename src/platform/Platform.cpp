@@ -5,6 +5,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/crashreports/CrashReports.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
+#include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/paths/Paths.h"
 #include "platform/preferences/FilePreferences.h"
@@ -15,6 +16,7 @@
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowServer.h"
 #include "platform/workspace/Workspace.h"
+#include "platform/workspace/linux/LinuxApplicationActivation.h"
 
 Platform& Platform::system() {
     // Created once and never destroyed: the program's own threads (the log and watchdog
@@ -37,7 +39,9 @@ Platform& Platform::system() {
                             *new LinuxCrashReports(*paths),
                             *new QtAlerts,
                             *new LinuxWorkspace,
-                            *new LinuxEventTaps};
+                            *new LinuxEventTaps,
+                            *new LinuxHidEventSystem,
+                            *new LinuxApplicationActivation};
     }();
     return *platform;
 }

@@ -7,6 +7,7 @@ class Alerts;
 class AppInfo;
 class CrashReports;
 class EventTaps;
+class HidEventSystem;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -17,6 +18,7 @@ class SystemInfo;
 class SystemLog;
 class WindowServer;
 class Workspace;
+class ApplicationActivation;
 
 // The platform services a component may be given. The running program uses system();
 // tests build a SimPlatform.
@@ -37,6 +39,8 @@ struct Platform {
     Alerts& alerts;
     Workspace& workspace;
     EventTaps& eventTaps;
+    HidEventSystem& hid;
+    ApplicationActivation& applicationActivation;
 
     // The Linux services, created on first use (main thread).
     static Platform& system();

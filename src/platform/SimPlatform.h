@@ -7,6 +7,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/crashreports/CrashReports.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
+#include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/paths/Paths.h"
 #include "platform/preferences/Preferences.h"
@@ -17,6 +18,7 @@
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowServer.h"
 #include "platform/workspace/Workspace.h"
+#include "platform/workspace/sim/SimApplicationActivation.h"
 
 // Every platform service in its test form, on virtual time, with all folders under `root`.
 class SimPlatform {
@@ -39,9 +41,11 @@ public:
     SimAlerts alerts;
     SimWorkspace workspace;
     SimEventTaps eventTaps{scheduler, accessibility};
+    SimHidEventSystem hid;
+    SimApplicationActivation applicationActivation;
 
     Platform platform{scheduler,    paths,         appInfo,      preferences,  systemLog,
                       systemInfo,   screens,       accessibility, windowServer, processInfo,
                       launcher,     stackSampler,  crashReports, alerts,       workspace,
-                      eventTaps};
+                      eventTaps,    hid,           applicationActivation};
 };

@@ -1,6 +1,7 @@
 #include "config/DeviceMatcher.h"
 #include "config/HexRepresentation.h"
 #include "input/hidwell/PointerDevice.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
 
 #include "JsonTestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/Configuration.h"
 #include "input/hidwell/PointerDevice.h"
-#include "platform/hid/HidServiceClient.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
 
 #include "JsonTestSupport.h"
 

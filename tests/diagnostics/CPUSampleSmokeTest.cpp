@@ -38,7 +38,7 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
     Platform platform{s.scheduler, s.paths,       s.appInfo,      s.preferences, s.systemLog,
                       s.systemInfo, s.screens,    s.accessibility, s.windowServer, processInfo,
                       launcher,    sampler,       s.crashReports, s.alerts,       s.workspace,
-                      s.eventTaps};
+                      s.eventTaps, s.hid,         s.applicationActivation};
     DebugLog log(platform);
     log.startLog();
     BackgroundScheduler timers;

@@ -6,6 +6,7 @@
 #include "input/chain/EventTransformerManager.h"
 #include "input/events/BundleIdentifierLookup.h"
 #include "input/hidwell/PointerDevice.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
 #include "input/tap/EventTap.h"
 #include "platform/runningapps/RunningApplications.h"
 #include "support/TempRoot.h"

@@ -1,4 +1,5 @@
 #include "input/hidwell/PointerDevice.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
 
 #include <gtest/gtest.h>
 
