@@ -7,6 +7,8 @@ class Alerts;
 class AppInfo;
 class CrashReports;
 class EventTaps;
+class HidEventSystem;
+class HidEventSystem;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -21,6 +23,7 @@ class Workspace;
 class WindowElements;
 class WindowList;
 class WorkspaceApplications;
+class ApplicationActivation;
 
 // The process, its files and the machine it runs on.
 struct SystemServices {
@@ -46,12 +49,14 @@ struct DesktopServices {
     WindowElements& windowElements;
     WindowList& windowList;
     WorkspaceApplications& workspaceApplications;
+    ApplicationActivation& applicationActivation;
 };
 
 // Watching and driving the input devices.
 struct InputServices {
     Accessibility& accessibility;
     EventTaps& eventTaps;
+    HidEventSystem& hid;
 };
 
 // The platform services a component may be given, by group; a new facility joins its group

@@ -203,7 +203,8 @@ protected:
                                     .alerts = s.alerts,
                                     .windowElements = *system,
                                     .windowList = *system,
-                                    .workspaceApplications = *system},
+                                    .workspaceApplications = *system,
+                                    .applicationActivation = s.applicationActivation},
                         .input = p.input};
     }
     WindowActions& actions() {

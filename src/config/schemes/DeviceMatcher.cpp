@@ -52,6 +52,11 @@ DeviceMatcher::Category JsonCoding<DeviceMatcher::Category>::decode(Decoder& dec
     return index < 0 ? DeviceMatcher::Category::mouse : DeviceMatcher::Category(index);
 }
 
+bool isTouchSurfaceMouse(const PointerDevice& device)
+{
+    return isTouchSurfaceMouse(device.vendorID(), device.productID());
+}
+
 DeviceMatcher::Category deviceCategory(const PointerDevice& device)
 {
     if (isTouchSurfaceMouse(device.vendorID(), device.productID()))

@@ -70,6 +70,8 @@ inline std::size_t qHash(DeviceMatcher::Category category, std::size_t seed = 0)
 // to the digitizer touch pad usage is a trackpad; everything else is a mouse. A connected
 // device is never a keyboard.
 DeviceMatcher::Category deviceCategory(const PointerDevice& device);
+// Whether the device is one of those mice that also report a touch surface.
+bool isTouchSurfaceMouse(const PointerDevice& device);
 
 template <>
 struct JsonCoding<DeviceMatcher::Category> {

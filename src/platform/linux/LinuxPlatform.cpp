@@ -5,6 +5,7 @@
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
+#include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
@@ -16,6 +17,7 @@
 #include "platform/systemlog/linux/LinuxSystemLog.h"
 #include "platform/windowserver/linux/LinuxWindowServer.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
+#include "platform/workspace/linux/LinuxApplicationActivation.h"
 #include "platform/workspace/linux/LinuxWorkspace.h"
 
 Platform& Platform::host() {
@@ -43,8 +45,10 @@ Platform& Platform::host() {
                         .alerts = *new LinuxAlerts,
                         .windowElements = *windows,
                         .windowList = *windows,
-                        .workspaceApplications = *windows},
-            .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps},
+                        .workspaceApplications = *windows,
+                        .applicationActivation = *new LinuxApplicationActivation},
+            .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps,
+                      .hid = *new LinuxHidEventSystem},
         };
     }();
     return *platform;

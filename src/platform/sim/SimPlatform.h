@@ -7,6 +7,7 @@
 #include "platform/appinfo/sim/SimAppInfo.h"
 #include "platform/crashreports/sim/SimCrashReports.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
+#include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
@@ -18,6 +19,7 @@
 #include "platform/systemlog/sim/SimSystemLog.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
 #include "platform/windowserver/sim/SimWindowWorld.h"
+#include "platform/workspace/sim/SimApplicationActivation.h"
 #include "platform/workspace/sim/SimWorkspace.h"
 
 // Every platform service in its test form, on virtual time, with all folders under `root`.
@@ -44,6 +46,8 @@ public:
     SimRunningApplications runningApplications;
     SimEventTaps eventTaps{scheduler, accessibility};
     SimWindowWorld windows;
+    SimHidEventSystem hid;
+    SimApplicationActivation applicationActivation;
 
     Platform platform{
         .system = {.scheduler = scheduler,
@@ -63,7 +67,8 @@ public:
                     .alerts = alerts,
                     .windowElements = windows,
                     .windowList = windows,
-                    .workspaceApplications = windows},
-        .input = {.accessibility = accessibility, .eventTaps = eventTaps},
+                    .workspaceApplications = windows,
+                    .applicationActivation = applicationActivation},
+        .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid},
     };
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+
+// The buttons shown on a device's picture.
+enum class MouseButton { leftClickButton, rightClickButton, middleClickButton, leftBottomButton, leftTopButton };
+
+// A device model the program has a picture for, with where its buttons sit in the picture.
+struct KnownDevice {
+    qint64 vendorID = 0;
+    qint64 productID = 0;
+    QString imageName;
+    std::optional<QPointF> leftButtonLocation;
+    std::optional<QPointF> rightButtonLocation;
+    std::optional<QPointF> middleButtonLocation;
+    std::optional<QPointF> sideTopButtonLocation;
+    std::optional<QPointF> sideBottomButtonLocation;
+};
+
+// The catalogue of known devices. The mapping editors own the data and hand it to the device
+// manager; without one no device is known.
+class KnownDeviceCatalogue {
+public:
+    virtual ~KnownDeviceCatalogue() = default;
+    // In catalogue order; the first entry of a model wins.
+    virtual const QList<KnownDevice>& knownDevices() const = 0;
+};
