@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <concepts>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -10,6 +11,12 @@
 // An error that crosses a module boundary as a value: a message for the log or the user.
 struct Error {
     QString message;
+};
+
+// An error type that carries its text as `message`.
+template <class E>
+concept ErrorWithMessage = requires(const E& error) {
+    { error.message } -> std::convertible_to<const QString&>;
 };
 
 // Either a value or an error. Errors cross module boundaries this way, never as exceptions;
@@ -42,7 +49,7 @@ public:
     E&& error() && { return std::get<1>(std::move(m_state)); }
     // The error's text, for errors that carry one as `message`.
     const QString& message() const
-        requires std::is_same_v<decltype(E::message), QString>
+        requires ErrorWithMessage<E>
     {
         return error().message;
     }
@@ -68,7 +75,7 @@ public:
     explicit operator bool() const { return ok(); }
     const E& error() const { return *m_error; }
     const QString& message() const
-        requires std::is_same_v<decltype(E::message), QString>
+        requires ErrorWithMessage<E>
     {
         return m_error->message;
     }
