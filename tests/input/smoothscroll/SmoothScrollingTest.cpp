@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -70,7 +71,8 @@ struct Glide {
         for (int i = 0; i < 1000; ++i) {
             tick();
             const SmoothScrollingEngine::State state = engine.state();
-            if (state.inputEnded && state.current == state.target) return;
+            const double left = std::max(std::fabs(state.target.y - state.current.y), std::fabs(state.target.x - state.current.x));
+            if (state.hasCallback && state.inputEnded && left <= SmoothScrollingEngine::kDeadZone) return;
             pipeline.mainQueue.runAll();
         }
         ADD_FAILURE() << "the glide never finished";
