@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -77,10 +78,8 @@ void SmoothScrollingEngine::resetScrollState()
         m_targetPosition = {};
         m_currentPosition = {};
         m_unposted = {};
-        source = std::move(m_sourceEvent);
-        callback = std::move(m_eventCallback);
-        m_sourceEvent.reset();
-        m_eventCallback = nullptr;
+        source = std::exchange(m_sourceEvent, nullptr);
+        callback = std::exchange(m_eventCallback, nullptr);
         m_inputEnded = true;
         m_lastInputTime.reset();
     }
