@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "input/EventPipelineHarness.h"
 #include "platform/events/sim/SimEvents.h"
 
@@ -26,6 +27,8 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+long long heapAllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
 namespace {
 

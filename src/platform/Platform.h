@@ -6,6 +6,7 @@ class Accessibility;
 class Alerts;
 class AppInfo;
 class CrashReports;
+class DisplayLinks;
 class EventTaps;
 class HidEventSystem;
 class HidEventSystem;
@@ -57,6 +58,7 @@ struct InputServices {
     Accessibility& accessibility;
     EventTaps& eventTaps;
     HidEventSystem& hid;
+    DisplayLinks& displayLinks;  // frame clocks, for animating scroll movement
 };
 
 // The platform services a component may be given, by group; a new facility joins its group

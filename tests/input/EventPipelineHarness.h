@@ -6,6 +6,7 @@
 #include "input/chain/EventDevices.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/events/BundleIdentifierLookup.h"
+#include "input/smoothscroll/SmoothScrollingEngine.h"
 #include "platform/hid/PointerDevice.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
 #include "input/tap/EventTap.h"
@@ -16,6 +17,8 @@
 #include "platform/runningapps/sim/SimRunningApplications.h"
 #include "platform/sim/SimPlatform.h"
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,12 +27,40 @@
 // and processes described as data. Scenarios feed events as devices would and read what
 // reached the applications. Transformers are the program's own unless a test gives a factory
 // (probes, say); the program's post to the simulated stream, run shortcuts through `actions`
-// and log to the simulated system log.
+// and log to the simulated system log. With smooth scrolling, the engine glides on the
+// simulated frame clock and the harness's own main queue, which the scenario runs.
 struct EventPipelineHarness {
     static inline const QString kSubsystem = QStringLiteral("com.tervalin.Tervalin");
 
+    // Tasks for the main queue, run only when the scenario says.
+    struct TaskQueue {
+        std::deque<std::function<void()>> tasks;
+        // Runs tasks in order, those they queue included, until none is left; answers how many ran.
+        int runAll()
+        {
+            int ran = 0;
+            while (!tasks.empty()) {
+                std::function<void()> task = std::move(tasks.front());
+                tasks.pop_front();
+                task();
+                ++ran;
+            }
+            return ran;
+        }
+    };
+
+    struct Options {
+        bool smoothScrolling = false;
+        bool frameClock = true;  // false: the system gives no frame clock
+    };
+
     explicit EventPipelineHarness(TransformerFactory transformers = {})
-        : manager({.configuration = configuration,
+        : EventPipelineHarness(std::move(transformers), Options())
+    {
+    }
+    EventPipelineHarness(TransformerFactory transformers, Options options)
+        : smoothScrolling(options.smoothScrolling ? makeSmoothScrollingEngine(options.frameClock) : nullptr),
+          manager({.configuration = configuration,
                    .preferences = preferences,
                    .devices = devices,
                    .processes = {bundles, processes},
@@ -74,7 +105,17 @@ struct EventPipelineHarness {
                                           .shortcuts = shortcuts,
                                           .actions = actions,
                                           .log = sim.systemLog,
-                                          .subsystem = kSubsystem});
+                                          .subsystem = kSubsystem,
+                                          .smoothScrolling = smoothScrolling});
+    }
+    std::shared_ptr<SmoothScrollingEngine> makeSmoothScrollingEngine(bool frameClock)
+    {
+        sim.displayLinks.refuseCreation = !frameClock;
+        return SmoothScrollingEngine::create(
+            {.displayLinks = sim.displayLinks,
+             .clock = sim.scheduler,
+             .log = EventLog(sim.systemLog, kSubsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
+             .mainQueue = [this](std::function<void()> work) { mainQueue.tasks.push_back(std::move(work)); }});
     }
 
     SimRunningApplications processes;
@@ -82,12 +123,15 @@ struct EventPipelineHarness {
     KeyboardShortcutsState shortcuts{preferences};
     ActionRunnerSlot actions;
     EventDeviceTable devices;
+    TaskQueue mainQueue;
+    std::shared_ptr<SmoothScrollingEngine> smoothScrolling;
     EventTransformerManager manager;
     EventTap tap{{.taps = sim.eventTaps,
                   .accessibility = sim.accessibility,
                   .manager = manager,
                   .log = EventLog(sim.systemLog, QStringLiteral("com.tervalin.Tervalin"),
-                                  QString::fromLatin1(EventTap::kLogCategory))}};
+                                  QString::fromLatin1(EventTap::kLogCategory)),
+                  .proxyStore = smoothScrolling.get()}};
 };
 
 // An event from a device: the HID event behind it names its sender.

@@ -36,6 +36,7 @@ void EventTap::stop()
     m_eventTap->invalidate();
     m_eventTap.reset();
     m_lastProxy.reset();
+    if (m_services.proxyStore) m_services.proxyStore->clearProxy();
 }
 
 void EventTap::setEnabled(bool enabled)

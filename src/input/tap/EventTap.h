@@ -15,6 +15,8 @@ class TapProxyStore {
 public:
     virtual ~TapProxyStore() = default;
     virtual void storeProxy(EventTapProxy proxy) = 0;
+    // The tap stopped: no proxy is valid any longer.
+    virtual void clearProxy() = 0;
 };
 
 // The program's one tap: at the HID location, ahead of every other tap, active, for the
@@ -26,8 +28,8 @@ public:
 // - Created, it starts at once. start() installs the tap unless one is installed, the program
 //   is not trusted or the probe tap fails; a failed creation writes "Failed to create
 //   EventTap" at error level and leaves the tap stopped, for the next start() to try again.
-// - stop() disables and invalidates an installed tap and forgets the last proxy; on a stopped
-//   tap it does nothing.
+// - stop() disables and invalidates an installed tap and forgets the last proxy, in the proxy
+//   store too; on a stopped tap it does nothing.
 // - An event carrying the keystroke marker passes untouched before anything else is done.
 // - The time-out notice re-enables the tap while the permission holds, and stops it otherwise.
 // - Main thread only; nothing is allocated per event on the callback's own path.

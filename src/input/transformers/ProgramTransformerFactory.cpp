@@ -1,5 +1,6 @@
 #include "input/transformers/ProgramTransformerFactory.h"
 
+#include "input/smoothscroll/SmoothScrollingTransformer.h"
 #include "input/transformers/ClickDebouncingTransformer.h"
 #include "input/transformers/KeyboardShortcutsTransformer.h"
 #include "input/transformers/ModifierActionsTransformer.h"
@@ -32,8 +33,9 @@ TransformerFactory programTransformerFactory(TransformerServices services)
             return std::make_shared<ModifierActionsTransformer>(std::get<Modifiers>(settings), s.taps, s.scrollTrace);
         case TransformerKind::universalBackForward:
             return std::make_shared<UniversalBackForwardTransformer>(std::get<SchemeButtons::UniversalBackForward>(settings), s.bundles, s.taps, log(UniversalBackForwardTransformer::kLogCategory));
-        case TransformerKind::buttonActions:
         case TransformerKind::smoothScrolling:
+            return s.smoothScrolling ? std::make_shared<SmoothScrollingTransformer>(std::get<SmoothScrollingSettings>(settings), s.smoothScrolling, s.taps) : nullptr;
+        case TransformerKind::buttonActions:
             break;  // not built yet
         }
         return nullptr;

@@ -6,10 +6,13 @@
 
 #include <QString>
 
+#include <memory>
+
 class ActionRunnerSlot;
 class BundleIdentifierLookup;
 class EventTaps;
 class KeyboardShortcutsState;
+class SmoothScrollingEngine;
 
 // What the program's transformers work with.
 struct TransformerServices {
@@ -23,6 +26,8 @@ struct TransformerServices {
     SystemLogLevel logThreshold = SystemLogLevel::Info;
     // Where the scroll-wheel view traces each transform; none leaves them out.
     const ScrollWheelEventView::TraceLog* scrollTrace = nullptr;
+    // The glide engine of smooth scrolling; none leaves that element out of every chain.
+    std::shared_ptr<SmoothScrollingEngine> smoothScrolling;
 };
 
 // The program's transformers, one per planned slot; kinds not built here give null. The

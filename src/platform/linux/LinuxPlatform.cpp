@@ -4,6 +4,7 @@
 #include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
+#include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
@@ -27,6 +28,7 @@ Platform& Platform::host() {
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
         auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
+        auto* screens = new LinuxScreens;
         return new Platform{
             .system = {.scheduler = systemScheduler(),
                        .paths = *paths,
@@ -38,7 +40,7 @@ Platform& Platform::host() {
                        .launcher = *launcher,
                        .stackSampler = *new LinuxStackSampler,
                        .crashReports = *new LinuxCrashReports(*paths)},
-            .desktop = {.screens = *new LinuxScreens,
+            .desktop = {.screens = *screens,
                         .windowServer = *new LinuxWindowServer,
                         .workspace = *new LinuxWorkspace,
                         .runningApplications = *new LinuxRunningApplications,
@@ -48,7 +50,7 @@ Platform& Platform::host() {
                         .workspaceApplications = *windows,
                         .applicationActivation = *new LinuxApplicationActivation},
             .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps,
-                      .hid = *new LinuxHidEventSystem},
+                      .hid = *new LinuxHidEventSystem, .displayLinks = *new LinuxDisplayLinks(*screens)},
         };
     }();
     return *platform;

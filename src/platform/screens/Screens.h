@@ -11,6 +11,7 @@ struct ScreenInfo {
     double scale = 1.0;  // device pixels per point
     bool isMain = false;
     QRectF visibleFrame = {};  // the frame less panels and docks; empty means the whole frame
+    double refreshRate = 0;    // frames per second; 0 when unknown
 
     QRectF usableFrame() const { return visibleFrame.isEmpty() ? frame : visibleFrame; }
 };

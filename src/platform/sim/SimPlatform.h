@@ -6,6 +6,7 @@
 #include "platform/alerts/sim/SimAlerts.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
 #include "platform/crashreports/sim/SimCrashReports.h"
+#include "platform/displaylink/sim/SimDisplayLinks.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
 #include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
@@ -47,6 +48,7 @@ public:
     SimEventTaps eventTaps{scheduler, accessibility};
     SimWindowWorld windows;
     SimHidEventSystem hid;
+    SimDisplayLinks displayLinks;
     SimApplicationActivation applicationActivation;
 
     Platform platform{
@@ -69,6 +71,6 @@ public:
                     .windowList = windows,
                     .workspaceApplications = windows,
                     .applicationActivation = applicationActivation},
-        .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid},
+        .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid, .displayLinks = displayLinks},
     };
 };

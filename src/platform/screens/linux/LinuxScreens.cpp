@@ -10,7 +10,7 @@ QList<ScreenInfo> LinuxScreens::screens() const {
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
         out.append({QRectF(screen->geometry()), screen->devicePixelRatio(), screen == primary,
-                    QRectF(screen->availableGeometry())});
+                    QRectF(screen->availableGeometry()), screen->refreshRate()});
     }
     return out;
 }

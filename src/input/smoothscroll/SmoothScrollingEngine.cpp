@@ -1,0 +1,208 @@
+#include "input/smoothscroll/SmoothScrollingEngine.h"
+
+#include "base/MainQueue.h"
+#include "platform/displaylink/DisplayLinks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double kResidueThreshold = 0.01;
+
+}  // namespace
+
+std::shared_ptr<SmoothScrollingEngine> SmoothScrollingEngine::create(Services services)
+{
+    std::shared_ptr<SmoothScrollingEngine> engine(new SmoothScrollingEngine(std::move(services)));
+    engine->setUpDisplayLink();
+    return engine;
+}
+
+SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std::move(services))
+{
+    if (!m_services.mainQueue) m_services.mainQueue = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
+}
+
+SmoothScrollingEngine::~SmoothScrollingEngine()
+{
+    // The frame thread calls into this object: it must be gone before anything else is.
+    m_displayLink.reset();
+}
+
+void SmoothScrollingEngine::setUpDisplayLink()
+{
+    // The link never outlives the engine (see the destructor), so its frames may use it directly.
+    m_displayLink = m_services.displayLinks.createDisplayLink([this] { displayLinkTick(); });
+    if (!m_displayLink) m_services.log.error([] { return QStringLiteral("Failed to create DisplayLink"); });
+}
+
+void SmoothScrollingEngine::onMainQueue(std::function<void()> work) const { m_services.mainQueue(std::move(work)); }
+
+void SmoothScrollingEngine::startDisplayLink()
+{
+    if (!m_displayLink || m_isRunning) return;
+    m_isRunning = true;
+    m_displayLink->start();
+}
+
+void SmoothScrollingEngine::stopDisplayLink(quint64 generation)
+{
+    if (!m_displayLink || !m_isRunning) return;
+    {
+        std::lock_guard lock(m_stateLock);
+        // Input came after the frame that asked for this stop: its glide goes on.
+        if (generation != m_generation) return;
+    }
+    // Input runs on this thread too, so none can come between the check and the reset.
+    m_isRunning = false;
+    m_displayLink->stop();
+    resetScrollState();
+}
+
+void SmoothScrollingEngine::dispatchStop(quint64 generation)
+{
+    onMainQueue([weak = weak_from_this(), generation] {
+        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock()) engine->stopDisplayLink(generation);
+    });
+}
+
+void SmoothScrollingEngine::resetScrollState()
+{
+    std::shared_ptr<const InputEvent> source;
+    StepCallback callback;
+    {
+        std::lock_guard lock(m_stateLock);
+        m_scrollDirection = {};
+        m_targetPosition = {};
+        m_currentPosition = {};
+        m_unposted = {};
+        source = std::exchange(m_sourceEvent, nullptr);
+        callback = std::exchange(m_eventCallback, nullptr);
+        m_inputEnded = true;
+        m_lastInputTime.reset();
+    }
+    // The callback and the event are let go outside the lock: releasing them may run code.
+}
+
+void SmoothScrollingEngine::retarget(Input input)
+{
+    const MonotonicTime now = m_services.clock.monotonicNow();
+    StepCallback previous;
+    {
+        std::lock_guard lock(m_stateLock);
+        ++m_generation;
+        m_duration = input.duration;
+        m_stepSize = input.stepSize;
+        m_speedMultiplier = input.speedMultiplier;
+        m_sourceEvent = std::move(input.sourceEvent);
+        previous = std::exchange(m_eventCallback, std::move(input.callback));
+
+        const auto retargetAxis = [this](double raw, double direction, double& target, double& current,
+                                         double& unposted) {
+            if (direction * raw > 0) {
+                target += raw * m_speedMultiplier;
+            } else {
+                // A reversal (or an axis that takes no part) drops what was left of the old movement.
+                target = raw * m_speedMultiplier;
+                current = 0;
+                unposted = 0;
+            }
+        };
+        retargetAxis(input.delta.y, m_scrollDirection.y, m_targetPosition.y, m_currentPosition.y, m_unposted.y);
+        retargetAxis(input.delta.x, m_scrollDirection.x, m_targetPosition.x, m_currentPosition.x, m_unposted.x);
+        m_scrollDirection = input.delta;
+
+        if (m_inputEnded || !m_lastInputTime || now - *m_lastInputTime >= kInputSeparationThreshold) {
+            m_currentPosition = {};
+            m_unposted = {};
+            m_targetPosition = {input.delta.y * m_speedMultiplier, input.delta.x * m_speedMultiplier};
+        }
+        m_lastInputTime = now;
+        m_inputEnded = false;
+    }
+    onMainQueue([weak = weak_from_this()] {
+        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock()) engine->startDisplayLink();
+    });
+}
+
+void SmoothScrollingEngine::displayLinkTick()
+{
+    StepCallback callback;
+    Pair step;
+    Pair residue;
+    bool finished = false;
+    bool hasResidue = false;
+    quint64 generation = 0;
+    {
+        std::unique_lock lock(m_stateLock);
+        generation = m_generation;
+        if (!m_eventCallback) {
+            lock.unlock();
+            dispatchStop(generation);
+            return;
+        }
+        const double f = std::min(1.0, m_duration);
+        step = {f * (m_targetPosition.y - m_currentPosition.y), f * (m_targetPosition.x - m_currentPosition.x)};
+        m_currentPosition.y += step.y;
+        m_currentPosition.x += step.x;
+
+        const MonotonicTime now = m_services.clock.monotonicNow();
+        if (!m_inputEnded && m_lastInputTime && now - *m_lastInputTime > kInputContinuationThreshold)
+            m_inputEnded = true;
+
+        const bool posted = std::fabs(step.y) > kDeadZone || std::fabs(step.x) > kDeadZone;
+        if (!posted) {
+            m_unposted.y += step.y;
+            m_unposted.x += step.x;
+        }
+        const Pair remaining{m_targetPosition.y - m_currentPosition.y, m_targetPosition.x - m_currentPosition.x};
+        finished = m_inputEnded && kDeadZone >= std::max(std::fabs(remaining.y), std::fabs(remaining.x));
+        if (finished) {
+            residue = {remaining.y + m_unposted.y, remaining.x + m_unposted.x};
+            hasResidue = std::fabs(residue.y) > kResidueThreshold || std::fabs(residue.x) > kResidueThreshold;
+            // The glide has arrived: a frame that runs before the stop hands nothing on again.
+            m_currentPosition = m_targetPosition;
+            m_unposted = {};
+        }
+        if (!posted) step = {};
+        callback = m_eventCallback;
+    }
+
+    const auto handOn = [this, &callback](Pair movement) {
+        onMainQueue([weak = weak_from_this(), callback, movement] {
+            if (weak.lock()) callback(movement.y, movement.x);
+        });
+    };
+    if (step != Pair{}) handOn(step);
+    if (finished) {
+        if (hasResidue) handOn(residue);
+        dispatchStop(generation);
+    }
+}
+
+std::optional<EventTapProxy> SmoothScrollingEngine::currentProxy() const
+{
+    std::lock_guard lock(m_stateLock);
+    return m_currentProxy;
+}
+
+void SmoothScrollingEngine::storeProxy(EventTapProxy proxy)
+{
+    std::lock_guard lock(m_stateLock);
+    m_currentProxy = proxy;
+}
+
+void SmoothScrollingEngine::clearProxy()
+{
+    std::lock_guard lock(m_stateLock);
+    m_currentProxy.reset();
+}
+
+SmoothScrollingEngine::State SmoothScrollingEngine::state() const
+{
+    std::lock_guard lock(m_stateLock);
+    return {m_currentPosition, m_targetPosition, m_scrollDirection, m_duration, m_stepSize, m_speedMultiplier,
+            m_inputEnded, bool(m_eventCallback), m_currentProxy};
+}

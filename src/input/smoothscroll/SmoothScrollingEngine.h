@@ -1,0 +1,138 @@
+#pragma once
+
+#include "base/Scheduler.h"
+#include "input/events/EventLog.h"
+#include "input/tap/EventTap.h"
+#include "platform/events/InputEvent.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class DisplayLink;
+class DisplayLinks;
+
+// Turns scroll input into a glide: each frame of a frame clock moves the current position a
+// fixed fraction of the way to the target and hands that movement to the main queue.
+//
+// Contract:
+// - retarget() runs on the main thread (inside the tap's callback); the frame callback runs on
+//   the frame clock's thread and only computes, under the state lock; every movement, start
+//   and stop is a task of the main queue. No callback runs and nothing is posted while the
+//   state lock is held.
+// - Without a frame clock (hasDisplayLink() false) the engine never glides; its users pass
+//   scroll input on instead of feeding it here.
+// - A stop that a finishing frame queued does nothing when input retargeted the glide after
+//   that frame: the new input keeps its glide.
+// - A finished glide ends with its position at the target, so what is left of it (the residue,
+//   with the small steps that were too small to post) is handed on once.
+// - Intervals are measured on the scheduler's monotonic clock.
+// - Made with create(); main-queue tasks hold the engine weakly and do nothing once it is gone.
+class SmoothScrollingEngine final : public TapProxyStore, public std::enable_shared_from_this<SmoothScrollingEngine> {
+public:
+    static constexpr const char* kLogCategory = "SmoothScrollingEngine";
+    // Movements up to this size (points) are not handed on; also the finishing tolerance.
+    static constexpr double kDeadZone = 1;
+    // Quiet time after which input counts as ended and the glide may finish.
+    static constexpr std::chrono::milliseconds kInputContinuationThreshold{180};
+    // Quiet time after which new input starts a new glide.
+    static constexpr std::chrono::milliseconds kInputSeparationThreshold{450};
+
+    using MainQueueAsync = std::function<void(std::function<void()>)>;
+    // Receives one movement (vertical, horizontal) in points, on the main queue.
+    using StepCallback = std::function<void(double dy, double dx)>;
+
+    struct Services {
+        DisplayLinks& displayLinks;
+        const Scheduler& clock;  // its monotonic clock; read from any thread
+        EventLog log;
+        MainQueueAsync mainQueue = {};  // empty: the program's main queue
+    };
+
+    // A pair of values by axis, vertical first.
+    struct Pair {
+        double y = 0;
+        double x = 0;
+        friend bool operator==(const Pair&, const Pair&) = default;
+    };
+
+    // One input that retargets the glide.
+    struct Input {
+        Pair delta;                // points per axis; 0 for an axis that takes no part
+        double duration = 0.15;    // fraction of the remaining distance covered per frame
+        double stepSize = 40;      // the transformer's minimum step
+        double speedMultiplier = 2.7;
+        std::shared_ptr<const InputEvent> sourceEvent;
+        StepCallback callback;
+    };
+
+    // What the engine holds now, read under the state lock.
+    struct State {
+        Pair current;
+        Pair target;
+        Pair direction;
+        double duration = 0.15;
+        double stepSize = 40;
+        double speedMultiplier = 2.7;
+        bool inputEnded = true;
+        bool hasCallback = false;
+        std::optional<EventTapProxy> proxy;
+    };
+
+    static std::shared_ptr<SmoothScrollingEngine> create(Services services);
+    ~SmoothScrollingEngine() override;
+    SmoothScrollingEngine(const SmoothScrollingEngine&) = delete;
+    SmoothScrollingEngine& operator=(const SmoothScrollingEngine&) = delete;
+
+    bool hasDisplayLink() const { return m_displayLink != nullptr; }
+    // Whether the frame clock was started; main thread.
+    bool isRunning() const { return m_isRunning; }
+
+    void retarget(Input input);
+    // One frame of the glide.
+    void displayLinkTick();
+    // Clears the glide: positions, direction, source, callback; input counts as ended.
+    void resetScrollState();
+
+    // The proxy of the most recent tap callback, for posting just after the tap.
+    std::optional<EventTapProxy> currentProxy() const;
+    void storeProxy(EventTapProxy proxy) override;
+    void clearProxy() override;
+
+    State state() const;
+    // Runs `work` as a task of the main queue the engine was given.
+    void onMainQueue(std::function<void()> work) const;
+
+private:
+    explicit SmoothScrollingEngine(Services services);
+    void setUpDisplayLink();
+    // Main-queue steps.
+    void startDisplayLink();
+    void stopDisplayLink(quint64 generation);
+    void dispatchStop(quint64 generation);
+
+    Services m_services;
+    std::unique_ptr<DisplayLink> m_displayLink;
+    bool m_isRunning = false;
+
+    mutable std::mutex m_stateLock;
+    // Guarded by m_stateLock:
+    Pair m_currentPosition;
+    Pair m_targetPosition;
+    Pair m_scrollDirection;
+    // Small steps that moved the position without being handed on; they go out with the
+    // residue when the glide finishes.
+    Pair m_unposted;
+    double m_duration = 0.15;
+    double m_stepSize = 40;
+    double m_speedMultiplier = 2.7;
+    std::shared_ptr<const InputEvent> m_sourceEvent;
+    StepCallback m_eventCallback;
+    std::optional<EventTapProxy> m_currentProxy;
+    std::optional<MonotonicTime> m_lastInputTime;
+    bool m_inputEnded = true;
+    // Counts inputs, so that a stop queued before an input can tell it came too late.
+    quint64 m_generation = 0;
+};

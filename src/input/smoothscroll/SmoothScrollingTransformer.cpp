@@ -1,0 +1,95 @@
+#include "input/smoothscroll/SmoothScrollingTransformer.h"
+
+#include "input/smoothscroll/SmoothScrollingEngine.h"
+#include "platform/eventtap/EventTaps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMovingThreshold = 0.01;
+
+// The axis's delta in points as the device gave it: points, else fixed-point lines, else lines.
+double rawDelta(const InputEvent& event, quint32 point, quint32 fixedPoint, quint32 line)
+{
+    if (const double value = event.doubleField(point); value != 0) return value;
+    if (const double value = event.doubleField(fixedPoint); value != 0) return value;
+    return double(event.integerField(line));
+}
+
+double atLeast(double delta, double step)
+{
+    return std::fabs(delta) < step ? std::copysign(step, delta) : delta;
+}
+
+}  // namespace
+
+SmoothScrollingTransformer::SmoothScrollingTransformer(const SmoothScrollingSettings& settings,
+                                                       std::shared_ptr<SmoothScrollingEngine> engine, EventTaps& taps)
+    : m_settings(settings), m_engine(std::move(engine)), m_taps(taps)
+{
+}
+
+double SmoothScrollingTransformer::engineDuration(double duration)
+{
+    return std::max(0.01, 1 - std::sqrt(std::min(1.0, std::max(0.0, duration / 5.2))));
+}
+
+InputEvent* SmoothScrollingTransformer::transform(InputEvent& event, EventFacts& facts)
+{
+    if (facts.type != InputEventType::scrollWheel) return &event;
+    if (event.doubleField(EventField::scrollMomentumPhase) != 0 || event.doubleField(EventField::scrollPhase) != 0)
+        return &event;
+    // With no frame clock nothing would ever glide: the wheel keeps working unsmoothed.
+    if (!m_engine->hasDisplayLink()) return &event;
+
+    const bool vertical = facts.verticalDirection != 0 && m_settings.smoothVertical;
+    const bool horizontal = facts.horizontalDirection != 0 && m_settings.smoothHorizontal;
+    if (!vertical && !horizontal) return &event;
+
+    SmoothScrollingEngine::Input input;
+    if (vertical) {
+        input.delta.y = atLeast(rawDelta(event, EventField::scrollPointDeltaAxis1, EventField::scrollFixedPtDeltaAxis1,
+                                         EventField::scrollDeltaAxis1),
+                                m_settings.step);
+    }
+    if (horizontal) {
+        input.delta.x = atLeast(rawDelta(event, EventField::scrollPointDeltaAxis2, EventField::scrollFixedPtDeltaAxis2,
+                                         EventField::scrollDeltaAxis2),
+                                m_settings.step);
+    }
+    input.duration = engineDuration(m_settings.duration);
+    input.stepSize = m_settings.step;
+    input.speedMultiplier = m_settings.speed;
+    auto source = std::make_shared<const InputEvent>(event);
+    input.sourceEvent = source;
+    input.callback = [weak = weak_from_this(), source](double dy, double dx) {
+        if (const std::shared_ptr<SmoothScrollingTransformer> self = weak.lock()) self->postSmoothScrollStep(*source, dy, dx);
+    };
+    m_engine->retarget(std::move(input));
+    return nullptr;
+}
+
+void SmoothScrollingTransformer::postSmoothScrollStep(const InputEvent& source, double dy, double dx)
+{
+    // The movement, encoded as every scroll event the program makes from points is; an axis
+    // that barely moves carries nothing at all.
+    const InputEvent movement = makePointScrollEvent(std::fabs(dy) > kMovingThreshold ? dy : 0,
+                                                     std::fabs(dx) > kMovingThreshold ? dx : 0);
+    InputEvent copy = source;
+    copy.setIntegerField(EventField::scrollIsContinuous, 1);
+    for (const quint32 field : {EventField::scrollDeltaAxis1, EventField::scrollDeltaAxis2})
+        copy.setIntegerField(field, movement.integerField(field));
+    for (const quint32 field : {EventField::scrollFixedPtDeltaAxis1, EventField::scrollFixedPtDeltaAxis2,
+                                EventField::scrollPointDeltaAxis1, EventField::scrollPointDeltaAxis2})
+        copy.setDoubleField(field, movement.doubleField(field));
+
+    const std::optional<EventTapProxy> proxy = m_engine->currentProxy();
+    m_engine->onMainQueue([&taps = m_taps, proxy, copy = std::move(copy)] {
+        if (proxy)
+            taps.post(*proxy, copy);
+        else
+            taps.post(EventTapLocation::session, copy);
+    });
+}
