@@ -1,4 +1,5 @@
 #include "platform/crashreports/linux/LinuxCrashReports.h"
+#include "platform/process/linux/SignalContext.h"
 
 #include "base/SignalStack.h"
 #include "json/JsonValue.h"
@@ -202,19 +203,6 @@ const char* codeName(int sig, int code) {
     return "SI_KERNEL";
 }
 
-uintptr_t faultingPC(void* context) {
-    if (!context) return 0;
-    const auto* uc = static_cast<const ucontext_t*>(context);
-#if defined(__x86_64__)
-    return uintptr_t(uc->uc_mcontext.gregs[REG_RIP]);
-#elif defined(__aarch64__)
-    return uintptr_t(uc->uc_mcontext.pc);
-#else
-    (void)uc;
-    return 0;
-#endif
-}
-
 int openReport(int64_t now) {
     char path[kTextMax + 64];
     std::size_t n = std::strlen(g_pathPrefix);
@@ -304,7 +292,7 @@ void writeReport(int sig, siginfo_t* info, void* context) {
     void* frames[64];
     const int count = backtrace(frames, 64);
     // Skip the handler's own frames: the crashed code starts at the interrupted address.
-    const uintptr_t pc = faultingPC(context);
+    const uintptr_t pc = interruptedProgramCounter(context);
     int first = count > 2 ? 2 : 0;
     for (int i = 0; i < count; ++i) {
         if (pc != 0 && uintptr_t(frames[i]) == pc) {

@@ -1,4 +1,5 @@
 #include "platform/sampler/linux/LinuxStackSampler.h"
+#include "platform/process/linux/SignalContext.h"
 
 #include "base/SignalStack.h"
 #include "platform/sampler/linux/SymbolResolver.h"
@@ -53,18 +54,6 @@ static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "the handler need
 CaptureSlot g_slot;
 sem_t g_written;
 
-std::uintptr_t interruptedPC(void* context) {
-    const auto* uc = static_cast<const ucontext_t*>(context);
-#if defined(__x86_64__)
-    return std::uintptr_t(uc->uc_mcontext.gregs[REG_RIP]);
-#elif defined(__aarch64__)
-    return std::uintptr_t(uc->uc_mcontext.pc);
-#else
-    (void)uc;
-    return 0;
-#endif
-}
-
 // Runs on the interrupted thread. Only async-signal-safe work: an atomic claim, the clock, the unwind
 // (backtrace() was loaded before the run, and the unwinder finds its tables without locks)
 // into the slot's fixed buffer, and sem_post.
@@ -75,7 +64,7 @@ void onSampleSignal(int, siginfo_t*, void* context) {
     if (g_slot.state.compare_exchange_strong(expected, slotState(self, writing), std::memory_order_acquire)) {
         timespec entered{}, left{};
         clock_gettime(CLOCK_MONOTONIC, &entered);
-        g_slot.pc = context ? interruptedPC(context) : 0;
+        g_slot.pc = context ? interruptedProgramCounter(context) : 0;
         g_slot.count = backtrace(g_slot.frames, kMaxFrames);
         clock_gettime(CLOCK_MONOTONIC, &left);
         g_slot.handlerTime = (left.tv_sec - entered.tv_sec) * 1'000'000'000LL + (left.tv_nsec - entered.tv_nsec);
