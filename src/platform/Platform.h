@@ -6,6 +6,7 @@ class Accessibility;
 class Alerts;
 class AppInfo;
 class CrashReports;
+class DesktopActions;
 class EventTaps;
 class HidEventSystem;
 class HidEventSystem;
@@ -15,6 +16,7 @@ class ProcessInfo;
 class ProcessLauncher;
 class RunningApplications;
 class Screens;
+class ScreenCapture;
 class StackSampler;
 class SystemInfo;
 class SystemLog;
@@ -50,6 +52,8 @@ struct DesktopServices {
     WindowList& windowList;
     WorkspaceApplications& workspaceApplications;
     ApplicationActivation& applicationActivation;
+    DesktopActions& desktopActions;
+    ScreenCapture& screenCapture;
 };
 
 // Watching and driving the input devices.

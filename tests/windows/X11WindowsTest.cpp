@@ -204,7 +204,9 @@ protected:
                                     .windowElements = *system,
                                     .windowList = *system,
                                     .workspaceApplications = *system,
-                                    .applicationActivation = s.applicationActivation},
+                                    .applicationActivation = s.applicationActivation,
+                                    .desktopActions = s.desktopActions,
+                                    .screenCapture = s.screenCapture},
                         .input = p.input};
     }
     WindowActions& actions() {

@@ -4,6 +4,7 @@
 #include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
+#include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
@@ -12,6 +13,7 @@
 #include "platform/process/linux/LinuxProcessInfo.h"
 #include "platform/runningapps/linux/LinuxRunningApplications.h"
 #include "platform/sampler/linux/LinuxStackSampler.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screens/linux/LinuxScreens.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
@@ -46,7 +48,10 @@ Platform& Platform::host() {
                         .windowElements = *windows,
                         .windowList = *windows,
                         .workspaceApplications = *windows,
-                        .applicationActivation = *new LinuxApplicationActivation},
+                        .applicationActivation = *new LinuxApplicationActivation,
+                        .desktopActions = *new LinuxDesktopActions(X11WindowSystem::qtConnection,
+                                                                   qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+                        .screenCapture = *new LinuxScreenCapture},
             .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps,
                       .hid = *new LinuxHidEventSystem},
         };

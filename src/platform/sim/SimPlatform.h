@@ -6,6 +6,7 @@
 #include "platform/alerts/sim/SimAlerts.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
 #include "platform/crashreports/sim/SimCrashReports.h"
+#include "platform/desktopactions/sim/SimDesktopActions.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
 #include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
@@ -14,6 +15,7 @@
 #include "platform/process/sim/SimProcessInfo.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"
 #include "platform/sampler/sim/SimStackSampler.h"
+#include "platform/screencapture/sim/SimScreenCapture.h"
 #include "platform/screens/sim/SimScreens.h"
 #include "platform/systeminfo/sim/SimSystemInfo.h"
 #include "platform/systemlog/sim/SimSystemLog.h"
@@ -48,6 +50,8 @@ public:
     SimWindowWorld windows;
     SimHidEventSystem hid;
     SimApplicationActivation applicationActivation;
+    SimDesktopActions desktopActions;
+    SimScreenCapture screenCapture;
 
     Platform platform{
         .system = {.scheduler = scheduler,
@@ -68,7 +72,9 @@ public:
                     .windowElements = windows,
                     .windowList = windows,
                     .workspaceApplications = windows,
-                    .applicationActivation = applicationActivation},
+                    .applicationActivation = applicationActivation,
+                    .desktopActions = desktopActions,
+                    .screenCapture = screenCapture},
         .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid},
     };
 };
