@@ -14,7 +14,7 @@ namespace CaptureFiles {
 QString screenshotFileName(TimePoint moment) {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(
         std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count());
-    return QStringLiteral("Screenshot ") + QLocale::c().toString(local, QStringLiteral("y-MM-dd HH.mm.ss"))
+    return QStringLiteral("Screenshot ") + QLocale::c().toString(local, QStringLiteral("yyyy-MM-dd HH.mm.ss"))
            + QStringLiteral(".png");
 }
 
