@@ -52,6 +52,23 @@ constexpr ShellCall kShellCalls[] = {
      "activateLauncherMenu", nullptr, nullptr},
 };
 
+// A request to the window manager about the root window. The event names the root window
+// itself: a window manager ignores a root request whose window field is empty.
+void sendRootRequest(xcb_ewmh_connection_t& ewmh, xcb_atom_t type, uint32_t value) {
+    const xcb_window_t root = ewmh.screens[0]->root;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = root;
+    event.type = type;
+    event.data.data32[0] = value;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(ewmh.connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(ewmh.connection);
+}
+
 Status unavailable(DesktopAction action, const QString& why) {
     return Status::failure(QStringLiteral("%1 is not available: %2").arg(desktopActionName(action), why));
 }
@@ -107,8 +124,7 @@ Status LinuxDesktopActions::switchDesktop(int step) {
     }
     const qint64 target = qint64(current) + step;
     if (target < 0 || target >= qint64(count)) return {};
-    xcb_ewmh_request_change_current_desktop(&x->ewmh, 0, uint32_t(target), XCB_CURRENT_TIME);
-    xcb_flush(x->connection);
+    sendRootRequest(x->ewmh, x->ewmh._NET_CURRENT_DESKTOP, uint32_t(target));
     return {};
 }
 
@@ -118,8 +134,7 @@ Status LinuxDesktopActions::toggleShowingDesktop() {
     uint32_t showing = 0;
     // A window manager that has not set the property yet is not showing the desktop.
     xcb_ewmh_get_showing_desktop_reply(&x->ewmh, xcb_ewmh_get_showing_desktop(&x->ewmh, 0), &showing, nullptr);
-    xcb_ewmh_request_change_showing_desktop(&x->ewmh, 0, showing ? 0 : 1);
-    xcb_flush(x->connection);
+    sendRootRequest(x->ewmh, x->ewmh._NET_SHOWING_DESKTOP, showing ? 0 : 1);
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstdlib>
+
 AreaSelectionOverlay::AreaSelectionOverlay(QImage screens, QRect desktop) : m_screens(std::move(screens)) {
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -51,7 +53,11 @@ void AreaSelectionOverlay::mousePressEvent(QMouseEvent* event) {
 
 void AreaSelectionOverlay::mouseMoveEvent(QMouseEvent* event) {
     if (!m_anchor) return;
-    m_selection = QRect(*m_anchor, event->position().toPoint()).normalized().intersected(rect());
+    // The rectangle spans from the anchor to the pointer, the pointer's own pixel excluded.
+    const QPoint to = event->position().toPoint();
+    m_selection = QRect(QPoint(std::min(m_anchor->x(), to.x()), std::min(m_anchor->y(), to.y())),
+                        QSize(std::abs(to.x() - m_anchor->x()), std::abs(to.y() - m_anchor->y())))
+                      .intersected(rect());
     update();
 }
 
