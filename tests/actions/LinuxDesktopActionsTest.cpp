@@ -42,15 +42,22 @@ protected:
         xcb_create_window(watcher, XCB_COPY_FROM_PARENT, window, root, 50, 50, 200, 150, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_ewmh_set_wm_window_type(&ewmh, window, 1, &ewmh._NET_WM_WINDOW_TYPE_NORMAL);
-        xcb_map_window(watcher, window);
-        xcb_flush(watcher);
-        ASSERT_TRUE(waitFor([&] {
+        // A window mapped while the manager is still settling can be missed; it is mapped again.
+        const auto listed = [&] {
             xcb_ewmh_get_windows_reply_t list;
             if (!xcb_ewmh_get_windows_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, 0), &list, nullptr)) return false;
-            const bool listed = list.windows_len > 0;
+            const bool any = list.windows_len > 0;
             xcb_ewmh_get_windows_reply_wipe(&list);
-            return listed;
-        }));
+            return any;
+        };
+        bool managed = false;
+        for (int attempt = 0; attempt < 5 && !managed; ++attempt) {
+            xcb_unmap_window(watcher, window);
+            xcb_map_window(watcher, window);
+            xcb_flush(watcher);
+            managed = waitFor(listed, 2);
+        }
+        ASSERT_TRUE(managed);
     }
 
     void TearDown() override {
