@@ -50,9 +50,10 @@ struct ScreenTextCapture::Run {
 };
 
 ScreenTextCapture::ScreenTextCapture(const Platform& platform, PreferenceStore& preferences, DebugLog& debugLog,
-                                     ActionShell& shell, ScreenTextRecognizer& recognizer, Runner background)
+                                     ActionShell& shell, ScreenTextRecognizer& recognizer, Runner background,
+                                     Runner main)
     : m_platform(platform), m_preferences(preferences), m_debugLog(debugLog), m_shell(shell), m_recognizer(recognizer),
-      m_background(std::move(background)), m_gate(platform.system.scheduler),
+      m_background(std::move(background)), m_main(std::move(main)), m_gate(platform.system.scheduler),
       m_self(std::make_shared<ScreenTextCapture*>(this)) {}
 
 ScreenTextCapture::~ScreenTextCapture() { *m_self = nullptr; }
@@ -120,15 +121,14 @@ void ScreenTextCapture::finishCapture(const std::shared_ptr<Run>& run, const Cap
     }
     m_debugLog.logLine(DebugLogCategory::ocr, run->label + QStringLiteral(" capture done ms=") + QString::number(elapsed));
     std::weak_ptr<ScreenTextCapture*> self = m_self;
-    Scheduler& scheduler = m_platform.system.scheduler;
-    scheduler.schedule(300ms, [self, run, &scheduler] {
+    m_platform.system.scheduler.schedule(300ms, [self, run] {
         auto alive = self.lock();
         if (!alive || !*alive) {
             CaptureFiles::removeCapture(run->path);
             return;
         }
         // Decoding stays off the main thread; the file goes in every case.
-        (*alive)->m_background([self, run, &scheduler] {
+        (*alive)->m_background([self, run, main = (*alive)->m_main] {
             std::optional<QImage> image;
             qint64 bytes = -1;
             if (QFileInfo::exists(run->path)) {
@@ -137,7 +137,7 @@ void ScreenTextCapture::finishCapture(const std::shared_ptr<Run>& run, const Cap
                 image = QImage(run->path, "PNG");
             }
             CaptureFiles::removeCapture(run->path);
-            scheduler.schedule(0ms, [self, run, image, bytes] {
+            main([self, run, image, bytes] {
                 if (auto alive = self.lock(); alive && *alive) (*alive)->startRecognition(run, image, bytes);
             });
         });

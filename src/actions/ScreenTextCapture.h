@@ -54,7 +54,7 @@ public:
     using Runner = std::function<void(std::function<void()>)>;
 
     ScreenTextCapture(const Platform& platform, PreferenceStore& preferences, DebugLog& debugLog, ActionShell& shell,
-                      ScreenTextRecognizer& recognizer, Runner background);
+                      ScreenTextRecognizer& recognizer, Runner background, Runner main);
     ~ScreenTextCapture();
 
     void captureTextFromScreen(Purpose purpose, const EventLog& log);
@@ -74,6 +74,7 @@ private:
     ActionShell& m_shell;
     ScreenTextRecognizer& m_recognizer;
     Runner m_background;
+    Runner m_main;  // back to the main thread, from any thread
     TextCaptureGate m_gate;
     std::shared_ptr<ScreenTextCapture*> m_self;
 };

@@ -21,8 +21,9 @@ constexpr auto kFollowUpDelay = 300ms;
 }
 
 ScreenshotActions::ScreenshotActions(const Platform& platform, PreferenceStore& preferences, ActionShell& shell,
-                                     Runner background)
+                                     Runner background, Runner main)
     : m_platform(platform), m_preferences(preferences), m_shell(shell), m_background(std::move(background)),
+      m_main(std::move(main)),
       m_self(std::make_shared<ScreenshotActions*>(this)) {}
 
 ScreenshotActions::~ScreenshotActions() { *m_self = nullptr; }
@@ -121,14 +122,13 @@ void ScreenshotActions::copyCaptured(const QString& path, const EventLog& log) {
         return;
     }
     std::weak_ptr<ScreenshotActions*> self = m_self;
-    Scheduler& scheduler = m_platform.system.scheduler;
-    m_background([self, &scheduler, path, log] {
+    m_background([self, main = m_main, path, log] {
         QFile file(path);
         QByteArray png;
         // Only data that decodes as an image goes to the clipboard.
         if (file.open(QIODevice::ReadOnly)) png = file.readAll();
         const bool readable = !png.isEmpty() && !QImage::fromData(png, "PNG").isNull();
-        scheduler.schedule(0ms, [self, path, log, png, readable] {
+        main([self, path, log, png, readable] {
             auto alive = self.lock();
             if (!alive || !*alive) return;
             if (readable && (*alive)->m_shell.copyPngToPasteboard(png)) {

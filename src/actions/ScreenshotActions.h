@@ -31,9 +31,10 @@ class ScreenshotActions {
 public:
     using Runner = std::function<void(std::function<void()>)>;
 
-    // `background` runs file and image work off the main thread and hands results back
-    // through the platform's scheduler.
-    ScreenshotActions(const Platform& platform, PreferenceStore& preferences, ActionShell& shell, Runner background);
+    // `background` runs file and image work off the main thread; `main` hands its results back
+    // to the main thread (from any thread).
+    ScreenshotActions(const Platform& platform, PreferenceStore& preferences, ActionShell& shell, Runner background,
+                      Runner main);
     ~ScreenshotActions();
 
     // The screenshot folder, created (with its parents) when nothing is there.
@@ -58,6 +59,7 @@ private:
     PreferenceStore& m_preferences;
     ActionShell& m_shell;
     Runner m_background;
+    Runner m_main;
     QSet<QString> m_reserved;  // final paths of captures still running
     std::shared_ptr<ScreenshotActions*> m_self;
 };

@@ -9,6 +9,7 @@
 
 void ShellStandIn::record(const QString& call) {
     calls << call;
+    if (calls.size() > kKeptCalls) calls.removeFirst();
     DebugLog::log(DebugLogCategory::ui, call + QStringLiteral(" (not available yet)"));
 }
 

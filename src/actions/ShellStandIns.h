@@ -8,7 +8,7 @@ class Scheduler;
 
 // Stands in for the parts of the program that are not there yet: the pasteboard is the real
 // clipboard; the popovers, the gallery, the editor and the pointer windows are recorded in
-// `calls` and written to the debug log as not available.
+// `calls` (the most recent ones) and written to the debug log as not available.
 class ShellStandIn final : public ActionShell {
 public:
     void showScreenshotPopover(const QString& path) override;
@@ -21,6 +21,7 @@ public:
     void openScreenshotEditor(const QImage& image, QPointF point, const QString& savePath) override;
     void showWindowAtPointer(PointerWindow window, QPointF point) override;
 
+    static constexpr qsizetype kKeptCalls = 50;
     QStringList calls;
 
 private:

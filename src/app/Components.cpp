@@ -70,9 +70,11 @@ Components::Components(Platform& platform) : platform(platform) {
     const auto offMainThread = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
     actionShell = std::make_unique<ShellStandIn>();
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
-    screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell, offMainThread);
+    const auto onMainThread = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
+    screenshotActions =
+        std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell, offMainThread, onMainThread);
     screenTextCapture = std::make_unique<ScreenTextCapture>(platform, *preferenceStore, *debugLog, *actionShell,
-                                                            *textRecognizer, offMainThread);
+                                                            *textRecognizer, offMainThread, onMainThread);
     actionExecutor = std::make_unique<ActionExecutor>(ActionExecutor::Services{.platform = platform,
                                                                                .preferences = *preferenceStore,
                                                                                .debugLog = *debugLog,

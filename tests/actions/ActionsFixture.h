@@ -78,11 +78,17 @@ struct ScriptedRecognizer final : ScreenTextRecognizer {
 };
 
 // The executor with every effect real over a simulated platform; background work runs at
-// once on the calling thread.
+// once on the calling thread and hands back to the main thread on the next turn of virtual time.
 struct ActionsParts {
     static void inline_(std::function<void()> work) { work(); }
 
     explicit ActionsParts(Platform& platform, SimPlatform& sim) : platform(platform), sim(sim) {}
+
+    std::function<void(std::function<void()>)> toMain() {
+        return [scheduler = &sim.scheduler](std::function<void()> work) {
+            scheduler->schedule(std::chrono::milliseconds(0), std::move(work));
+        };
+    }
 
     Platform& platform;
     SimPlatform& sim;
@@ -96,8 +102,8 @@ struct ActionsParts {
     WindowMinimizeStateStore minimizeStates;
     WindowActions windowActions{platform, snapStates, animator, minimizeStates};
     WindowStackManager windowStack{platform, panels, inline_, inline_};
-    ScreenshotActions screenshots{platform, preferences, shell, inline_};
-    ScreenTextCapture screenText{platform, preferences, debugLog, shell, recognizer, inline_};
+    ScreenshotActions screenshots{platform, preferences, shell, inline_, toMain()};
+    ScreenTextCapture screenText{platform, preferences, debugLog, shell, recognizer, inline_, toMain()};
     ActionExecutor executor{{.platform = platform,
                              .preferences = preferences,
                              .debugLog = debugLog,

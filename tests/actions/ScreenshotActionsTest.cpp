@@ -52,7 +52,7 @@ QImage picture() {
 // Each capture action against each way a capture can end: what is logged and what the parts
 // above are handed.
 TEST(ScreenshotActions, OutcomesOfEachCaptureAction) {
-    enum class End { saved, savedWithoutFile, cancelled, failed };
+    enum class End { saved, savedWithoutFile, savedNoImage, cancelled, failed };
     struct Case {
         const char* name;
         MappingAction::SimpleAction action;
@@ -78,6 +78,9 @@ TEST(ScreenshotActions, OutcomesOfEachCaptureAction) {
          {created, "Taking area screenshot, copying to clipboard, saving to: %1",
           "Screenshot saved successfully to: %1 and copied to clipboard"},
          {"refresh", "popover %1", "copy png"}},
+        {"copy of a file that is no image", MappingAction::SimpleAction::screenshotAreaCopy, End::savedNoImage,
+         {created, "Taking area screenshot, copying to clipboard, saving to: %1", "Failed to load screenshot image"},
+         {"refresh", "popover %1"}},
         {"copy without a file", MappingAction::SimpleAction::screenshotAreaCopy, End::savedWithoutFile,
          {created, "Taking area screenshot, copying to clipboard, saving to: %1", "Screenshot file not found at: %1"}, {}},
         {"editor saved", MappingAction::SimpleAction::screenshotAreaEditor, End::saved,
@@ -92,11 +95,19 @@ TEST(ScreenshotActions, OutcomesOfEachCaptureAction) {
     };
     for (const Case& c : cases) {
         ScreenshotFixture f;
-        f.executor.executeAction(c.action, f.buttonActions);
+        ASSERT_TRUE(f.executor.executeAction(c.action, f.buttonActions).ok()) << c.name;
         ASSERT_EQ(f.simulated().screenCapture.pending.size(), 1u) << c.name;
         switch (c.end) {
         case End::saved: f.simulated().screenCapture.finish(CaptureOutcome::saved(), picture()); break;
         case End::savedWithoutFile: f.simulated().screenCapture.finish(CaptureOutcome::saved(), {}, false); break;
+        case End::savedNoImage: {
+            QFile text(f.simulated().screenCapture.pending.front().path);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+            text.write("not an image");
+            text.close();
+            f.simulated().screenCapture.finish(CaptureOutcome::saved(), {}, false);
+            break;
+        }
         case End::cancelled: f.simulated().screenCapture.finish(CaptureOutcome::cancelled()); break;
         case End::failed: f.simulated().screenCapture.finish(CaptureOutcome::failed(QStringLiteral("no display"))); break;
         }
@@ -112,8 +123,11 @@ TEST(ScreenshotActions, OutcomesOfEachCaptureAction) {
         EXPECT_EQ(f.shell.calls, shell) << c.name;
         EXPECT_TRUE(f.temporaryFiles().isEmpty()) << c.name << ": " << f.temporaryFiles().join(u',').toStdString();
         const bool kept = c.end == End::saved;
+        if (c.end == End::savedNoImage) continue;
         EXPECT_EQ(QFileInfo::exists(f.shot(9)), kept) << c.name;
-        if (kept) EXPECT_EQ(QImage(f.shot(9)).size(), QSize(40, 30)) << c.name;
+        if (kept) {
+            EXPECT_EQ(QImage(f.shot(9)).size(), QSize(40, 30)) << c.name;
+        }
     }
 }
 
