@@ -1,5 +1,11 @@
 #include "app/Components.h"
 
+#include "actions/ActionExecutor.h"
+#include "actions/ScreenTextCapture.h"
+#include "actions/ScreenshotActions.h"
+#include "actions/ShellStandIns.h"
+#include "input/transformers/ActionRunner.h"
+
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
@@ -60,9 +66,34 @@ Components::Components(Platform& platform) : platform(platform) {
         platform, *windowPanels,
         [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); },
         [](std::function<void()> work) { MainQueue::async(std::move(work)); });
+
+    const auto offMainThread = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    actionShell = std::make_unique<ShellStandIn>();
+    textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
+    const auto onMainThread = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
+    screenshotActions =
+        std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell, offMainThread, onMainThread);
+    screenTextCapture = std::make_unique<ScreenTextCapture>(platform, *preferenceStore, *debugLog, *actionShell,
+                                                            *textRecognizer, offMainThread, onMainThread);
+    actionExecutor = std::make_unique<ActionExecutor>(ActionExecutor::Services{.platform = platform,
+                                                                               .preferences = *preferenceStore,
+                                                                               .debugLog = *debugLog,
+                                                                               .windowActions = *windowActions,
+                                                                               .windowStack = *windowStack,
+                                                                               .screenshots = *screenshotActions,
+                                                                               .screenText = *screenTextCapture,
+                                                                               .shell = *actionShell});
+    actionRunnerSlot = std::make_unique<ActionRunnerSlot>();
+    actionRunnerSlot->registerRunner(actionExecutor.get());
 }
 
 Components::~Components() {
+    actionRunnerSlot.reset();
+    actionExecutor.reset();
+    screenTextCapture.reset();
+    screenshotActions.reset();
+    textRecognizer.reset();
+    actionShell.reset();
     windowStack.reset();
     windowPanels.reset();
     browserOverlay.reset();

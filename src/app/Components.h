@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class ActionExecutor;
+class ActionRunnerSlot;
 class BackgroundScheduler;
 class BundleIdentifierLookup;
 class CPUWatchdog;
@@ -12,6 +14,10 @@ class DebugLog;
 class DiagnosticsReport;
 class KeyboardShortcutsState;
 class PreferenceStore;
+class ScreenTextCapture;
+class ScreenshotActions;
+class ShellStandIn;
+class UnavailableTextRecognizer;
 class QueuedWindowPictureLoader;
 class WindowActions;
 class WindowBrowserOverlayWindow;
@@ -59,4 +65,13 @@ public:
     std::unique_ptr<WindowBrowserOverlayWindow> browserOverlay;
     std::unique_ptr<WindowPanelsBridge> windowPanels;
     std::unique_ptr<WindowStackManager> windowStack;
+    // Actions: the executor and its effects. The shell and the recogniser stand in until the
+    // parts of the program that show popovers and recognise text are there. The executor is
+    // registered in the slot through which the keyboard shortcuts run their actions.
+    std::unique_ptr<ShellStandIn> actionShell;
+    std::unique_ptr<UnavailableTextRecognizer> textRecognizer;
+    std::unique_ptr<ScreenshotActions> screenshotActions;
+    std::unique_ptr<ScreenTextCapture> screenTextCapture;
+    std::unique_ptr<ActionExecutor> actionExecutor;
+    std::unique_ptr<ActionRunnerSlot> actionRunnerSlot;
 };

@@ -6,9 +6,9 @@ class Accessibility;
 class Alerts;
 class AppInfo;
 class CrashReports;
+class DesktopActions;
 class DisplayLinks;
 class EventTaps;
-class HidEventSystem;
 class HidEventSystem;
 class Paths;
 class Preferences;
@@ -16,6 +16,7 @@ class ProcessInfo;
 class ProcessLauncher;
 class RunningApplications;
 class Screens;
+class ScreenCapture;
 class StackSampler;
 class SystemInfo;
 class SystemLog;
@@ -51,6 +52,8 @@ struct DesktopServices {
     WindowList& windowList;
     WorkspaceApplications& workspaceApplications;
     ApplicationActivation& applicationActivation;
+    DesktopActions& desktopActions;
+    ScreenCapture& screenCapture;
 };
 
 // Watching and driving the input devices.

@@ -3,6 +3,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
 #include "support/TempRoot.h"
+#include "support/XvfbDisplay.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowSnapAnimator.h"
 #include "windows/WindowStackManager.h"
@@ -27,53 +28,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Polls `done` every 20 ms until it holds or `seconds` pass.
-bool waitFor(const std::function<bool()>& done, double seconds = 10) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-// Xvfb on a free display and openbox on it; both die with the test process.
-struct Display {
-    QProcess xvfb;
-    QProcess openbox;
-    QString name;
-
-    static void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
-
-    bool start() {
-        xvfb.setChildProcessModifier(dieWithParent);
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        if (!xvfb.waitForStarted(5000)) return false;
-        while (!xvfb.canReadLine()) {
-            if (!xvfb.waitForReadyRead(10000)) return false;
-        }
-        const QByteArray number = xvfb.readLine().trimmed();
-        if (number.isEmpty()) return false;
-        name = QStringLiteral(":") + QString::fromLatin1(number);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), name);
-        openbox.setProcessEnvironment(env);
-        openbox.setChildProcessModifier(dieWithParent);
-        openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        return openbox.waitForStarted(5000);
-    }
-
-    ~Display() {
-        for (QProcess* p : {&openbox, &xvfb}) {
-            if (p->state() == QProcess::NotRunning) continue;
-            p->kill();
-            p->waitForFinished(5000);
-        }
-    }
-};
+using Display = XvfbDisplay;
 
 Display* g_display = nullptr;
 
@@ -112,22 +67,7 @@ protected:
         ASSERT_FALSE(xcb_connection_has_error(own));
         ASSERT_TRUE(xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(clients, &ewmh), nullptr));
         root = ewmh.screens[0]->root;
-        // The window manager is up once it names itself on the root window.
-        ASSERT_TRUE(waitFor([&] {
-            xcb_window_t check = 0;
-            xcb_ewmh_get_windows_reply_t list;
-            if (!xcb_ewmh_get_supporting_wm_check_reply(&ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check,
-                                                        nullptr) ||
-                !xcb_ewmh_get_windows_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, 0), &list, nullptr)) {
-                return false;
-            }
-            xcb_ewmh_get_windows_reply_wipe(&list);
-            // Openbox names its check window once its start-up is done.
-            xcb_ewmh_get_utf8_strings_reply_t name;
-            if (!xcb_ewmh_get_wm_name_reply(&ewmh, xcb_ewmh_get_wm_name(&ewmh, check), &name, nullptr)) return false;
-            xcb_ewmh_get_utf8_strings_reply_wipe(&name);
-            return true;
-        }));
+        ASSERT_TRUE(waitForWindowManager(ewmh, root));
         system = std::make_unique<X11WindowSystem>([this] { return own; });
         f.sim->screens.list = {{QRectF(0, 0, 1280, 800), 1.0, true, QRectF(0, 0, 1280, 800)}};
         f.sim->screens.pointer = QPointF(400, 400);
@@ -204,7 +144,9 @@ protected:
                                     .windowElements = *system,
                                     .windowList = *system,
                                     .workspaceApplications = *system,
-                                    .applicationActivation = s.applicationActivation},
+                                    .applicationActivation = s.applicationActivation,
+                                    .desktopActions = s.desktopActions,
+                                    .screenCapture = s.screenCapture},
                         .input = p.input};
     }
     WindowActions& actions() {

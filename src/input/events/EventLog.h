@@ -18,6 +18,11 @@ public:
     {
     }
 
+    // Where the lines go: null for a log that writes nowhere.
+    SystemLog* systemLog() const { return m_log; }
+    const QString& subsystem() const { return m_subsystem; }
+    const QString& category() const { return m_category; }
+
     bool isOn(SystemLogLevel level) const { return m_log && level >= m_threshold; }
     void setThreshold(SystemLogLevel threshold) { m_threshold = threshold; }
 

@@ -4,6 +4,7 @@
 #include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
+#include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
@@ -13,6 +14,7 @@
 #include "platform/process/linux/LinuxProcessInfo.h"
 #include "platform/runningapps/linux/LinuxRunningApplications.h"
 #include "platform/sampler/linux/LinuxStackSampler.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screens/linux/LinuxScreens.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
@@ -48,7 +50,10 @@ Platform& Platform::host() {
                         .windowElements = *windows,
                         .windowList = *windows,
                         .workspaceApplications = *windows,
-                        .applicationActivation = *new LinuxApplicationActivation},
+                        .applicationActivation = *new LinuxApplicationActivation,
+                        .desktopActions = *new LinuxDesktopActions(X11WindowSystem::qtConnection,
+                                                                   qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+                        .screenCapture = *new LinuxScreenCapture},
             .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps,
                       .hid = *new LinuxHidEventSystem, .displayLinks = *new LinuxDisplayLinks(*screens)},
         };

@@ -6,6 +6,7 @@
 #include "platform/alerts/sim/SimAlerts.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
 #include "platform/crashreports/sim/SimCrashReports.h"
+#include "platform/desktopactions/sim/SimDesktopActions.h"
 #include "platform/displaylink/sim/SimDisplayLinks.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
 #include "platform/hid/sim/SimHidEventSystem.h"
@@ -15,6 +16,7 @@
 #include "platform/process/sim/SimProcessInfo.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"
 #include "platform/sampler/sim/SimStackSampler.h"
+#include "platform/screencapture/sim/SimScreenCapture.h"
 #include "platform/screens/sim/SimScreens.h"
 #include "platform/systeminfo/sim/SimSystemInfo.h"
 #include "platform/systemlog/sim/SimSystemLog.h"
@@ -50,6 +52,8 @@ public:
     SimHidEventSystem hid;
     SimDisplayLinks displayLinks;
     SimApplicationActivation applicationActivation;
+    SimDesktopActions desktopActions;
+    SimScreenCapture screenCapture;
 
     Platform platform{
         .system = {.scheduler = scheduler,
@@ -70,7 +74,9 @@ public:
                     .windowElements = windows,
                     .windowList = windows,
                     .workspaceApplications = windows,
-                    .applicationActivation = applicationActivation},
+                    .applicationActivation = applicationActivation,
+                    .desktopActions = desktopActions,
+                    .screenCapture = screenCapture},
         .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid, .displayLinks = displayLinks},
     };
 };

@@ -2,10 +2,18 @@
 
 #include <QString>
 
+#include <optional>
+
 // The desktop's file manager and the applications around the program.
 class Workspace {
 public:
     virtual ~Workspace() = default;
     // Shows the item selected in a file-manager window. Main thread only.
     virtual void selectInFileManager(const QString& path) = 0;
+    // Opens a file or folder with the desktop's default handler, or starts the application
+    // that a desktop file (a path ending in ".desktop") describes. Answers false when the
+    // desktop could not start anything. Main thread only.
+    virtual bool open(const QString& path) = 0;
+    // The user's Downloads folder, as the user's folder settings name it; none without one.
+    virtual std::optional<QString> downloadsFolder() const = 0;
 };

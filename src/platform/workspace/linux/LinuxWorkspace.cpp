@@ -4,6 +4,8 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 void LinuxWorkspace::selectInFileManager(const QString& path) {
@@ -18,4 +20,17 @@ void LinuxWorkspace::selectInFileManager(const QString& path) {
         if (reply.type() == QDBusMessage::ReplyMessage) return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+bool LinuxWorkspace::open(const QString& path) {
+    if (path.endsWith(QLatin1StringView(".desktop"))) {
+        return QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), path});
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+std::optional<QString> LinuxWorkspace::downloadsFolder() const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
 }

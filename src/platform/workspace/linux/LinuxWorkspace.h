@@ -7,4 +7,7 @@
 class LinuxWorkspace final : public Workspace {
 public:
     void selectInFileManager(const QString& path) override;
+    // Files and folders through the desktop's URL handler; desktop files through "gio launch".
+    bool open(const QString& path) override;
+    std::optional<QString> downloadsFolder() const override;
 };

@@ -12,7 +12,16 @@ public:
         std::lock_guard lock(m_mutex);
         selected << path;
     }
+    bool open(const QString& path) override {
+        std::lock_guard lock(m_mutex);
+        opened << path;
+        return true;
+    }
+    std::optional<QString> downloadsFolder() const override { return downloads; }
+
     QStringList selected;
+    QStringList opened;
+    std::optional<QString> downloads;
 
 private:
     std::mutex m_mutex;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "actions/ActionShell.h"
+
+#include <QStringList>
+
+class Scheduler;
+
+// Stands in for the parts of the program that are not there yet: the pasteboard is the real
+// clipboard; the popovers, the gallery, the editor and the pointer windows are recorded in
+// `calls` (the most recent ones) and written to the debug log as not available.
+class ShellStandIn final : public ActionShell {
+public:
+    void showScreenshotPopover(const QString& path) override;
+    void showTextDetectedPopover(const std::optional<QString>& text) override;
+    void showTranslatePopover(const std::optional<QString>& text) override;
+    void showRecognizingPopover(const QString& label) override;
+    void refreshScreenshotGallery() override;
+    bool copyPngToPasteboard(const QByteArray& png) override;
+    bool copyTextToPasteboard(const QString& text) override;
+    void openScreenshotEditor(const QImage& image, QPointF point, const QString& savePath) override;
+    void showWindowAtPointer(PointerWindow window, QPointF point) override;
+
+    static constexpr qsizetype kKeptCalls = 50;
+    QStringList calls;
+
+private:
+    void record(const QString& call);
+};
+
+// A recogniser that has no engine yet: it answers none on a later turn of the main loop.
+class UnavailableTextRecognizer final : public ScreenTextRecognizer {
+public:
+    explicit UnavailableTextRecognizer(Scheduler& scheduler) : m_scheduler(scheduler) {}
+    void recognize(const QImage& image, const QString& label, std::function<void(std::optional<QString>)> done) override;
+
+private:
+    Scheduler& m_scheduler;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+// A private X11 display for tests: Xvfb on a free display number with openbox on it, both
+// ended with the test process, and waits on it.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <functional>
+
+// Polls `done` every 20 ms until it holds or `seconds` pass.
+inline bool waitFor(const std::function<bool()>& done, double seconds = 10) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > seconds * 1000) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// Xvfb on a free display and openbox on it; both die with the test process.
+struct XvfbDisplay {
+    QProcess xvfb;
+    QProcess openbox;
+    QString name;
+
+    static void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
+    bool start() {
+        xvfb.setChildProcessModifier(dieWithParent);
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+        if (!xvfb.waitForStarted(5000)) return false;
+        while (!xvfb.canReadLine()) {
+            if (!xvfb.waitForReadyRead(10000)) return false;
+        }
+        const QByteArray number = xvfb.readLine().trimmed();
+        if (number.isEmpty()) return false;
+        name = QStringLiteral(":") + QString::fromLatin1(number);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), name);
+        openbox.setProcessEnvironment(env);
+        openbox.setChildProcessModifier(dieWithParent);
+        openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        return openbox.waitForStarted(5000);
+    }
+
+    ~XvfbDisplay() {
+        for (QProcess* p : {&openbox, &xvfb}) {
+            if (p->state() == QProcess::NotRunning) continue;
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+};
+
+// Whether the window manager has named itself on the root window within 10 s.
+inline bool waitForWindowManager(xcb_ewmh_connection_t& ewmh, xcb_window_t root) {
+    return waitFor([&] {
+        xcb_window_t check = 0;
+        xcb_ewmh_get_windows_reply_t list;
+        if (!xcb_ewmh_get_supporting_wm_check_reply(&ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check,
+                                                    nullptr) ||
+            !xcb_ewmh_get_windows_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, 0), &list, nullptr)) {
+            return false;
+        }
+        xcb_ewmh_get_windows_reply_wipe(&list);
+        // Openbox names its check window once its start-up is done.
+        xcb_ewmh_get_utf8_strings_reply_t name;
+        if (!xcb_ewmh_get_wm_name_reply(&ewmh, xcb_ewmh_get_wm_name(&ewmh, check), &name, nullptr)) return false;
+        xcb_ewmh_get_utf8_strings_reply_wipe(&name);
+        return true;
+    });
+}
