@@ -14,9 +14,8 @@
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/screens/Screens.h"
 #include "platform/workspace/Workspace.h"
-#include "windows/DesktopCoordinates.h"
-#include "windows/WindowActions.h"
-#include "windows/WindowStackManager.h"
+#include "platform/screens/DesktopCoordinates.h"
+#include "actions/WindowOperations.h"
 
 #include <QFileInfo>
 
@@ -70,7 +69,7 @@ constexpr ClickAction kClickActions[] = {
     {SimpleAction::mouseButtonBack, 3},  {SimpleAction::mouseButtonForward, 4},
 };
 
-WindowActionLog windowLog(const EventLog& log, SystemLog& fallback) {
+SystemLogHandle windowLog(const EventLog& log, SystemLog& fallback) {
     return {log.systemLog() ? *log.systemLog() : fallback, log.subsystem(), log.category()};
 }
 
@@ -143,7 +142,7 @@ Status ActionExecutor::executeSimpleAction(SimpleAction action, const EventLog& 
             return {};
         }
     }
-    const WindowActionLog windows = windowLog(log, platform.system.systemLog);
+    const SystemLogHandle windows = windowLog(log, platform.system.systemLog);
     switch (action) {
     case SimpleAction::missionControlSpaceLeft:
         return postSymbolicHotKey(platform.desktop.desktopActions, SymbolicHotKey::spaceLeft);
@@ -205,34 +204,34 @@ Status ActionExecutor::executeSimpleAction(SimpleAction action, const EventLog& 
         break;
     }
     case SimpleAction::rotateWindowStackUp:
-        atPointer([this](QPointF pointer) { m_services.windowStack.rotateStackUp(pointer); });
+        atPointer([this](QPointF pointer) { m_services.windows.rotateStackUp(pointer); });
         break;
     case SimpleAction::rotateWindowStackDown:
-        atPointer([this](QPointF pointer) { m_services.windowStack.rotateStackDown(pointer); });
+        atPointer([this](QPointF pointer) { m_services.windows.rotateStackDown(pointer); });
         break;
     case SimpleAction::browseWindowsLeft:
-        atPointer([this](QPointF pointer) { m_services.windowStack.browseLeft(pointer); });
+        atPointer([this](QPointF pointer) { m_services.windows.browseLeft(pointer); });
         break;
     case SimpleAction::browseWindowsRight:
-        atPointer([this](QPointF pointer) { m_services.windowStack.browseRight(pointer); });
+        atPointer([this](QPointF pointer) { m_services.windows.browseRight(pointer); });
         break;
     case SimpleAction::snapWindowTopHalf:
-        m_services.windowActions.snapFocusedWindow(WindowSnapTarget::topHalf, windows);
+        m_services.windows.snapFocusedWindow(WindowOperations::Half::top, windows);
         break;
     case SimpleAction::snapWindowBottomHalf:
-        m_services.windowActions.snapFocusedWindow(WindowSnapTarget::bottomHalf, windows);
+        m_services.windows.snapFocusedWindow(WindowOperations::Half::bottom, windows);
         break;
     case SimpleAction::snapWindowLeftHalf:
-        m_services.windowActions.snapFocusedWindow(WindowSnapTarget::leftHalf, windows);
+        m_services.windows.snapFocusedWindow(WindowOperations::Half::left, windows);
         break;
     case SimpleAction::snapWindowRightHalf:
-        m_services.windowActions.snapFocusedWindow(WindowSnapTarget::rightHalf, windows);
+        m_services.windows.snapFocusedWindow(WindowOperations::Half::right, windows);
         break;
     case SimpleAction::windowMaximizeToggle:
-        m_services.windowActions.toggleMaximizeWindow(windows);
+        m_services.windows.toggleMaximizeWindow(windows);
         break;
     case SimpleAction::windowMinimizeToggle:
-        m_services.windowActions.toggleMinimizeWindow(windows);
+        m_services.windows.toggleMinimizeWindow(windows);
         break;
     default:
         break;  // auto, none and the mouse-button gestures do nothing here

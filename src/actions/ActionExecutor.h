@@ -15,8 +15,7 @@ class DebugLog;
 class PreferenceStore;
 class ScreenTextCapture;
 class ScreenshotActions;
-class WindowActions;
-class WindowStackManager;
+class WindowOperations;
 struct Platform;
 
 // Turns a configured action into its effect: posted keys, wheel scrolls, clicks and
@@ -41,8 +40,7 @@ public:
         const Platform& platform;
         PreferenceStore& preferences;
         DebugLog& debugLog;
-        WindowActions& windowActions;
-        WindowStackManager& windowStack;
+        WindowOperations& windows;
         ScreenshotActions& screenshots;
         ScreenTextCapture& screenText;
         ActionShell& shell;

@@ -7,7 +7,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/screencapture/ScreenCapture.h"
 #include "platform/screens/Screens.h"
-#include "windows/DesktopCoordinates.h"
+#include "platform/screens/DesktopCoordinates.h"
 
 #include <QDir>
 #include <QFile>

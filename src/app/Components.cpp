@@ -23,6 +23,7 @@
 #include "windows/WindowActions.h"
 #include "windows/WindowSnapAnimator.h"
 #include "windows/WindowSnapStateStore.h"
+#include "windows/WindowOperationsProvider.h"
 #include "windows/WindowStackManager.h"
 #include "windows/panels/WindowBrowserOverlayWindow.h"
 #include "windows/panels/WindowPanelsBridge.h"
@@ -67,6 +68,8 @@ Components::Components(Platform& platform) : platform(platform) {
         [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); },
         [](std::function<void()> work) { MainQueue::async(std::move(work)); });
 
+    windowOperations = std::make_unique<WindowOperationsProvider>(*windowActions, *windowStack);
+
     const auto offMainThread = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
     actionShell = std::make_unique<ShellStandIn>();
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
@@ -78,8 +81,7 @@ Components::Components(Platform& platform) : platform(platform) {
     actionExecutor = std::make_unique<ActionExecutor>(ActionExecutor::Services{.platform = platform,
                                                                                .preferences = *preferenceStore,
                                                                                .debugLog = *debugLog,
-                                                                               .windowActions = *windowActions,
-                                                                               .windowStack = *windowStack,
+                                                                               .windows = *windowOperations,
                                                                                .screenshots = *screenshotActions,
                                                                                .screenText = *screenTextCapture,
                                                                                .shell = *actionShell});
@@ -94,6 +96,7 @@ Components::~Components() {
     screenshotActions.reset();
     textRecognizer.reset();
     actionShell.reset();
+    windowOperations.reset();
     windowStack.reset();
     windowPanels.reset();
     browserOverlay.reset();

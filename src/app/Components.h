@@ -25,6 +25,7 @@ struct WindowMinimizeStateStore;
 class WindowPanelsBridge;
 class WindowSnapAnimator;
 class WindowSnapStateStore;
+class WindowOperationsProvider;
 class WindowStackManager;
 class WindowStackSelectorWindow;
 struct Platform;
@@ -65,6 +66,7 @@ public:
     std::unique_ptr<WindowBrowserOverlayWindow> browserOverlay;
     std::unique_ptr<WindowPanelsBridge> windowPanels;
     std::unique_ptr<WindowStackManager> windowStack;
+    std::unique_ptr<WindowOperationsProvider> windowOperations;
     // Actions: the executor and its effects. The shell and the recogniser stand in until the
     // parts of the program that show popovers and recognise text are there. The executor is
     // registered in the slot through which the keyboard shortcuts run their actions.

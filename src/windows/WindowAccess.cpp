@@ -5,10 +5,6 @@
 
 #include <cmath>
 
-void WindowActionLog::info(const QString& message) const { log.write(subsystem, category, SystemLogLevel::Info, message); }
-
-void WindowActionLog::error(const QString& message) const { log.write(subsystem, category, SystemLogLevel::Error, message); }
-
 namespace WindowAccess {
 
 std::optional<QRectF> windowFrame(const WindowElements& elements, const WindowElement& window) {

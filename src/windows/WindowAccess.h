@@ -1,25 +1,17 @@
 #pragma once
 
 #include "platform/accessibility/WindowElements.h"
+#include "platform/systemlog/SystemLog.h"
 
 #include <QRectF>
 #include <QString>
 
 #include <optional>
 
-class SystemLog;
 class WorkspaceApplications;
 
-// Where a window operation writes its messages: the system-log handle of the component that
-// ran it (its subsystem and category).
-struct WindowActionLog {
-    SystemLog& log;
-    QString subsystem;
-    QString category;
-
-    void info(const QString& message) const;
-    void error(const QString& message) const;
-};
+// Where a window operation writes its messages: the handle of the component that ran it.
+using WindowActionLog = SystemLogHandle;
 
 // The small window reads and writes every window operation shares.
 namespace WindowAccess {

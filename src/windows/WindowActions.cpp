@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/screens/Screens.h"
 #include "platform/workspace/WorkspaceApplications.h"
-#include "windows/DesktopCoordinates.h"
+#include "platform/screens/DesktopCoordinates.h"
 #include "windows/WindowSnapAnimator.h"
 
 using namespace WindowAccess;

@@ -8,7 +8,7 @@
 #include "platform/windowserver/WindowList.h"
 #include "platform/windowserver/WindowServer.h"
 #include "platform/workspace/WorkspaceApplications.h"
-#include "windows/DesktopCoordinates.h"
+#include "platform/screens/DesktopCoordinates.h"
 #include "windows/WindowAccess.h"
 #include "windows/WindowStackPanels.h"
 

@@ -8,6 +8,7 @@
 #include "diagnostics/DebugLog.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowSnapAnimator.h"
+#include "windows/WindowOperationsProvider.h"
 #include "windows/WindowStackManager.h"
 #include "windows/WindowStackPanels.h"
 #include "windows/WindowWorldFixture.h"
@@ -102,13 +103,13 @@ struct ActionsParts {
     WindowMinimizeStateStore minimizeStates;
     WindowActions windowActions{platform, snapStates, animator, minimizeStates};
     WindowStackManager windowStack{platform, panels, inline_, inline_};
+    WindowOperationsProvider windowOperations{windowActions, windowStack};
     ScreenshotActions screenshots{platform, preferences, shell, inline_, toMain()};
     ScreenTextCapture screenText{platform, preferences, debugLog, shell, recognizer, inline_, toMain()};
     ActionExecutor executor{{.platform = platform,
                              .preferences = preferences,
                              .debugLog = debugLog,
-                             .windowActions = windowActions,
-                             .windowStack = windowStack,
+                             .windows = windowOperations,
                              .screenshots = screenshots,
                              .screenText = screenText,
                              .shell = shell}};

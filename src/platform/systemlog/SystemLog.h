@@ -58,3 +58,13 @@ private:
     std::deque<SystemLogEntry> m_ring;
 };
 
+// Where an operation writes its log lines: the system log with the subsystem and category of
+// the component that started it.
+struct SystemLogHandle {
+    SystemLog& log;
+    QString subsystem;
+    QString category;
+
+    void info(const QString& message) const { log.write(subsystem, category, SystemLogLevel::Info, message); }
+    void error(const QString& message) const { log.write(subsystem, category, SystemLogLevel::Error, message); }
+};

@@ -1,4 +1,4 @@
-#include "windows/DesktopCoordinates.h"
+#include "platform/screens/DesktopCoordinates.h"
 
 namespace DesktopCoordinates {
 
