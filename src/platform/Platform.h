@@ -8,7 +8,7 @@ class AppInfo;
 class CrashReports;
 class EventTaps;
 class HidEventSystem;
-class HidEventSystem;
+class KeyRepeatSettings;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -57,6 +57,7 @@ struct InputServices {
     Accessibility& accessibility;
     EventTaps& eventTaps;
     HidEventSystem& hid;
+    KeyRepeatSettings& keyRepeat;
 };
 
 // The platform services a component may be given, by group; a new facility joins its group

@@ -1,5 +1,6 @@
 #include "input/transformers/ProgramTransformerFactory.h"
 
+#include "input/buttons/ButtonActionsTransformer.h"
 #include "input/transformers/ClickDebouncingTransformer.h"
 #include "input/transformers/KeyboardShortcutsTransformer.h"
 #include "input/transformers/ModifierActionsTransformer.h"
@@ -33,6 +34,8 @@ TransformerFactory programTransformerFactory(TransformerServices services)
         case TransformerKind::universalBackForward:
             return std::make_shared<UniversalBackForwardTransformer>(std::get<SchemeButtons::UniversalBackForward>(settings), s.bundles, s.taps, log(UniversalBackForwardTransformer::kLogCategory));
         case TransformerKind::buttonActions:
+            if (!s.buttons) break;
+            return std::make_shared<ButtonActionsTransformer>(std::get<QList<ButtonMapping>>(settings), *s.buttons, log(ButtonActionsTransformer::kLogCategory));
         case TransformerKind::smoothScrolling:
             break;  // not built yet
         }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class ActionRunnerSlot;
+struct ButtonActionsServices;
 class BundleIdentifierLookup;
 class EventTaps;
 class KeyboardShortcutsState;
@@ -23,6 +24,8 @@ struct TransformerServices {
     SystemLogLevel logThreshold = SystemLogLevel::Info;
     // Where the scroll-wheel view traces each transform; none leaves them out.
     const ScrollWheelEventView::TraceLog* scrollTrace = nullptr;
+    // What the button actions work with; none leaves them out of the chains.
+    const ButtonActionsServices* buttons = nullptr;
 };
 
 // The program's transformers, one per planned slot; kinds not built here give null. The

@@ -6,6 +6,7 @@
 #include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
+#include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
@@ -48,7 +49,8 @@ Platform& Platform::host() {
                         .workspaceApplications = *windows,
                         .applicationActivation = *new LinuxApplicationActivation},
             .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps,
-                      .hid = *new LinuxHidEventSystem},
+                      .hid = *new LinuxHidEventSystem,
+                      .keyRepeat = *new X11KeyRepeatSettings},
         };
     }();
     return *platform;

@@ -8,6 +8,7 @@
 #include "platform/crashreports/sim/SimCrashReports.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
 #include "platform/hid/sim/SimHidEventSystem.h"
+#include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
@@ -47,6 +48,7 @@ public:
     SimEventTaps eventTaps{scheduler, accessibility};
     SimWindowWorld windows;
     SimHidEventSystem hid;
+    SimKeyRepeatSettings keyRepeat;
     SimApplicationActivation applicationActivation;
 
     Platform platform{
@@ -69,6 +71,6 @@ public:
                     .windowList = windows,
                     .workspaceApplications = windows,
                     .applicationActivation = applicationActivation},
-        .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid},
+        .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid, .keyRepeat = keyRepeat},
     };
 };
