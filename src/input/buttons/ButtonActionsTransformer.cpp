@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 using Simple = MappingAction::SimpleAction;
 
@@ -69,13 +68,13 @@ double length(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
 std::optional<GestureDirection> classifyGestureDirection(double dx, double dy)
 {
     if (!(std::sqrt(dx * dx + dy * dy) >= ButtonActionsTransformer::kGestureThreshold)) return std::nullopt;
-    constexpr double degree = std::numbers::pi / 180;
+    // Radians of 30, 60, 120, 150, 210, 240, 300 and 330 degrees.
     double a = std::atan2(-dy, dx);
-    if (a < 0) a += 2 * std::numbers::pi;
-    if (a >= 330 * degree || a <= 30 * degree) return GestureDirection::right;
-    if (a >= 60 * degree && a <= 120 * degree) return GestureDirection::top;
-    if (a >= 150 * degree && a <= 210 * degree) return GestureDirection::left;
-    if (a >= 240 * degree && a <= 300 * degree) return GestureDirection::bottom;
+    if (a < 0) a += 6.283185307179586;
+    if (a >= 5.759586531581287 || a <= 0.5235987755982988) return GestureDirection::right;
+    if (a >= 1.0471975511965979 && a <= 2.0943951023931953) return GestureDirection::top;
+    if (a >= 2.6179938779914944 && a <= 3.665191429188092) return GestureDirection::left;
+    if (a >= 4.1887902047863905 && a <= 5.235987755982989) return GestureDirection::bottom;
     return std::nullopt;
 }
 
