@@ -1,6 +1,7 @@
 #include "input/buttons/ButtonActionsTransformer.h"
 
 #include "config/preferences/PreferenceKeys.h"
+#include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/buttons/SettingsState.h"
 #include "input/events/MouseButtons.h"
@@ -10,22 +11,10 @@
 #include <limits>
 
 using Simple = MappingAction::SimpleAction;
+using namespace ButtonEventTypes;
 
 namespace {
 
-constexpr bool isPress(InputEventType t)
-{
-    return t == InputEventType::leftMouseDown || t == InputEventType::rightMouseDown || t == InputEventType::otherMouseDown;
-}
-constexpr bool isRelease(InputEventType t)
-{
-    return t == InputEventType::leftMouseUp || t == InputEventType::rightMouseUp || t == InputEventType::otherMouseUp;
-}
-constexpr bool isDrag(InputEventType t)
-{
-    return t == InputEventType::leftMouseDragged || t == InputEventType::rightMouseDragged
-        || t == InputEventType::otherMouseDragged;
-}
 constexpr bool isHandled(InputEventType t)
 {
     return isPress(t) || isRelease(t) || isDrag(t) || t == InputEventType::scrollWheel || t == InputEventType::keyDown

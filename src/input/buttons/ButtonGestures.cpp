@@ -5,6 +5,7 @@
 #include "config/preferences/CustomGestureLookup.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/schemes/CustomGesture.h"
+#include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/events/MouseButtons.h"
 #include "input/flickmoor/GestureEvent.h"
@@ -15,22 +16,9 @@
 #include <cmath>
 
 using Simple = MappingAction::SimpleAction;
+using namespace ButtonEventTypes;
 
 namespace {
-
-constexpr bool isPress(InputEventType t)
-{
-    return t == InputEventType::leftMouseDown || t == InputEventType::rightMouseDown || t == InputEventType::otherMouseDown;
-}
-constexpr bool isRelease(InputEventType t)
-{
-    return t == InputEventType::leftMouseUp || t == InputEventType::rightMouseUp || t == InputEventType::otherMouseUp;
-}
-constexpr bool isDrag(InputEventType t)
-{
-    return t == InputEventType::leftMouseDragged || t == InputEventType::rightMouseDragged
-        || t == InputEventType::otherMouseDragged;
-}
 
 const char* directionName(GestureDirection d)
 {
