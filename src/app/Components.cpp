@@ -1,6 +1,8 @@
 #include "app/Components.h"
 
+#include "actions/indicator/GestureIndicatorWindow.h"
 #include "config/preferences/KeyboardShortcutsState.h"
+#include "input/buttons/SettingsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/BackgroundScheduler.h"
@@ -18,6 +20,7 @@
 #include "windows/WindowSnapAnimator.h"
 #include "windows/WindowSnapStateStore.h"
 #include "windows/WindowStackManager.h"
+#include "windows/panels/GestureWindowSelectors.h"
 #include "windows/panels/WindowBrowserOverlayWindow.h"
 #include "windows/panels/WindowPanelsBridge.h"
 #include "windows/panels/WindowPictureLoader.h"
@@ -60,9 +63,16 @@ Components::Components(Platform& platform) : platform(platform) {
         platform, *windowPanels,
         [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); },
         [](std::function<void()> work) { MainQueue::async(std::move(work)); });
+
+    settingsState = std::make_unique<SettingsState>();
+    gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
+    gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector, *browserOverlay);
 }
 
 Components::~Components() {
+    gestureSelectors.reset();
+    gestureIndicator.reset();
+    settingsState.reset();
     windowStack.reset();
     windowPanels.reset();
     browserOverlay.reset();

@@ -10,8 +10,11 @@ class CrashPrompt;
 class CrashReporter;
 class DebugLog;
 class DiagnosticsReport;
+class GestureIndicatorWindow;
+class GestureWindowSelectors;
 class KeyboardShortcutsState;
 class PreferenceStore;
+class SettingsState;
 class QueuedWindowPictureLoader;
 class WindowActions;
 class WindowBrowserOverlayWindow;
@@ -59,4 +62,10 @@ public:
     std::unique_ptr<WindowBrowserOverlayWindow> browserOverlay;
     std::unique_ptr<WindowPanelsBridge> windowPanels;
     std::unique_ptr<WindowStackManager> windowStack;
+
+    // What the button actions show and read: the settings window's state (its recording flag),
+    // the gesture indicator and the window selectors of the held-button gestures.
+    std::unique_ptr<SettingsState> settingsState;
+    std::unique_ptr<GestureIndicatorWindow> gestureIndicator;
+    std::unique_ptr<GestureWindowSelectors> gestureSelectors;
 };
