@@ -44,25 +44,11 @@ struct Pipeline {
     SettingsState settings;
     NoGestureIndicator indicator;
     NoWindowSelectors selectors;
-    ButtonActionsServices buttons{.taps = harness.sim.eventTaps,
-                                  .scheduler = harness.sim.scheduler,
-                                  .screens = harness.sim.screens,
-                                  .keyRepeat = harness.sim.keyRepeat,
-                                  .preferences = harness.preferences,
-                                  .settings = settings,
-                                  .actions = harness.actions,
-                                  .indicator = indicator,
-                                  .selectors = selectors};
+    ButtonActionsServices buttons = harness.buttonServices(settings, indicator, selectors);
 
     explicit Pipeline(int schemeCount = 3)
     {
-        factory = programTransformerFactory({.taps = harness.sim.eventTaps,
-                                             .bundles = harness.bundles,
-                                             .shortcuts = harness.shortcuts,
-                                             .actions = harness.actions,
-                                             .log = harness.sim.systemLog,
-                                             .subsystem = EventPipelineHarness::kSubsystem,
-                                             .buttons = &buttons});
+        factory = harness.programTransformers(&buttons);
         harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
         harness.connect(kMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
         QStringList schemes;

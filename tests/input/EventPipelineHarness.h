@@ -3,6 +3,7 @@
 #include "config/state/ConfigurationState.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
+#include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventDevices.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/events/BundleIdentifierLookup.h"
@@ -67,14 +68,30 @@ struct EventPipelineHarness {
     SimPlatform& sim = *fixture.sim;
     PreferenceStore preferences{sim.preferences, sim.paths, sim.appInfo};
     ConfigurationState configuration{sim.platform};
-    TransformerFactory programTransformers()
+    // The program's transformers; the button actions only when given what they work with.
+    TransformerFactory programTransformers(const ButtonActionsServices* buttons = nullptr)
     {
         return programTransformerFactory({.taps = sim.eventTaps,
                                           .bundles = bundles,
                                           .shortcuts = shortcuts,
                                           .actions = actions,
                                           .log = sim.systemLog,
-                                          .subsystem = kSubsystem});
+                                          .subsystem = kSubsystem,
+                                          .buttons = buttons});
+    }
+    // What the button actions work with over this pipeline's platform.
+    ButtonActionsServices buttonServices(const SettingsState& settings, GestureIndicator& indicator,
+                                         WindowSelectors& selectors)
+    {
+        return {.taps = sim.eventTaps,
+                .scheduler = sim.scheduler,
+                .screens = sim.screens,
+                .keyRepeat = sim.keyRepeat,
+                .preferences = preferences,
+                .settings = settings,
+                .actions = actions,
+                .indicator = indicator,
+                .selectors = selectors};
     }
 
     SimRunningApplications processes;

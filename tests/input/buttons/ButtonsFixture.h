@@ -124,24 +124,9 @@ struct ButtonsFixture {
     SettingsState settings;
     TransformerFactory factory;
     EventPipelineHarness pipeline{[this](const ChainSlot& slot) { return factory(slot); }};
-    ButtonActionsServices services{.taps = pipeline.sim.eventTaps,
-                                   .scheduler = pipeline.sim.scheduler,
-                                   .screens = pipeline.sim.screens,
-                                   .keyRepeat = pipeline.sim.keyRepeat,
-                                   .preferences = pipeline.preferences,
-                                   .settings = settings,
-                                   .actions = pipeline.actions,
-                                   .indicator = indicator,
-                                   .selectors = selectors};
+    ButtonActionsServices services = pipeline.buttonServices(settings, indicator, selectors);
     // Declared last: built over the members above.
-    bool built = (factory = programTransformerFactory({.taps = pipeline.sim.eventTaps,
-                                                       .bundles = pipeline.bundles,
-                                                       .shortcuts = pipeline.shortcuts,
-                                                       .actions = pipeline.actions,
-                                                       .log = pipeline.sim.systemLog,
-                                                       .subsystem = EventPipelineHarness::kSubsystem,
-                                                       .buttons = &services}),
-                  true);
+    bool built = (factory = pipeline.programTransformers(&services), true);
 };
 
 // A press, drag or release of `button` at `at`.
