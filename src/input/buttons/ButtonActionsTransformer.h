@@ -111,6 +111,8 @@ private:
     bool runBuiltInGestureDirection(MappingAction::SimpleAction kind, GestureDirection direction);
     bool runBuiltInGestureClick(MappingAction::SimpleAction kind);
     std::optional<QString> runInline(const MappingAction& action);
+    // The action's one-line text for the debug log.
+    QString actionText(const MappingAction& action) const;
     void hideIndicatorNow();
     void releaseGesture();
     void resetGestureState();

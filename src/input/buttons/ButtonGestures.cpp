@@ -5,6 +5,7 @@
 #include "config/preferences/CustomGestureLookup.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/schemes/CustomGesture.h"
+#include "diagnostics/DebugLog.h"
 #include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/events/MouseButtons.h"
@@ -213,9 +214,16 @@ void ButtonActionsTransformer::recognizeGestureDirection(const InputEvent& event
             m_customZoomSign = a->isSimpleAction(Simple::zoomIn) ? 1.0 : -1.0;
             m_customZoomLastLocation = event.location;
             postMagnify(GesturePhase::began, 0);
+            DebugLog::log(DebugLogCategory::gesture, QStringLiteral("custom \"%1\" %2 -> %3 (continuous zoom)")
+                                                         .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a)));
         } else if (const std::optional<QString> error = runInline(*a)) {
+            DebugLog::log(DebugLogCategory::err, QStringLiteral("custom \"%1\" %2 failed action=%3 error=%4")
+                                                     .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a), *error),
+                          true);
             m_log.error([&] { return QStringLiteral("Failed to execute custom gesture action: %1").arg(*error); });
         } else {
+            DebugLog::log(DebugLogCategory::gesture, QStringLiteral("custom \"%1\" %2 -> %3")
+                                                         .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a)));
             m_log.info([&] {
                 return QStringLiteral("Custom Gesture \"%1\" detected: %2").arg(config->name(), QLatin1StringView(directionName(*dir)));
             });
@@ -249,6 +257,11 @@ void ButtonActionsTransformer::recognizeGestureDirection(const InputEvent& event
     }
 }
 
+QString ButtonActionsTransformer::actionText(const MappingAction& action) const
+{
+    return action.description(m_services.preferences.preferences());
+}
+
 std::optional<QString> ButtonActionsTransformer::runInline(const MappingAction& action)
 {
     ActionRunner* runner = m_services.actions.runner();
@@ -262,12 +275,15 @@ bool ButtonActionsTransformer::runBuiltInGestureDirection(Simple kind, GestureDi
     if (!definition) return false;
     const std::optional<MappingAction>& action = actionFor(*definition, direction);
     if (!action) return false;
+    const QString name = definition->name();
+    const QLatin1StringView dir(directionName(direction));
     if (const std::optional<QString> error = runInline(*action)) {
-        m_log.error([&] {
-            return QStringLiteral("Failed to execute %1 direction action: %2").arg(definition->name(), *error);
-        });
+        DebugLog::log(DebugLogCategory::err,
+                      QStringLiteral("%1 %2 failed action=%3 error=%4").arg(name, dir, actionText(*action), *error), true);
+        m_log.error([&] { return QStringLiteral("Failed to execute %1 direction action: %2").arg(name, *error); });
         return false;
     }
+    DebugLog::log(DebugLogCategory::gesture, QStringLiteral("%1 %2 -> %3").arg(name, dir, actionText(*action)));
     m_log.info([&] { return QStringLiteral("%1 detected: %2").arg(definition->name(), QLatin1StringView(directionName(direction))); });
     return true;
 }
@@ -276,10 +292,14 @@ bool ButtonActionsTransformer::runBuiltInGestureClick(Simple kind)
 {
     const std::optional<BuiltInGestureDefinition> definition = builtInGestureDefinition(kind);
     if (!definition || !definition->clickAction()) return false;
-    if (const std::optional<QString> error = runInline(*definition->clickAction())) {
+    const MappingAction& click = *definition->clickAction();
+    if (const std::optional<QString> error = runInline(click)) {
+        DebugLog::log(DebugLogCategory::err,
+                      QStringLiteral("%1 tap failed action=%2 error=%3").arg(definition->name(), actionText(click), *error), true);
         m_log.error([&] { return QStringLiteral("Failed to execute %1 click action: %2").arg(definition->name(), *error); });
         return false;
     }
+    DebugLog::log(DebugLogCategory::gesture, QStringLiteral("%1 tap -> %2").arg(definition->name(), actionText(click)));
     m_log.info([&] { return QStringLiteral("%1 tap").arg(definition->name()); });
     return true;
 }
