@@ -453,8 +453,14 @@ void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollD
         const double mx = horizontal ? m.x() : 0;
         const double my = vertical ? m.y() : 0;
         // The content follows the pointer; the wheel action of a custom gesture only picks the axis.
-        if (std::abs(mx) > 0.001 || std::abs(my) > 0.001)
+        if (std::abs(mx) > 0.001 || std::abs(my) > 0.001) {
+            if (axes == ScrollAxes::mostlyHorizontal)
+                m_log.info([&] {
+                    return QStringLiteral("Horizontal scroll: POSTING SCROLL - distance=%1, movementDeltaX=%2, scrollAmount=%3")
+                        .arg(d, 0, 'f', 2).arg(mx, 0, 'f', 2).arg(-mx * k, 0, 'f', 2);
+                });
             m_services.taps.post(EventTapLocation::session, makePointScrollEvent(-my * k, -mx * k));
+        }
     }
     state.lastLocation = event.location;
 }
