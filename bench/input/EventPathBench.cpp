@@ -1,5 +1,8 @@
 #include "AllocationCount.h"
 #include "input/EventPipelineHarness.h"
+#include "input/buttons/ButtonActionsTransformer.h"
+#include "input/buttons/GestureIndicator.h"
+#include "input/buttons/SettingsState.h"
 #include "platform/events/sim/SimEvents.h"
 
 #include <benchmark/benchmark.h>
@@ -37,12 +40,18 @@ constexpr qint32 kTarget = 4242;
 
 // Every transformer the program builds is in the chain: shortcuts (three of them), reverse,
 // linear on both axes, acceleration and speed, click debouncing of two buttons, modifier
-// actions and universal back/forward.
+// actions, button actions with eight mappings and universal back/forward.
 struct Pipeline {
-    EventPipelineHarness harness;
+    TransformerFactory factory;
+    EventPipelineHarness harness{[this](const ChainSlot& slot) { return factory(slot); }};
+    SettingsState settings;
+    NoGestureIndicator indicator;
+    NoWindowSelectors selectors;
+    ButtonActionsServices buttons = harness.buttonServices(settings, indicator, selectors);
 
     explicit Pipeline(int schemeCount = 3)
     {
+        factory = harness.programTransformers(&buttons);
         harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
         harness.connect(kMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
         QStringList schemes;
@@ -54,7 +63,14 @@ struct Pipeline {
                                              "distance": {"vertical": 3, "horizontal": "12px"}, "acceleration": 1.5,
                                              "modifiers": {"command": {"type": "zoom"},
                                                            "shift": {"type": "changeSpeed", "scale": 2}}},
-                               "buttons": {"mappings": [{"button": 3, "action": "missionControl"}],
+                               "buttons": {"mappings": [{"button": 3, "action": "missionControl"},
+                                                        {"button": 4, "action": "windowStackGesture"},
+                                                        {"button": 2, "action": "horizontalScrollGesture"},
+                                                        {"button": 5, "repeat": true, "action": "media.volumeUp"},
+                                                        {"button": 6, "action": "mouse.button.middle"},
+                                                        {"button": 0, "control": true, "action": "appExpose"},
+                                                        {"key": 40, "action": "launchpad"},
+                                                        {"scroll": "up", "option": true, "action": "media.volumeUp"}],
                                            "clickDebouncing": {"timeout": 40, "buttons": [1, 2]},
                                            "universalBackForward": true}})")
                            .arg(0xc000 + i, 0, 16)

@@ -92,6 +92,12 @@ void ActionExecutor::runAction(const MappingAction& action, const EventLog& log)
                                 true);
 }
 
+std::optional<QString> ActionExecutor::executeInline(const MappingAction& action, const EventLog& log) {
+    const Status status = executeAction(action, log);
+    if (status.ok()) return std::nullopt;
+    return status.message();
+}
+
 Status ActionExecutor::executeAction(const MappingAction& action, const EventLog& log) {
     using Kind = MappingAction::Kind;
     switch (action.kind()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Result.h"
 #include "config/schemes/MappingAction.h"
 #include "platform/desktopactions/DesktopActions.h"
@@ -49,6 +51,7 @@ public:
     explicit ActionExecutor(Services services) : m_services(services) {}
 
     void execute(const MappingAction& action, const EventLog& log) override { runAction(action, log); }
+    std::optional<QString> executeInline(const MappingAction& action, const EventLog& log) override;
     void runAction(const MappingAction& action, const EventLog& log);
     Status executeAction(const MappingAction& action, const EventLog& log);
 

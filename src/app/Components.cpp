@@ -6,7 +6,9 @@
 #include "actions/ShellStandIns.h"
 #include "input/transformers/ActionRunner.h"
 
+#include "actions/indicator/GestureIndicatorWindow.h"
 #include "config/preferences/KeyboardShortcutsState.h"
+#include "input/buttons/SettingsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/BackgroundScheduler.h"
@@ -25,6 +27,7 @@
 #include "windows/WindowSnapStateStore.h"
 #include "windows/WindowOperationsProvider.h"
 #include "windows/WindowStackManager.h"
+#include "windows/panels/GestureWindowSelectors.h"
 #include "windows/panels/WindowBrowserOverlayWindow.h"
 #include "windows/panels/WindowPanelsBridge.h"
 #include "windows/panels/WindowPictureLoader.h"
@@ -87,9 +90,16 @@ Components::Components(Platform& platform) : platform(platform) {
                                                                                .shell = *actionShell});
     actionRunnerSlot = std::make_unique<ActionRunnerSlot>();
     actionRunnerSlot->registerRunner(actionExecutor.get());
+
+    settingsState = std::make_unique<SettingsState>();
+    gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
+    gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector, *browserOverlay);
 }
 
 Components::~Components() {
+    gestureSelectors.reset();
+    gestureIndicator.reset();
+    settingsState.reset();
     actionRunnerSlot.reset();
     actionExecutor.reset();
     screenTextCapture.reset();

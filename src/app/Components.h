@@ -12,12 +12,15 @@ class CrashPrompt;
 class CrashReporter;
 class DebugLog;
 class DiagnosticsReport;
+class GestureIndicatorWindow;
+class GestureWindowSelectors;
 class KeyboardShortcutsState;
 class PreferenceStore;
 class ScreenTextCapture;
 class ScreenshotActions;
 class ShellStandIn;
 class UnavailableTextRecognizer;
+class SettingsState;
 class QueuedWindowPictureLoader;
 class WindowActions;
 class WindowBrowserOverlayWindow;
@@ -76,4 +79,10 @@ public:
     std::unique_ptr<ScreenTextCapture> screenTextCapture;
     std::unique_ptr<ActionExecutor> actionExecutor;
     std::unique_ptr<ActionRunnerSlot> actionRunnerSlot;
+
+    // What the button actions show and read: the settings window's state (its recording flag),
+    // the gesture indicator and the window selectors of the held-button gestures.
+    std::unique_ptr<SettingsState> settingsState;
+    std::unique_ptr<GestureIndicatorWindow> gestureIndicator;
+    std::unique_ptr<GestureWindowSelectors> gestureSelectors;
 };

@@ -10,6 +10,7 @@ class DesktopActions;
 class DisplayLinks;
 class EventTaps;
 class HidEventSystem;
+class KeyRepeatSettings;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -62,6 +63,7 @@ struct InputServices {
     EventTaps& eventTaps;
     HidEventSystem& hid;
     DisplayLinks& displayLinks;  // frame clocks, for animating scroll movement
+    KeyRepeatSettings& keyRepeat;
 };
 
 // The platform services a component may be given, by group; a new facility joins its group

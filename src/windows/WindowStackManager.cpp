@@ -225,7 +225,7 @@ void WindowStackManager::rotate(bool up, QPointF point) {
     showStackSelector(list, up ? 1 : int(list.size()) - 1, point);
 }
 
-void WindowStackManager::showStackSelector(const QList<WindowEntry>& list, int index, QPointF point) {
+void WindowStackManager::openStackSelector(const QList<WindowEntry>& list, int index, QPointF point) {
     QList<WindowStackPanels::Row> rows;
     for (const WindowEntry& entry : list) {
         const std::optional<WorkspaceApplication> app = m_platform.desktop.workspaceApplications.application(entry.pid);
@@ -233,6 +233,10 @@ void WindowStackManager::showStackSelector(const QList<WindowEntry>& list, int i
     }
     const quint64 showing = m_panels.showStackSelector(rows, index, point);
     loadRowImages(list, showing);
+}
+
+void WindowStackManager::showStackSelector(const QList<WindowEntry>& list, int index, QPointF point) {
+    openStackSelector(list, index, point);
     const WindowEntry chosen = list[index];
     later(panelDelay, [chosen](WindowStackManager& m) {
         m.raiseWindow(chosen);

@@ -42,6 +42,10 @@ public:
     void browseRight(QPointF point) { browse(+1, point); }
     void browse(int step, QPointF point);
 
+    // Shows the stack selector with a row per window and starts taking the rows' pictures, each
+    // delivered with this showing's number; nothing is raised (the caller chooses).
+    void openStackSelector(const QList<WindowEntry>& list, int index, QPointF point);
+
     void raiseWindow(const WindowEntry& entry);
     void restoreMinimizedWindow(const WindowEntry& entry);
     std::optional<WindowElement> findAXWindow(const WindowEntry& entry) const;

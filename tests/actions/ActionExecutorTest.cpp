@@ -239,6 +239,8 @@ TEST(ActionExecutor, RunActionReportsAFailedDesktopSwitch) {
         const QString milestones = QString::fromUtf8(readAll(f.simulated().paths.dataFolder() + QStringLiteral("/Tervalin/Logs/milestone-a.txt")));
         EXPECT_EQ(milestones.contains(QStringLiteral("execute failed action=") + text + QStringLiteral(" error=")), c.fails)
             << milestones.toStdString();
+        // The gesture path runs actions inline and reports the outcome itself.
+        EXPECT_EQ(f.executor.executeInline(c.action, f.buttonActions).has_value(), c.fails);
     }
 }
 

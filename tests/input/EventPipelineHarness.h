@@ -3,6 +3,7 @@
 #include "config/state/ConfigurationState.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
+#include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventDevices.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/events/BundleIdentifierLookup.h"
@@ -98,7 +99,8 @@ struct EventPipelineHarness {
     SimPlatform& sim = *fixture.sim;
     PreferenceStore preferences{sim.preferences, sim.paths, sim.appInfo};
     ConfigurationState configuration{sim.platform};
-    TransformerFactory programTransformers()
+    // The program's transformers; the button actions only when given what they work with.
+    TransformerFactory programTransformers(const ButtonActionsServices* buttons = nullptr)
     {
         return programTransformerFactory({.taps = sim.eventTaps,
                                           .bundles = bundles,
@@ -106,7 +108,8 @@ struct EventPipelineHarness {
                                           .actions = actions,
                                           .log = sim.systemLog,
                                           .subsystem = kSubsystem,
-                                          .smoothScrolling = smoothScrolling});
+                                          .smoothScrolling = smoothScrolling,
+                                          .buttons = buttons});
     }
     std::shared_ptr<SmoothScrollingEngine> makeSmoothScrollingEngine(bool frameClock)
     {
@@ -116,6 +119,20 @@ struct EventPipelineHarness {
              .clock = sim.scheduler,
              .log = EventLog(sim.systemLog, kSubsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
              .mainQueue = [this](std::function<void()> work) { mainQueue.tasks.push_back(std::move(work)); }});
+    }
+    // What the button actions work with over this pipeline's platform.
+    ButtonActionsServices buttonServices(const SettingsState& settings, GestureIndicator& indicator,
+                                         WindowSelectors& selectors)
+    {
+        return {.taps = sim.eventTaps,
+                .scheduler = sim.scheduler,
+                .screens = sim.screens,
+                .keyRepeat = sim.keyRepeat,
+                .preferences = preferences,
+                .settings = settings,
+                .actions = actions,
+                .indicator = indicator,
+                .selectors = selectors};
     }
 
     SimRunningApplications processes;

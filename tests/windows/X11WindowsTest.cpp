@@ -1,6 +1,7 @@
 // Window management against a real window manager: a private Xvfb display with openbox, and
 // plain client windows that the test opens itself.
 #include "platform/sim/SimPlatform.h"
+#include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
 #include "support/TempRoot.h"
 #include "support/XvfbDisplay.h"
@@ -245,6 +246,17 @@ TEST_F(X11Windows, ListsTheStackFrontToBackAndRaises) {
     manager().raiseWindow(stack[2]);
     EXPECT_TRUE(waitFor([&] { return stackTitles() == QStringList{"first", "third", "second"}; })) << stackTitles().join(',').toStdString();
     EXPECT_TRUE(frontmostBecomes(5004));
+}
+
+TEST_F(X11Windows, KeyRepeatFollowsTheServersAutoRepeat) {
+    const X11KeyRepeatSettings settings([this] { return own; });
+    for (const auto& [mode, expected] : {std::pair{XCB_AUTO_REPEAT_MODE_OFF, KeyRepeatTiming{}},
+                                         std::pair{XCB_AUTO_REPEAT_MODE_ON, kDefaultKeyRepeatTiming}}) {
+        const uint32_t value = mode;
+        ASSERT_FALSE(xcb_request_check(clients, xcb_change_keyboard_control_checked(clients, XCB_KB_AUTO_REPEAT_MODE, &value)));
+        EXPECT_EQ(settings.timing(), expected) << mode;
+    }
+    EXPECT_EQ(X11KeyRepeatSettings([] { return nullptr; }).timing(), kDefaultKeyRepeatTiming);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 class EventLog;
 class MappingAction;
 
@@ -11,6 +15,13 @@ public:
     // Runs the action at once and returns when its effect has run. Lines about it go to
     // `log`, the log of the component the action runs for.
     virtual void execute(const MappingAction& action, const EventLog& log) = 0;
+    // Runs the action at once without the runner's own trace and failure lines, and answers
+    // the failure's text, or none when it ran: the caller reports the outcome itself.
+    virtual std::optional<QString> executeInline(const MappingAction& action, const EventLog& log)
+    {
+        execute(action, log);
+        return std::nullopt;
+    }
 };
 
 // Where the runner is registered; empty until then. Main thread only.

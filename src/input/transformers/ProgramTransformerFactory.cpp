@@ -1,6 +1,7 @@
 #include "input/transformers/ProgramTransformerFactory.h"
 
 #include "input/smoothscroll/SmoothScrollingTransformer.h"
+#include "input/buttons/ButtonActionsTransformer.h"
 #include "input/transformers/ClickDebouncingTransformer.h"
 #include "input/transformers/KeyboardShortcutsTransformer.h"
 #include "input/transformers/ModifierActionsTransformer.h"
@@ -33,10 +34,11 @@ TransformerFactory programTransformerFactory(TransformerServices services)
             return std::make_shared<ModifierActionsTransformer>(std::get<Modifiers>(settings), s.taps, s.scrollTrace);
         case TransformerKind::universalBackForward:
             return std::make_shared<UniversalBackForwardTransformer>(std::get<SchemeButtons::UniversalBackForward>(settings), s.bundles, s.taps, log(UniversalBackForwardTransformer::kLogCategory));
+        case TransformerKind::buttonActions:
+            if (!s.buttons) break;
+            return std::make_shared<ButtonActionsTransformer>(std::get<QList<ButtonMapping>>(settings), *s.buttons, log(ButtonActionsTransformer::kLogCategory));
         case TransformerKind::smoothScrolling:
             return s.smoothScrolling ? std::make_shared<SmoothScrollingTransformer>(std::get<SmoothScrollingSettings>(settings), s.smoothScrolling, s.taps) : nullptr;
-        case TransformerKind::buttonActions:
-            break;  // not built yet
         }
         return nullptr;
     };

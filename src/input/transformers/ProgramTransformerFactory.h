@@ -9,6 +9,7 @@
 #include <memory>
 
 class ActionRunnerSlot;
+struct ButtonActionsServices;
 class BundleIdentifierLookup;
 class EventTaps;
 class KeyboardShortcutsState;
@@ -28,6 +29,8 @@ struct TransformerServices {
     const ScrollWheelEventView::TraceLog* scrollTrace = nullptr;
     // The glide engine of smooth scrolling; none leaves that element out of every chain.
     std::shared_ptr<SmoothScrollingEngine> smoothScrolling;
+    // What the button actions work with; none leaves them out of the chains.
+    const ButtonActionsServices* buttons = nullptr;
 };
 
 // The program's transformers, one per planned slot; kinds not built here give null. The

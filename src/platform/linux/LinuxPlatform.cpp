@@ -8,6 +8,7 @@
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
+#include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
@@ -55,7 +56,8 @@ Platform& Platform::host() {
                                                                    qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture},
             .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps,
-                      .hid = *new LinuxHidEventSystem, .displayLinks = *new LinuxDisplayLinks(*screens)},
+                      .hid = *new LinuxHidEventSystem, .displayLinks = *new LinuxDisplayLinks(*screens),
+                      .keyRepeat = *new X11KeyRepeatSettings},
         };
     }();
     return *platform;

@@ -10,6 +10,7 @@
 #include "platform/displaylink/sim/SimDisplayLinks.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
 #include "platform/hid/sim/SimHidEventSystem.h"
+#include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
@@ -51,6 +52,7 @@ public:
     SimWindowWorld windows;
     SimHidEventSystem hid;
     SimDisplayLinks displayLinks;
+    SimKeyRepeatSettings keyRepeat;
     SimApplicationActivation applicationActivation;
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
@@ -77,6 +79,7 @@ public:
                     .applicationActivation = applicationActivation,
                     .desktopActions = desktopActions,
                     .screenCapture = screenCapture},
-        .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid, .displayLinks = displayLinks},
+        .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid, .displayLinks = displayLinks,
+                  .keyRepeat = keyRepeat},
     };
 };
