@@ -27,6 +27,7 @@ Platform& Platform::host() {
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
         auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
+        auto* accessibility = new LinuxAccessibility;
         return new Platform{
             .system = {.scheduler = systemScheduler(),
                        .paths = *paths,
@@ -47,7 +48,7 @@ Platform& Platform::host() {
                         .windowList = *windows,
                         .workspaceApplications = *windows,
                         .applicationActivation = *new LinuxApplicationActivation},
-            .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps,
+            .input = {.accessibility = *accessibility, .eventTaps = *new LinuxEventTaps(*accessibility),
                       .hid = *new LinuxHidEventSystem},
         };
     }();
