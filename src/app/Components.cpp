@@ -9,7 +9,14 @@
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
+#include "input/chain/EventTransformerManager.h"
+#include "input/devices/DeviceManager.h"
 #include "input/events/BundleIdentifierLookup.h"
+#include "input/permission/AccessibilityPermission.h"
+#include "input/tap/EventTap.h"
+#include "input/transformers/ActionRunner.h"
+#include "input/transformers/ProgramTransformerFactory.h"
+#include "platform/appinfo/AppInfo.h"
 #include "base/MainQueue.h"
 #include "platform/Platform.h"
 #include "platform/windowserver/WindowList.h"
@@ -40,6 +47,44 @@ Components::Components(Platform& platform) : platform(platform) {
     watchdogTimers = std::make_unique<BackgroundScheduler>();
     cpuWatchdog = std::make_unique<CPUWatchdog>(*debugLog, platform, *watchdogTimers);
 
+    // Input.
+    {
+        SystemLog& log = platform.system.systemLog;
+        const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
+        const Configuration::ProcessLookup processes{*bundleIdentifiers, platform.desktop.runningApplications};
+        actionRunners = std::make_unique<ActionRunnerSlot>();
+        deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
+            .hid = platform.input.hid,
+            .activation = platform.desktop.applicationActivation,
+            .scheduler = platform.system.scheduler,
+            .configuration = *configuration,
+            .preferences = *preferenceStore,
+            .processes = processes,
+            .systemLog = log,
+            .subsystem = subsystem,
+            .debugLog = debugLog.get(),
+        });
+        transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
+            .configuration = *configuration,
+            .preferences = *preferenceStore,
+            .devices = deviceManager->eventDevices(),
+            .processes = processes,
+            .shortcuts = keyboardShortcuts.get(),
+            .log = EventLog(log, subsystem, QString::fromLatin1(EventTransformerManager::kLogCategory)),
+            .factory = programTransformerFactory(TransformerServices{
+                .taps = platform.input.eventTaps,
+                .bundles = *bundleIdentifiers,
+                .shortcuts = *keyboardShortcuts,
+                .actions = *actionRunners,
+                .log = log,
+                .subsystem = subsystem,
+            }),
+        });
+        accessibilityPermission = std::make_unique<AccessibilityPermission>(
+            platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
+            EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));
+    }
+
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
     windowSnapAnimator = std::make_unique<WindowSnapAnimator>(platform.system.scheduler);
     windowMinimizeStates = std::make_unique<WindowMinimizeStateStore>();
@@ -62,7 +107,34 @@ Components::Components(Platform& platform) : platform(platform) {
         [](std::function<void()> work) { MainQueue::async(std::move(work)); });
 }
 
+void Components::startInputServices() {
+    deviceManager->start();
+    if (eventTap) {
+        eventTap->start();
+        eventTap->setEnabled(true);
+        return;
+    }
+    if (!AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) return;
+    eventTap = std::make_unique<EventTap>(EventTap::Services{
+        .taps = platform.input.eventTaps,
+        .accessibility = platform.input.accessibility,
+        .manager = *transformerManager,
+        .log = EventLog(platform.system.systemLog, AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+                        QString::fromLatin1(EventTap::kLogCategory)),
+    });
+}
+
+void Components::stopInputServices() {
+    if (eventTap) eventTap->setEnabled(false);
+    deviceManager->stop();
+}
+
 Components::~Components() {
+    eventTap.reset();
+    accessibilityPermission.reset();
+    transformerManager.reset();
+    deviceManager.reset();
+    actionRunners.reset();
     windowStack.reset();
     windowPanels.reset();
     browserOverlay.reset();

@@ -2,7 +2,12 @@
 
 #include <memory>
 
+class AccessibilityPermission;
+class ActionRunnerSlot;
 class BackgroundScheduler;
+class DeviceManager;
+class EventTap;
+class EventTransformerManager;
 class BundleIdentifierLookup;
 class CPUWatchdog;
 class ConfigurationState;
@@ -34,6 +39,13 @@ public:
     Components(const Components&) = delete;
     Components& operator=(const Components&) = delete;
 
+    // Starts the devices and, when the process is trusted and a probe tap can be made, the
+    // event tap; again after the session became active.
+    void startInputServices();
+    // Switches the event tap off and gives every device back its own pointer speed and
+    // acceleration (when the session becomes inactive, and when quitting).
+    void stopInputServices();
+
     Platform& platform;
     // First, and made the shared log at once: everything after it may log.
     std::unique_ptr<DebugLog> debugLog;
@@ -48,6 +60,13 @@ public:
     // The watchdog's ticks run on a thread of their own, so that a busy main thread is seen.
     std::unique_ptr<BackgroundScheduler> watchdogTimers;
     std::unique_ptr<CPUWatchdog> cpuWatchdog;
+    // Input: the devices and their settings, the transformer chains, the permission monitor
+    // and the event tap. The tap is made when the services start (see startInputServices).
+    std::unique_ptr<ActionRunnerSlot> actionRunners;
+    std::unique_ptr<DeviceManager> deviceManager;
+    std::unique_ptr<EventTransformerManager> transformerManager;
+    std::unique_ptr<AccessibilityPermission> accessibilityPermission;
+    std::unique_ptr<EventTap> eventTap;
     // Window management: snapping, maximize and minimize, and the window-switching actions
     // with their panels.
     std::unique_ptr<WindowSnapStateStore> windowSnapStates;
