@@ -17,6 +17,7 @@
 #include "input/transformers/ActionRunner.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/systemlog/SystemLog.h"
 #include "base/MainQueue.h"
 #include "platform/Platform.h"
 #include "platform/windowserver/WindowList.h"
@@ -114,7 +115,15 @@ void Components::startInputServices() {
         eventTap->setEnabled(true);
         return;
     }
-    if (!AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) return;
+    if (!AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) {
+        platform.system.systemLog.write(
+            AppInfoManager(platform.system.appInfo).bundleIdentifier(), QString::fromLatin1(EventTap::kLogCategory),
+            SystemLogLevel::Error,
+            QStringLiteral("No access to the input devices: the program needs to read /dev/input/event* and to "
+                           "write /dev/uinput. Grant it with a udev rule and a group (see the README); never run "
+                           "the program as root."));
+        return;
+    }
     eventTap = std::make_unique<EventTap>(EventTap::Services{
         .taps = platform.input.eventTaps,
         .accessibility = platform.input.accessibility,

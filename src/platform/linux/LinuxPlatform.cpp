@@ -4,6 +4,7 @@
 #include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
+#include "platform/evdev/linux/X11TargetLookup.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
@@ -28,6 +29,10 @@ Platform& Platform::host() {
         auto* launcher = new LinuxProcessLauncher;
         auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
         auto* accessibility = new LinuxAccessibility;
+        auto* eventTaps = new LinuxEventTaps(*accessibility);
+        eventTaps->annotate = [targets = std::make_shared<X11TargetLookup>()](InputEvent& event) {
+            targets->annotate(event);
+        };
         return new Platform{
             .system = {.scheduler = systemScheduler(),
                        .paths = *paths,
@@ -48,7 +53,7 @@ Platform& Platform::host() {
                         .windowList = *windows,
                         .workspaceApplications = *windows,
                         .applicationActivation = *new LinuxApplicationActivation},
-            .input = {.accessibility = *accessibility, .eventTaps = *new LinuxEventTaps(*accessibility),
+            .input = {.accessibility = *accessibility, .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem},
         };
     }();

@@ -160,7 +160,10 @@ void LinuxEventTaps::runJob(const std::shared_ptr<Job>& job)
     }
     std::vector<InputEvent> out;
     for (InputEvent& event : job->events) {
-        if (annotate && event.type != InputEventType::mouseMoved) annotate(event);
+        const bool motion = event.type == InputEventType::mouseMoved || event.type == InputEventType::leftMouseDragged
+                            || event.type == InputEventType::rightMouseDragged
+                            || event.type == InputEventType::otherMouseDragged;
+        if (annotate && !motion) annotate(event);
         m_queue.push_back({std::move(event), EventTapLocation::hid, 0});
     }
     drain(out);

@@ -37,8 +37,8 @@ public:
     void post(EventTapLocation location, const InputEvent& event) override;
     bool post(EventTapProxy after, const InputEvent& event) override;
 
-    // Called on the main thread for each event before the taps see it, except plain moves
-    // (the target lookup: location, target and source process).
+    // Called on the main thread for each device event before the taps see it, except moves and
+    // drags (the target lookup: location and target process).
     std::function<void(InputEvent&)> annotate;
     // The time limit; tests shorten or lengthen it.
     std::chrono::milliseconds timeLimit = kTimeLimit;
