@@ -3,8 +3,10 @@
 // device emits.
 #include "actions/chordwick/KeyCodes.h"
 #include "platform/accessibility/Accessibility.h"
+#include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevInput.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
+#include "platform/hid/linux/LinuxHidEventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -162,12 +164,12 @@ protected:
     {
         s_mouse = new Physical("Test mouse", Physical::mouse);
         s_keyboard = new Physical("Test keyboard", Physical::keyboard);
-        s_taps = new LinuxEventTaps(s_trust);
+        s_taps = new LinuxEventTaps(s_trust, &s_motion);
         // Emulation is slow: a limit that an answering main thread always meets.
         s_taps->timeLimit = 1500ms;
         const EventMask mask = eventMaskBit(InputEventType::otherMouseDown) | eventMaskBit(InputEventType::otherMouseUp)
                                | eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp)
-                               | eventMaskBit(InputEventType::flagsChanged);
+                               | eventMaskBit(InputEventType::flagsChanged) | eventMaskBit(InputEventType::scrollWheel);
         s_tap = s_taps->createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
                                   &EndToEnd::callback)
                     .release();
@@ -182,8 +184,8 @@ protected:
         delete s_mouse;
     }
 
-    // A scheme in small: button 3 becomes button 4; control-X is swallowed; B blocks the
-    // main thread past the limit and then asks to drop the key.
+    // A scheme in small: button 3 becomes button 4; the wheel is reversed; control-X is
+    // swallowed; B blocks the main thread past the limit and then asks to drop the key.
     static EventTapAnswer callback(EventTapProxy, InputEvent& event)
     {
         if (event.type == InputEventType::tapDisabledByTimeout) {
@@ -192,6 +194,12 @@ protected:
             return EventTapAnswer::pass();
         }
         const qint64 code = event.integerField(EventField::keyboardKeycode);
+        if (event.hidEvent) s_lastSender = event.hidEvent->senderID;
+        if (event.type == InputEventType::scrollWheel) {
+            event = makeLineScrollEvent(-event.integerField(EventField::scrollDeltaAxis1),
+                                        -event.integerField(EventField::scrollDeltaAxis2));
+            return EventTapAnswer::pass();
+        }
         if ((event.type == InputEventType::otherMouseDown || event.type == InputEventType::otherMouseUp)
             && event.integerField(EventField::mouseButtonNumber) == 3) {
             event.setIntegerField(EventField::mouseButtonNumber, 4);
@@ -214,6 +222,8 @@ protected:
     static inline EventTapHandle* s_tap = nullptr;
     static inline VirtualDevice* s_virtual = nullptr;
     static inline int s_timeouts = 0;
+    static inline quint64 s_lastSender = 0;
+    static inline PointerMotionSettings s_motion;
 };
 
 TEST_F(EndToEnd, GrabsTheDevicesAndRemapsAButton)
@@ -230,6 +240,52 @@ TEST_F(EndToEnd, GrabsTheDevicesAndRemapsAButton)
     EXPECT_TRUE(contains(seen, EV_KEY, BTN_EXTRA, 0));
     EXPECT_FALSE(contains(seen, EV_KEY, BTN_SIDE, 1));
     EXPECT_TRUE(contains(seen, EV_REL, REL_X, 5));
+}
+
+TEST_F(EndToEnd, ReversesTheWheel)
+{
+    s_mouse->send({makeInputEvent(EV_REL, REL_WHEEL, 1), makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120)});
+    const std::vector<input_event> seen = s_virtual->readUntil(
+        [](const std::vector<input_event>& e) { return contains(e, EV_REL, REL_WHEEL, -1); });
+    EXPECT_TRUE(contains(seen, EV_REL, REL_WHEEL_HI_RES, -120));
+    EXPECT_FALSE(contains(seen, EV_REL, REL_WHEEL, 1));
+}
+
+// The device services name the senders of the events, and their pointer speed scales the
+// motion that goes out until it is restored.
+TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
+{
+    LinuxHidEventSystem hid(&s_motion);
+    std::unique_ptr<HidEventSystemClient> client = hid.createClient();
+    ASSERT_TRUE(client);
+    client->setMatching({{0x01, 0x02}});
+    std::shared_ptr<HidServiceClient> mouse;
+    for (const auto& service : client->services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
+        if (service->property(QStringLiteral("Product")).toString() == QStringLiteral("Test mouse")) mouse = service;
+    ASSERT_TRUE(mouse);
+
+    s_mouse->send({key(BTN_SIDE, 1)});
+    s_mouse->send({key(BTN_SIDE, 0)});
+    s_virtual->readUntil(seenKey(BTN_EXTRA, 0));
+    EXPECT_EQ(mouse->registryID(), s_lastSender);
+    EXPECT_EQ(client->service(s_lastSender), mouse);
+
+    const struct {
+        const char* name;
+        QVariant resolution;
+        qint32 expected;
+    } cases[] = {
+        {"half the resolution doubles the motion", qint64(200) * 65536, 10},
+        {"restored", QVariant(), 5},
+    };
+    for (const auto& c : cases) {
+        mouse->setProperty(QStringLiteral("HIDPointerResolution"), c.resolution);
+        s_mouse->send({makeInputEvent(EV_REL, REL_X, 5)});
+        s_mouse->send({key(BTN_SIDE, 1)});
+        s_mouse->send({key(BTN_SIDE, 0)});
+        const std::vector<input_event> seen = s_virtual->readUntil(seenKey(BTN_EXTRA, 0));
+        EXPECT_TRUE(contains(seen, EV_REL, REL_X, c.expected)) << c.name;
+    }
 }
 
 TEST_F(EndToEnd, SwallowsAKeyShortcut)

@@ -1,4 +1,5 @@
 #include "actions/chordwick/KeyCodes.h"
+#include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,35 @@ TEST(RawFrameReader, JoinsAFrameWrittenInPieces)
     EXPECT_EQ(read[0].value, 5);
     EXPECT_FALSE(reader.next(read));
     close(fds[0]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PointerMotionSettings, ScalesBySpeedAndAccelerationUntilRestored)
+{
+    PointerMotionSettings settings;
+    const struct {
+        const char* name;
+        std::optional<double> resolution;
+        std::optional<double> acceleration;
+        double dx, dy;
+        double factor;
+    } cases[] = {
+        {"never set", std::nullopt, std::nullopt, 3, 4, 1},
+        {"half the resolution", 200, std::nullopt, 3, 4, 2},
+        {"acceleration grows with the motion", std::nullopt, 1, 12, 16, 1 + 20.0 / 32},
+        {"and stops growing at 32 counts", std::nullopt, 1, 300, 400, 2},
+        {"no acceleration below zero (linear)", 800, -1, 30, 40, 0.5},
+        {"both", 200, 2, 0, 16, 2 * (1 + 2 * 16.0 / 32)},
+        {"restored", std::nullopt, std::nullopt, 30, 40, 1},
+    };
+    for (const auto& c : cases) {
+        settings.set(9, c.resolution, c.acceleration);
+        EXPECT_DOUBLE_EQ(settings.factor(9, c.dx, c.dy), c.factor) << c.name;
+        EXPECT_EQ(settings.factor(10, c.dx, c.dy), 1) << "another device, " << c.name;
+    }
 }
 
 }  // namespace

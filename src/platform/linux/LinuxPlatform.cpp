@@ -4,6 +4,7 @@
 #include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
+#include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/X11TargetLookup.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
@@ -29,7 +30,8 @@ Platform& Platform::host() {
         auto* launcher = new LinuxProcessLauncher;
         auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
         auto* accessibility = new LinuxAccessibility;
-        auto* eventTaps = new LinuxEventTaps(*accessibility);
+        auto* motion = new PointerMotionSettings;
+        auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
         eventTaps->annotate = [targets = std::make_shared<X11TargetLookup>()](InputEvent& event) {
             targets->annotate(event);
         };
@@ -54,7 +56,7 @@ Platform& Platform::host() {
                         .workspaceApplications = *windows,
                         .applicationActivation = *new LinuxApplicationActivation},
             .input = {.accessibility = *accessibility, .eventTaps = *eventTaps,
-                      .hid = *new LinuxHidEventSystem},
+                      .hid = *new LinuxHidEventSystem(motion)},
         };
     }();
     return *platform;

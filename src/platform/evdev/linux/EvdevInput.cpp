@@ -1,5 +1,7 @@
 #include "platform/evdev/linux/EvdevInput.h"
 
+#include "platform/evdev/linux/EvdevDevices.h"
+
 #include <QFile>
 
 #include <libevdev/libevdev-uinput.h>
@@ -17,26 +19,6 @@
 
 namespace {
 
-enum class DeviceKind { mouse, keyboard, touchpad, other };
-
-// What a device is, from what it reports: udev's own classification is not there when no
-// udev daemon runs.
-DeviceKind classify(const libevdev* dev)
-{
-    const bool absolutePointer = libevdev_has_event_code(dev, EV_ABS, ABS_X);
-    if (absolutePointer && libevdev_has_event_code(dev, EV_KEY, BTN_TOOL_FINGER)
-        && !libevdev_has_property(dev, INPUT_PROP_DIRECT))
-        return DeviceKind::touchpad;
-    if (libevdev_has_event_code(dev, EV_REL, REL_X) && libevdev_has_event_code(dev, EV_REL, REL_Y)
-        && libevdev_has_event_code(dev, EV_KEY, BTN_LEFT))
-        return DeviceKind::mouse;
-    // A keyboard has the letter keys; a power button or a lid switch has not.
-    if (libevdev_has_event_code(dev, EV_KEY, KEY_A) && libevdev_has_event_code(dev, EV_KEY, KEY_Z)
-        && libevdev_has_event_code(dev, EV_KEY, KEY_SPACE))
-        return DeviceKind::keyboard;
-    return DeviceKind::other;
-}
-
 bool isEventNode(const char* devnode)
 {
     return devnode && std::strncmp(devnode, "/dev/input/event", 16) == 0;
@@ -50,8 +32,9 @@ struct EvdevInput::Device {
     QByteArray devnode;
     int fd = -1;
     libevdev* dev = nullptr;
-    DeviceKind kind = DeviceKind::other;
+    EvdevDeviceKind kind = EvdevDeviceKind::other;
     EvdevTranslator translator;
+    quint64 registryID = 0;
 
     ~Device()
     {
@@ -60,9 +43,9 @@ struct EvdevInput::Device {
     }
 };
 
-std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, QString* error)
+std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion, QString* error)
 {
-    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver)));
+    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion));
 
     libevdev* model = libevdev_new();
     libevdev_set_name(model, kVirtualDeviceName);
@@ -112,7 +95,10 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, QString* error)
     return input;
 }
 
-EvdevInput::EvdevInput(HandOver handOver) : m_handOver(std::move(handOver)) {}
+EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion)
+    : m_handOver(std::move(handOver)), m_motion(motion)
+{
+}
 
 EvdevInput::~EvdevInput()
 {
@@ -156,10 +142,11 @@ void EvdevInput::addDevice(const char* devnode)
     device->fd = ::open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (device->fd < 0 || libevdev_new_from_fd(device->fd, &device->dev) != 0) return;
     if (std::strcmp(libevdev_get_name(device->dev), kVirtualDeviceName) == 0) return;
-    device->kind = classify(device->dev);
-    if (device->kind == DeviceKind::other) return;
+    device->kind = classifyEvdevDevice(device->dev);
+    device->registryID = evdevRegistryID(device->fd);
+    if (device->kind == EvdevDeviceKind::other) return;
     libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
-    if (device->kind != DeviceKind::touchpad && libevdev_grab(device->dev, LIBEVDEV_GRAB) != 0) return;
+    if (device->kind != EvdevDeviceKind::touchpad && libevdev_grab(device->dev, LIBEVDEV_GRAB) != 0) return;
     device->translator.location = m_location;
     epoll_event watch{.events = EPOLLIN, .data = {.ptr = device.get()}};
     if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, device->fd, &watch) != 0) return;
@@ -224,7 +211,7 @@ void EvdevInput::readVirtualDevice()
         for (size_t i = 0; i < size_t(got) / sizeof(input_event); ++i) {
             if (events[i].type != EV_LED) continue;
             for (const std::unique_ptr<Device>& device : m_devices) {
-                if (device->kind == DeviceKind::keyboard && libevdev_has_event_code(device->dev, EV_LED, events[i].code))
+                if (device->kind == EvdevDeviceKind::keyboard && libevdev_has_event_code(device->dev, EV_LED, events[i].code))
                     libevdev_kernel_set_led_value(device->dev, events[i].code,
                                                   events[i].value ? LIBEVDEV_LED_ON : LIBEVDEV_LED_OFF);
             }
@@ -280,26 +267,32 @@ void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t co
     device.translator.location = m_location;
     device.translator.translate(frame, count, m_events, m_untranslated);
     m_location = device.translator.location;
+    double gain = 1;
+    for (InputEvent& event : m_events) {
+        event.hidEvent = HidEvent{.type = 0, .senderID = device.registryID, .fields = {}};
+        if (m_motion && event.fields().contains(EventField::mouseDeltaX))
+            gain = m_motion->factor(device.registryID, event.doubleField(EventField::mouseDeltaX),
+                                    event.doubleField(EventField::mouseDeltaY));
+    }
     // A touchpad's events reach the desktop on their own; it is only watched.
-    if (device.kind == DeviceKind::touchpad) return;
+    if (device.kind == EvdevDeviceKind::touchpad) return;
     const EventMask mask = m_mask.load(std::memory_order_relaxed);
     const bool handOver = std::any_of(m_events.begin(), m_events.end(),
                                       [mask](const InputEvent& event) { return eventMaskHolds(mask, event.type); });
     if (handOver) m_handOver(m_events);
     std::lock_guard lock(m_writeMutex);
-    writeLocked(m_events, m_untranslated);
+    writeLocked(m_events, m_untranslated, gain);
 }
 
 void EvdevInput::write(const std::vector<InputEvent>& events)
 {
     std::lock_guard lock(m_writeMutex);
-    writeLocked(events, {});
+    writeLocked(events, {}, 1);
 }
 
-void EvdevInput::writeLocked(const std::vector<InputEvent>& events, const std::vector<input_event>& raw)
+void EvdevInput::writeLocked(const std::vector<InputEvent>& events, const std::vector<input_event>& raw, double gain)
 {
     m_out.clear();
-    const double gain = m_gain.load(std::memory_order_relaxed);
     for (const InputEvent& event : events) m_encoder.encode(event, m_out, gain);
     m_out.insert(m_out.end(), raw.begin(), raw.end());
     if (m_out.empty()) return;

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct libevdev_uinput;
+class PointerMotionSettings;
 
 // The input devices as the program drives them: every mouse and keyboard event device is
 // grabbed, followed as it is plugged and unplugged, and its events come out again through one
@@ -33,8 +34,9 @@ public:
     static constexpr const char* kVirtualDeviceName = "Tervalin virtual input";
 
     // Creates the virtual device, grabs the devices and starts the reader. Answers null, with
-    // the reason in `error`, when the virtual device cannot be made.
-    static std::unique_ptr<EvdevInput> start(HandOver handOver, QString* error);
+    // the reason in `error`, when the virtual device cannot be made. Relative motion goes out
+    // scaled by `motion` (none: as it came); it must outlive the reader.
+    static std::unique_ptr<EvdevInput> start(HandOver handOver, const PointerMotionSettings* motion, QString* error);
     ~EvdevInput();
     EvdevInput(const EvdevInput&) = delete;
     EvdevInput& operator=(const EvdevInput&) = delete;
@@ -43,12 +45,10 @@ public:
     void setHandOverMask(EventMask mask) { m_mask.store(mask, std::memory_order_relaxed); }
     // Writes events to the virtual device, as one frame; any thread.
     void write(const std::vector<InputEvent>& events);
-    // Multiplies the relative motion of every frame that goes out (1 leaves it as it is).
-    void setMotionGain(double gain) { m_gain.store(gain, std::memory_order_relaxed); }
 
 private:
     struct Device;
-    EvdevInput(HandOver handOver);
+    EvdevInput(HandOver handOver, const PointerMotionSettings* motion);
 
     void run();
     void enumerate();
@@ -58,11 +58,11 @@ private:
     void readMonitor();
     void readVirtualDevice();
     void handleFrame(Device& device, const input_event* frame, size_t count);
-    void writeLocked(const std::vector<InputEvent>& events, const std::vector<input_event>& raw);
+    void writeLocked(const std::vector<InputEvent>& events, const std::vector<input_event>& raw, double gain);
 
     HandOver m_handOver;
     std::atomic<EventMask> m_mask{0};
-    std::atomic<double> m_gain{1};
+    const PointerMotionSettings* m_motion;
     std::atomic<bool> m_stopping{false};
     int m_epoll = -1;
     int m_wake = -1;  // an eventfd that stops the reader

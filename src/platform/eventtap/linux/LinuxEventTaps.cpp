@@ -53,8 +53,8 @@ struct LinuxEventTaps::Job {
     std::vector<InputEvent> events;
 };
 
-LinuxEventTaps::LinuxEventTaps(const Accessibility& accessibility)
-    : m_accessibility(&accessibility), m_context(std::make_unique<QObject>())
+LinuxEventTaps::LinuxEventTaps(const Accessibility& accessibility, const PointerMotionSettings* motion)
+    : m_accessibility(&accessibility), m_context(std::make_unique<QObject>()), m_motion(motion)
 {
 }
 
@@ -87,19 +87,12 @@ bool LinuxEventTaps::startInput()
 {
     if (m_input) return true;
     QString error;
-    m_input = EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, &error);
+    m_input = EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, &error);
     if (!m_input) {
         qWarning().noquote() << error;
         return false;
     }
-    m_input->setMotionGain(m_gain);
     return true;
-}
-
-void LinuxEventTaps::setMotionGain(double gain)
-{
-    m_gain = gain;
-    if (m_input) m_input->setMotionGain(gain);
 }
 
 void LinuxEventTaps::post(EventTapLocation location, const InputEvent& event)

@@ -13,6 +13,7 @@
 
 class Accessibility;
 class EvdevInput;
+class PointerMotionSettings;
 
 // The session's event stream on Linux: the input devices are grabbed and their events come out
 // again through a virtual device, passing the program's taps on the way.
@@ -30,7 +31,8 @@ public:
     // which a user feels a lag, with the desktop's own frame of latency on top.
     static constexpr std::chrono::milliseconds kTimeLimit{50};
 
-    explicit LinuxEventTaps(const Accessibility& accessibility);
+    // Relative motion goes out scaled by `motion` (none: as it came), which must outlive this.
+    explicit LinuxEventTaps(const Accessibility& accessibility, const PointerMotionSettings* motion = nullptr);
     ~LinuxEventTaps() override;
 
     std::unique_ptr<EventTapHandle> createTap(const EventTapSpec& spec, EventTapCallback callback) override;
@@ -42,8 +44,6 @@ public:
     std::function<void(InputEvent&)> annotate;
     // The time limit; tests shorten or lengthen it.
     std::chrono::milliseconds timeLimit = kTimeLimit;
-    // Multiplies the relative motion that goes out (pointer speed); 1 leaves it as it is.
-    void setMotionGain(double gain);
     // Whether the devices are grabbed.
     bool isGrabbing() const { return m_input != nullptr; }
 
@@ -76,6 +76,6 @@ private:
     bool m_running = false;
     quint64 m_lastId = 0;
     std::atomic<bool> m_suspended{false};
-    double m_gain = 1;
+    const PointerMotionSettings* m_motion;
     std::unique_ptr<EvdevInput> m_input;
 };
