@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/workspace/ApplicationActivation.h"
-
-#include <QtGlobal>
+#include "platform/workspace/linux/X11Display.h"
 
 #include <map>
 #include <memory>
 
 class QSocketNotifier;
-struct xcb_connection_t;
 
 // The frontmost application on X11: the process (_NET_WM_PID) of the active window
 // (_NET_ACTIVE_WINDOW), followed through the root window's property changes. Without an X11
@@ -24,8 +22,7 @@ public:
 private:
     void readEvents();
 
-    xcb_connection_t* m_connection = nullptr;
-    quint32 m_root = 0;
+    std::optional<X11Display> m_display;
     quint32 m_pidAtom = 0;
     quint32 m_activeAtom = 0;
     std::optional<pid_t> m_last;
