@@ -203,27 +203,20 @@ void LinuxEventTaps::drain(std::vector<InputEvent>& out)
 
 void LinuxEventTaps::run(Pending& pending, std::vector<InputEvent>& out)
 {
-    bool entered = pending.afterTap == 0;
-    for (EventTapLocation location : {EventTapLocation::hid, EventTapLocation::session}) {
-        if (location == EventTapLocation::hid && pending.location == EventTapLocation::session) continue;
-        // A copy: a callback may install a tap, which then sees the next event only.
-        const std::vector<std::shared_ptr<Tap>> current = taps(location);
-        for (const std::shared_ptr<Tap>& tap : current) {
-            if (!entered) {
-                entered = tap->id == pending.afterTap;
-                continue;
-            }
-            if (!tap->valid || !tap->enabled || !eventMaskHolds(tap->spec.mask, pending.event.type)) continue;
-            if (tap->spec.options == EventTapOptions::listenOnly) {
-                InputEvent copy = pending.event;
-                tap->callback(EventTapProxy{tap->id}, copy);
-                continue;
-            }
-            const EventTapAnswer answer = tap->callback(EventTapProxy{tap->id}, pending.event);
-            if (answer.kind() == EventTapAnswer::Kind::drop) return;
-            if (answer.kind() == EventTapAnswer::Kind::replace) pending.event = answer.replacement();
+    const auto pass = [&](const std::shared_ptr<Tap>& tap) {
+        if (!tap->valid || !tap->enabled || !eventMaskHolds(tap->spec.mask, pending.event.type)) return true;
+        if (tap->spec.options == EventTapOptions::listenOnly) {
+            InputEvent copy = pending.event;
+            tap->callback(EventTapProxy{tap->id}, copy);
+            return true;
         }
-    }
+        const EventTapAnswer answer = tap->callback(EventTapProxy{tap->id}, pending.event);
+        if (answer.kind() == EventTapAnswer::Kind::replace) pending.event = answer.replacement();
+        return answer.kind() != EventTapAnswer::Kind::drop;
+    };
+    if (!passEventTaps(pending.location, pending.afterTap, [this](EventTapLocation location) { return taps(location); },
+                       pass))
+        return;
     out.push_back(std::move(pending.event));
 }
 
