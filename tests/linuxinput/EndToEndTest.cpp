@@ -2,6 +2,7 @@
 // devices through uinput, runs the backend over them and reads what the backend's virtual
 // device emits.
 #include "actions/chordwick/KeyCodes.h"
+#include "input/EventPipelineHarness.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevInput.h"
@@ -286,6 +287,38 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
         const std::vector<input_event> seen = s_virtual->readUntil(seenKey(BTN_EXTRA, 0));
         EXPECT_TRUE(contains(seen, EV_REL, REL_X, c.expected)) << c.name;
     }
+}
+
+// The program's own chain on the real stream: a second click of the left button too soon after
+// the first is swallowed, press and release.
+TEST_F(EndToEnd, DebouncesAClickThroughTheProgramsChain)
+{
+    constexpr quint64 kChainMouse = 7;
+    EventPipelineHarness harness;
+    harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
+    harness.setSchemes(QStringLiteral(R"([{"if": [{"device": {"category": "mouse"}}],
+        "buttons": {"clickDebouncing": {"timeout": 60000, "buttons": [0]}}}])"));
+    const EventMask left = eventMaskBit(InputEventType::leftMouseDown) | eventMaskBit(InputEventType::leftMouseUp);
+    std::unique_ptr<EventTapHandle> chain = s_taps->createTap(
+        {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, left},
+        [&harness](EventTapProxy proxy, InputEvent& event) {
+            if (event.hidEvent) event.hidEvent->senderID = kChainMouse;  // the harness's device
+            return harness.tap.handle(proxy, event);
+        });
+    ASSERT_TRUE(chain);
+    for (int click = 0; click < 2; ++click) {
+        s_mouse->send({key(BTN_LEFT, 1)});
+        s_mouse->send({key(BTN_LEFT, 0)});
+    }
+    s_keyboard->send({key(KEY_Z, 1)});
+    s_keyboard->send({key(KEY_Z, 0)});
+    const std::vector<input_event> seen = s_virtual->readUntil(seenKey(KEY_Z, 0));
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const input_event& e) { return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 1; }),
+              1);
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const input_event& e) { return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 0; }),
+              1);
 }
 
 TEST_F(EndToEnd, SwallowsAKeyShortcut)
