@@ -14,7 +14,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_components.debugLog->startLog();
     m_components.crashReporter->install();
     m_components.cpuWatchdog->start();
+    // The accessibility-permission monitor was made with the components; then the
+    // configuration loads and the services start.
     m_components.configuration->loadConfiguration();
+    m_components.startInputServices();
     // The crash prompt comes last, just before the home window would be brought to the front.
     m_components.crashReporter->promptIfNew();
 }
@@ -25,6 +28,7 @@ void AppDelegate::applicationWillTerminate() {
     // A change made in the last moments before quitting still reaches the file.
     ConfigurationState& configuration = *m_components.configuration;
     if (configuration.isSavePending()) (void)configuration.saveConfiguration();
+    m_components.stopInputServices();
     m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("terminate"), true);
     m_components.platform.system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
     // Written before static objects go; a line logged after this goes to standard error.

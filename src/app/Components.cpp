@@ -8,7 +8,16 @@
 
 #include "actions/indicator/GestureIndicatorWindow.h"
 #include "config/preferences/KeyboardShortcutsState.h"
+#include "input/buttons/ButtonActionsTransformer.h"
 #include "input/buttons/SettingsState.h"
+#include "input/chain/EventTransformerManager.h"
+#include "input/devices/DeviceManager.h"
+#include "input/permission/AccessibilityPermission.h"
+#include "input/smoothscroll/SmoothScrollingEngine.h"
+#include "input/tap/EventTap.h"
+#include "input/transformers/ProgramTransformerFactory.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/systemlog/SystemLog.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/BackgroundScheduler.h"
@@ -94,9 +103,96 @@ Components::Components(Platform& platform) : platform(platform) {
     settingsState = std::make_unique<SettingsState>();
     gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector, *browserOverlay);
+    buttonActions = std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
+                                                                                  .scheduler = platform.system.scheduler,
+                                                                                  .screens = platform.desktop.screens,
+                                                                                  .keyRepeat = platform.input.keyRepeat,
+                                                                                  .preferences = *preferenceStore,
+                                                                                  .settings = *settingsState,
+                                                                                  .actions = *actionRunnerSlot,
+                                                                                  .indicator = *gestureIndicator,
+                                                                                  .selectors = *gestureSelectors});
+
+    // Input.
+    SystemLog& log = platform.system.systemLog;
+    const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
+    const Configuration::ProcessLookup processes{*bundleIdentifiers, platform.desktop.runningApplications};
+    smoothScrolling = SmoothScrollingEngine::create(
+        {.displayLinks = platform.input.displayLinks,
+         .clock = platform.system.scheduler,
+         .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory))});
+    deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
+        .hid = platform.input.hid,
+        .activation = platform.desktop.applicationActivation,
+        .scheduler = platform.system.scheduler,
+        .configuration = *configuration,
+        .preferences = *preferenceStore,
+        .processes = processes,
+        .systemLog = log,
+        .subsystem = subsystem,
+        .debugLog = debugLog.get(),
+    });
+    transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
+        .configuration = *configuration,
+        .preferences = *preferenceStore,
+        .devices = deviceManager->eventDevices(),
+        .processes = processes,
+        .shortcuts = keyboardShortcuts.get(),
+        .log = EventLog(log, subsystem, QString::fromLatin1(EventTransformerManager::kLogCategory)),
+        .factory = programTransformerFactory(TransformerServices{
+            .taps = platform.input.eventTaps,
+            .bundles = *bundleIdentifiers,
+            .shortcuts = *keyboardShortcuts,
+            .actions = *actionRunnerSlot,
+            .log = log,
+            .subsystem = subsystem,
+            .smoothScrolling = smoothScrolling,
+            .buttons = buttonActions.get(),
+        }),
+    });
+    accessibilityPermission = std::make_unique<AccessibilityPermission>(
+        platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
+        EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));
+}
+
+void Components::startInputServices() {
+    deviceManager->start();
+    if (eventTap) {
+        eventTap->start();
+        eventTap->setEnabled(true);
+        return;
+    }
+    if (!AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) {
+        platform.system.systemLog.write(
+            AppInfoManager(platform.system.appInfo).bundleIdentifier(), QString::fromLatin1(EventTap::kLogCategory),
+            SystemLogLevel::Error,
+            QStringLiteral("No access to the input devices: the program needs to read /dev/input/event* and to "
+                           "write /dev/uinput. Grant it with a udev rule and a group (see the README); never run "
+                           "the program as root."));
+        return;
+    }
+    eventTap = std::make_unique<EventTap>(EventTap::Services{
+        .taps = platform.input.eventTaps,
+        .accessibility = platform.input.accessibility,
+        .manager = *transformerManager,
+        .log = EventLog(platform.system.systemLog, AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+                        QString::fromLatin1(EventTap::kLogCategory)),
+        .proxyStore = smoothScrolling.get(),
+    });
+}
+
+void Components::stopInputServices() {
+    if (eventTap) eventTap->setEnabled(false);
+    deviceManager->stop();
 }
 
 Components::~Components() {
+    eventTap.reset();
+    accessibilityPermission.reset();
+    transformerManager.reset();
+    deviceManager.reset();
+    smoothScrolling.reset();
+    buttonActions.reset();
     gestureSelectors.reset();
     gestureIndicator.reset();
     settingsState.reset();

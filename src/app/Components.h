@@ -2,9 +2,15 @@
 
 #include <memory>
 
+class AccessibilityPermission;
 class ActionExecutor;
 class ActionRunnerSlot;
 class BackgroundScheduler;
+class DeviceManager;
+class EventTap;
+class EventTransformerManager;
+class SmoothScrollingEngine;
+struct ButtonActionsServices;
 class BundleIdentifierLookup;
 class CPUWatchdog;
 class ConfigurationState;
@@ -43,6 +49,13 @@ public:
     ~Components();
     Components(const Components&) = delete;
     Components& operator=(const Components&) = delete;
+
+    // Starts the devices and, when the process is trusted and a probe tap can be made, the
+    // event tap; again after the session became active.
+    void startInputServices();
+    // Switches the event tap off and gives every device back its own pointer speed and
+    // acceleration (when the session becomes inactive, and when quitting).
+    void stopInputServices();
 
     Platform& platform;
     // First, and made the shared log at once: everything after it may log.
@@ -85,4 +98,13 @@ public:
     std::unique_ptr<SettingsState> settingsState;
     std::unique_ptr<GestureIndicatorWindow> gestureIndicator;
     std::unique_ptr<GestureWindowSelectors> gestureSelectors;
+    std::unique_ptr<ButtonActionsServices> buttonActions;
+    // Input: the smooth-scrolling engine, the devices and their settings, the transformer
+    // chains, the permission monitor and the event tap. The tap is made when the services
+    // start (see startInputServices).
+    std::shared_ptr<SmoothScrollingEngine> smoothScrolling;
+    std::unique_ptr<DeviceManager> deviceManager;
+    std::unique_ptr<EventTransformerManager> transformerManager;
+    std::unique_ptr<AccessibilityPermission> accessibilityPermission;
+    std::unique_ptr<EventTap> eventTap;
 };

@@ -73,6 +73,9 @@ inline constexpr quint64 modifierMask = shift | control | option | command;
 // read and write its values.
 namespace EventField {
 inline constexpr quint32 mouseButtonNumber = 3;  // 0 left, 1 right, 2 middle, 3 back, 4 forward
+inline constexpr quint32 mouseDeltaX = 4;  // relative motion of a move or drag, in device counts
+inline constexpr quint32 mouseDeltaY = 5;
+inline constexpr quint32 keyboardAutorepeat = 8;  // 1 for a key down repeated by holding the key
 inline constexpr quint32 keyboardKeycode = 9;
 inline constexpr quint32 scrollDeltaAxis1 = 11;  // vertical, whole lines
 inline constexpr quint32 scrollDeltaAxis2 = 12;  // horizontal, whole lines

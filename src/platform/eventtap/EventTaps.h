@@ -90,6 +90,29 @@ public:
     virtual EventTapProxy proxy() const = 0;
 };
 
+// Runs `pass` over the taps an event meets in stream order: the HID location's taps (unless
+// it entered at the session location), then the session location's, beginning just after the
+// tap numbered `afterTap` when that is not 0. `tapsAt(location)` gives a location's taps in
+// order; each list is copied first, so a tap installed by a callback sees the next event only.
+// `pass(tap)` answers false when the event was dropped; the walk then stops and answers false.
+template <class TapsAt, class Pass>
+bool passEventTaps(EventTapLocation entry, quint64 afterTap, TapsAt tapsAt, Pass pass)
+{
+    bool entered = afterTap == 0;
+    for (EventTapLocation location : {EventTapLocation::hid, EventTapLocation::session}) {
+        if (location == EventTapLocation::hid && entry == EventTapLocation::session) continue;
+        const auto current = tapsAt(location);
+        for (const auto& tap : current) {
+            if (!entered) {
+                entered = tap->id == afterTap;
+                continue;
+            }
+            if (!pass(tap)) return false;
+        }
+    }
+    return true;
+}
+
 // The event stream of the session: taps and posting.
 //
 // Contract:

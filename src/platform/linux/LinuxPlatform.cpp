@@ -6,6 +6,8 @@
 #include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
+#include "platform/evdev/linux/EvdevDevices.h"
+#include "platform/evdev/linux/X11TargetLookup.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
@@ -32,6 +34,12 @@ Platform& Platform::host() {
         auto* launcher = new LinuxProcessLauncher;
         auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
         auto* screens = new LinuxScreens;
+        auto* accessibility = new LinuxAccessibility;
+        auto* motion = new PointerMotionSettings;
+        auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
+        eventTaps->annotate = [targets = std::make_shared<X11TargetLookup>()](InputEvent& event) {
+            targets->annotate(event);
+        };
         return new Platform{
             .system = {.scheduler = systemScheduler(),
                        .paths = *paths,
@@ -55,8 +63,8 @@ Platform& Platform::host() {
                         .desktopActions = *new LinuxDesktopActions(X11WindowSystem::qtConnection,
                                                                    qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture},
-            .input = {.accessibility = *new LinuxAccessibility, .eventTaps = *new LinuxEventTaps,
-                      .hid = *new LinuxHidEventSystem, .displayLinks = *new LinuxDisplayLinks(*screens),
+            .input = {.accessibility = *accessibility, .eventTaps = *eventTaps,
+                      .hid = *new LinuxHidEventSystem(motion), .displayLinks = *new LinuxDisplayLinks(*screens),
                       .keyRepeat = *new X11KeyRepeatSettings},
         };
     }();

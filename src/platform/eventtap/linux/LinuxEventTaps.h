@@ -2,12 +2,80 @@
 
 #include "platform/eventtap/EventTaps.h"
 
-// The session's event stream on Linux. Grabbing the input devices and emitting their events
-// again is not built yet, so no tap can be created and posted events go nowhere; callers see
-// that as a refused tap and a failed post through a proxy.
+#include <QObject>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Accessibility;
+class EvdevInput;
+class PointerMotionSettings;
+
+// The session's event stream on Linux: the input devices are grabbed and their events come out
+// again through a virtual device, passing the program's taps on the way.
+//
+// Devices are grabbed once, by the first tap that asks for events; a tap that asks for none
+// (the permission probe) only checks access. The taps run on the main thread. The reader waits
+// for their verdict on an event for at most kTimeLimit: after that the event goes out
+// unchanged, in order, the taps that were to see it are switched off and get the
+// disabled-by-time-out notice, and every later event goes straight out until the program
+// switches them on again.
 class LinuxEventTaps final : public EventTaps {
 public:
-    std::unique_ptr<EventTapHandle> createTap(const EventTapSpec&, EventTapCallback) override { return nullptr; }
-    void post(EventTapLocation, const InputEvent&) override {}
-    bool post(EventTapProxy, const InputEvent&) override { return false; }
+    // Long enough for a main thread drawing a few frames to answer (a healthy chain answers in
+    // microseconds), short enough that a stalled one delays input by less than the 100 ms at
+    // which a user feels a lag, with the desktop's own frame of latency on top.
+    static constexpr std::chrono::milliseconds kTimeLimit{50};
+
+    // Relative motion goes out scaled by `motion` (none: as it came), which must outlive this.
+    explicit LinuxEventTaps(const Accessibility& accessibility, const PointerMotionSettings* motion = nullptr);
+    ~LinuxEventTaps() override;
+
+    std::unique_ptr<EventTapHandle> createTap(const EventTapSpec& spec, EventTapCallback callback) override;
+    void post(EventTapLocation location, const InputEvent& event) override;
+    bool post(EventTapProxy after, const InputEvent& event) override;
+
+    // Called on the main thread for each device event before the taps see it, except moves and
+    // drags (the target lookup: location and target process).
+    std::function<void(InputEvent&)> annotate;
+    // The time limit; tests shorten or lengthen it.
+    std::chrono::milliseconds timeLimit = kTimeLimit;
+    // Whether the devices are grabbed.
+    bool isGrabbing() const { return m_input != nullptr; }
+
+private:
+    struct Tap;
+    class Handle;
+    struct Job;
+    struct Pending {
+        InputEvent event;
+        EventTapLocation location;
+        quint64 afterTap = 0;  // enter just after this tap; 0: at the location's start
+    };
+
+    bool startInput();
+    void handOver(std::vector<InputEvent>& events);  // reader thread
+    void runJob(const std::shared_ptr<Job>& job);
+    void timedOut(EventMask types);
+    // Runs queued events through the taps; what comes out is appended to `out`.
+    void drain(std::vector<InputEvent>& out);
+    void run(Pending& pending, std::vector<InputEvent>& out);
+    void publishMask();
+    void prune();
+    std::vector<std::shared_ptr<Tap>>& taps(EventTapLocation location);
+
+    const Accessibility* m_accessibility;
+    std::unique_ptr<QObject> m_context;  // main-thread receiver of the reader's calls
+    std::vector<std::shared_ptr<Tap>> m_hidTaps;
+    std::vector<std::shared_ptr<Tap>> m_sessionTaps;
+    std::deque<Pending> m_queue;
+    bool m_running = false;
+    quint64 m_lastId = 0;
+    std::atomic<bool> m_suspended{false};
+    const PointerMotionSettings* m_motion;
+    std::unique_ptr<EvdevInput> m_input;
 };

@@ -119,19 +119,10 @@ void SimEventTaps::run(Pending& pending)
         if (pending.noticeFor->valid) pending.noticeFor->callback(EventTapProxy{pending.noticeFor->id}, pending.event);
         return;
     }
-    bool entered = pending.afterTap == 0;
-    for (EventTapLocation location : {EventTapLocation::hid, EventTapLocation::session}) {
-        if (location == EventTapLocation::hid && pending.location == EventTapLocation::session) continue;
-        // A copy: a callback may install a tap, which then sees the next event only.
-        const std::vector<std::shared_ptr<Tap>> current = taps(location);
-        for (const std::shared_ptr<Tap>& tap : current) {
-            if (!entered) {
-                entered = tap->id == pending.afterTap;
-                continue;
-            }
-            if (!passTap(tap, pending.event)) return;
-        }
-    }
+    const bool reachedTheEnd = passEventTaps(
+        pending.location, pending.afterTap, [this](EventTapLocation location) { return taps(location); },
+        [&](const std::shared_ptr<Tap>& tap) { return passTap(tap, pending.event); });
+    if (!reachedTheEnd) return;
     delivered.push_back(pending.event);
 }
 

@@ -2,11 +2,30 @@
 
 #include "platform/hid/HidEventSystem.h"
 
-// The HID event system on Linux. Reading the input devices is not built yet, so no client can
-// be created and no system parameter read; callers see an event system that cannot be
-// reached.
+#include <memory>
+
+class PointerMotionSettings;
+class QSocketNotifier;
+struct udev;
+struct udev_monitor;
+
+// The HID event system on Linux: one service per mouse, keyboard and touchpad event device,
+// with the identity the device reports (vendor, product, name, serial number, transport) and
+// its usage, followed as devices are plugged and unplugged. A service's registry number is
+// the number its events carry as their sender. Pointer speed ("HIDPointerResolution") and
+// acceleration written to a mouse or touchpad go to `motion`, which scales what the device
+// reader forwards; writing them as null restores the device's own motion. HID events, input
+// values and system parameters are not available: no client hears of them.
 class LinuxHidEventSystem final : public HidEventSystem {
 public:
-    std::unique_ptr<HidEventSystemClient> createClient() override { return nullptr; }
+    explicit LinuxHidEventSystem(PointerMotionSettings* motion = nullptr);
+    ~LinuxHidEventSystem() override;
+
+    std::unique_ptr<HidEventSystemClient> createClient() override;
     std::optional<qint32> systemParameter(const QString&) const override { return std::nullopt; }
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> m_shared;
 };

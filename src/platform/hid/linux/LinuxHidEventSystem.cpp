@@ -1,0 +1,265 @@
+#include "platform/hid/linux/LinuxHidEventSystem.h"
+
+#include "platform/evdev/linux/EvdevDevices.h"
+#include "platform/evdev/linux/EvdevInput.h"
+
+#include <QSocketNotifier>
+
+#include <libevdev/libevdev.h>
+#include <libudev.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+HidUsage usageOf(EvdevDeviceKind kind)
+{
+    switch (kind) {
+    case EvdevDeviceKind::mouse: return {0x01, 0x02};
+    case EvdevDeviceKind::keyboard: return {0x01, 0x06};
+    case EvdevDeviceKind::touchpad: return {0x0D, 0x05};
+    case EvdevDeviceKind::other: break;
+    }
+    return {};
+}
+
+QString transportOf(int bus)
+{
+    switch (bus) {
+    case BUS_USB: return QStringLiteral("USB");
+    case BUS_BLUETOOTH: return QStringLiteral("Bluetooth");
+    case BUS_I8042: return QStringLiteral("PS/2");
+    case BUS_I2C: return QStringLiteral("I2C");
+    default: return QStringLiteral("Other");
+    }
+}
+
+const QString kResolutionKey = QStringLiteral("HIDPointerResolution");
+const QString kAccelerationKeys[] = {QStringLiteral("HIDMouseAcceleration"), QStringLiteral("HIDTrackpadAcceleration"),
+                                     QStringLiteral("HIDPointerAcceleration")};
+
+std::optional<double> fixedPoint(const QVariant& value)
+{
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (!value.isValid() || value.isNull() || !ok) return std::nullopt;
+    return double(number) / 65536.0;
+}
+
+}  // namespace
+
+class LinuxHidService final : public HidServiceClient {
+public:
+    LinuxHidService(QByteArray devnode, quint64 id, EvdevDeviceKind kind, std::map<QString, QVariant> properties,
+                    PointerMotionSettings* motion)
+        : devnode(std::move(devnode)), m_id(id), m_kind(kind), m_properties(std::move(properties)), m_motion(motion)
+    {
+    }
+
+    QVariant property(const QString& key) const override
+    {
+        const auto found = m_properties.find(key);
+        return found == m_properties.end() ? QVariant() : found->second;
+    }
+    void setProperty(const QString& key, const QVariant& value) override
+    {
+        if (value.isValid() && !value.isNull())
+            m_properties[key] = value;
+        else
+            m_properties.erase(key);
+        if (!m_motion || m_kind == EvdevDeviceKind::keyboard) return;
+        std::optional<double> acceleration;
+        for (const QString& name : kAccelerationKeys)
+            if (!acceleration) acceleration = fixedPoint(property(name));
+        // The resolution the device reports by itself means no change of speed.
+        std::optional<double> resolution = fixedPoint(property(kResolutionKey));
+        if (resolution == PointerMotionSettings::kReferenceResolution) resolution.reset();
+        m_motion->set(m_id, resolution, acceleration);
+    }
+    bool conformsTo(quint32 usagePage, quint32 usage) const override
+    {
+        return usageOf(m_kind) == HidUsage{usagePage, usage};
+    }
+    std::optional<quint64> registryID() const override { return m_id; }
+    std::unique_ptr<HidInputDevice> openInputDevice(std::function<void(const HidValue&)>) override { return nullptr; }
+    void registerRemoval(std::function<void()> handler) override { m_removal.push_back(std::move(handler)); }
+
+    void removed()
+    {
+        if (m_motion) m_motion->set(m_id, std::nullopt, std::nullopt);
+        const auto handlers = std::move(m_removal);
+        for (const auto& handler : handlers) handler();
+    }
+
+    const QByteArray devnode;
+
+private:
+    quint64 m_id;
+    EvdevDeviceKind m_kind;
+    std::map<QString, QVariant> m_properties;
+    PointerMotionSettings* m_motion;
+    std::vector<std::function<void()>> m_removal;
+};
+
+struct LinuxHidEventSystem::Shared {
+    PointerMotionSettings* motion = nullptr;
+    udev* context = nullptr;
+    udev_monitor* monitor = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::vector<std::shared_ptr<LinuxHidService>> services;
+    std::map<int, std::function<void(const std::shared_ptr<HidServiceClient>&)>> addedHandlers;
+    int nextHandler = 0;
+
+    void add(const char* devnode)
+    {
+        if (!devnode || std::strncmp(devnode, "/dev/input/event", 16) != 0) return;
+        for (const auto& service : services)
+            if (service->devnode == devnode) return;
+        const int fd = ::open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        libevdev* dev = nullptr;
+        if (libevdev_new_from_fd(fd, &dev) != 0) {
+            ::close(fd);
+            return;
+        }
+        const EvdevDeviceKind kind = classifyEvdevDevice(dev);
+        std::map<QString, QVariant> properties{
+            {QStringLiteral("VendorID"), libevdev_get_id_vendor(dev)},
+            {QStringLiteral("ProductID"), libevdev_get_id_product(dev)},
+            {QStringLiteral("Product"), QString::fromUtf8(libevdev_get_name(dev))},
+            {QStringLiteral("Transport"), transportOf(libevdev_get_id_bustype(dev))},
+            {QStringLiteral("PrimaryUsagePage"), usageOf(kind).usagePage},
+            {QStringLiteral("PrimaryUsage"), usageOf(kind).usage},
+        };
+        if (const char* uniq = libevdev_get_uniq(dev); uniq && *uniq)
+            properties[QStringLiteral("SerialNumber")] = QString::fromUtf8(uniq);
+        if (kind != EvdevDeviceKind::keyboard)
+            properties[kResolutionKey] = qint64(PointerMotionSettings::kReferenceResolution * 65536);
+        const quint64 id = evdevRegistryID(fd);
+        const bool ours = std::strcmp(libevdev_get_name(dev), EvdevInput::kVirtualDeviceName) == 0;
+        libevdev_free(dev);
+        ::close(fd);
+        if (kind == EvdevDeviceKind::other || ours) return;
+        auto service = std::make_shared<LinuxHidService>(QByteArray(devnode), id, kind, std::move(properties), motion);
+        services.push_back(service);
+        const auto handlers = addedHandlers;
+        for (const auto& [number, handler] : handlers) handler(service);
+    }
+
+    void remove(const char* devnode)
+    {
+        if (!devnode) return;
+        const auto found = std::find_if(services.begin(), services.end(),
+                                        [&](const auto& service) { return service->devnode == devnode; });
+        if (found == services.end()) return;
+        const std::shared_ptr<LinuxHidService> gone = *found;
+        services.erase(found);
+        gone->removed();
+    }
+
+    void readMonitor()
+    {
+        while (udev_device* device = udev_monitor_receive_device(monitor)) {
+            const char* action = udev_device_get_action(device);
+            if (action && std::strcmp(action, "add") == 0) add(udev_device_get_devnode(device));
+            if (action && std::strcmp(action, "remove") == 0) remove(udev_device_get_devnode(device));
+            udev_device_unref(device);
+        }
+    }
+};
+
+namespace {
+
+class Client final : public HidEventSystemClient {
+public:
+    explicit Client(std::shared_ptr<LinuxHidEventSystem::Shared> shared) : m_shared(std::move(shared)) {}
+    ~Client() override { m_shared->addedHandlers.erase(m_handler); }
+
+    void setMatching(const QList<HidDeviceMatching>& matching) override { m_matching = matching; }
+    void registerDeviceMatching(std::function<void(const std::shared_ptr<HidServiceClient>&)> handler) override
+    {
+        m_shared->addedHandlers.erase(m_handler);
+        m_handler = m_shared->nextHandler++;
+        m_shared->addedHandlers[m_handler] = [this, handler = std::move(handler)](const auto& service) {
+            if (matches(*service)) handler(service);
+        };
+    }
+    void registerEvents(std::function<void(const std::shared_ptr<HidServiceClient>&, const HidEvent&)>) override {}
+    void registerPropertyChanged(const QString&, std::function<void(const QString&)>) override {}
+    std::optional<QList<std::shared_ptr<HidServiceClient>>> services() const override
+    {
+        QList<std::shared_ptr<HidServiceClient>> list;
+        for (const auto& service : m_shared->services)
+            if (matches(*service)) list.append(service);
+        return list;
+    }
+    std::shared_ptr<HidServiceClient> service(quint64 registryID) const override
+    {
+        for (const auto& service : m_shared->services)
+            if (service->registryID() == registryID && matches(*service)) return service;
+        return nullptr;
+    }
+
+private:
+    bool matches(const HidServiceClient& service) const
+    {
+        return std::any_of(m_matching.begin(), m_matching.end(), [&](const HidDeviceMatching& m) {
+            return service.conformsTo(m.deviceUsagePage, m.deviceUsage);
+        });
+    }
+
+    std::shared_ptr<LinuxHidEventSystem::Shared> m_shared;
+    QList<HidDeviceMatching> m_matching;
+    int m_handler = -1;
+};
+
+}  // namespace
+
+LinuxHidEventSystem::LinuxHidEventSystem(PointerMotionSettings* motion) : m_shared(std::make_shared<Shared>())
+{
+    m_shared->motion = motion;
+}
+
+LinuxHidEventSystem::~LinuxHidEventSystem()
+{
+    m_shared->notifier.reset();
+    if (m_shared->monitor) udev_monitor_unref(m_shared->monitor);
+    if (m_shared->context) udev_unref(m_shared->context);
+}
+
+std::unique_ptr<HidEventSystemClient> LinuxHidEventSystem::createClient()
+{
+    Shared& shared = *m_shared;
+    if (!shared.context) {
+        // The devices are read when the first client asks, on the main thread.
+        shared.context = udev_new();
+        if (!shared.context) return nullptr;
+        const bool daemon = access("/run/udev/control", F_OK) == 0;
+        shared.monitor = udev_monitor_new_from_netlink(shared.context, daemon ? "udev" : "kernel");
+        if (shared.monitor) {
+            udev_monitor_filter_add_match_subsystem_devtype(shared.monitor, "input", nullptr);
+            udev_monitor_enable_receiving(shared.monitor);
+            shared.notifier = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(shared.monitor), QSocketNotifier::Read);
+            QObject::connect(shared.notifier.get(), &QSocketNotifier::activated, [&shared] { shared.readMonitor(); });
+        }
+        udev_enumerate* enumerate = udev_enumerate_new(shared.context);
+        udev_enumerate_add_match_subsystem(enumerate, "input");
+        udev_enumerate_scan_devices(enumerate);
+        udev_list_entry* entry;
+        udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))
+        {
+            if (udev_device* device = udev_device_new_from_syspath(shared.context, udev_list_entry_get_name(entry))) {
+                shared.add(udev_device_get_devnode(device));
+                udev_device_unref(device);
+            }
+        }
+        udev_enumerate_unref(enumerate);
+    }
+    return std::make_unique<Client>(m_shared);
+}

@@ -1,0 +1,393 @@
+// Runs inside a virtual machine whose kernel has evdev and uinput, as root: it makes "physical"
+// devices through uinput, runs the backend over them and reads what the backend's virtual
+// device emits.
+#include "actions/chordwick/KeyCodes.h"
+#include "input/EventPipelineHarness.h"
+#include "platform/accessibility/Accessibility.h"
+#include "platform/evdev/linux/EvdevDevices.h"
+#include "platform/evdev/linux/EvdevInput.h"
+#include "platform/eventtap/linux/LinuxEventTaps.h"
+#include "platform/hid/linux/LinuxHidEventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <libevdev/libevdev-uinput.h>
+#include <libevdev/libevdev.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Trusted final : public Accessibility {
+public:
+    bool isTrusted() const override { return true; }
+};
+
+// A device made through uinput, standing for a real mouse or keyboard.
+class Physical {
+public:
+    enum Kind { mouse, keyboard };
+    Physical(const char* name, Kind kind)
+    {
+        libevdev* model = libevdev_new();
+        libevdev_set_name(model, name);
+        if (kind == mouse) {
+            for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL}) libevdev_enable_event_code(model, EV_REL, code, nullptr);
+            for (int code = BTN_LEFT; code <= BTN_TASK; ++code) libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+        } else {
+            for (int code = KEY_ESC; code <= KEY_MICMUTE; ++code) libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+            for (int code : {LED_NUML, LED_CAPSL}) libevdev_enable_event_code(model, EV_LED, code, nullptr);
+        }
+        EXPECT_EQ(libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &m_device), 0) << name;
+        libevdev_free(model);
+    }
+    ~Physical()
+    {
+        if (m_device) libevdev_uinput_destroy(m_device);
+    }
+
+    void send(std::initializer_list<input_event> events)
+    {
+        for (const input_event& e : events) libevdev_uinput_write_event(m_device, e.type, e.code, e.value);
+        libevdev_uinput_write_event(m_device, EV_SYN, SYN_REPORT, 0);
+    }
+    const char* devnode() const { return libevdev_uinput_get_devnode(m_device); }
+
+private:
+    libevdev_uinput* m_device = nullptr;
+};
+
+input_event key(quint16 code, qint32 value) { return makeInputEvent(EV_KEY, code, value); }
+
+// Whether another reader holds the device's grab.
+bool isGrabbedElsewhere(const char* devnode)
+{
+    const int fd = open(devnode, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool busy = ioctl(fd, EVIOCGRAB, 1) != 0 && errno == EBUSY;
+    if (!busy) ioctl(fd, EVIOCGRAB, 0);
+    close(fd);
+    return busy;
+}
+
+// The backend's virtual device, opened for reading.
+class VirtualDevice {
+public:
+    VirtualDevice()
+    {
+        for (int tries = 0; tries < 200 && m_fd < 0; ++tries) {
+            DIR* dir = opendir("/dev/input");
+            while (dir && m_fd < 0) {
+                const dirent* entry = readdir(dir);
+                if (!entry) break;
+                if (std::strncmp(entry->d_name, "event", 5) != 0) continue;
+                const std::string path = std::string("/dev/input/") + entry->d_name;
+                const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                char name[256] = {};
+                if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0
+                    && std::strcmp(name, EvdevInput::kVirtualDeviceName) == 0)
+                    m_fd = fd;
+                else if (fd >= 0)
+                    close(fd);
+            }
+            if (dir) closedir(dir);
+            if (m_fd < 0) std::this_thread::sleep_for(50ms);
+        }
+    }
+    ~VirtualDevice()
+    {
+        if (m_fd >= 0) close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Reads key and relative events (the frames' ends left out) while the main thread runs,
+    // until `done` says enough or a generous deadline passes.
+    template <typename Done>
+    std::vector<input_event> readUntil(Done done)
+    {
+        std::vector<input_event> seen;
+        QElapsedTimer deadline;
+        deadline.start();
+        while (!done(seen) && deadline.elapsed() < 20000) {
+            QCoreApplication::processEvents();
+            input_event e;
+            while (read(m_fd, &e, sizeof e) == ssize_t(sizeof e))
+                if (e.type == EV_KEY || e.type == EV_REL) seen.push_back(e);
+            std::this_thread::sleep_for(2ms);
+        }
+        return seen;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+bool contains(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
+{
+    return std::any_of(events.begin(), events.end(),
+                       [&](const input_event& e) { return e.type == type && e.code == code && e.value == value; });
+}
+auto seenKey(quint16 code, qint32 value)
+{
+    return [=](const std::vector<input_event>& events) { return contains(events, EV_KEY, code, value); };
+}
+
+// The grab is the kernel's: it goes with the descriptors when the process is killed.
+TEST(EvdevGrab, IsReleasedWhenTheProgramIsKilled)
+{
+    Physical mouse("Kill test mouse", Physical::mouse);
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-grab")});
+    ASSERT_TRUE(holder.waitForReadyRead(60000)) << holder.readAllStandardError().toStdString();
+    ASSERT_TRUE(holder.readAllStandardOutput().startsWith("grabbing"));
+    EXPECT_TRUE(isGrabbedElsewhere(mouse.devnode()));
+    kill(pid_t(holder.processId()), SIGKILL);
+    ASSERT_TRUE(holder.waitForFinished(60000));
+    EXPECT_FALSE(isGrabbedElsewhere(mouse.devnode()));
+}
+
+class EndToEnd : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_mouse = new Physical("Test mouse", Physical::mouse);
+        s_keyboard = new Physical("Test keyboard", Physical::keyboard);
+        s_taps = new LinuxEventTaps(s_trust, &s_motion);
+        // Emulation is slow: a limit that an answering main thread always meets.
+        s_taps->timeLimit = 1500ms;
+        const EventMask mask = eventMaskBit(InputEventType::otherMouseDown) | eventMaskBit(InputEventType::otherMouseUp)
+                               | eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp)
+                               | eventMaskBit(InputEventType::flagsChanged) | eventMaskBit(InputEventType::scrollWheel);
+        s_tap = s_taps->createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
+                                  &EndToEnd::callback)
+                    .release();
+        s_virtual = new VirtualDevice;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_virtual;
+        delete s_tap;
+        delete s_taps;
+        delete s_keyboard;
+        delete s_mouse;
+    }
+
+    // A scheme in small: button 3 becomes button 4; the wheel is reversed; control-X is
+    // swallowed; B blocks the main thread past the limit and then asks to drop the key.
+    static EventTapAnswer callback(EventTapProxy, InputEvent& event)
+    {
+        if (event.type == InputEventType::tapDisabledByTimeout) {
+            ++s_timeouts;
+            s_tap->setEnabled(true);
+            return EventTapAnswer::pass();
+        }
+        const qint64 code = event.integerField(EventField::keyboardKeycode);
+        if (event.hidEvent) s_lastSender = event.hidEvent->senderID;
+        if (event.type == InputEventType::scrollWheel) {
+            event = makeLineScrollEvent(-event.integerField(EventField::scrollDeltaAxis1),
+                                        -event.integerField(EventField::scrollDeltaAxis2));
+            return EventTapAnswer::pass();
+        }
+        if ((event.type == InputEventType::otherMouseDown || event.type == InputEventType::otherMouseUp)
+            && event.integerField(EventField::mouseButtonNumber) == 3) {
+            event.setIntegerField(EventField::mouseButtonNumber, 4);
+            return EventTapAnswer::pass();
+        }
+        if ((event.type == InputEventType::keyDown || event.type == InputEventType::keyUp) && code == KeyCode::ansiX
+            && (event.flags & EventFlags::control))
+            return EventTapAnswer::drop();
+        if (event.type == InputEventType::keyDown && code == KeyCode::ansiB) {
+            std::this_thread::sleep_for(s_taps->timeLimit * 3);
+            return EventTapAnswer::drop();
+        }
+        return EventTapAnswer::pass();
+    }
+
+    static inline Trusted s_trust;
+    static inline Physical* s_mouse = nullptr;
+    static inline Physical* s_keyboard = nullptr;
+    static inline LinuxEventTaps* s_taps = nullptr;
+    static inline EventTapHandle* s_tap = nullptr;
+    static inline VirtualDevice* s_virtual = nullptr;
+    static inline int s_timeouts = 0;
+    static inline quint64 s_lastSender = 0;
+    static inline PointerMotionSettings s_motion;
+};
+
+TEST_F(EndToEnd, GrabsTheDevicesAndRemapsAButton)
+{
+    ASSERT_TRUE(s_virtual->isOpen());
+    EXPECT_TRUE(isGrabbedElsewhere(s_mouse->devnode()));
+    EXPECT_TRUE(isGrabbedElsewhere(s_keyboard->devnode()));
+    s_mouse->send({key(BTN_SIDE, 1)});
+    s_mouse->send({key(BTN_SIDE, 0)});
+    s_mouse->send({makeInputEvent(EV_REL, REL_X, 5)});
+    const std::vector<input_event> seen = s_virtual->readUntil(
+        [](const std::vector<input_event>& e) { return contains(e, EV_REL, REL_X, 5); });
+    EXPECT_TRUE(contains(seen, EV_KEY, BTN_EXTRA, 1));
+    EXPECT_TRUE(contains(seen, EV_KEY, BTN_EXTRA, 0));
+    EXPECT_FALSE(contains(seen, EV_KEY, BTN_SIDE, 1));
+    EXPECT_TRUE(contains(seen, EV_REL, REL_X, 5));
+}
+
+TEST_F(EndToEnd, ReversesTheWheel)
+{
+    s_mouse->send({makeInputEvent(EV_REL, REL_WHEEL, 1), makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120)});
+    const std::vector<input_event> seen = s_virtual->readUntil(
+        [](const std::vector<input_event>& e) { return contains(e, EV_REL, REL_WHEEL, -1); });
+    EXPECT_TRUE(contains(seen, EV_REL, REL_WHEEL_HI_RES, -120));
+    EXPECT_FALSE(contains(seen, EV_REL, REL_WHEEL, 1));
+}
+
+// The device services name the senders of the events, and their pointer speed scales the
+// motion that goes out until it is restored.
+TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
+{
+    LinuxHidEventSystem hid(&s_motion);
+    std::unique_ptr<HidEventSystemClient> client = hid.createClient();
+    ASSERT_TRUE(client);
+    client->setMatching({{0x01, 0x02}});
+    std::shared_ptr<HidServiceClient> mouse;
+    for (const auto& service : client->services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
+        if (service->property(QStringLiteral("Product")).toString() == QStringLiteral("Test mouse")) mouse = service;
+    ASSERT_TRUE(mouse);
+
+    s_mouse->send({key(BTN_SIDE, 1)});
+    s_mouse->send({key(BTN_SIDE, 0)});
+    s_virtual->readUntil(seenKey(BTN_EXTRA, 0));
+    EXPECT_EQ(mouse->registryID(), s_lastSender);
+    EXPECT_EQ(client->service(s_lastSender), mouse);
+
+    const struct {
+        const char* name;
+        QVariant resolution;
+        qint32 expected;
+    } cases[] = {
+        {"half the resolution doubles the motion", qint64(200) * 65536, 10},
+        {"restored", QVariant(), 5},
+    };
+    for (const auto& c : cases) {
+        mouse->setProperty(QStringLiteral("HIDPointerResolution"), c.resolution);
+        s_mouse->send({makeInputEvent(EV_REL, REL_X, 5)});
+        s_mouse->send({key(BTN_SIDE, 1)});
+        s_mouse->send({key(BTN_SIDE, 0)});
+        const std::vector<input_event> seen = s_virtual->readUntil(seenKey(BTN_EXTRA, 0));
+        EXPECT_TRUE(contains(seen, EV_REL, REL_X, c.expected)) << c.name;
+    }
+}
+
+// The program's own chain on the real stream: a second click of the left button too soon after
+// the first is swallowed, press and release.
+TEST_F(EndToEnd, DebouncesAClickThroughTheProgramsChain)
+{
+    constexpr quint64 kChainMouse = 7;
+    EventPipelineHarness harness;
+    harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
+    harness.setSchemes(QStringLiteral(R"([{"if": [{"device": {"category": "mouse"}}],
+        "buttons": {"clickDebouncing": {"timeout": 60000, "buttons": [0]}}}])"));
+    const EventMask left = eventMaskBit(InputEventType::leftMouseDown) | eventMaskBit(InputEventType::leftMouseUp);
+    std::unique_ptr<EventTapHandle> chain = s_taps->createTap(
+        {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, left},
+        [&harness](EventTapProxy proxy, InputEvent& event) {
+            if (event.hidEvent) event.hidEvent->senderID = kChainMouse;  // the harness's device
+            return harness.tap.handle(proxy, event);
+        });
+    ASSERT_TRUE(chain);
+    for (int click = 0; click < 2; ++click) {
+        s_mouse->send({key(BTN_LEFT, 1)});
+        s_mouse->send({key(BTN_LEFT, 0)});
+    }
+    s_keyboard->send({key(KEY_Z, 1)});
+    s_keyboard->send({key(KEY_Z, 0)});
+    const std::vector<input_event> seen = s_virtual->readUntil(seenKey(KEY_Z, 0));
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const input_event& e) { return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 1; }),
+              1);
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const input_event& e) { return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 0; }),
+              1);
+}
+
+TEST_F(EndToEnd, SwallowsAKeyShortcut)
+{
+    s_keyboard->send({key(KEY_LEFTCTRL, 1)});
+    s_keyboard->send({key(KEY_X, 1)});
+    s_keyboard->send({key(KEY_X, 0)});
+    s_keyboard->send({key(KEY_LEFTCTRL, 0)});
+    s_keyboard->send({key(KEY_Y, 1)});
+    s_keyboard->send({key(KEY_Y, 0)});
+    const std::vector<input_event> seen = s_virtual->readUntil(seenKey(KEY_Y, 0));
+    EXPECT_TRUE(contains(seen, EV_KEY, KEY_LEFTCTRL, 1));
+    EXPECT_TRUE(contains(seen, EV_KEY, KEY_LEFTCTRL, 0));
+    EXPECT_FALSE(contains(seen, EV_KEY, KEY_X, 1));
+    EXPECT_TRUE(contains(seen, EV_KEY, KEY_Y, 1));
+}
+
+TEST_F(EndToEnd, ABlockedMainThreadLetsEventsThroughUnchanged)
+{
+    s_keyboard->send({key(KEY_B, 1)});
+    s_keyboard->send({key(KEY_B, 0)});
+    // The callback asks to drop B, too late: B went out unchanged, and the tap heard why.
+    const std::vector<input_event> seen = s_virtual->readUntil(
+        [](const std::vector<input_event>& e) { return contains(e, EV_KEY, KEY_B, 0) && s_timeouts > 0; });
+    EXPECT_TRUE(contains(seen, EV_KEY, KEY_B, 1));
+    EXPECT_EQ(s_timeouts, 1);
+    // Switched on again by its callback, the tap has its say once more.
+    s_mouse->send({key(BTN_SIDE, 1)});
+    s_mouse->send({key(BTN_SIDE, 0)});
+    EXPECT_TRUE(s_virtual->readUntil(seenKey(BTN_EXTRA, 0)).size() > 0);
+    EXPECT_TRUE(s_tap->isEnabled());
+}
+
+TEST_F(EndToEnd, TakesADevicePluggedInWhileRunning)
+{
+    Physical later("Mouse plugged in later", Physical::mouse);
+    // Until the backend has it, its presses reach nobody; keep pressing until one comes out.
+    bool remapped = false;
+    for (int tries = 0; tries < 100 && !remapped; ++tries) {
+        later.send({key(BTN_SIDE, 1)});
+        later.send({key(BTN_SIDE, 0)});
+        const std::vector<input_event> seen = s_virtual->readUntil(
+            [start = QElapsedTimer()](const std::vector<input_event>& e) mutable {
+                if (!start.isValid()) start.start();
+                return contains(e, EV_KEY, BTN_EXTRA, 0) || start.elapsed() > 200;
+            });
+        remapped = contains(seen, EV_KEY, BTN_EXTRA, 0);
+    }
+    EXPECT_TRUE(remapped);
+    EXPECT_TRUE(isGrabbedElsewhere(later.devnode()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--hold-grab") == 0) {
+        // The process that the kill test kills: it grabs every device and waits.
+        Trusted trust;
+        LinuxEventTaps taps(trust);
+        auto tap = taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active,
+                                   eventMaskBit(InputEventType::keyDown)},
+                                  [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); });
+        if (!tap) return 2;
+        fputs("grabbing\n", stdout);
+        fflush(stdout);
+        return app.exec();
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
