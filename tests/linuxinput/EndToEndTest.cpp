@@ -3,7 +3,9 @@
 // device emits.
 #include "actions/chordwick/KeyCodes.h"
 #include "input/EventPipelineHarness.h"
+#include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/accessibility/Accessibility.h"
+#include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevInput.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
@@ -319,6 +321,66 @@ TEST_F(EndToEnd, DebouncesAClickThroughTheProgramsChain)
     EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
                             [](const input_event& e) { return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 0; }),
               1);
+}
+
+// Smooth scrolling on the real stream: the program's chain hands a wheel notch to the glide
+// engine, whose frame clock is a thread of its own, and the glide's steps come out as several
+// high-resolution wheel events that add up to the notch (reversed by the scheme in small).
+TEST_F(EndToEnd, GlidesAWheelNotchInHighResolutionSteps)
+{
+    constexpr quint64 kChainMouse = 7;
+    // The engine, its frame clocks and its log outlive the chains that hold it.
+    SimFixture engineFixture;
+    LinuxDisplayLinks frameClocks(engineFixture.sim->screens);
+    const std::shared_ptr<SmoothScrollingEngine> engine = SmoothScrollingEngine::create(
+        {.displayLinks = frameClocks,
+         .clock = systemScheduler(),
+         .log = EventLog(engineFixture.sim->systemLog, EventPipelineHarness::kSubsystem,
+                         QString::fromLatin1(SmoothScrollingEngine::kLogCategory))});
+    ASSERT_TRUE(engine->hasDisplayLink());
+    EventPipelineHarness harness([&](const ChainSlot& slot) {
+        return programTransformerFactory({.taps = *s_taps,
+                                          .bundles = harness.bundles,
+                                          .shortcuts = harness.shortcuts,
+                                          .actions = harness.actions,
+                                          .log = harness.sim.systemLog,
+                                          .subsystem = EventPipelineHarness::kSubsystem,
+                                          .smoothScrolling = engine})(slot);
+    });
+    EventTap programTap({.taps = harness.sim.eventTaps,
+                         .accessibility = harness.sim.accessibility,
+                         .manager = harness.manager,
+                         .log = EventLog(harness.sim.systemLog, EventPipelineHarness::kSubsystem,
+                                         QString::fromLatin1(EventTap::kLogCategory)),
+                         .proxyStore = engine.get()});
+    harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
+    // One notch glides one notch: no minimum step beyond it, no speed-up.
+    harness.setSchemes(QStringLiteral(R"([{"scrolling": {"smooth": true, "smoothStep": 1, "smoothSpeed": 1}}])"));
+    std::unique_ptr<EventTapHandle> chain = s_taps->createTap(
+        {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active,
+         eventMaskBit(InputEventType::scrollWheel)},
+        [&programTap](EventTapProxy proxy, InputEvent& event) {
+            if (!event.hidEvent) event.hidEvent = HidEvent{};
+            event.hidEvent->senderID = kChainMouse;  // the harness's device
+            return programTap.handle(proxy, event);
+        });
+    ASSERT_TRUE(chain);
+
+    s_mouse->send({makeInputEvent(EV_REL, REL_WHEEL, 1)});
+    const auto total = [](const std::vector<input_event>& events, quint16 code) {
+        qint32 sum = 0;
+        for (const input_event& e : events)
+            if (e.type == EV_REL && e.code == code) sum += e.value;
+        return sum;
+    };
+    const std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
+        return total(e, REL_WHEEL_HI_RES) == -kHighResolutionPerNotch && total(e, REL_WHEEL) == -1;
+    });
+    EXPECT_GT(std::count_if(seen.begin(), seen.end(),
+                            [](const input_event& e) { return e.type == EV_REL && e.code == REL_WHEEL_HI_RES; }),
+              1);
+    EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), -kHighResolutionPerNotch);
+    EXPECT_EQ(total(seen, REL_WHEEL), -1);
 }
 
 TEST_F(EndToEnd, SwallowsAKeyShortcut)

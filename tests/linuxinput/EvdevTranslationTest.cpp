@@ -223,6 +223,81 @@ TEST(EvdevEncoder, WritesWhatTheProgramMadeOrChanged)
     }
 }
 
+// The steps of a glide: `total` points split into `count` shrinking steps, each a continuous
+// scroll on one axis.
+std::vector<InputEvent> glideSteps(double total, int count, bool vertical)
+{
+    double weights = 0;
+    for (int i = 0; i < count; ++i) weights += count - i;
+    std::vector<InputEvent> steps;
+    for (int i = 0; i < count; ++i) {
+        const double points = total * (count - i) / weights;
+        steps.push_back(vertical ? makePointScrollEvent(points, 0) : makePointScrollEvent(0, points));
+    }
+    return steps;
+}
+
+// A step copied from the wheel notch that started the glide, as the glide posts it: it keeps
+// the notch's HID event and line delta, and only its points say how far this step moves.
+InputEvent stepCopiedFromNotch(double points)
+{
+    InputEvent step = makeLineScrollEvent(1, 0);
+    step.hidEvent = HidEvent{.type = 0, .senderID = 3, .fields = {}};
+    step.setIntegerField(EventField::scrollIsContinuous, 1);
+    step.setDoubleField(EventField::scrollPointDeltaAxis1, points);
+    return step;
+}
+
+TEST(EvdevEncoder, AGlidesStepsAddUpToItsDistanceInHighResolutionUnits)
+{
+    std::vector<InputEvent> copied;
+    for (int i = 0; i < 8; ++i) copied.push_back(stepCopiedFromNotch(1.25));
+    const struct {
+        const char* name;
+        std::vector<InputEvent> steps;
+        quint16 highCode, notchCode;
+        qint32 high, notches;
+        size_t frames;  // frames that carry a high-resolution event
+    } cases[] = {
+        {"one notch up in uneven steps", glideSteps(10, 17, true), REL_WHEEL_HI_RES, REL_WHEEL, 120, 1, 17},
+        {"one notch down", glideSteps(-10, 17, true), REL_WHEEL_HI_RES, REL_WHEEL, -120, -1, 17},
+        {"steps under one unit each wait for one another", glideSteps(10, 300, true), REL_WHEEL_HI_RES, REL_WHEEL,
+         120, 1, 120},
+        {"two notches left", glideSteps(20, 23, false), REL_HWHEEL_HI_RES, REL_HWHEEL, -240, -2, 23},
+        {"the notch's own line delta is not sent again with each step", copied, REL_WHEEL_HI_RES, REL_WHEEL, 120, 1,
+         8},
+    };
+    for (const auto& c : cases) {
+        EvdevEncoder encoder;
+        std::vector<Frame> frames;
+        for (const InputEvent& step : c.steps) {
+            Frame frame;
+            encoder.encode(step, frame);
+            if (!frame.empty()) frames.push_back(frame);
+        }
+        qint32 high = 0, notches = 0;
+        size_t highFrames = 0;
+        for (const Frame& frame : throughPipe(frames)) {
+            for (const input_event& e : frame) {
+                if (e.type == EV_SYN) continue;
+                ASSERT_EQ(e.type, EV_REL) << c.name;
+                if (e.code == c.highCode) {
+                    high += e.value;
+                    ++highFrames;
+                } else {
+                    ASSERT_EQ(e.code, c.notchCode) << c.name;
+                    notches += e.value;
+                    // A notch goes out only once the high-resolution units have made it.
+                    EXPECT_EQ(std::abs(high) / kHighResolutionPerNotch, std::abs(notches)) << c.name;
+                }
+            }
+        }
+        EXPECT_EQ(high, c.high) << c.name;
+        EXPECT_EQ(notches, c.notches) << c.name;
+        EXPECT_EQ(highFrames, c.frames) << c.name;
+    }
+}
+
 TEST(RawFrameReader, JoinsAFrameWrittenInPieces)
 {
     int fds[2];

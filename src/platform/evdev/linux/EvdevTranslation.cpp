@@ -7,6 +7,7 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <limits>
 
 #include <unistd.h>
 
@@ -324,21 +325,36 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
         return;
     }
     case InputEventType::scrollWheel: {
-        // The fixed-point delta says the movement in lines, fractions included; whole notches
-        // go out as they accumulate, for readers of the plain wheel.
-        const auto emitAxis = [&out](double lines, int& remainder, quint16 highCode, quint16 notchCode, int sign) {
-            const qint32 high = qint32(std::lround(lines * kHighResolutionPerNotch)) * sign;
-            if (high == 0) return;
+        // A continuous scroll moves by its points (its line delta counts a whole line for any
+        // movement); a notched one by its fixed-point lines, fractions included. The part of a
+        // high-resolution unit a step leaves waits for the next step, so that the steps of a
+        // glide add up to its distance; whole notches go out as they accumulate, for readers
+        // of the plain wheel.
+        const bool continuous = event.integerField(EventField::scrollIsContinuous) != 0;
+        const auto lines = [&](quint32 pointField, quint32 lineField) {
+            return continuous ? event.doubleField(pointField) / kScrollPointsPerLine : event.doubleField(lineField);
+        };
+        const auto emitAxis = [&out](double lines, ScrollAxis& axis, quint16 highCode, quint16 notchCode, int sign) {
+            if (!std::isfinite(lines)) return;
+            axis.unsent += lines * kHighResolutionPerNotch * sign;
+            const double whole = std::round(axis.unsent);
+            if (whole == 0) return;
+            if (std::fabs(whole) > std::numeric_limits<qint32>::max()) {  // no wheel moves that far
+                axis.unsent = 0;
+                return;
+            }
+            const qint32 high = qint32(whole);
+            axis.unsent -= high;
             out.push_back(makeInputEvent(EV_REL, highCode, high));
-            remainder += high;
-            const qint32 notches = remainder / kHighResolutionPerNotch;
-            remainder -= notches * kHighResolutionPerNotch;
+            axis.notchRemainder += high;
+            const auto notches = qint32(axis.notchRemainder / kHighResolutionPerNotch);
+            axis.notchRemainder -= notches * kHighResolutionPerNotch;
             if (notches != 0) out.push_back(makeInputEvent(EV_REL, notchCode, notches));
         };
-        emitAxis(event.doubleField(EventField::scrollFixedPtDeltaAxis1), m_verticalRemainder, REL_WHEEL_HI_RES,
-                 REL_WHEEL, 1);
-        emitAxis(event.doubleField(EventField::scrollFixedPtDeltaAxis2), m_horizontalRemainder, REL_HWHEEL_HI_RES,
-                 REL_HWHEEL, -1);
+        emitAxis(lines(EventField::scrollPointDeltaAxis1, EventField::scrollFixedPtDeltaAxis1), m_vertical,
+                 REL_WHEEL_HI_RES, REL_WHEEL, 1);
+        emitAxis(lines(EventField::scrollPointDeltaAxis2, EventField::scrollFixedPtDeltaAxis2), m_horizontal,
+                 REL_HWHEEL_HI_RES, REL_HWHEEL, -1);
         return;
     }
     default:

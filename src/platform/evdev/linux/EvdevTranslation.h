@@ -63,9 +63,16 @@ public:
     void encode(const InputEvent& event, std::vector<input_event>& out, double gain = 1);
 
 private:
+    // One scroll axis: the high-resolution units not yet written (under one unit), and those
+    // written that have not yet made a whole notch.
+    struct ScrollAxis {
+        double unsent = 0;
+        qint64 notchRemainder = 0;
+    };
+
     std::vector<quint16> m_modifierKeysDown;
-    int m_verticalRemainder = 0;
-    int m_horizontalRemainder = 0;
+    ScrollAxis m_vertical;
+    ScrollAxis m_horizontal;
     double m_motionRemainderX = 0;
     double m_motionRemainderY = 0;
 };
