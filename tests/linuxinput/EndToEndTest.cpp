@@ -354,8 +354,8 @@ TEST_F(EndToEnd, GlidesAWheelNotchInHighResolutionSteps)
                                          QString::fromLatin1(EventTap::kLogCategory)),
                          .proxyStore = engine.get()});
     harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
-    // One notch glides one notch: no minimum step beyond it, no speed-up.
-    harness.setSchemes(QStringLiteral(R"([{"scrolling": {"smooth": true, "smoothStep": 1, "smoothSpeed": 1}}])"));
+    // One notch glides one written notch: a minimum step of one notch's points, no speed-up.
+    harness.setSchemes(QStringLiteral(R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1}}])"));
     std::unique_ptr<EventTapHandle> chain = s_taps->createTap(
         {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active,
          eventMaskBit(InputEventType::scrollWheel)},

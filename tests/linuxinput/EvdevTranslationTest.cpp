@@ -192,7 +192,7 @@ TEST(EvdevEncoder, WritesWhatTheProgramMadeOrChanged)
     slowed.setDoubleField(EventField::mouseDeltaX, 0.6);
     slowed.setDoubleField(EventField::mouseDeltaY, -1.5);
     InputEvent unknownKey = makeKeyboardEvent(200, true);
-    const InputEvent quarter = makePointScrollEvent(2.5, 0);
+    const InputEvent quarter = makePointScrollEvent(kContinuousPointsPerNotch / 4, 0);
     const struct {
         const char* name;
         std::vector<InputEvent> events;
@@ -205,7 +205,7 @@ TEST(EvdevEncoder, WritesWhatTheProgramMadeOrChanged)
         {"a line scroll", {makeLineScrollEvent(-1, 2)},
          {describe(rel(REL_WHEEL_HI_RES, -120)), describe(rel(REL_WHEEL, -1)), describe(rel(REL_HWHEEL_HI_RES, -240)),
           describe(rel(REL_HWHEEL, -2))}},
-        {"four quarter lines make one notch",
+        {"four quarter notches make one notch",
          {quarter, quarter, quarter, quarter},
          {describe(rel(REL_WHEEL_HI_RES, 30)), describe(rel(REL_WHEEL_HI_RES, 30)), describe(rel(REL_WHEEL_HI_RES, 30)),
           describe(rel(REL_WHEEL_HI_RES, 30)), describe(rel(REL_WHEEL, 1))}},
@@ -251,7 +251,7 @@ InputEvent stepCopiedFromNotch(double points)
 TEST(EvdevEncoder, AGlidesStepsAddUpToItsDistanceInHighResolutionUnits)
 {
     std::vector<InputEvent> copied;
-    for (int i = 0; i < 8; ++i) copied.push_back(stepCopiedFromNotch(1.25));
+    for (int i = 0; i < 8; ++i) copied.push_back(stepCopiedFromNotch(6.25));
     const struct {
         const char* name;
         std::vector<InputEvent> steps;
@@ -259,11 +259,11 @@ TEST(EvdevEncoder, AGlidesStepsAddUpToItsDistanceInHighResolutionUnits)
         qint32 high, notches;
         size_t frames;  // frames that carry a high-resolution event
     } cases[] = {
-        {"one notch up in uneven steps", glideSteps(10, 17, true), REL_WHEEL_HI_RES, REL_WHEEL, 120, 1, 17},
-        {"one notch down", glideSteps(-10, 17, true), REL_WHEEL_HI_RES, REL_WHEEL, -120, -1, 17},
-        {"steps under one unit each wait for one another", glideSteps(10, 300, true), REL_WHEEL_HI_RES, REL_WHEEL,
+        {"one notch up in uneven steps", glideSteps(50, 17, true), REL_WHEEL_HI_RES, REL_WHEEL, 120, 1, 17},
+        {"one notch down", glideSteps(-50, 17, true), REL_WHEEL_HI_RES, REL_WHEEL, -120, -1, 17},
+        {"steps under one unit each wait for one another", glideSteps(50, 300, true), REL_WHEEL_HI_RES, REL_WHEEL,
          120, 1, 120},
-        {"two notches left", glideSteps(20, 23, false), REL_HWHEEL_HI_RES, REL_HWHEEL, -240, -2, 23},
+        {"two notches left", glideSteps(100, 23, false), REL_HWHEEL_HI_RES, REL_HWHEEL, -240, -2, 23},
         {"the notch's own line delta is not sent again with each step", copied, REL_WHEEL_HI_RES, REL_WHEEL, 120, 1,
          8},
     };

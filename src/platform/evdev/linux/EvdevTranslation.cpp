@@ -332,7 +332,7 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
         // of the plain wheel.
         const bool continuous = event.integerField(EventField::scrollIsContinuous) != 0;
         const auto lines = [&](quint32 pointField, quint32 lineField) {
-            return continuous ? event.doubleField(pointField) / kScrollPointsPerLine : event.doubleField(lineField);
+            return continuous ? event.doubleField(pointField) / kContinuousPointsPerNotch : event.doubleField(lineField);
         };
         const auto emitAxis = [&out](double lines, ScrollAxis& axis, quint16 highCode, quint16 notchCode, int sign) {
             if (!std::isfinite(lines)) return;

@@ -28,6 +28,10 @@ std::optional<int> mouseButtonForEvdevKey(quint16 code);
 std::optional<quint16> evdevKeyForMouseButton(qint64 button);
 
 inline constexpr int kHighResolutionPerNotch = 120;
+// A continuous (pixel) scroll, such as a smooth-scrolling glide, is written as wheel movement
+// at this many points a notch: about what desktop applications scroll for one notch (three
+// lines of text). Read wheels keep kScrollPointsPerLine.
+inline constexpr double kContinuousPointsPerNotch = 50.0;
 
 // Reads frames of one device. Holds what a frame alone does not say: the buttons and
 // modifier keys down, caps lock, and the pointer's position as moved by relative motion.
