@@ -19,8 +19,9 @@ struct Documents {
 // form is the same document without them, for a parser that takes no comments.
 Documents configuration(qsizetype size)
 {
-    static const char* const actions[] = {"missionControl", "appExpose", "launchpad", "showDesktop",
-        "mouseWheelScrollUp", "mouseWheelScrollDown", "navigateBack", "navigateForward"};
+    static const char* const actions[] = {"missionControl", "appExpose",          "launchpad",
+                                          "showDesktop",    "mouseWheelScrollUp", "mouseWheelScrollDown",
+                                          "navigateBack",   "navigateForward"};
     Documents docs;
     auto both = [&](const QByteArray& text) {
         docs.commented += text;
@@ -36,27 +37,30 @@ Documents configuration(qsizetype size)
         comment("    // scheme " + QByteArray::number(i) + ": device tweaks\n");
         if (i % 3 == 0)
             comment("    /* Slower wheel for the office mouse.\n       Keep in step with the laptop. */\n");
-        both("    {\n      \"if\" : [\n        {\n          \"vendorID\" : \"0x"
-            + QByteArray::number(0x046d + i % 7, 16) + "\",\n          \"productID\" : "
-            + QByteArray::number(49000 + i) + ",\n          \"category\" : [ \"mouse\" ]");
+        both("    {\n      \"if\" : [\n        {\n          \"vendorID\" : \"0x" +
+             QByteArray::number(0x046d + i % 7, 16) + "\",\n          \"productID\" : " +
+             QByteArray::number(49000 + i) + ",\n          \"category\" : [ \"mouse\" ]");
         if (i % 2)
             both(",\n          \"app\" : \"com.example.editor" + QByteArray::number(i) + "\"");
         both("\n        }\n      ],\n");
-        both("      \"scrolling\" : {\n        \"reverse\" : { \"vertical\" : true, \"horizontal\" : false },\n"
-             "        \"distance\" : \"" + QByteArray::number(i % 5 + 1) + ".5px\",\n"
+        both("      \"scrolling\" : {\n        \"reverse\" : { \"vertical\" : true, \"horizontal\" : false "
+             "},\n"
+             "        \"distance\" : \"" +
+             QByteArray::number(i % 5 + 1) +
+             ".5px\",\n"
              "        \"speed\" : 1.50,\n        \"acceleration\" : 0.35,\n"
              "        \"smooth\" : true,\n        \"smoothDuration\" : 0.2,\n"
              "        \"modifiers\" : { \"command\" : { \"type\" : \"changeSpeed\", \"scale\" : 2.5 } }");
         if (i % 2 == 0)
             comment(" // zoom with the command key");
         both("\n      },\n");
-        both("      \"pointer\" : {\n        \"speed\" : 0.6875,\n        \"acceleration\" : "
-            + QByteArray::number(i % 20) + ".25,\n        \"disableAcceleration\" : false\n      },\n");
+        both("      \"pointer\" : {\n        \"speed\" : 0.6875,\n        \"acceleration\" : " +
+             QByteArray::number(i % 20) + ".25,\n        \"disableAcceleration\" : false\n      },\n");
         both("      \"buttons\" : {\n        \"mappings\" : [\n");
         for (int m = 0; m < 3; ++m) {
-            both("          { \"button\" : " + QByteArray::number(3 + m) + ", \"modifierFlags\" : "
-                + QByteArray::number(1048576 * (m + 1)) + ", \"action\" : \""
-                + actions[(i + m) % 8] + "\", \"repeat\" : " + (m % 2 ? "true" : "false") + " }");
+            both("          { \"button\" : " + QByteArray::number(3 + m) +
+                 ", \"modifierFlags\" : " + QByteArray::number(1048576 * (m + 1)) + ", \"action\" : \"" +
+                 actions[(i + m) % 8] + "\", \"repeat\" : " + (m % 2 ? "true" : "false") + " }");
             both(m < 2 ? ",\n" : "\n");
         }
         both("        ],\n        \"universalBackForward\" : \"both\",\n"
@@ -110,7 +114,7 @@ void readStrict(benchmark::State& state, qsizetype size)
 constexpr qsizetype small = 10 * 1024;
 constexpr qsizetype large = 1024 * 1024;
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(readWithComments, notewright_10KB, small);
 BENCHMARK_CAPTURE(readPlain, nlohmann_10KB, small);

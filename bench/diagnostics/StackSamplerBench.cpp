@@ -26,7 +26,8 @@ struct Gaps {
     long count = 0;
 };
 
-void spin(const std::atomic<bool>& stop, Gaps& gaps) {
+void spin(const std::atomic<bool>& stop, Gaps& gaps)
+{
     Clock::time_point last = Clock::now();
     while (!stop.load(std::memory_order_relaxed)) {
         const Clock::time_point now = Clock::now();
@@ -45,7 +46,8 @@ void spin(const std::atomic<bool>& stop, Gaps& gaps) {
 // both spinning threads: the longest stop, the stopped time and the number of stops, all
 // causes together; and, measured inside the sample's signal handler over every thread of
 // the process, the longest and the summed time the handler held a thread.
-void BM_SampleStops(benchmark::State& state) {
+void BM_SampleStops(benchmark::State& state)
+{
     const bool sampling = state.range(0) != 0;
     QTemporaryDir dir;
     LinuxStackSampler sampler;
@@ -83,7 +85,14 @@ void BM_SampleStops(benchmark::State& state) {
         state.counters["window_s"] = seconds;
     }
 }
-BENCHMARK(BM_SampleStops)->ArgName("sampling")->Arg(0)->Arg(1)->Iterations(1)->Repetitions(3)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SampleStops)
+    ->ArgName("sampling")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

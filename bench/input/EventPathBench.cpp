@@ -22,16 +22,35 @@ std::atomic<long long> allocations{0};
 void* operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
-long long heapAllocationCount() { return allocations.load(std::memory_order_relaxed); }
+long long heapAllocationCount()
+{
+    return allocations.load(std::memory_order_relaxed);
+}
 
 namespace {
 
@@ -53,11 +72,14 @@ struct Pipeline {
     {
         factory = harness.programTransformers(&buttons);
         harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
-        harness.connect(kMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
+        harness.connect(
+            kMouse,
+            {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
         QStringList schemes;
         for (int i = 0; i < schemeCount; ++i) {
-            schemes << QStringLiteral(
-                           R"({"if": [{"device": {"vendorID": "0x46d", "productID": "0x%1"}, "app": "org.example.app%2"},
+            schemes
+                << QStringLiteral(
+                       R"({"if": [{"device": {"vendorID": "0x46d", "productID": "0x%1"}, "app": "org.example.app%2"},
                                       {"device": {"category": "mouse"}, "app": "org.example.browser"}],
                                "scrolling": {"reverse": {"vertical": true}, "speed": %3,
                                              "distance": {"vertical": 3, "horizontal": "12px"}, "acceleration": 1.5,
@@ -73,9 +95,9 @@ struct Pipeline {
                                                         {"scroll": "up", "option": true, "action": "media.volumeUp"}],
                                            "clickDebouncing": {"timeout": 40, "buttons": [1, 2]},
                                            "universalBackForward": true}})")
-                           .arg(0xc000 + i, 0, 16)
-                           .arg(i)
-                           .arg(0.1 * (i % 5));
+                       .arg(0xc000 + i, 0, 16)
+                       .arg(i)
+                       .arg(0.1 * (i % 5));
         }
         harness.setSchemes(QLatin1Char('[') + schemes.join(QLatin1Char(',')) + QLatin1Char(']'));
         using Simple = MappingAction::SimpleAction;
@@ -96,7 +118,8 @@ void runCallback(benchmark::State& state, const std::vector<InputEvent>& events)
 {
     Pipeline pipeline;
     const EventTapProxy proxy{1};
-    for (InputEvent event : events) pipeline.harness.tap.handle(proxy, event);  // warm the cache
+    for (InputEvent event : events)
+        pipeline.harness.tap.handle(proxy, event);  // warm the cache
     std::size_t next = 0;
     const long long before = allocations.load();
     for (auto _ : state) {
@@ -127,8 +150,9 @@ void BM_CacheHitClick(benchmark::State& state)
 
 void BM_CacheHitWheel(benchmark::State& state)
 {
-    runCallback(state, {withTarget(simEvent(SimScrollEvent{.lineVertical = 1, .fixedVertical = 1,
-                                                           .pointVertical = 10, .hid = QPointF(0, 1)}))});
+    runCallback(state,
+                {withTarget(simEvent(SimScrollEvent{
+                    .lineVertical = 1, .fixedVertical = 1, .pointVertical = 10, .hid = QPointF(0, 1)}))});
 }
 
 // Building the chain of an event: scheme matching over the whole configuration.
@@ -145,7 +169,10 @@ void BM_CacheMissChainBuild(benchmark::State& state)
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
 }
 
-void statistics(benchmark::internal::Benchmark* b) { b->Repetitions(5)->DisplayAggregatesOnly(true); }
+void statistics(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(5)->DisplayAggregatesOnly(true);
+}
 
 BENCHMARK(BM_CacheHitMove)->Apply(statistics);
 BENCHMARK(BM_CacheHitDrag)->Apply(statistics);

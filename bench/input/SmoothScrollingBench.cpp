@@ -33,7 +33,8 @@ public:
             std::lock_guard lock(m_mutex);
             tasks.swap(m_tasks);
         }
-        for (const std::function<void()>& task : tasks) task();
+        for (const std::function<void()>& task : tasks)
+            task();
     }
     void drop()
     {
@@ -63,9 +64,10 @@ void BM_SmoothScrollingTick(benchmark::State& state)
     SimDisplayLinks links;
     CollectingQueue queue;
     auto engine = SmoothScrollingEngine::create(
-        {.displayLinks = links, .clock = systemScheduler(), .log = {}, .mainQueue = [&queue](std::function<void()> work) {
-             queue.push(std::move(work));
-         }});
+        {.displayLinks = links,
+         .clock = systemScheduler(),
+         .log = {},
+         .mainQueue = [&queue](std::function<void()> work) { queue.push(std::move(work)); }});
     engine->retarget(longGlide(1e9));
     long long allocations = 0;
     long long frames = 0;
@@ -90,14 +92,16 @@ void BM_SmoothScrollingTick(benchmark::State& state)
 void BM_StateLockUnder1kHzCallbacks(benchmark::State& state)
 {
     SimScreens screens;
-    screens.list = {ScreenInfo{.frame = QRectF(0, 0, 1920, 1080), .isMain = true, .refreshRate = double(state.range(0))}};
+    screens.list = {
+        ScreenInfo{.frame = QRectF(0, 0, 1920, 1080), .isMain = true, .refreshRate = double(state.range(0))}};
     screens.pointer = QPointF(10, 10);
     LinuxDisplayLinks links(screens);
     CollectingQueue queue;
     auto engine = SmoothScrollingEngine::create(
-        {.displayLinks = links, .clock = systemScheduler(), .log = {}, .mainQueue = [&queue](std::function<void()> work) {
-             queue.push(std::move(work));
-         }});
+        {.displayLinks = links,
+         .clock = systemScheduler(),
+         .log = {},
+         .mainQueue = [&queue](std::function<void()> work) { queue.push(std::move(work)); }});
     const auto source = std::make_shared<const InputEvent>(makeLineScrollEvent(1, 0));
     double worst = 0;
     auto next = std::chrono::steady_clock::now();
@@ -114,7 +118,8 @@ void BM_StateLockUnder1kHzCallbacks(benchmark::State& state)
                           .speedMultiplier = 4,
                           .sourceEvent = source,
                           .callback = [](double, double) {}});
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         worst = std::max(worst, seconds);
     }
@@ -129,7 +134,8 @@ void BM_NotchToFirstStep(benchmark::State& state)
 {
     EventPipelineHarness pipeline{{}, {.smoothScrolling = true}};
     pipeline.setSchemes(QStringLiteral("[{}]"));
-    const InputEvent notch = simEvent(SimScrollEvent{.lineVertical = 1, .fixedVertical = 1, .pointVertical = 10});
+    const InputEvent notch =
+        simEvent(SimScrollEvent{.lineVertical = 1, .fixedVertical = 1, .pointVertical = 10});
     long long frames = 0;
     long long allocations = 0;
     for (auto _ : state) {
@@ -159,10 +165,19 @@ void BM_NotchToFirstStep(benchmark::State& state)
     state.counters["allocs/notch"] = benchmark::Counter(double(allocations) / double(state.iterations()));
 }
 
-void statistics(benchmark::internal::Benchmark* b) { b->Repetitions(5)->DisplayAggregatesOnly(true); }
+void statistics(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(5)->DisplayAggregatesOnly(true);
+}
 
 BENCHMARK(BM_SmoothScrollingTick)->Apply(statistics);
-BENCHMARK(BM_StateLockUnder1kHzCallbacks)->Arg(60)->Arg(240)->Arg(1000)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StateLockUnder1kHzCallbacks)
+    ->Arg(60)
+    ->Arg(240)
+    ->Arg(1000)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NotchToFirstStep)->Iterations(500);
 
 }  // namespace

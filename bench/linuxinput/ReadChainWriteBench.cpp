@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 
 #include <atomic>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -22,7 +22,8 @@ constexpr qint32 kTarget = 4242;
 void configure(EventPipelineHarness& harness)
 {
     harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
-    harness.connect(kMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
+    harness.connect(
+        kMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
     QStringList mappings;
     for (int button = 3; button < 11; ++button)
         mappings << QStringLiteral(R"({"button": %1, "action": "missionControl"})").arg(button);
@@ -38,28 +39,32 @@ std::vector<input_event> frameNumber(int n)
     const input_event syn = makeInputEvent(EV_SYN, SYN_REPORT, 0);
     switch (n % 10) {
     case 3:
-    case 7: return {makeInputEvent(EV_REL, REL_WHEEL, 1), makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120), syn};
-    case 9: return {makeInputEvent(EV_KEY, BTN_RIGHT, (n / 10) % 2 == 0 ? 1 : 0), syn};
-    default: return {makeInputEvent(EV_REL, REL_X, 2), makeInputEvent(EV_REL, REL_Y, -1), syn};
+    case 7:
+        return {makeInputEvent(EV_REL, REL_WHEEL, 1), makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120), syn};
+    case 9:
+        return {makeInputEvent(EV_KEY, BTN_RIGHT, (n / 10) % 2 == 0 ? 1 : 0), syn};
+    default:
+        return {makeInputEvent(EV_REL, REL_X, 2), makeInputEvent(EV_REL, REL_Y, -1), syn};
     }
 }
 
 // Feeds frames into a pipe, as fast as it takes them or one a millisecond.
 class Feeder {
 public:
-    Feeder(int fd, bool paced) : m_thread([this, fd, paced] {
-        auto next = std::chrono::steady_clock::now();
-        for (int n = 0; !m_stop; ++n) {
-            if (paced) {
-                next += std::chrono::milliseconds(1);
-                std::this_thread::sleep_until(next);
-            }
-            const std::vector<input_event> frame = frameNumber(n);
-            if (::write(fd, frame.data(), frame.size() * sizeof(input_event)) <= 0) return;
-        }
-    })
-    {
-    }
+    Feeder(int fd, bool paced)
+        : m_thread([this, fd, paced] {
+              auto next = std::chrono::steady_clock::now();
+              for (int n = 0; !m_stop; ++n) {
+                  if (paced) {
+                      next += std::chrono::milliseconds(1);
+                      std::this_thread::sleep_until(next);
+                  }
+                  const std::vector<input_event> frame = frameNumber(n);
+                  if (::write(fd, frame.data(), frame.size() * sizeof(input_event)) <= 0)
+                      return;
+              }
+          })
+    {}
     ~Feeder()
     {
         m_stop = true;
@@ -94,7 +99,8 @@ void readChainWrite(benchmark::State& state, bool paced)
     {
         Feeder feeder(fds[1], paced);
         for (auto _ : state) {
-            if (!reader.next(frame)) break;
+            if (!reader.next(frame))
+                break;
             const auto start = std::chrono::steady_clock::now();
             events.clear();
             untranslated.clear();
@@ -105,8 +111,10 @@ void readChainWrite(benchmark::State& state, bool paced)
                 event.hidEvent = HidEvent{.senderID = kMouse};
                 if (eventMaskHolds(EventTap::kEventMask, event.type)) {
                     const EventTapAnswer answer = harness.tap.handle(proxy, event);
-                    if (answer.kind() == EventTapAnswer::Kind::drop) continue;
-                    encoder.encode(answer.kind() == EventTapAnswer::Kind::replace ? answer.replacement() : event, out);
+                    if (answer.kind() == EventTapAnswer::Kind::drop)
+                        continue;
+                    encoder.encode(
+                        answer.kind() == EventTapAnswer::Kind::replace ? answer.replacement() : event, out);
                 } else {
                     encoder.encode(event, out);
                 }
@@ -124,8 +132,14 @@ void readChainWrite(benchmark::State& state, bool paced)
     state.counters["events"] = double(eventCount);
 }
 
-void BM_BackToBack(benchmark::State& state) { readChainWrite(state, false); }
-void BM_Paced1kHz(benchmark::State& state) { readChainWrite(state, true); }
+void BM_BackToBack(benchmark::State& state)
+{
+    readChainWrite(state, false);
+}
+void BM_Paced1kHz(benchmark::State& state)
+{
+    readChainWrite(state, true);
+}
 
 BENCHMARK(BM_BackToBack)->UseManualTime()->Iterations(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paced1kHz)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "actions/ActionShell.h"
 #include "actions/ScreenTextCapture.h"
 #include "actions/ScreenshotActions.h"
+#include "actions/WindowOperations.h"
 #include "actions/chordwick/SymbolicHotKeys.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
@@ -12,10 +13,9 @@
 #include "platform/Platform.h"
 #include "platform/eventtap/EventTaps.h"
 #include "platform/launcher/ProcessLauncher.h"
+#include "platform/screens/DesktopCoordinates.h"
 #include "platform/screens/Screens.h"
 #include "platform/workspace/Workspace.h"
-#include "platform/screens/DesktopCoordinates.h"
-#include "actions/WindowOperations.h"
 
 #include <QFileInfo>
 
@@ -65,40 +65,49 @@ struct ClickAction {
     qint64 button;
 };
 constexpr ClickAction kClickActions[] = {
-    {SimpleAction::mouseButtonLeft, 0},  {SimpleAction::mouseButtonMiddle, 2}, {SimpleAction::mouseButtonRight, 1},
-    {SimpleAction::mouseButtonBack, 3},  {SimpleAction::mouseButtonForward, 4},
+    {SimpleAction::mouseButtonLeft, 0},    {SimpleAction::mouseButtonMiddle, 2},
+    {SimpleAction::mouseButtonRight, 1},   {SimpleAction::mouseButtonBack, 3},
+    {SimpleAction::mouseButtonForward, 4},
 };
 
-SystemLogHandle windowLog(const EventLog& log, SystemLog& fallback) {
+SystemLogHandle windowLog(const EventLog& log, SystemLog& fallback)
+{
     return {log.systemLog() ? *log.systemLog() : fallback, log.subsystem(), log.category()};
 }
 
-void writeOut(const QString& line) {
+void writeOut(const QString& line)
+{
     std::fputs((line + u'\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 
 }  // namespace
 
-void ActionExecutor::runAction(const MappingAction& action, const EventLog& log) {
+void ActionExecutor::runAction(const MappingAction& action, const EventLog& log)
+{
     const QString text = action.description(m_services.platform.system.preferences);
     writeOut(QStringLiteral("[ActionExecutor] Execute action: ") + text);
     m_services.debugLog.logLine(DebugLogCategory::action, QStringLiteral("execute ") + text);
     const Status status = executeAction(action, log);
-    if (status) return;
-    writeOut(QStringLiteral("[ActionExecutor] Failed to execute: ") + text + QStringLiteral(": ") + status.message());
-    m_services.debugLog.logLine(DebugLogCategory::err,
-                                QStringLiteral("execute failed action=") + text + QStringLiteral(" error=") + status.message(),
-                                true);
+    if (status)
+        return;
+    writeOut(QStringLiteral("[ActionExecutor] Failed to execute: ") + text + QStringLiteral(": ") +
+             status.message());
+    m_services.debugLog.logLine(
+        DebugLogCategory::err,
+        QStringLiteral("execute failed action=") + text + QStringLiteral(" error=") + status.message(), true);
 }
 
-std::optional<QString> ActionExecutor::executeInline(const MappingAction& action, const EventLog& log) {
+std::optional<QString> ActionExecutor::executeInline(const MappingAction& action, const EventLog& log)
+{
     const Status status = executeAction(action, log);
-    if (status.ok()) return std::nullopt;
+    if (status.ok())
+        return std::nullopt;
     return status.message();
 }
 
-Status ActionExecutor::executeAction(const MappingAction& action, const EventLog& log) {
+Status ActionExecutor::executeAction(const MappingAction& action, const EventLog& log)
+{
     using Kind = MappingAction::Kind;
     switch (action.kind()) {
     case Kind::simpleAction:
@@ -128,7 +137,8 @@ Status ActionExecutor::executeAction(const MappingAction& action, const EventLog
     return {};
 }
 
-Status ActionExecutor::executeSimpleAction(SimpleAction action, const EventLog& log) {
+Status ActionExecutor::executeSimpleAction(SimpleAction action, const EventLog& log)
+{
     const Platform& platform = m_services.platform;
     for (const SystemKeyAction& entry : kSystemKeyActions) {
         if (entry.action == action) {
@@ -198,14 +208,13 @@ Status ActionExecutor::executeSimpleAction(SimpleAction action, const EventLog& 
         break;
     case SimpleAction::emojiPicker:
     case SimpleAction::clipboardManager: {
-        const PointerWindow window =
-            action == SimpleAction::emojiPicker ? PointerWindow::emojiPicker : PointerWindow::clipboardManager;
+        const PointerWindow window = action == SimpleAction::emojiPicker ? PointerWindow::emojiPicker
+                                                                         : PointerWindow::clipboardManager;
         atPointer([this, window](QPointF pointer) {
-            const QPointF point =
-                DesktopCoordinates::flipped(pointer, DesktopCoordinates::primaryHeight(m_services.platform.desktop.screens.screens()));
-            m_services.platform.system.scheduler.schedule(0ms, [this, window, point] {
-                m_services.shell.showWindowAtPointer(window, point);
-            });
+            const QPointF point = DesktopCoordinates::flipped(
+                pointer, DesktopCoordinates::primaryHeight(m_services.platform.desktop.screens.screens()));
+            m_services.platform.system.scheduler.schedule(
+                0ms, [this, window, point] { m_services.shell.showWindowAtPointer(window, point); });
         });
         break;
     }
@@ -245,11 +254,14 @@ Status ActionExecutor::executeSimpleAction(SimpleAction action, const EventLog& 
     return {};
 }
 
-void ActionExecutor::atPointer(const std::function<void(QPointF)>& work) {
-    if (const std::optional<QPointF> pointer = m_services.platform.desktop.screens.pointerLocation()) work(*pointer);
+void ActionExecutor::atPointer(const std::function<void(QPointF)>& work)
+{
+    if (const std::optional<QPointF> pointer = m_services.platform.desktop.screens.pointerLocation())
+        work(*pointer);
 }
 
-void ActionExecutor::postKeystroke(quint16 keyCode, quint64 flags) {
+void ActionExecutor::postKeystroke(quint16 keyCode, quint64 flags)
+{
     for (const bool down : {true, false}) {
         InputEvent event = makeKeyboardEvent(keyCode, down);
         event.flags = flags;
@@ -258,7 +270,8 @@ void ActionExecutor::postKeystroke(quint16 keyCode, quint64 flags) {
     }
 }
 
-void ActionExecutor::postWheel(const MappingAction& action) {
+void ActionExecutor::postWheel(const MappingAction& action)
+{
     using Kind = MappingAction::Kind;
     const Kind kind = action.kind();
     // Up and left move by a positive amount, down and right by a negative one.
@@ -270,11 +283,12 @@ void ActionExecutor::postWheel(const MappingAction& action) {
         const double amount = sign * distance.pixelCount().toDouble();
         event = vertical ? makePointScrollEvent(amount, 0) : makePointScrollEvent(0, amount);
     } else {
-        const qint64 count = distance.kind() == MappingAction::Distance::Kind::line ? distance.lineCount() : 3;
+        const qint64 count =
+            distance.kind() == MappingAction::Distance::Kind::line ? distance.lineCount() : 3;
         // A wheel value is a signed 32-bit number; a count beyond it cannot be posted.
         const qint64 lines = sign > 0 ? count : -count;
-        if (count == std::numeric_limits<qint64>::min() || lines < std::numeric_limits<qint32>::min()
-            || lines > std::numeric_limits<qint32>::max()) {
+        if (count == std::numeric_limits<qint64>::min() || lines < std::numeric_limits<qint32>::min() ||
+            lines > std::numeric_limits<qint32>::max()) {
             return;
         }
         event = vertical ? makeLineScrollEvent(lines, 0) : makeLineScrollEvent(0, lines);
@@ -283,9 +297,11 @@ void ActionExecutor::postWheel(const MappingAction& action) {
     m_services.platform.input.eventTaps.post(EventTapLocation::session, event);
 }
 
-void ActionExecutor::postClick(qint64 button) {
+void ActionExecutor::postClick(qint64 button)
+{
     const std::optional<QPointF> location = m_services.platform.desktop.screens.pointerLocation();
-    if (!location) return;
+    if (!location)
+        return;
     for (const InputEventType type : {InputEventType::leftMouseDown, InputEventType::leftMouseUp}) {
         InputEvent event;
         event.type = mouseEventType(type, button);
@@ -295,14 +311,16 @@ void ActionExecutor::postClick(qint64 button) {
     }
 }
 
-void ActionExecutor::postZoomGesture(double amount) {
+void ActionExecutor::postZoomGesture(double amount)
+{
     EventTaps& taps = m_services.platform.input.eventTaps;
     GestureEvent::magnify(GesturePhase::began, 0).post(taps, EventTapLocation::session);
     GestureEvent::magnify(GesturePhase::changed, amount).post(taps, EventTapLocation::session);
     GestureEvent::magnify(GesturePhase::ended, 0).post(taps, EventTapLocation::session);
 }
 
-void ActionExecutor::openFileOrApplication(const QString& path, const EventLog& log) {
+void ActionExecutor::openFileOrApplication(const QString& path, const EventLog& log)
+{
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         m_services.platform.desktop.workspace.open(path);
         log.info([&] { return QStringLiteral("Opened file or app: %1").arg(path); });
@@ -311,22 +329,31 @@ void ActionExecutor::openFileOrApplication(const QString& path, const EventLog& 
     log.error([&] { return QStringLiteral("File or app not found at path: %1").arg(path); });
 }
 
-void ActionExecutor::openDownloadsFolder() {
+void ActionExecutor::openDownloadsFolder()
+{
     Workspace& workspace = m_services.platform.desktop.workspace;
-    if (const std::optional<QString> folder = workspace.downloadsFolder()) workspace.open(*folder);
+    if (const std::optional<QString> folder = workspace.downloadsFolder())
+        workspace.open(*folder);
 }
 
-void ActionExecutor::run(const QString& command, const EventLog& log) {
+void ActionExecutor::run(const QString& command, const EventLog& log)
+{
     // The command line is the user's own and running it is the action's job; it reaches the
     // shell as one argument, never spliced into another command.
-    const auto launched = m_services.platform.system.launcher.launch(
-        LaunchRequest{.program = QStringLiteral("/bin/bash"), .arguments = {QStringLiteral("-c"), command}, .standardOutputFile = {}});
+    const auto launched =
+        m_services.platform.system.launcher.launch(LaunchRequest{.program = QStringLiteral("/bin/bash"),
+                                                                 .arguments = {QStringLiteral("-c"), command},
+                                                                 .standardOutputFile = {}});
     if (!launched) {
-        log.error([&] { return QStringLiteral("Failed to run command: %1, error: %2").arg(command, launched.message()); });
+        log.error([&] {
+            return QStringLiteral("Failed to run command: %1, error: %2").arg(command, launched.message());
+        });
     }
 }
 
-void ActionExecutor::desktopAction(DesktopAction action, const EventLog& log) {
+void ActionExecutor::desktopAction(DesktopAction action, const EventLog& log)
+{
     const Status status = m_services.platform.desktop.desktopActions.perform(action);
-    if (!status) log.info([&] { return QStringLiteral("Unavailable on this desktop: %1").arg(status.message()); });
+    if (!status)
+        log.info([&] { return QStringLiteral("Unavailable on this desktop: %1").arg(status.message()); });
 }

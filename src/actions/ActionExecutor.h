@@ -4,9 +4,9 @@
 
 #include "base/Result.h"
 #include "config/schemes/MappingAction.h"
-#include "platform/desktopactions/DesktopActions.h"
 #include "input/events/EventLog.h"
 #include "input/transformers/ActionRunner.h"
+#include "platform/desktopactions/DesktopActions.h"
 
 #include <QPointF>
 

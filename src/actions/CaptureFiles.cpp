@@ -11,16 +11,20 @@
 
 namespace CaptureFiles {
 
-QString screenshotFileName(TimePoint moment) {
+QString screenshotFileName(TimePoint moment)
+{
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(
         std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count());
-    return QStringLiteral("Screenshot ") + QLocale::c().toString(local, QStringLiteral("yyyy-MM-dd HH.mm.ss"))
-           + QStringLiteral(".png");
+    return QStringLiteral("Screenshot ") +
+           QLocale::c().toString(local, QStringLiteral("yyyy-MM-dd HH.mm.ss")) + QStringLiteral(".png");
 }
 
-Result<QString> createTemporaryCapture(const QString& temporaryFolder, const QString& prefix, TimePoint moment) {
+Result<QString> createTemporaryCapture(const QString& temporaryFolder, const QString& prefix,
+                                       TimePoint moment)
+{
     const double seconds =
-        double(std::chrono::duration_cast<std::chrono::microseconds>(moment.time_since_epoch()).count()) / 1e6;
+        double(std::chrono::duration_cast<std::chrono::microseconds>(moment.time_since_epoch()).count()) /
+        1e6;
     const QString stem = prefix + u'_' + QString::number(seconds, 'f', 6);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = attempt == 0 ? stem + QStringLiteral(".png")
@@ -33,13 +37,15 @@ Result<QString> createTemporaryCapture(const QString& temporaryFolder, const QSt
             return path;
         }
         if (errno != EEXIST) {
-            return Result<QString>::failure(QStringLiteral("could not create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+            return Result<QString>::failure(QStringLiteral("could not create %1: %2")
+                                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         }
     }
     return Result<QString>::failure(QStringLiteral("no free temporary name for %1").arg(stem));
 }
 
-void removeCapture(const QString& path) {
+void removeCapture(const QString& path)
+{
     // unlink() removes a link itself and never follows it.
     ::unlink(QFile::encodeName(path).constData());
 }

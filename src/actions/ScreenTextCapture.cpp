@@ -15,26 +15,31 @@
 
 using namespace std::chrono_literals;
 
-bool TextCaptureGate::tryBegin() {
+bool TextCaptureGate::tryBegin()
+{
     std::lock_guard lock(m_mutex);
     const MonotonicTime now = m_clock.monotonicNow();
-    if (m_startedAt && now - *m_startedAt <= 120s) return false;
+    if (m_startedAt && now - *m_startedAt <= 120s)
+        return false;
     m_startedAt = now;
     m_recognizing = false;
     return true;
 }
 
-void TextCaptureGate::setRecognizing() {
+void TextCaptureGate::setRecognizing()
+{
     std::lock_guard lock(m_mutex);
     m_recognizing = true;
 }
 
-std::pair<bool, bool> TextCaptureGate::state() const {
+std::pair<bool, bool> TextCaptureGate::state() const
+{
     std::lock_guard lock(m_mutex);
     return {m_startedAt.has_value(), m_recognizing};
 }
 
-void TextCaptureGate::release() {
+void TextCaptureGate::release()
+{
     std::lock_guard lock(m_mutex);
     m_startedAt.reset();
     m_recognizing = false;
@@ -49,77 +54,103 @@ struct ScreenTextCapture::Run {
     bool done = false;
 };
 
-ScreenTextCapture::ScreenTextCapture(const Platform& platform, PreferenceStore& preferences, DebugLog& debugLog,
-                                     ActionShell& shell, ScreenTextRecognizer& recognizer, Runner background,
-                                     Runner main)
-    : m_platform(platform), m_preferences(preferences), m_debugLog(debugLog), m_shell(shell), m_recognizer(recognizer),
-      m_background(std::move(background)), m_main(std::move(main)), m_gate(platform.system.scheduler),
-      m_self(std::make_shared<ScreenTextCapture*>(this)) {}
+ScreenTextCapture::ScreenTextCapture(const Platform& platform, PreferenceStore& preferences,
+                                     DebugLog& debugLog, ActionShell& shell, ScreenTextRecognizer& recognizer,
+                                     Runner background, Runner main)
+    : m_platform(platform), m_preferences(preferences), m_debugLog(debugLog), m_shell(shell),
+      m_recognizer(recognizer), m_background(std::move(background)), m_main(std::move(main)),
+      m_gate(platform.system.scheduler), m_self(std::make_shared<ScreenTextCapture*>(this))
+{}
 
-ScreenTextCapture::~ScreenTextCapture() { *m_self = nullptr; }
+ScreenTextCapture::~ScreenTextCapture()
+{
+    *m_self = nullptr;
+}
 
-qint64 ScreenTextCapture::elapsedMs(const Run& run) const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(m_platform.system.scheduler.monotonicNow() - run.start)
+qint64 ScreenTextCapture::elapsedMs(const Run& run) const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(m_platform.system.scheduler.monotonicNow() -
+                                                                 run.start)
         .count();
 }
 
-void ScreenTextCapture::captureTextFromScreen(Purpose purpose, const EventLog& log) {
-    const QString label = purpose == Purpose::detectText ? QStringLiteral("DetectText") : QStringLiteral("Translate");
+void ScreenTextCapture::captureTextFromScreen(Purpose purpose, const EventLog& log)
+{
+    const QString label =
+        purpose == Purpose::detectText ? QStringLiteral("DetectText") : QStringLiteral("Translate");
     if (!m_gate.tryBegin()) {
-        m_debugLog.logLine(DebugLogCategory::ocr, label + QStringLiteral(" ignored: another capture is still running"));
+        m_debugLog.logLine(DebugLogCategory::ocr,
+                           label + QStringLiteral(" ignored: another capture is still running"));
         const auto [held, recognizing] = m_gate.state();
         if (held && recognizing) {
             std::weak_ptr<ScreenTextCapture*> self = m_self;
             m_platform.system.scheduler.schedule(0ms, [self, label] {
-                if (auto alive = self.lock(); alive && *alive) (*alive)->m_shell.showRecognizingPopover(label);
+                if (auto alive = self.lock(); alive && *alive)
+                    (*alive)->m_shell.showRecognizingPopover(label);
             });
         }
         return;
     }
-    auto run = std::make_shared<Run>(Run{purpose, label, {}, m_platform.system.scheduler.monotonicNow(), log});
+    auto run =
+        std::make_shared<Run>(Run{purpose, label, {}, m_platform.system.scheduler.monotonicNow(), log});
     const Result<QString> folder = m_platform.system.paths.temporaryFolder();
-    const Result<QString> path =
-        folder ? CaptureFiles::createTemporaryCapture(*folder, label.toLower(), m_platform.system.scheduler.now())
-               : Result<QString>(folder.error());
+    const Result<QString> path = folder ? CaptureFiles::createTemporaryCapture(
+                                              *folder, label.toLower(), m_platform.system.scheduler.now())
+                                        : Result<QString>(folder.error());
     if (!path) {
-        m_debugLog.logLine(DebugLogCategory::err, label + QStringLiteral(" could not capture error=") + path.message(), true);
-        log.error([&] { return QStringLiteral("%1: failed to capture the screen: %2").arg(label, path.message()); });
+        m_debugLog.logLine(DebugLogCategory::err,
+                           label + QStringLiteral(" could not capture error=") + path.message(), true);
+        log.error([&] {
+            return QStringLiteral("%1: failed to capture the screen: %2").arg(label, path.message());
+        });
         m_gate.release();
         return;
     }
     run->path = *path;
-    const std::optional<WorkspaceApplication> front = m_platform.desktop.workspaceApplications.frontmostApplication();
-    const QString frontApp = (front ? bundleIdentifierForPid(front->pid) : std::nullopt).value_or(QStringLiteral("?"));
-    m_debugLog.logLine(DebugLogCategory::ocr, label + QStringLiteral(" start ") + m_debugLog.permissionsSummary()
-                                                  + QStringLiteral(" frontApp=") + frontApp + QStringLiteral(" mouse=")
-                                                  + m_debugLog.displayUnderPointerDescription());
+    const std::optional<WorkspaceApplication> front =
+        m_platform.desktop.workspaceApplications.frontmostApplication();
+    const QString frontApp =
+        (front ? bundleIdentifierForPid(front->pid) : std::nullopt).value_or(QStringLiteral("?"));
+    m_debugLog.logLine(DebugLogCategory::ocr,
+                       label + QStringLiteral(" start ") + m_debugLog.permissionsSummary() +
+                           QStringLiteral(" frontApp=") + frontApp + QStringLiteral(" mouse=") +
+                           m_debugLog.displayUnderPointerDescription());
     log.info([&] { return QStringLiteral("%1: taking area screenshot to %2").arg(label, run->path); });
     std::weak_ptr<ScreenTextCapture*> self = m_self;
-    m_platform.desktop.screenCapture.capture(CaptureKind::area, run->path, [self, run](const CaptureOutcome& outcome) {
-        if (auto alive = self.lock(); alive && *alive) {
-            (*alive)->finishCapture(run, outcome);
-        } else {
-            CaptureFiles::removeCapture(run->path);
-        }
-    });
+    m_platform.desktop.screenCapture.capture(CaptureKind::area, run->path,
+                                             [self, run](const CaptureOutcome& outcome) {
+                                                 if (auto alive = self.lock(); alive && *alive) {
+                                                     (*alive)->finishCapture(run, outcome);
+                                                 } else {
+                                                     CaptureFiles::removeCapture(run->path);
+                                                 }
+                                             });
 }
 
-void ScreenTextCapture::finishCapture(const std::shared_ptr<Run>& run, const CaptureOutcome& outcome) {
+void ScreenTextCapture::finishCapture(const std::shared_ptr<Run>& run, const CaptureOutcome& outcome)
+{
     const qint64 elapsed = elapsedMs(*run);
     if (outcome.kind != CaptureOutcome::Kind::saved) {
         if (outcome.kind == CaptureOutcome::Kind::failed) {
-            m_debugLog.logLine(DebugLogCategory::err, run->label + QStringLiteral(" could not capture error=") + outcome.message, true);
-            run->log.error([&] { return QStringLiteral("%1: failed to capture the screen: %2").arg(run->label, outcome.message); });
+            m_debugLog.logLine(DebugLogCategory::err,
+                               run->label + QStringLiteral(" could not capture error=") + outcome.message,
+                               true);
+            run->log.error([&] {
+                return QStringLiteral("%1: failed to capture the screen: %2")
+                    .arg(run->label, outcome.message);
+            });
         } else {
-            m_debugLog.logLine(DebugLogCategory::ocr,
-                          run->label + QStringLiteral(" capture cancelled ms=") + QString::number(elapsed));
-            run->log.info([&] { return QStringLiteral("%1: screenshot cancelled or failed").arg(run->label); });
+            m_debugLog.logLine(DebugLogCategory::ocr, run->label + QStringLiteral(" capture cancelled ms=") +
+                                                          QString::number(elapsed));
+            run->log.info(
+                [&] { return QStringLiteral("%1: screenshot cancelled or failed").arg(run->label); });
         }
         CaptureFiles::removeCapture(run->path);
         m_gate.release();
         return;
     }
-    m_debugLog.logLine(DebugLogCategory::ocr, run->label + QStringLiteral(" capture done ms=") + QString::number(elapsed));
+    m_debugLog.logLine(DebugLogCategory::ocr,
+                       run->label + QStringLiteral(" capture done ms=") + QString::number(elapsed));
     std::weak_ptr<ScreenTextCapture*> self = m_self;
     m_platform.system.scheduler.schedule(300ms, [self, run] {
         auto alive = self.lock();
@@ -138,35 +169,41 @@ void ScreenTextCapture::finishCapture(const std::shared_ptr<Run>& run, const Cap
             }
             CaptureFiles::removeCapture(run->path);
             main([self, run, image, bytes] {
-                if (auto alive = self.lock(); alive && *alive) (*alive)->startRecognition(run, image, bytes);
+                if (auto alive = self.lock(); alive && *alive)
+                    (*alive)->startRecognition(run, image, bytes);
             });
         });
     });
 }
 
 void ScreenTextCapture::startRecognition(const std::shared_ptr<Run>& run, const std::optional<QImage>& image,
-                                         qint64 bytes) {
+                                         qint64 bytes)
+{
     if (!image) {
-        m_debugLog.logLine(DebugLogCategory::err,
-                      run->label + QStringLiteral(" screenshot file missing after capture path=") + run->path, true);
+        m_debugLog.logLine(
+            DebugLogCategory::err,
+            run->label + QStringLiteral(" screenshot file missing after capture path=") + run->path, true);
         run->log.error([&] { return QStringLiteral("%1: screenshot file not found").arg(run->label); });
         m_gate.release();
         return;
     }
     if (image->isNull()) {
         m_debugLog.logLine(DebugLogCategory::err,
-                      run->label + QStringLiteral(" could not load the screenshot for OCR bytes=") + QString::number(bytes),
-                      true);
+                           run->label + QStringLiteral(" could not load the screenshot for OCR bytes=") +
+                               QString::number(bytes),
+                           true);
         run->log.error([&] { return QStringLiteral("%1: failed to load image for OCR").arg(run->label); });
         m_gate.release();
         return;
     }
-    m_debugLog.logLine(DebugLogCategory::ocr, run->label + QStringLiteral(" image bytes=") + QString::number(bytes) + u' '
-                                             + DebugLog::imageDescription(*image));
+    m_debugLog.logLine(DebugLogCategory::ocr, run->label + QStringLiteral(" image bytes=") +
+                                                  QString::number(bytes) + u' ' +
+                                                  DebugLog::imageDescription(*image));
     m_gate.setRecognizing();
     std::weak_ptr<ScreenTextCapture*> self = m_self;
     m_platform.system.scheduler.schedule(600ms, [self, run] {
-        if (auto alive = self.lock(); alive && *alive && !run->done) (*alive)->m_shell.showRecognizingPopover(run->label);
+        if (auto alive = self.lock(); alive && *alive && !run->done)
+            (*alive)->m_shell.showRecognizingPopover(run->label);
     });
     const QImage picture = *image;
     m_recognizer.recognize(picture, run->label, [self, run, picture](std::optional<QString> text) {
@@ -179,20 +216,24 @@ void ScreenTextCapture::startRecognition(const std::shared_ptr<Run>& run, const 
     });
 }
 
-void ScreenTextCapture::deliver(const std::shared_ptr<Run>& run, std::optional<QString> text) {
-    if (run->done) return;
+void ScreenTextCapture::deliver(const std::shared_ptr<Run>& run, std::optional<QString> text)
+{
+    if (run->done)
+        return;
     run->done = true;
     const qint64 total = elapsedMs(*run);
     if (text && !text->isEmpty()) {
-        m_debugLog.logLine(DebugLogCategory::ocr, run->label + QStringLiteral(" text chars=") + QString::number(text->size())
-                                                 + QStringLiteral(" lines=") + QString::number(text->count(u'\n') + 1)
-                                                 + QStringLiteral(" totalMs=") + QString::number(total));
-        run->log.info([&] { return QStringLiteral("%1: recognized %2 characters").arg(run->label).arg(text->size()); });
+        m_debugLog.logLine(DebugLogCategory::ocr,
+                           run->label + QStringLiteral(" text chars=") + QString::number(text->size()) +
+                               QStringLiteral(" lines=") + QString::number(text->count(u'\n') + 1) +
+                               QStringLiteral(" totalMs=") + QString::number(total));
+        run->log.info(
+            [&] { return QStringLiteral("%1: recognized %2 characters").arg(run->label).arg(text->size()); });
     } else {
         m_debugLog.logLine(DebugLogCategory::err,
-                      run->label + QStringLiteral(" NO TEXT FOUND totalMs=") + QString::number(total) + u' '
-                          + m_debugLog.permissionsSummary(),
-                      true);
+                           run->label + QStringLiteral(" NO TEXT FOUND totalMs=") + QString::number(total) +
+                               u' ' + m_debugLog.permissionsSummary(),
+                           true);
         run->log.info([&] { return QStringLiteral("%1: no text recognized").arg(run->label); });
         text.reset();
     }
@@ -200,16 +241,18 @@ void ScreenTextCapture::deliver(const std::shared_ptr<Run>& run, std::optional<Q
     m_gate.release();
 }
 
-void ScreenTextCapture::complete(Purpose purpose, const std::optional<QString>& text) {
+void ScreenTextCapture::complete(Purpose purpose, const std::optional<QString>& text)
+{
     if (purpose == Purpose::detectText) {
         if (!text) {
             m_shell.showTextDetectedPopover(std::nullopt);
             return;
         }
         const bool copied = m_shell.copyTextToPasteboard(*text);
-        m_debugLog.logLine(DebugLogCategory::ocr, QStringLiteral("DetectText copied chars=") + QString::number(text->size())
-                                                 + QStringLiteral(" pasteboard=")
-                                                 + (copied ? QStringLiteral("ok") : QStringLiteral("FAILED")));
+        m_debugLog.logLine(DebugLogCategory::ocr,
+                           QStringLiteral("DetectText copied chars=") + QString::number(text->size()) +
+                               QStringLiteral(" pasteboard=") +
+                               (copied ? QStringLiteral("ok") : QStringLiteral("FAILED")));
         m_shell.showTextDetectedPopover(text);
         return;
     }
@@ -218,8 +261,10 @@ void ScreenTextCapture::complete(Purpose purpose, const std::optional<QString>& 
         return;
     }
     m_debugLog.logLine(DebugLogCategory::translate,
-                  QStringLiteral("Translate start chars=") + QString::number(text->size()) + QStringLiteral(" provider=")
-                      + m_preferences.value(PreferenceKeys::translationProvider) + QStringLiteral(" target=\"")
-                      + m_preferences.value(PreferenceKeys::translationTargetLanguage) + u'"');
+                       QStringLiteral("Translate start chars=") + QString::number(text->size()) +
+                           QStringLiteral(" provider=") +
+                           m_preferences.value(PreferenceKeys::translationProvider) +
+                           QStringLiteral(" target=\"") +
+                           m_preferences.value(PreferenceKeys::translationTargetLanguage) + u'"');
     m_shell.showTranslatePopover(text);
 }

@@ -53,8 +53,8 @@ public:
     enum class Purpose { detectText, translate };
     using Runner = std::function<void(std::function<void()>)>;
 
-    ScreenTextCapture(const Platform& platform, PreferenceStore& preferences, DebugLog& debugLog, ActionShell& shell,
-                      ScreenTextRecognizer& recognizer, Runner background, Runner main);
+    ScreenTextCapture(const Platform& platform, PreferenceStore& preferences, DebugLog& debugLog,
+                      ActionShell& shell, ScreenTextRecognizer& recognizer, Runner background, Runner main);
     ~ScreenTextCapture();
 
     void captureTextFromScreen(Purpose purpose, const EventLog& log);

@@ -6,8 +6,8 @@
 #include "platform/Platform.h"
 #include "platform/paths/Paths.h"
 #include "platform/screencapture/ScreenCapture.h"
-#include "platform/screens/Screens.h"
 #include "platform/screens/DesktopCoordinates.h"
+#include "platform/screens/Screens.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,37 +20,46 @@ namespace {
 constexpr auto kFollowUpDelay = 300ms;
 }
 
-ScreenshotActions::ScreenshotActions(const Platform& platform, PreferenceStore& preferences, ActionShell& shell,
-                                     Runner background, Runner main)
+ScreenshotActions::ScreenshotActions(const Platform& platform, PreferenceStore& preferences,
+                                     ActionShell& shell, Runner background, Runner main)
     : m_platform(platform), m_preferences(preferences), m_shell(shell), m_background(std::move(background)),
-      m_main(std::move(main)),
-      m_self(std::make_shared<ScreenshotActions*>(this)) {}
+      m_main(std::move(main)), m_self(std::make_shared<ScreenshotActions*>(this))
+{}
 
-ScreenshotActions::~ScreenshotActions() { *m_self = nullptr; }
+ScreenshotActions::~ScreenshotActions()
+{
+    *m_self = nullptr;
+}
 
-void ScreenshotActions::later(std::chrono::milliseconds delay, std::function<void(ScreenshotActions&)> work) {
+void ScreenshotActions::later(std::chrono::milliseconds delay, std::function<void(ScreenshotActions&)> work)
+{
     std::weak_ptr<ScreenshotActions*> self = m_self;
     m_platform.system.scheduler.schedule(delay, [self, work = std::move(work)] {
-        if (auto alive = self.lock(); alive && *alive) work(**alive);
+        if (auto alive = self.lock(); alive && *alive)
+            work(**alive);
     });
 }
 
-QString ScreenshotActions::screenshotDirectory(const EventLog& log) {
+QString ScreenshotActions::screenshotDirectory(const EventLog& log)
+{
     QString path = m_preferences.value(PreferenceKeys::screenshotFolderPath);
-    if (path.isEmpty()) path = defaultScreenshotFolderPath(m_platform.system.paths, m_platform.system.appInfo);
+    if (path.isEmpty())
+        path = defaultScreenshotFolderPath(m_platform.system.paths, m_platform.system.appInfo);
     if (!path.isEmpty() && !QFileInfo::exists(path)) {
         if (QDir().mkpath(path)) {
             log.info([&] { return QStringLiteral("Created screenshot directory: %1").arg(path); });
         } else {
             log.error([&] {
-                return QStringLiteral("Failed to create screenshot directory %1: %2").arg(path, QStringLiteral("could not create the folder"));
+                return QStringLiteral("Failed to create screenshot directory %1: %2")
+                    .arg(path, QStringLiteral("could not create the folder"));
             });
         }
     }
     return path;
 }
 
-QString ScreenshotActions::reserveFinalPath(const EventLog& log) {
+QString ScreenshotActions::reserveFinalPath(const EventLog& log)
+{
     const QDir folder(screenshotDirectory(log));
     TimePoint moment = m_platform.system.scheduler.now();
     QString path = folder.filePath(CaptureFiles::screenshotFileName(moment));
@@ -63,31 +72,36 @@ QString ScreenshotActions::reserveFinalPath(const EventLog& log) {
     return path;
 }
 
-void ScreenshotActions::captureAreaScreenshot(const EventLog& log) {
+void ScreenshotActions::captureAreaScreenshot(const EventLog& log)
+{
     capture(true, FollowUp::announce, log, "Taking area screenshot, saving to: %1");
 }
 
-void ScreenshotActions::captureWholeScreenScreenshot(const EventLog& log) {
+void ScreenshotActions::captureWholeScreenScreenshot(const EventLog& log)
+{
     capture(false, FollowUp::announce, log, "Taking whole screen screenshot, saving to: %1");
 }
 
-void ScreenshotActions::captureAreaScreenshotToClipboard(const EventLog& log) {
+void ScreenshotActions::captureAreaScreenshotToClipboard(const EventLog& log)
+{
     capture(true, FollowUp::copy, log, "Taking area screenshot, copying to clipboard, saving to: %1");
 }
 
-void ScreenshotActions::capture(bool area, FollowUp followUp, const EventLog& log, const char* line) {
+void ScreenshotActions::capture(bool area, FollowUp followUp, const EventLog& log, const char* line)
+{
     const QString path = reserveFinalPath(log);
     log.info([&] { return QString::fromLatin1(line).arg(path); });
     std::weak_ptr<ScreenshotActions*> self = m_self;
-    m_platform.desktop.screenCapture.capture(
-        area ? CaptureKind::area : CaptureKind::wholeScreen, path,
-        [self, path, followUp, log](const CaptureOutcome& outcome) {
-            if (auto alive = self.lock(); alive && *alive) (*alive)->finishCapture(outcome, path, followUp, log);
-        });
+    m_platform.desktop.screenCapture.capture(area ? CaptureKind::area : CaptureKind::wholeScreen, path,
+                                             [self, path, followUp, log](const CaptureOutcome& outcome) {
+                                                 if (auto alive = self.lock(); alive && *alive)
+                                                     (*alive)->finishCapture(outcome, path, followUp, log);
+                                             });
 }
 
 void ScreenshotActions::finishCapture(const CaptureOutcome& outcome, const QString& path, FollowUp followUp,
-                                      const EventLog& log) {
+                                      const EventLog& log)
+{
     m_reserved.remove(path);
     if (outcome.kind == CaptureOutcome::Kind::failed) {
         log.error([&] { return QStringLiteral("Failed to run screen capture: %1").arg(outcome.message); });
@@ -106,7 +120,8 @@ void ScreenshotActions::finishCapture(const CaptureOutcome& outcome, const QStri
     });
 }
 
-void ScreenshotActions::announce(const QString& path, const EventLog& log) {
+void ScreenshotActions::announce(const QString& path, const EventLog& log)
+{
     if (!QFileInfo::exists(path)) {
         log.error([&] { return QStringLiteral("Screenshot file not found at: %1").arg(path); });
         return;
@@ -116,7 +131,8 @@ void ScreenshotActions::announce(const QString& path, const EventLog& log) {
     m_shell.showScreenshotPopover(path);
 }
 
-void ScreenshotActions::copyCaptured(const QString& path, const EventLog& log) {
+void ScreenshotActions::copyCaptured(const QString& path, const EventLog& log)
+{
     if (!QFileInfo::exists(path)) {
         log.error([&] { return QStringLiteral("Screenshot file not found at: %1").arg(path); });
         return;
@@ -126,13 +142,18 @@ void ScreenshotActions::copyCaptured(const QString& path, const EventLog& log) {
         QFile file(path);
         QByteArray png;
         // Only data that decodes as an image goes to the clipboard.
-        if (file.open(QIODevice::ReadOnly)) png = file.readAll();
+        if (file.open(QIODevice::ReadOnly))
+            png = file.readAll();
         const bool readable = !png.isEmpty() && !QImage::fromData(png, "PNG").isNull();
         main([self, path, log, png, readable] {
             auto alive = self.lock();
-            if (!alive || !*alive) return;
+            if (!alive || !*alive)
+                return;
             if (readable && (*alive)->m_shell.copyPngToPasteboard(png)) {
-                log.info([&] { return QStringLiteral("Screenshot saved successfully to: %1 and copied to clipboard").arg(path); });
+                log.info([&] {
+                    return QStringLiteral("Screenshot saved successfully to: %1 and copied to clipboard")
+                        .arg(path);
+                });
             } else {
                 log.error([] { return QStringLiteral("Failed to load screenshot image"); });
             }
@@ -142,21 +163,25 @@ void ScreenshotActions::copyCaptured(const QString& path, const EventLog& log) {
     m_shell.showScreenshotPopover(path);
 }
 
-void ScreenshotActions::captureAreaScreenshotToEditor(const EventLog& log) {
+void ScreenshotActions::captureAreaScreenshotToEditor(const EventLog& log)
+{
     const QString finalPath = reserveFinalPath(log);
     const Result<QString> folder = m_platform.system.paths.temporaryFolder();
-    const Result<QString> temporary = folder ? CaptureFiles::createTemporaryCapture(*folder, QStringLiteral("screenshot"),
-                                                                                    m_platform.system.scheduler.now())
-                                             : Result<QString>(folder.error());
+    const Result<QString> temporary =
+        folder ? CaptureFiles::createTemporaryCapture(*folder, QStringLiteral("screenshot"),
+                                                      m_platform.system.scheduler.now())
+               : Result<QString>(folder.error());
     if (!temporary) {
         m_reserved.remove(finalPath);
-        log.error([&] { return QStringLiteral("Failed to run screen capture: %1").arg(temporary.message()); });
+        log.error(
+            [&] { return QStringLiteral("Failed to run screen capture: %1").arg(temporary.message()); });
         return;
     }
     const QString temporaryPath = *temporary;
     std::weak_ptr<ScreenshotActions*> self = m_self;
     m_platform.desktop.screenCapture.capture(
-        CaptureKind::area, temporaryPath, [self, temporaryPath, finalPath, log](const CaptureOutcome& outcome) {
+        CaptureKind::area, temporaryPath,
+        [self, temporaryPath, finalPath, log](const CaptureOutcome& outcome) {
             auto alive = self.lock();
             if (!alive || !*alive) {
                 CaptureFiles::removeCapture(temporaryPath);
@@ -167,7 +192,9 @@ void ScreenshotActions::captureAreaScreenshotToEditor(const EventLog& log) {
             if (outcome.kind != CaptureOutcome::Kind::saved) {
                 CaptureFiles::removeCapture(temporaryPath);
                 if (outcome.kind == CaptureOutcome::Kind::failed) {
-                    log.error([&] { return QStringLiteral("Failed to run screen capture: %1").arg(outcome.message); });
+                    log.error([&] {
+                        return QStringLiteral("Failed to run screen capture: %1").arg(outcome.message);
+                    });
                 } else {
                     log.info([] { return QStringLiteral("Screenshot cancelled or failed"); });
                 }
@@ -179,7 +206,8 @@ void ScreenshotActions::captureAreaScreenshotToEditor(const EventLog& log) {
         });
 }
 
-void ScreenshotActions::openInEditor(const QString& temporary, const QString& finalPath, const EventLog& log) {
+void ScreenshotActions::openInEditor(const QString& temporary, const QString& finalPath, const EventLog& log)
+{
     QFile file(temporary);
     const QByteArray png = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.close();
@@ -191,8 +219,9 @@ void ScreenshotActions::openInEditor(const QString& temporary, const QString& fi
     }
     // The capture is written to its own new name; an existing file is never replaced.
     QFile saved(finalPath);
-    const bool written = !QFileInfo::exists(finalPath) && saved.open(QIODevice::NewOnly | QIODevice::WriteOnly)
-                         && saved.write(png) == png.size() && saved.flush();
+    const bool written = !QFileInfo::exists(finalPath) &&
+                         saved.open(QIODevice::NewOnly | QIODevice::WriteOnly) &&
+                         saved.write(png) == png.size() && saved.flush();
     saved.close();
     if (written) {
         log.info([&] { return QStringLiteral("Saved screenshot to %1").arg(finalPath); });

@@ -33,8 +33,8 @@ public:
 
     // `background` runs file and image work off the main thread; `main` hands its results back
     // to the main thread (from any thread).
-    ScreenshotActions(const Platform& platform, PreferenceStore& preferences, ActionShell& shell, Runner background,
-                      Runner main);
+    ScreenshotActions(const Platform& platform, PreferenceStore& preferences, ActionShell& shell,
+                      Runner background, Runner main);
     ~ScreenshotActions();
 
     // The screenshot folder, created (with its parents) when nothing is there.
@@ -49,7 +49,8 @@ private:
     enum class FollowUp { announce, copy };
     QString reserveFinalPath(const EventLog& log);
     void capture(bool area, FollowUp followUp, const EventLog& log, const char* line);
-    void finishCapture(const CaptureOutcome& outcome, const QString& path, FollowUp followUp, const EventLog& log);
+    void finishCapture(const CaptureOutcome& outcome, const QString& path, FollowUp followUp,
+                       const EventLog& log);
     void announce(const QString& path, const EventLog& log);
     void copyCaptured(const QString& path, const EventLog& log);
     void openInEditor(const QString& temporary, const QString& finalPath, const EventLog& log);

@@ -7,55 +7,76 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-void ShellStandIn::record(const QString& call) {
+void ShellStandIn::record(const QString& call)
+{
     calls << call;
-    if (calls.size() > kKeptCalls) calls.removeFirst();
+    if (calls.size() > kKeptCalls)
+        calls.removeFirst();
     DebugLog::log(DebugLogCategory::ui, call + QStringLiteral(" (not available yet)"));
 }
 
-void ShellStandIn::showScreenshotPopover(const QString& path) { record(QStringLiteral("screenshot popover ") + path); }
+void ShellStandIn::showScreenshotPopover(const QString& path)
+{
+    record(QStringLiteral("screenshot popover ") + path);
+}
 
-void ShellStandIn::showTextDetectedPopover(const std::optional<QString>& text) {
+void ShellStandIn::showTextDetectedPopover(const std::optional<QString>& text)
+{
     record(QStringLiteral("text detected popover chars=%1").arg(text ? text->size() : -1));
 }
 
-void ShellStandIn::showTranslatePopover(const std::optional<QString>& text) {
+void ShellStandIn::showTranslatePopover(const std::optional<QString>& text)
+{
     record(QStringLiteral("translate popover chars=%1").arg(text ? text->size() : -1));
 }
 
-void ShellStandIn::showRecognizingPopover(const QString& label) { record(QStringLiteral("recognizing popover ") + label); }
+void ShellStandIn::showRecognizingPopover(const QString& label)
+{
+    record(QStringLiteral("recognizing popover ") + label);
+}
 
-void ShellStandIn::refreshScreenshotGallery() { record(QStringLiteral("refresh screenshot gallery")); }
+void ShellStandIn::refreshScreenshotGallery()
+{
+    record(QStringLiteral("refresh screenshot gallery"));
+}
 
-bool ShellStandIn::copyPngToPasteboard(const QByteArray& png) {
+bool ShellStandIn::copyPngToPasteboard(const QByteArray& png)
+{
     auto* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return false;
+    if (!clipboard)
+        return false;
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/png"), png);
     clipboard->setMimeData(data);
     return true;
 }
 
-bool ShellStandIn::copyTextToPasteboard(const QString& text) {
+bool ShellStandIn::copyTextToPasteboard(const QString& text)
+{
     auto* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return false;
+    if (!clipboard)
+        return false;
     clipboard->setText(text);
     return true;
 }
 
-void ShellStandIn::openScreenshotEditor(const QImage&, QPointF, const QString& savePath) {
+void ShellStandIn::openScreenshotEditor(const QImage&, QPointF, const QString& savePath)
+{
     record(QStringLiteral("screenshot editor ") + savePath);
 }
 
-void ShellStandIn::showWindowAtPointer(PointerWindow window, QPointF point) {
+void ShellStandIn::showWindowAtPointer(PointerWindow window, QPointF point)
+{
     record(QStringLiteral("%1 at %2,%3")
-               .arg(window == PointerWindow::emojiPicker ? QStringLiteral("emoji picker") : QStringLiteral("clipboard manager"))
+               .arg(window == PointerWindow::emojiPicker ? QStringLiteral("emoji picker")
+                                                         : QStringLiteral("clipboard manager"))
                .arg(point.x())
                .arg(point.y()));
 }
 
 void UnavailableTextRecognizer::recognize(const QImage&, const QString& label,
-                                          std::function<void(std::optional<QString>)> done) {
+                                          std::function<void(std::optional<QString>)> done)
+{
     DebugLog::log(DebugLogCategory::ocr, label + QStringLiteral(" text recognition is not available"));
     m_scheduler.schedule(std::chrono::milliseconds(0), [done = std::move(done)] { done(std::nullopt); });
 }

@@ -32,7 +32,8 @@ private:
 class UnavailableTextRecognizer final : public ScreenTextRecognizer {
 public:
     explicit UnavailableTextRecognizer(Scheduler& scheduler) : m_scheduler(scheduler) {}
-    void recognize(const QImage& image, const QString& label, std::function<void(std::optional<QString>)> done) override;
+    void recognize(const QImage& image, const QString& label,
+                   std::function<void(std::optional<QString>)> done) override;
 
 private:
     Scheduler& m_scheduler;

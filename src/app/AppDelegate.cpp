@@ -8,9 +8,11 @@
 #include "platform/Platform.h"
 #include "platform/preferences/Preferences.h"
 
-AppDelegate::AppDelegate(Components& components, QObject* parent) : QObject(parent), m_components(components) {}
+AppDelegate::AppDelegate(Components& components, QObject* parent) : QObject(parent), m_components(components)
+{}
 
-void AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::applicationDidFinishLaunching()
+{
     m_components.debugLog->startLog();
     m_components.crashReporter->install();
     m_components.cpuWatchdog->start();
@@ -22,12 +24,15 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_components.crashReporter->promptIfNew();
 }
 
-void AppDelegate::applicationWillTerminate() {
-    if (m_terminated) return;
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_terminated)
+        return;
     m_terminated = true;
     // A change made in the last moments before quitting still reaches the file.
     ConfigurationState& configuration = *m_components.configuration;
-    if (configuration.isSavePending()) (void)configuration.saveConfiguration();
+    if (configuration.isSavePending())
+        (void)configuration.saveConfiguration();
     m_components.stopInputServices();
     m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("terminate"), true);
     m_components.platform.system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);

@@ -7,17 +7,8 @@
 #include "input/transformers/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
+#include "base/MainQueue.h"
 #include "config/preferences/KeyboardShortcutsState.h"
-#include "input/buttons/ButtonActionsTransformer.h"
-#include "input/buttons/SettingsState.h"
-#include "input/chain/EventTransformerManager.h"
-#include "input/devices/DeviceManager.h"
-#include "input/permission/AccessibilityPermission.h"
-#include "input/smoothscroll/SmoothScrollingEngine.h"
-#include "input/tap/EventTap.h"
-#include "input/transformers/ProgramTransformerFactory.h"
-#include "platform/appinfo/AppInfo.h"
-#include "platform/systemlog/SystemLog.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/BackgroundScheduler.h"
@@ -26,15 +17,24 @@
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
+#include "input/buttons/ButtonActionsTransformer.h"
+#include "input/buttons/SettingsState.h"
+#include "input/chain/EventTransformerManager.h"
+#include "input/devices/DeviceManager.h"
 #include "input/events/BundleIdentifierLookup.h"
-#include "base/MainQueue.h"
+#include "input/permission/AccessibilityPermission.h"
+#include "input/smoothscroll/SmoothScrollingEngine.h"
+#include "input/tap/EventTap.h"
+#include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/Platform.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 #include "windows/WindowActions.h"
+#include "windows/WindowOperationsProvider.h"
 #include "windows/WindowSnapAnimator.h"
 #include "windows/WindowSnapStateStore.h"
-#include "windows/WindowOperationsProvider.h"
 #include "windows/WindowStackManager.h"
 #include "windows/panels/GestureWindowSelectors.h"
 #include "windows/panels/WindowBrowserOverlayWindow.h"
@@ -44,7 +44,8 @@
 
 #include <QThreadPool>
 
-Components::Components(Platform& platform) : platform(platform) {
+Components::Components(Platform& platform) : platform(platform)
+{
     debugLog = std::make_unique<DebugLog>(platform);
     DebugLog::setShared(debugLog.get());
     preferenceStore = std::make_unique<PreferenceStore>(platform.system.preferences, platform.system.paths,
@@ -64,17 +65,19 @@ Components::Components(Platform& platform) : platform(platform) {
     windowMinimizeStates = std::make_unique<WindowMinimizeStateStore>();
     windowActions = std::make_unique<WindowActions>(platform, *windowSnapStates, *windowSnapAnimator,
                                                     *windowMinimizeStates);
-    stackSelector = std::make_unique<WindowStackSelectorWindow>(platform.system.scheduler, platform.desktop.screens);
+    stackSelector =
+        std::make_unique<WindowStackSelectorWindow>(platform.system.scheduler, platform.desktop.screens);
     const WindowList& windowList = platform.desktop.windowList;
     windowPictures = std::make_unique<QueuedWindowPictureLoader>(
         [&windowList](const PanelWindow& window) { return windowList.picture(quint32(window.id)).image; });
-    browserOverlay = std::make_unique<WindowBrowserOverlayWindow>(platform.system.scheduler, platform.desktop.screens,
-                                                                  *windowPictures);
+    browserOverlay = std::make_unique<WindowBrowserOverlayWindow>(platform.system.scheduler,
+                                                                  platform.desktop.screens, *windowPictures);
     const WorkspaceApplications& applications = platform.desktop.workspaceApplications;
-    windowPanels = std::make_unique<WindowPanelsBridge>(*stackSelector, *browserOverlay, [&applications](pid_t pid) {
-        const std::optional<WorkspaceApplication> app = applications.application(pid);
-        return app ? app->icon : QImage();
-    });
+    windowPanels =
+        std::make_unique<WindowPanelsBridge>(*stackSelector, *browserOverlay, [&applications](pid_t pid) {
+            const std::optional<WorkspaceApplication> app = applications.application(pid);
+            return app ? app->icon : QImage();
+        });
     windowStack = std::make_unique<WindowStackManager>(
         platform, *windowPanels,
         [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); },
@@ -82,36 +85,41 @@ Components::Components(Platform& platform) : platform(platform) {
 
     windowOperations = std::make_unique<WindowOperationsProvider>(*windowActions, *windowStack);
 
-    const auto offMainThread = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    const auto offMainThread = [](std::function<void()> work) {
+        QThreadPool::globalInstance()->start(std::move(work));
+    };
     actionShell = std::make_unique<ShellStandIn>();
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
     const auto onMainThread = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
-    screenshotActions =
-        std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell, offMainThread, onMainThread);
-    screenTextCapture = std::make_unique<ScreenTextCapture>(platform, *preferenceStore, *debugLog, *actionShell,
-                                                            *textRecognizer, offMainThread, onMainThread);
-    actionExecutor = std::make_unique<ActionExecutor>(ActionExecutor::Services{.platform = platform,
-                                                                               .preferences = *preferenceStore,
-                                                                               .debugLog = *debugLog,
-                                                                               .windows = *windowOperations,
-                                                                               .screenshots = *screenshotActions,
-                                                                               .screenText = *screenTextCapture,
-                                                                               .shell = *actionShell});
+    screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
+                                                            offMainThread, onMainThread);
+    screenTextCapture = std::make_unique<ScreenTextCapture>(
+        platform, *preferenceStore, *debugLog, *actionShell, *textRecognizer, offMainThread, onMainThread);
+    actionExecutor =
+        std::make_unique<ActionExecutor>(ActionExecutor::Services{.platform = platform,
+                                                                  .preferences = *preferenceStore,
+                                                                  .debugLog = *debugLog,
+                                                                  .windows = *windowOperations,
+                                                                  .screenshots = *screenshotActions,
+                                                                  .screenText = *screenTextCapture,
+                                                                  .shell = *actionShell});
     actionRunnerSlot = std::make_unique<ActionRunnerSlot>();
     actionRunnerSlot->registerRunner(actionExecutor.get());
 
     settingsState = std::make_unique<SettingsState>();
     gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
-    gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector, *browserOverlay);
-    buttonActions = std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
-                                                                                  .scheduler = platform.system.scheduler,
-                                                                                  .screens = platform.desktop.screens,
-                                                                                  .keyRepeat = platform.input.keyRepeat,
-                                                                                  .preferences = *preferenceStore,
-                                                                                  .settings = *settingsState,
-                                                                                  .actions = *actionRunnerSlot,
-                                                                                  .indicator = *gestureIndicator,
-                                                                                  .selectors = *gestureSelectors});
+    gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
+                                                                *browserOverlay);
+    buttonActions =
+        std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
+                                                                      .scheduler = platform.system.scheduler,
+                                                                      .screens = platform.desktop.screens,
+                                                                      .keyRepeat = platform.input.keyRepeat,
+                                                                      .preferences = *preferenceStore,
+                                                                      .settings = *settingsState,
+                                                                      .actions = *actionRunnerSlot,
+                                                                      .indicator = *gestureIndicator,
+                                                                      .selectors = *gestureSelectors});
 
     // Input.
     SystemLog& log = platform.system.systemLog;
@@ -155,7 +163,8 @@ Components::Components(Platform& platform) : platform(platform) {
         EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));
 }
 
-void Components::startInputServices() {
+void Components::startInputServices()
+{
     deviceManager->start();
     if (eventTap) {
         eventTap->start();
@@ -164,11 +173,12 @@ void Components::startInputServices() {
     }
     if (!AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) {
         platform.system.systemLog.write(
-            AppInfoManager(platform.system.appInfo).bundleIdentifier(), QString::fromLatin1(EventTap::kLogCategory),
-            SystemLogLevel::Error,
-            QStringLiteral("No access to the input devices: the program needs to read /dev/input/event* and to "
-                           "write /dev/uinput. Grant it with a udev rule and a group (see the README); never run "
-                           "the program as root."));
+            AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+            QString::fromLatin1(EventTap::kLogCategory), SystemLogLevel::Error,
+            QStringLiteral(
+                "No access to the input devices: the program needs to read /dev/input/event* and to "
+                "write /dev/uinput. Grant it with a udev rule and a group (see the README); never run "
+                "the program as root."));
         return;
     }
     eventTap = std::make_unique<EventTap>(EventTap::Services{
@@ -181,12 +191,15 @@ void Components::startInputServices() {
     });
 }
 
-void Components::stopInputServices() {
-    if (eventTap) eventTap->setEnabled(false);
+void Components::stopInputServices()
+{
+    if (eventTap)
+        eventTap->setEnabled(false);
     deviceManager->stop();
 }
 
-Components::~Components() {
+Components::~Components()
+{
     eventTap.reset();
     accessibilityPermission.reset();
     transformerManager.reset();

@@ -12,7 +12,8 @@ namespace {
 
 int g_pipe[2] = {-1, -1};
 
-void onSignal(int) {
+void onSignal(int)
+{
     const char byte = 1;
     // Only async-signal-safe calls here; the event loop does the rest.
     [[maybe_unused]] ssize_t n = ::write(g_pipe[1], &byte, 1);
@@ -20,8 +21,10 @@ void onSignal(int) {
 
 }  // namespace
 
-QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0) return;
+QuitSignals::QuitSignals(QObject* parent) : QObject(parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0)
+        return;
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [] {
         char buffer[16];
@@ -36,7 +39,8 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     sigaction(SIGINT, &action, nullptr);
 }
 
-QuitSignals::~QuitSignals() {
+QuitSignals::~QuitSignals()
+{
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
 }

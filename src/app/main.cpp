@@ -7,7 +7,8 @@
 #include <QApplication>
 #include <QTimer>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication application(argc, argv);
     Platform& platform = Platform::host();
     const AppInfoManager info(platform.system.appInfo);
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     Components& components = *new Components(platform);
     AppDelegate delegate(components);
     QuitSignals quitSignals;
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate,
+                     &AppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return application.exec();
 }

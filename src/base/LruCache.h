@@ -13,14 +13,17 @@ class LruCache {
 public:
     explicit LruCache(std::size_t capacity) : m_capacity(capacity) {}
 
-    std::optional<Value> get(const Key& key) {
+    std::optional<Value> get(const Key& key)
+    {
         auto it = m_index.find(key);
-        if (it == m_index.end()) return std::nullopt;
+        if (it == m_index.end())
+            return std::nullopt;
         m_order.splice(m_order.begin(), m_order, it->second);
         return it->second->second;
     }
 
-    void put(const Key& key, Value value) {
+    void put(const Key& key, Value value)
+    {
         auto it = m_index.find(key);
         if (it != m_index.end()) {
             it->second->second = std::move(value);
@@ -35,7 +38,8 @@ public:
         }
     }
 
-    void clear() {
+    void clear()
+    {
         m_order.clear();
         m_index.clear();
     }

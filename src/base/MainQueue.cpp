@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-void MainQueue::async(std::function<void()> work) {
+void MainQueue::async(std::function<void()> work)
+{
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }

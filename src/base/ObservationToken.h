@@ -24,7 +24,8 @@ public:
     ObservationTokens& operator=(const ObservationTokens&) = delete;
     ~ObservationTokens()
     {
-        for (Entry& entry : m_entries) entry.token.reset();
+        for (Entry& entry : m_entries)
+            entry.token.reset();
     }
 
     // From now on the owner keeps the token.
@@ -37,8 +38,10 @@ public:
     // holder lets it go. An unknown tie answers an empty token.
     ObservationToken untie(Tie tie)
     {
-        const auto it = std::find_if(m_entries.begin(), m_entries.end(), [tie](const Entry& e) { return e.tie == tie; });
-        if (it == m_entries.end()) return {};
+        const auto it =
+            std::find_if(m_entries.begin(), m_entries.end(), [tie](const Entry& e) { return e.tie == tie; });
+        if (it == m_entries.end())
+            return {};
         ObservationToken token = std::move(it->token);
         m_entries.erase(it);
         return token;
@@ -63,7 +66,8 @@ public:
     [[nodiscard]] ObservationToken add(std::function<void(Args...)> observer)
     {
         const quint64 id = ++m_state->lastId;
-        m_state->observers.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(observer))});
+        m_state->observers.push_back(
+            {id, std::make_shared<std::function<void(Args...)>>(std::move(observer))});
         return ObservationToken([weak = std::weak_ptr<State>(m_state), id] {
             if (const std::shared_ptr<State> state = weak.lock())
                 std::erase_if(state->observers, [id](const auto& entry) { return entry.first == id; });
@@ -74,7 +78,8 @@ public:
     void notify(const Args&... args) const
     {
         const auto observers = m_state->observers;
-        for (const auto& entry : observers) (*entry.second)(args...);
+        for (const auto& entry : observers)
+            (*entry.second)(args...);
     }
 
     std::size_t size() const { return m_state->observers.size(); }

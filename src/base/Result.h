@@ -15,8 +15,11 @@ struct Error {
 
 // An error type that carries its text as `message`.
 template <class E>
-concept ErrorWithMessage = requires(const E& error) {
-    { error.message } -> std::convertible_to<const QString&>;
+concept ErrorWithMessage = requires(const E& error)
+{
+    {
+        error.message
+        } -> std::convertible_to<const QString&>;
 };
 
 // Either a value or an error. Errors cross module boundaries this way, never as exceptions;
@@ -27,8 +30,7 @@ public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
     Result(E error) : m_state(std::in_place_index<1>, std::move(error)) {}
 
-    static Result failure(QString message)
-        requires std::is_same_v<E, Error>
+    static Result failure(QString message) requires std::is_same_v<E, Error>
     {
         return Result(Error{std::move(message)});
     }
@@ -48,11 +50,7 @@ public:
     const E& error() const& { return std::get<1>(m_state); }
     E&& error() && { return std::get<1>(std::move(m_state)); }
     // The error's text, for errors that carry one as `message`.
-    const QString& message() const
-        requires ErrorWithMessage<E>
-    {
-        return error().message;
-    }
+    const QString& message() const requires ErrorWithMessage<E> { return error().message; }
 
 private:
     std::variant<T, E> m_state;
@@ -65,8 +63,7 @@ public:
     Result() = default;
     Result(E error) : m_error(std::move(error)) {}
     static Result success() { return {}; }
-    static Result failure(QString message)
-        requires std::is_same_v<E, Error>
+    static Result failure(QString message) requires std::is_same_v<E, Error>
     {
         return Result(Error{std::move(message)});
     }
@@ -74,11 +71,7 @@ public:
     bool ok() const { return !m_error.has_value(); }
     explicit operator bool() const { return ok(); }
     const E& error() const { return *m_error; }
-    const QString& message() const
-        requires ErrorWithMessage<E>
-    {
-        return m_error->message;
-    }
+    const QString& message() const requires ErrorWithMessage<E> { return m_error->message; }
 
 private:
     std::optional<E> m_error;

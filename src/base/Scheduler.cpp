@@ -12,7 +12,8 @@ public:
     TimePoint now() const override { return std::chrono::system_clock::now(); }
     MonotonicTime monotonicNow() const override { return std::chrono::steady_clock::now(); }
 
-    TimerId schedule(std::chrono::milliseconds delay, std::function<void()> work) override {
+    TimerId schedule(std::chrono::milliseconds delay, std::function<void()> work) override
+    {
         const TimerId id = ++m_lastId;
         auto* timer = new QTimer(&m_owner);
         timer->setSingleShot(true);
@@ -27,9 +28,11 @@ public:
         return id;
     }
 
-    void cancel(TimerId id) override {
+    void cancel(TimerId id) override
+    {
         auto it = m_timers.find(id);
-        if (it == m_timers.end()) return;
+        if (it == m_timers.end())
+            return;
         it->second->stop();
         it->second->deleteLater();
         m_timers.erase(it);
@@ -43,13 +46,15 @@ private:
 
 }  // namespace
 
-Scheduler& systemScheduler() {
+Scheduler& systemScheduler()
+{
     // Never destroyed: background threads read the clock until the process ends.
     static QtScheduler* scheduler = new QtScheduler;
     return *scheduler;
 }
 
-void Timer::start(std::chrono::milliseconds interval, bool repeats, std::function<void()> work) {
+void Timer::start(std::chrono::milliseconds interval, bool repeats, std::function<void()> work)
+{
     stop();
     m_interval = interval;
     m_repeats = repeats;
@@ -57,15 +62,19 @@ void Timer::start(std::chrono::milliseconds interval, bool repeats, std::functio
     arm();
 }
 
-void Timer::stop() {
-    if (m_id != 0) m_scheduler->cancel(m_id);
+void Timer::stop()
+{
+    if (m_id != 0)
+        m_scheduler->cancel(m_id);
     m_id = 0;
 }
 
-void Timer::arm() {
+void Timer::arm()
+{
     m_id = m_scheduler->schedule(m_interval, [this] {
         m_id = 0;
-        if (m_repeats) arm();
+        if (m_repeats)
+            arm();
         // The work may stop or restart this timer; copy it so a restart cannot destroy it mid-call.
         auto work = m_work;
         work();

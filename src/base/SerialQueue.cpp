@@ -11,7 +11,8 @@
 
 namespace {
 
-inline void cpuRelax() {
+inline void cpuRelax()
+{
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #else
@@ -22,9 +23,11 @@ inline void cpuRelax() {
 }  // namespace
 
 SerialQueue::SerialQueue(QString label, Priority priority)
-    : m_label(std::move(label)), m_priority(priority), m_thread([this] { run(); }) {}
+    : m_label(std::move(label)), m_priority(priority), m_thread([this] { run(); })
+{}
 
-SerialQueue::~SerialQueue() {
+SerialQueue::~SerialQueue()
+{
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -33,7 +36,8 @@ SerialQueue::~SerialQueue() {
     m_thread.join();
 }
 
-void SerialQueue::async(std::function<void()> work) {
+void SerialQueue::async(std::function<void()> work)
+{
     bool sleeping;
     {
         std::lock_guard lock(m_mutex);
@@ -43,10 +47,12 @@ void SerialQueue::async(std::function<void()> work) {
     }
     // Waking a sleeping thread is a system call; while the queue is busy or still spinning,
     // the caller pays only for the lock and the push.
-    if (sleeping) m_wake.notify_one();
+    if (sleeping)
+        m_wake.notify_one();
 }
 
-void SerialQueue::sync(const std::function<void()>& work) {
+void SerialQueue::sync(const std::function<void()>& work)
+{
     std::mutex doneMutex;
     std::condition_variable doneWake;
     bool done = false;
@@ -60,18 +66,22 @@ void SerialQueue::sync(const std::function<void()>& work) {
     doneWake.wait(lock, [&] { return done; });
 }
 
-void SerialQueue::run() {
+void SerialQueue::run()
+{
     // Thread names are limited to 15 characters; keep the end of the label, which says the role.
     QByteArray name = m_label.toUtf8();
-    if (name.size() > 15) name = name.right(15);
+    if (name.size() > 15)
+        name = name.right(15);
     pthread_setname_np(pthread_self(), name.constData());
     prepareSignalStackForThisThread();
-    if (m_priority == Priority::Utility) setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
+    if (m_priority == Priority::Utility)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
 
     std::unique_lock lock(m_mutex);
     for (;;) {
         if (m_items.empty()) {
-            if (m_stopping) return;
+            if (m_stopping)
+                return;
             // Stay awake a little after a burst: callers that log in bursts then never wait
             // for a wake-up.
             lock.unlock();
@@ -92,7 +102,8 @@ void SerialQueue::run() {
         batch.swap(m_items);
         m_count.store(0, std::memory_order_relaxed);
         lock.unlock();
-        for (auto& work : batch) work();
+        for (auto& work : batch)
+            work();
         batch.clear();
         lock.lock();
     }

@@ -9,8 +9,10 @@ namespace {
 constexpr std::size_t kSize = 64 * 1024;
 
 struct ThreadSignalStack {
-    ThreadSignalStack() : memory(static_cast<char*>(std::malloc(kSize))) {
-        if (!memory) return;
+    ThreadSignalStack() : memory(static_cast<char*>(std::malloc(kSize)))
+    {
+        if (!memory)
+            return;
         stack_t stack{};
         stack.ss_sp = memory;
         stack.ss_size = kSize;
@@ -19,8 +21,10 @@ struct ThreadSignalStack {
             memory = nullptr;
         }
     }
-    ~ThreadSignalStack() {
-        if (!memory) return;
+    ~ThreadSignalStack()
+    {
+        if (!memory)
+            return;
         // Detach the stack before its memory goes.
         stack_t disable{};
         disable.ss_flags = SS_DISABLE;
@@ -32,7 +36,8 @@ struct ThreadSignalStack {
 
 }  // namespace
 
-void prepareSignalStackForThisThread() {
+void prepareSignalStackForThisThread()
+{
     thread_local ThreadSignalStack stack;
     (void)stack;
 }

@@ -9,7 +9,8 @@ public:
     Subscription() = default;
     explicit Subscription(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
     Subscription(Subscription&& other) noexcept : m_cancel(std::exchange(other.m_cancel, nullptr)) {}
-    Subscription& operator=(Subscription&& other) noexcept {
+    Subscription& operator=(Subscription&& other) noexcept
+    {
         if (this != &other) {
             reset();
             m_cancel = std::exchange(other.m_cancel, nullptr);
@@ -18,8 +19,10 @@ public:
     }
     ~Subscription() { reset(); }
 
-    void reset() {
-        if (m_cancel) std::exchange(m_cancel, nullptr)();
+    void reset()
+    {
+        if (m_cancel)
+            std::exchange(m_cancel, nullptr)();
     }
 
 private:

@@ -1,12 +1,14 @@
 #include "base/VirtualScheduler.h"
 
-Scheduler::TimerId VirtualScheduler::schedule(std::chrono::milliseconds delay, std::function<void()> work) {
+Scheduler::TimerId VirtualScheduler::schedule(std::chrono::milliseconds delay, std::function<void()> work)
+{
     const TimerId id = ++m_lastId;
     m_tasks.emplace(std::make_pair(monotonicNow() + delay, id), std::move(work));
     return id;
 }
 
-void VirtualScheduler::cancel(TimerId id) {
+void VirtualScheduler::cancel(TimerId id)
+{
     for (auto it = m_tasks.begin(); it != m_tasks.end(); ++it) {
         if (it->first.second == id) {
             m_tasks.erase(it);
@@ -15,13 +17,15 @@ void VirtualScheduler::cancel(TimerId id) {
     }
 }
 
-void VirtualScheduler::moveTo(MonotonicTime t) {
+void VirtualScheduler::moveTo(MonotonicTime t)
+{
     const auto step = t - monotonicNow();
     m_monotonic = t.time_since_epoch().count();
     m_now = (now() + std::chrono::duration_cast<TimePoint::duration>(step)).time_since_epoch().count();
 }
 
-void VirtualScheduler::advance(std::chrono::milliseconds by) {
+void VirtualScheduler::advance(std::chrono::milliseconds by)
+{
     const MonotonicTime end = monotonicNow() + by;
     while (!m_tasks.empty() && m_tasks.begin()->first.first <= end) {
         auto node = m_tasks.extract(m_tasks.begin());

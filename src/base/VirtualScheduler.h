@@ -12,10 +12,14 @@
 class VirtualScheduler final : public Scheduler {
 public:
     explicit VirtualScheduler(TimePoint start = TimePoint(std::chrono::seconds(1'700'000'000)))
-        : m_now(start.time_since_epoch().count()) {}
+        : m_now(start.time_since_epoch().count())
+    {}
 
     TimePoint now() const override { return TimePoint(TimePoint::duration(m_now.load())); }
-    MonotonicTime monotonicNow() const override { return MonotonicTime(MonotonicTime::duration(m_monotonic.load())); }
+    MonotonicTime monotonicNow() const override
+    {
+        return MonotonicTime(MonotonicTime::duration(m_monotonic.load()));
+    }
     TimerId schedule(std::chrono::milliseconds delay, std::function<void()> work) override;
     void cancel(TimerId id) override;
 

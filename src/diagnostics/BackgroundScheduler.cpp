@@ -4,7 +4,8 @@
 
 BackgroundScheduler::BackgroundScheduler() : m_thread([this] { run(); }) {}
 
-BackgroundScheduler::~BackgroundScheduler() {
+BackgroundScheduler::~BackgroundScheduler()
+{
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -14,7 +15,8 @@ BackgroundScheduler::~BackgroundScheduler() {
     m_thread.join();
 }
 
-Scheduler::TimerId BackgroundScheduler::schedule(std::chrono::milliseconds delay, std::function<void()> work) {
+Scheduler::TimerId BackgroundScheduler::schedule(std::chrono::milliseconds delay, std::function<void()> work)
+{
     std::lock_guard lock(m_mutex);
     const TimerId id = ++m_lastId;
     m_tasks.emplace(std::make_pair(std::chrono::steady_clock::now() + delay, id), std::move(work));
@@ -22,7 +24,8 @@ Scheduler::TimerId BackgroundScheduler::schedule(std::chrono::milliseconds delay
     return id;
 }
 
-void BackgroundScheduler::cancel(TimerId id) {
+void BackgroundScheduler::cancel(TimerId id)
+{
     std::lock_guard lock(m_mutex);
     for (auto it = m_tasks.begin(); it != m_tasks.end(); ++it) {
         if (it->first.second == id) {
@@ -32,7 +35,8 @@ void BackgroundScheduler::cancel(TimerId id) {
     }
 }
 
-void BackgroundScheduler::run() {
+void BackgroundScheduler::run()
+{
     prepareSignalStackForThisThread();
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {

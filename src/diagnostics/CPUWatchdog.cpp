@@ -16,31 +16,48 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString trimBlanksAndTabs(QStringView text) {
+QString trimBlanksAndTabs(QStringView text)
+{
     qsizetype begin = 0, end = text.size();
     auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
     return text.mid(begin, end - begin).toString();
 }
 
 // The calls that, at the top of a stack in a sample report in the classic format, mean the
 // thread waits.
-const QStringList& classicWaitingFrames() {
+const QStringList& classicWaitingFrames()
+{
     static const QStringList frames{
-        QStringLiteral("mach_msg2_trap"),      QStringLiteral("mach_msg_trap"),
-        QStringLiteral("__workq_kernreturn"),  QStringLiteral("__psynch_cvwait"),
-        QStringLiteral("__psynch_mutexwait"),  QStringLiteral("__psynch_rw_rdlock"),
-        QStringLiteral("__psynch_rw_wrlock"),  QStringLiteral("__semwait_signal"),
-        QStringLiteral("__ulock_wait"),        QStringLiteral("__ulock_wait2"),
-        QStringLiteral("semaphore_wait_trap"), QStringLiteral("semaphore_timedwait_trap"),
-        QStringLiteral("kevent"),              QStringLiteral("kevent64"),
-        QStringLiteral("kevent_id"),           QStringLiteral("kevent_qos"),
-        QStringLiteral("__select"),            QStringLiteral("__pselect"),
-        QStringLiteral("poll"),                QStringLiteral("read"),
-        QStringLiteral("__read_nocancel"),     QStringLiteral("__recvfrom"),
-        QStringLiteral("__wait4"),             QStringLiteral("__wait4_nocancel"),
-        QStringLiteral("__sigwait"),           QStringLiteral("__sigsuspend"),
+        QStringLiteral("mach_msg2_trap"),
+        QStringLiteral("mach_msg_trap"),
+        QStringLiteral("__workq_kernreturn"),
+        QStringLiteral("__psynch_cvwait"),
+        QStringLiteral("__psynch_mutexwait"),
+        QStringLiteral("__psynch_rw_rdlock"),
+        QStringLiteral("__psynch_rw_wrlock"),
+        QStringLiteral("__semwait_signal"),
+        QStringLiteral("__ulock_wait"),
+        QStringLiteral("__ulock_wait2"),
+        QStringLiteral("semaphore_wait_trap"),
+        QStringLiteral("semaphore_timedwait_trap"),
+        QStringLiteral("kevent"),
+        QStringLiteral("kevent64"),
+        QStringLiteral("kevent_id"),
+        QStringLiteral("kevent_qos"),
+        QStringLiteral("__select"),
+        QStringLiteral("__pselect"),
+        QStringLiteral("poll"),
+        QStringLiteral("read"),
+        QStringLiteral("__read_nocancel"),
+        QStringLiteral("__recvfrom"),
+        QStringLiteral("__wait4"),
+        QStringLiteral("__wait4_nocancel"),
+        QStringLiteral("__sigwait"),
+        QStringLiteral("__sigsuspend"),
         QStringLiteral("__sigsuspend_nocancel"),
     };
     return frames;
@@ -49,23 +66,26 @@ const QStringList& classicWaitingFrames() {
 }  // namespace
 
 CPUWatchdog::CPUWatchdog(DebugLog& log, Platform& platform, Scheduler& timers)
-    : m_log(log),
-      m_platform(platform),
-      m_timers(timers),
+    : m_log(log), m_platform(platform), m_timers(timers),
       m_queue(AppInfoManager(platform.system.appInfo).bundleIdentifier() + QStringLiteral(".cpuwatchdog"),
-              SerialQueue::Priority::Utility) {}
+              SerialQueue::Priority::Utility)
+{}
 
-CPUWatchdog::~CPUWatchdog() {
+CPUWatchdog::~CPUWatchdog()
+{
     m_queue.sync([this] {
         m_stopped = true;
-        if (m_timer) m_timers.cancel(*m_timer);
+        if (m_timer)
+            m_timers.cancel(*m_timer);
     });
 }
 
-void CPUWatchdog::start() {
+void CPUWatchdog::start()
+{
     const quint64 caller = m_platform.system.processInfo.currentThreadID();
     m_queue.async([this, caller] {
-        if (m_timer) return;
+        if (m_timer)
+            return;
         m_mainThreadID = caller;
         const Reading first = readUsage();
         m_lastReading = first;
@@ -74,33 +94,42 @@ void CPUWatchdog::start() {
     });
 }
 
-void CPUWatchdog::waitForQueue() {
+void CPUWatchdog::waitForQueue()
+{
     m_queue.sync([] {});
 }
 
-void CPUWatchdog::armTimer() {
+void CPUWatchdog::armTimer()
+{
     m_timer = m_timers.schedule(2s, [this] {
         m_queue.sync([this] {
-            if (m_stopped) return;
+            if (m_stopped)
+                return;
             armTimer();
             tick();
         });
     });
 }
 
-CPUWatchdog::Reading CPUWatchdog::readUsage() const {
+CPUWatchdog::Reading CPUWatchdog::readUsage() const
+{
     return {m_platform.system.processInfo.systemUptime(), m_platform.system.processInfo.cpuTime(),
             m_platform.system.processInfo.childrenCPUTime()};
 }
 
-void CPUWatchdog::log(const QString& message, bool notable) { m_log.logLine(DebugLogCategory::cpu, message, notable); }
+void CPUWatchdog::log(const QString& message, bool notable)
+{
+    m_log.logLine(DebugLogCategory::cpu, message, notable);
+}
 
-QString CPUWatchdog::memoryFigure() const {
+QString CPUWatchdog::memoryFigure() const
+{
     const std::optional<qint64> bytes = m_platform.system.processInfo.physicalFootprint();
     return QString::number(bytes ? *bytes / 1048576 : -1);
 }
 
-void CPUWatchdog::tick() {
+void CPUWatchdog::tick()
+{
     const Reading r = readUsage();
     if (!m_lastReading || r.uptime <= m_lastReading->uptime) {
         m_lastReading = r;
@@ -114,7 +143,8 @@ void CPUWatchdog::tick() {
     logHourlySummary(r, percent);
 
     if (!m_busy) {
-        if (percent < kStartPercent) return;
+        if (percent < kStartPercent)
+            return;
         BusyStretch stretch;
         stretch.start = prev;
         stretch.lastBusy = r;
@@ -130,51 +160,62 @@ void CPUWatchdog::tick() {
     if (percent >= kStayBusyPercent) {
         stretch.lastBusy = r;
         stretch.quietTicks = 0;
-        const bool due = stretch.reported ? r.uptime >= stretch.nextUpdateAt : r.uptime - stretch.start.uptime >= kFirstLineDelay;
-        if (due) reportBusyStretch(stretch, r);
+        const bool due = stretch.reported ? r.uptime >= stretch.nextUpdateAt
+                                          : r.uptime - stretch.start.uptime >= kFirstLineDelay;
+        if (due)
+            reportBusyStretch(stretch, r);
         return;
     }
     stretch.quietTicks += 1;
-    if (stretch.quietTicks < kQuietTicksToEnd) return;
-    if (stretch.reported) logBackToNormal(stretch);
+    if (stretch.quietTicks < kQuietTicksToEnd)
+        return;
+    if (stretch.reported)
+        logBackToNormal(stretch);
     m_busy.reset();
 }
 
-void CPUWatchdog::logHourlySummary(const Reading& r, double percent) {
+void CPUWatchdog::logHourlySummary(const Reading& r, double percent)
+{
     m_hourPeak = std::max(m_hourPeak, percent);
-    if (!m_hourStart || r.uptime - m_hourStart->uptime < kSummaryInterval) return;
+    if (!m_hourStart || r.uptime - m_hourStart->uptime < kSummaryInterval)
+        return;
     const double h = r.uptime - m_hourStart->uptime;
-    log(QStringLiteral("hourly avg=") + formatPercent((r.cpu - m_hourStart->cpu) / h * 100) + QStringLiteral("% peak2s=") +
-            formatPercent(m_hourPeak) + QStringLiteral("%") + QStringLiteral(" cpuSeconds=") +
-            QString::number(qint64(r.cpu - m_hourStart->cpu)) + QStringLiteral(" childCpuSeconds=") +
-            QString::number(qint64(r.childCPU - m_hourStart->childCPU)) + QStringLiteral(" mem=") + memoryFigure() +
-            QStringLiteral("MB"),
+    log(QStringLiteral("hourly avg=") + formatPercent((r.cpu - m_hourStart->cpu) / h * 100) +
+            QStringLiteral("% peak2s=") + formatPercent(m_hourPeak) + QStringLiteral("%") +
+            QStringLiteral(" cpuSeconds=") + QString::number(qint64(r.cpu - m_hourStart->cpu)) +
+            QStringLiteral(" childCpuSeconds=") +
+            QString::number(qint64(r.childCPU - m_hourStart->childCPU)) + QStringLiteral(" mem=") +
+            memoryFigure() + QStringLiteral("MB"),
         false);
     m_hourStart = r;
     m_hourPeak = 0;
 }
 
-void CPUWatchdog::reportBusyStretch(BusyStretch& stretch, const Reading& r) {
+void CPUWatchdog::reportBusyStretch(BusyStretch& stretch, const Reading& r)
+{
     const ThreadTimes now = m_platform.system.processInfo.threadTimes();
     const double interval = r.uptime - stretch.mark.uptime;
     const std::vector<RankedThread> ranked = rankBusyThreads(stretch.threadsAtMark, now, interval);
     const QString text = describeBusyThreads(ranked);
     stretch.busyThreadIDs.clear();
-    for (const RankedThread& thread : ranked) stretch.busyThreadIDs.push_back(thread.id);
+    for (const RankedThread& thread : ranked)
+        stretch.busyThreadIDs.push_back(thread.id);
     const QString duration = formatDuration(r.uptime - stretch.start.uptime);
 
     if (!stretch.reported) {
         const double span = r.uptime - stretch.start.uptime;
         const double average = span > 0 ? (r.cpu - stretch.start.cpu) / span * 100 : 0;
-        log(QStringLiteral("high for ") + duration + QStringLiteral(" avg=") + formatPercent(average) + QStringLiteral("%") +
-                QStringLiteral(" peak2s=") + formatPercent(stretch.peakPercent) + QStringLiteral("% mem=") + memoryFigure() +
-                QStringLiteral("MB threads=") + QString::number(now.size()) + QStringLiteral(" top=") + text,
+        log(QStringLiteral("high for ") + duration + QStringLiteral(" avg=") + formatPercent(average) +
+                QStringLiteral("%") + QStringLiteral(" peak2s=") + formatPercent(stretch.peakPercent) +
+                QStringLiteral("% mem=") + memoryFigure() + QStringLiteral("MB threads=") +
+                QString::number(now.size()) + QStringLiteral(" top=") + text,
             true);
         stretch.reported = true;
     } else {
         const double average = interval > 0 ? (r.cpu - stretch.mark.cpu) / interval * 100 : 0;
-        log(QStringLiteral("still high after ") + duration + QStringLiteral(" avg=") + formatPercent(average) +
-                QStringLiteral("% since the last line") + QStringLiteral(" mem=") + memoryFigure() + QStringLiteral("MB top=") + text,
+        log(QStringLiteral("still high after ") + duration + QStringLiteral(" avg=") +
+                formatPercent(average) + QStringLiteral("% since the last line") + QStringLiteral(" mem=") +
+                memoryFigure() + QStringLiteral("MB top=") + text,
             false);
         stretch.updateEvery = std::min(2 * stretch.updateEvery, kMaxUpdateInterval);
     }
@@ -184,7 +225,8 @@ void CPUWatchdog::reportBusyStretch(BusyStretch& stretch, const Reading& r) {
     runCPUSample(stretch, r.uptime);
 }
 
-void CPUWatchdog::logBackToNormal(const BusyStretch& stretch) {
+void CPUWatchdog::logBackToNormal(const BusyStretch& stretch)
+{
     const double uptime = stretch.lastBusy.uptime - stretch.start.uptime;
     const double cpu = stretch.lastBusy.cpu - stretch.start.cpu;
     log(QStringLiteral("back to normal after ") + formatDuration(uptime) + QStringLiteral(" avg=") +
@@ -194,58 +236,82 @@ void CPUWatchdog::logBackToNormal(const BusyStretch& stretch) {
         true);
 }
 
-std::vector<CPUWatchdog::RankedThread> CPUWatchdog::rankBusyThreads(const ThreadTimes& before, const ThreadTimes& now,
-                                                                    double interval) {
+std::vector<CPUWatchdog::RankedThread> CPUWatchdog::rankBusyThreads(const ThreadTimes& before,
+                                                                    const ThreadTimes& now, double interval)
+{
     std::vector<RankedThread> ranked;
-    if (!(interval > 0)) return ranked;
+    if (!(interval > 0))
+        return ranked;
     for (const auto& [id, time] : now) {
         const auto earlier = before.find(id);
-        const double percent = (time.cpu - (earlier != before.end() ? earlier->second.cpu : 0)) / interval * 100;
-        if (percent >= kThreadFloorPercent) ranked.push_back({id, time.name, percent});
+        const double percent =
+            (time.cpu - (earlier != before.end() ? earlier->second.cpu : 0)) / interval * 100;
+        if (percent >= kThreadFloorPercent)
+            ranked.push_back({id, time.name, percent});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.percent > b.percent; });
-    if (ranked.size() > kThreadsNamed) ranked.resize(kThreadsNamed);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.percent > b.percent; });
+    if (ranked.size() > kThreadsNamed)
+        ranked.resize(kThreadsNamed);
     return ranked;
 }
 
-QString CPUWatchdog::describeBusyThreads(const std::vector<RankedThread>& threads) const {
-    if (threads.empty()) return QStringLiteral("none");
+QString CPUWatchdog::describeBusyThreads(const std::vector<RankedThread>& threads) const
+{
+    if (threads.empty())
+        return QStringLiteral("none");
     QStringList entries;
     for (const RankedThread& thread : threads) {
         QString label;
-        if (thread.id == m_mainThreadID) label = QStringLiteral("main");
-        else if (!thread.name.isEmpty()) label = thread.name + QStringLiteral(" #") + QString::number(thread.id);
-        else label = QStringLiteral("#") + QString::number(thread.id);
-        entries << QStringLiteral("[") + label + QLatin1Char(' ') + formatPercent(thread.percent) + QStringLiteral("%]");
+        if (thread.id == m_mainThreadID)
+            label = QStringLiteral("main");
+        else if (!thread.name.isEmpty())
+            label = thread.name + QStringLiteral(" #") + QString::number(thread.id);
+        else
+            label = QStringLiteral("#") + QString::number(thread.id);
+        entries << QStringLiteral("[") + label + QLatin1Char(' ') + formatPercent(thread.percent) +
+                       QStringLiteral("%]");
     }
     return entries.join(QLatin1Char(' '));
 }
 
-QString CPUWatchdog::formatPercent(double percent) {
-    if (percent < 10) return QString::asprintf("%.1f", percent);
+QString CPUWatchdog::formatPercent(double percent)
+{
+    if (percent < 10)
+        return QString::asprintf("%.1f", percent);
     return QString::number(qint64(std::round(percent)));
 }
 
-QString CPUWatchdog::formatDuration(double seconds) {
+QString CPUWatchdog::formatDuration(double seconds)
+{
     const qint64 s = qint64(std::llround(seconds));
-    if (s < 60) return QString::number(s) + QStringLiteral("s");
-    if (s < 3600) return QString::number(s / 60) + QStringLiteral("m") + QString::asprintf("%02llds", static_cast<long long>(s % 60));
-    return QString::number(s / 3600) + QStringLiteral("h") + QString::asprintf("%02lldm", static_cast<long long>(s % 3600 / 60));
+    if (s < 60)
+        return QString::number(s) + QStringLiteral("s");
+    if (s < 3600)
+        return QString::number(s / 60) + QStringLiteral("m") +
+               QString::asprintf("%02llds", static_cast<long long>(s % 60));
+    return QString::number(s / 3600) + QStringLiteral("h") +
+           QString::asprintf("%02lldm", static_cast<long long>(s % 3600 / 60));
 }
 
 // --- Stack samples ---
 
-QStringList CPUWatchdog::waitingFrames() const {
+QStringList CPUWatchdog::waitingFrames() const
+{
     return classicWaitingFrames() + m_platform.system.stackSampler.waitingFrames();
 }
 
-void CPUWatchdog::runCPUSample(BusyStretch& stretch, double now) {
-    if (stretch.sampled || (m_lastSampleAt && now - *m_lastSampleAt < kSampleSpacing)) return;
+void CPUWatchdog::runCPUSample(BusyStretch& stretch, double now)
+{
+    if (stretch.sampled || (m_lastSampleAt && now - *m_lastSampleAt < kSampleSpacing))
+        return;
     const std::optional<QString> folder = m_log.diagnosticsFolder(DiagnosticsFolder::cpuSamples);
-    if (!folder) return;
+    if (!folder)
+        return;
     stretch.sampled = true;
     m_lastSampleAt = now;
-    const QString fileName = QStringLiteral("cpu ") + m_log.fileNameStamp(m_platform.system.scheduler.now()) + QStringLiteral(".txt");
+    const QString fileName = QStringLiteral("cpu ") + m_log.fileNameStamp(m_platform.system.scheduler.now()) +
+                             QStringLiteral(".txt");
     const QString file = *folder + QLatin1Char('/') + fileName;
     const std::vector<quint64> busyThreadIDs = stretch.busyThreadIDs;
     const QString folderPath = *folder;
@@ -255,17 +321,20 @@ void CPUWatchdog::runCPUSample(BusyStretch& stretch, double now) {
             sampleFinished(status, file, fileName, busyThreadIDs, folderPath);
         });
     if (!started) {
-        m_log.logLine(DebugLogCategory::err, QStringLiteral("cpu could not start sample error=") + started.message(), true);
+        m_log.logLine(DebugLogCategory::err,
+                      QStringLiteral("cpu could not start sample error=") + started.message(), true);
         return;
     }
     std::shared_ptr<LaunchedProcess> process = started.value();
     m_timers.schedule(60s, [process] {
-        if (process->isRunning()) process->terminate();
+        if (process->isRunning())
+            process->terminate();
     });
 }
 
 void CPUWatchdog::sampleFinished(int status, const QString& file, const QString& fileName,
-                                 const std::vector<quint64>& busyThreadIDs, const QString& folder) {
+                                 const std::vector<quint64>& busyThreadIDs, const QString& folder)
+{
     std::optional<QString> report;
     if (status == 0) {
         QFile input(file);
@@ -273,7 +342,8 @@ void CPUWatchdog::sampleFinished(int status, const QString& file, const QString&
             const QByteArray bytes = input.readAll();
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             QString text = decoder(bytes);
-            if (!decoder.hasError()) report = std::move(text);
+            if (!decoder.hasError())
+                report = std::move(text);
         }
     }
     if (report) {
@@ -283,45 +353,57 @@ void CPUWatchdog::sampleFinished(int status, const QString& file, const QString&
                           busyThreadLabels(busyThreadIDs, *report) + QLatin1Char('"'),
                       true);
     } else {
-        m_log.logLine(DebugLogCategory::err, QStringLiteral("cpu sample failed exit=") + QString::number(status), true);
+        m_log.logLine(DebugLogCategory::err,
+                      QStringLiteral("cpu sample failed exit=") + QString::number(status), true);
     }
     DebugLog::pruneFolder(folder, kSamplesKept);
 }
 
-QString CPUWatchdog::parseSampleReport(const QString& report, const QStringList& waitingFrames) {
+QString CPUWatchdog::parseSampleReport(const QString& report, const QStringList& waitingFrames)
+{
     const qsizetype section = report.indexOf(QStringLiteral("Sort by top of stack"));
-    if (section < 0) return QStringLiteral("?");
+    if (section < 0)
+        return QStringLiteral("?");
     const QStringList lines = report.mid(section).split(QLatin1Char('\n'));
     QStringList entries;
     for (qsizetype i = 1; i < lines.size() && entries.size() < 3; ++i) {
         const QString line = trimBlanksAndTabs(lines[i]);
-        if (line.isEmpty()) break;
+        if (line.isEmpty())
+            break;
         const qsizetype in = line.indexOf(QStringLiteral("  (in "));
         const QString symbol = in >= 0 ? line.left(in) : line;
-        if (waitingFrames.contains(symbol)) continue;
+        if (waitingFrames.contains(symbol))
+            continue;
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         entries << symbol + QLatin1Char(' ') + words.last();
     }
-    if (entries.isEmpty()) return QStringLiteral("only waiting threads");
+    if (entries.isEmpty())
+        return QStringLiteral("only waiting threads");
     return entries.join(QStringLiteral("; "));
 }
 
-QString CPUWatchdog::busyThreadLabels(const std::vector<quint64>& ids, const QString& report) {
+QString CPUWatchdog::busyThreadLabels(const std::vector<quint64>& ids, const QString& report)
+{
     QStringList labels;
     for (quint64 id : ids) {
-        if (std::optional<QString> label = threadLabel(id, report)) labels << *label;
+        if (std::optional<QString> label = threadLabel(id, report))
+            labels << *label;
     }
     return labels.isEmpty() ? QStringLiteral("none") : labels.join(QLatin1Char(' '));
 }
 
-std::optional<QString> CPUWatchdog::threadLabel(quint64 id, const QString& report) {
+std::optional<QString> CPUWatchdog::threadLabel(quint64 id, const QString& report)
+{
     const QString marker = QStringLiteral("Thread_") + QString::number(id);
     qsizetype at = report.indexOf(marker + QLatin1Char(' '));
-    if (at < 0) at = report.indexOf(marker + QLatin1Char(':'));
-    if (at < 0) return std::nullopt;
+    if (at < 0)
+        at = report.indexOf(marker + QLatin1Char(':'));
+    if (at < 0)
+        return std::nullopt;
     const qsizetype from = at + marker.size();
     qsizetype end = report.indexOf(QLatin1Char('\n'), from);
-    if (end < 0) end = report.size();
+    if (end < 0)
+        end = report.size();
     const QString rest = trimBlanksAndTabs(QStringView(report).mid(from, end - from));
     QString name;
     if (rest.startsWith(QStringLiteral("DispatchQueue_")) && rest.contains(QLatin1Char(':'))) {
@@ -332,8 +414,10 @@ std::optional<QString> CPUWatchdog::threadLabel(quint64 id, const QString& repor
         return std::nullopt;
     }
     const qsizetype remark = name.indexOf(QStringLiteral("  ("));
-    if (remark >= 0) name = name.left(remark);
+    if (remark >= 0)
+        name = name.left(remark);
     name = trimBlanksAndTabs(name);
-    if (name.isEmpty()) return std::nullopt;
+    if (name.isEmpty())
+        return std::nullopt;
     return QStringLiteral("#") + QString::number(id) + QLatin1Char('=') + name;
 }

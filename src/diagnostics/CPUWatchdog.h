@@ -76,7 +76,8 @@ public:
 
     static QString formatPercent(double percent);
     static QString formatDuration(double seconds);
-    static std::vector<RankedThread> rankBusyThreads(const ThreadTimes& before, const ThreadTimes& now, double interval);
+    static std::vector<RankedThread> rankBusyThreads(const ThreadTimes& before, const ThreadTimes& now,
+                                                     double interval);
     QString describeBusyThreads(const std::vector<RankedThread>& threads) const;
 
     // Reading a stack sample report.

@@ -10,14 +10,14 @@
 
 // One system crash report of this program, accepted for collection.
 struct SystemReport {
-    QString url;       // the report file
-    TimePoint date;    // its content modification time
-    JsonObject header; // the parsed first line
+    QString url;        // the report file
+    TimePoint date;     // its content modification time
+    JsonObject header;  // the parsed first line
 
     // The record of `file` when it is a crash report of this program (`processName`,
     // `bundleIdentifier`) written after `since`; absent otherwise.
-    static std::optional<SystemReport> accept(const QString& file, const QString& processName, TimePoint since,
-                                              const QString& bundleIdentifier);
+    static std::optional<SystemReport> accept(const QString& file, const QString& processName,
+                                              TimePoint since, const QString& bundleIdentifier);
 };
 
 // The first line of a report as a JSON object: only the first 4,096 bytes are read, and they

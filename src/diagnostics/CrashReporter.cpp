@@ -36,7 +36,8 @@ std::string g_exceptionFile;
 std::terminate_handler g_previousHandler = nullptr;
 std::atomic<bool> g_handlerInstalled{false};
 
-std::string demangled(const char* name) {
+std::string demangled(const char* name)
+{
     int status = 0;
     char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
     std::string out = status == 0 && readable ? readable : name;
@@ -44,7 +45,8 @@ std::string demangled(const char* name) {
     return out;
 }
 
-[[noreturn]] void handleUncaughtException() {
+[[noreturn]] void handleUncaughtException()
+{
     static std::atomic<bool> entered{false};
     std::exception_ptr current = std::current_exception();
     if (current && !entered.exchange(true) && !g_exceptionFile.empty()) {
@@ -63,73 +65,91 @@ std::string demangled(const char* name) {
         const int count = backtrace(frames, 128);
         QStringList symbols;
         if (char** texts = backtrace_symbols(frames, count)) {
-            for (int i = 0; i < count; ++i) symbols << QString::fromLocal8Bit(texts[i]);
+            for (int i = 0; i < count; ++i)
+                symbols << QString::fromLocal8Bit(texts[i]);
             std::free(texts);
         }
         const QByteArray text =
-            CrashReporter::exceptionText(QString::fromStdString(name),
-                                         reason ? std::optional<QString>(QString::fromStdString(*reason)) : std::nullopt,
-                                         symbols)
+            CrashReporter::exceptionText(
+                QString::fromStdString(name),
+                reason ? std::optional<QString>(QString::fromStdString(*reason)) : std::nullopt, symbols)
                 .toUtf8();
         const int fd = ::open(g_exceptionFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd >= 0) {
             qsizetype done = 0;
             while (done < text.size()) {
                 const ssize_t n = ::write(fd, text.constData() + done, std::size_t(text.size() - done));
-                if (n <= 0) break;
+                if (n <= 0)
+                    break;
                 done += n;
             }
             ::close(fd);
         }
     }
-    if (g_previousHandler) g_previousHandler();
+    if (g_previousHandler)
+        g_previousHandler();
     std::abort();
 }
 
 }  // namespace
 
-CrashReporter::CrashReporter(DebugLog& log, CrashPrompt& prompt) : m_log(log), m_platform(log.platform()), m_prompt(prompt) {}
+CrashReporter::CrashReporter(DebugLog& log, CrashPrompt& prompt)
+    : m_log(log), m_platform(log.platform()), m_prompt(prompt)
+{}
 
-QString CrashReporter::exceptionText(const QString& name, const std::optional<QString>& reason, const QStringList& symbols) {
-    return QStringLiteral("name=") + name + QStringLiteral(" reason=") + reason.value_or(QStringLiteral("-")) +
-           QLatin1Char('\n') + symbols.join(QLatin1Char('\n')) + QLatin1Char('\n');
+QString CrashReporter::exceptionText(const QString& name, const std::optional<QString>& reason,
+                                     const QStringList& symbols)
+{
+    return QStringLiteral("name=") + name + QStringLiteral(" reason=") +
+           reason.value_or(QStringLiteral("-")) + QLatin1Char('\n') + symbols.join(QLatin1Char('\n')) +
+           QLatin1Char('\n');
 }
 
-void CrashReporter::install() {
+void CrashReporter::install()
+{
     const std::optional<TimePoint> exceptionDate = collectLastException();
     installExceptionHandler();
     const std::optional<TimePoint> reportDate = collectCrashReports();
-    if (exceptionDate && reportDate) m_pendingCrashDate = std::max(*exceptionDate, *reportDate);
-    else m_pendingCrashDate = exceptionDate ? exceptionDate : reportDate;
+    if (exceptionDate && reportDate)
+        m_pendingCrashDate = std::max(*exceptionDate, *reportDate);
+    else
+        m_pendingCrashDate = exceptionDate ? exceptionDate : reportDate;
     if (!m_pendingCrashDate && m_log.previousSessionDirty()) {
         m_platform.system.scheduler.schedule(kSecondLookDelay, [this] { rescanAfterDirtyLaunch(); });
     }
 }
 
-void CrashReporter::installExceptionHandler() {
+void CrashReporter::installExceptionHandler()
+{
     if (const std::optional<QString> logs = m_log.logsFolder()) {
         g_exceptionFile = QFile::encodeName(*logs + QLatin1Char('/') + kExceptionFileName).toStdString();
     }
-    if (!g_handlerInstalled.exchange(true)) g_previousHandler = std::set_terminate(handleUncaughtException);
+    if (!g_handlerInstalled.exchange(true))
+        g_previousHandler = std::set_terminate(handleUncaughtException);
 
     const AppInfoManager info(m_platform.system.appInfo);
     const Status handler = m_platform.system.crashReports.installFatalSignalHandler(
-        {m_platform.system.processInfo.processName(), info.bundleIdentifier(), info.appVersion(), info.buildVersion(),
-         m_platform.system.systemInfo.osVersionString()});
+        {m_platform.system.processInfo.processName(), info.bundleIdentifier(), info.appVersion(),
+         info.buildVersion(), m_platform.system.systemInfo.osVersionString()});
     if (!handler) {
-        m_log.logLine(DebugLogCategory::err, QStringLiteral("could not install the crash handler error=") + handler.message(), true);
+        m_log.logLine(DebugLogCategory::err,
+                      QStringLiteral("could not install the crash handler error=") + handler.message(), true);
     }
 }
 
-std::optional<TimePoint> CrashReporter::collectLastException() {
+std::optional<TimePoint> CrashReporter::collectLastException()
+{
     const std::optional<QString> logs = m_log.logsFolder();
-    if (!logs) return std::nullopt;
+    if (!logs)
+        return std::nullopt;
     const QString path = *logs + QLatin1Char('/') + kExceptionFileName;
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return std::nullopt;
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
 
     const QDateTime modified = info.fileTime(QFileDevice::FileModificationTime);
-    const TimePoint date = modified.isValid() ? TimeFormat::fromDateTime(modified) : m_platform.system.scheduler.now();
+    const TimePoint date =
+        modified.isValid() ? TimeFormat::fromDateTime(modified) : m_platform.system.scheduler.now();
 
     QString firstLine = QStringLiteral("?");
     QFile file(path);
@@ -149,7 +169,8 @@ std::optional<TimePoint> CrashReporter::collectLastException() {
     m_log.logLine(DebugLogCategory::err, QStringLiteral("crash uncaught exception ") + firstLine, true);
 
     if (const std::optional<QString> folder = m_log.diagnosticsFolder(DiagnosticsFolder::crashReports)) {
-        const QString name = QStringLiteral("exception ") + m_log.fileNameStamp(m_platform.system.scheduler.now()) + QStringLiteral(".txt");
+        const QString name = QStringLiteral("exception ") +
+                             m_log.fileNameStamp(m_platform.system.scheduler.now()) + QStringLiteral(".txt");
         QFile::rename(path, *folder + QLatin1Char('/') + name);
         DebugLog::pruneFolder(*folder, kReportsKept);
     }
@@ -157,11 +178,14 @@ std::optional<TimePoint> CrashReporter::collectLastException() {
     return date;
 }
 
-std::optional<TimePoint> CrashReporter::collectCrashReports() {
+std::optional<TimePoint> CrashReporter::collectCrashReports()
+{
     const std::optional<QDateTime> stored = m_platform.system.preferences.date(kLastReportDateKey);
-    const TimePoint since = stored && stored->isValid() ? TimeFormat::fromDateTime(*stored) : m_platform.system.scheduler.now() - kLookBack;
+    const TimePoint since = stored && stored->isValid() ? TimeFormat::fromDateTime(*stored)
+                                                        : m_platform.system.scheduler.now() - kLookBack;
     const std::vector<SystemReport> reports = findSystemReports(since);
-    if (reports.empty()) return std::nullopt;
+    if (reports.empty())
+        return std::nullopt;
     const SystemReport& newest = reports.back();
     m_platform.system.preferences.set(kLastReportDateKey, TimeFormat::toDateTime(newest.date));
 
@@ -175,40 +199,51 @@ std::optional<TimePoint> CrashReporter::collectCrashReports() {
                 QFile source(report.url);
                 if (!source.copy(destination)) {
                     m_log.logLine(DebugLogCategory::err,
-                                  QStringLiteral("could not copy crash report file=\"") + name + QStringLiteral("\" error=") +
-                                      source.errorString(),
+                                  QStringLiteral("could not copy crash report file=\"") + name +
+                                      QStringLiteral("\" error=") + source.errorString(),
                                   true);
                 }
             }
         }
-        for (const QString& line : summarizeCrashReport(report)) m_log.logLine(DebugLogCategory::err, line, true);
+        for (const QString& line : summarizeCrashReport(report))
+            m_log.logLine(DebugLogCategory::err, line, true);
     }
-    if (folder) DebugLog::pruneFolder(*folder, kReportsKept);
+    if (folder)
+        DebugLog::pruneFolder(*folder, kReportsKept);
     return newest.date;
 }
 
-std::vector<SystemReport> CrashReporter::findSystemReports(TimePoint since) {
+std::vector<SystemReport> CrashReporter::findSystemReports(TimePoint since)
+{
     const QString folder = m_platform.system.crashReports.folder();
     const QString processName = m_platform.system.processInfo.processName();
     const QString bundleIdentifier = AppInfoManager(m_platform.system.appInfo).bundleIdentifier();
     std::vector<SystemReport> reports;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries) {
-        if (entry.fileName().startsWith(QLatin1Char('.'))) continue;
-        if (std::optional<SystemReport> report = SystemReport::accept(entry.filePath(), processName, since, bundleIdentifier)) {
+        if (entry.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        if (std::optional<SystemReport> report =
+                SystemReport::accept(entry.filePath(), processName, since, bundleIdentifier)) {
             reports.push_back(std::move(*report));
         }
     }
-    std::stable_sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    std::stable_sort(reports.begin(), reports.end(),
+                     [](const auto& a, const auto& b) { return a.date < b.date; });
     return reports;
 }
 
-void CrashReporter::rescanAfterDirtyLaunch() {
-    if (const std::optional<TimePoint> date = collectCrashReports()) m_prompt.show(*date);
+void CrashReporter::rescanAfterDirtyLaunch()
+{
+    if (const std::optional<TimePoint> date = collectCrashReports())
+        m_prompt.show(*date);
 }
 
-void CrashReporter::promptIfNew() {
-    if (!m_pendingCrashDate) return;
+void CrashReporter::promptIfNew()
+{
+    if (!m_pendingCrashDate)
+        return;
     const TimePoint date = *m_pendingCrashDate;
     m_pendingCrashDate.reset();
     m_prompt.show(date);

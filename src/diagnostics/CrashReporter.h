@@ -41,7 +41,8 @@ public:
     std::optional<TimePoint> pendingCrashDate() const { return m_pendingCrashDate; }
 
     // The exception file's text.
-    static QString exceptionText(const QString& name, const std::optional<QString>& reason, const QStringList& symbols);
+    static QString exceptionText(const QString& name, const std::optional<QString>& reason,
+                                 const QStringList& symbols);
 
 private:
     void installExceptionHandler();

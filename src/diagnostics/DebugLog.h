@@ -16,7 +16,19 @@
 
 struct Platform;
 
-enum class DebugLogCategory { app, action, gesture, ocr, translate, cpu, clipboard, thumbnail, device, ui, err };
+enum class DebugLogCategory {
+    app,
+    action,
+    gesture,
+    ocr,
+    translate,
+    cpu,
+    clipboard,
+    thumbnail,
+    device,
+    ui,
+    err
+};
 
 // The fixed tag written in every line of the category ("APP", "TRANS", ...).
 QString debugLogTag(DebugLogCategory category);
@@ -110,7 +122,8 @@ public:
 
     // Runs `work` on the log's queue after writing any pending repeat count, and waits; for
     // readers of the files such as a report. Never call from the log's own queue.
-    void syncAfterFlush(const std::function<void(const RotatingLogFile* timeline, const RotatingLogFile* milestone)>& work);
+    void syncAfterFlush(
+        const std::function<void(const RotatingLogFile* timeline, const RotatingLogFile* milestone)>& work);
 
     Platform& platform() const { return m_platform; }
     SerialQueue& queue() { return m_queue; }
@@ -118,7 +131,8 @@ public:
 private:
     void writeAfterStop(DebugLogCategory category, const QString& message) const;
     void writeLine(DebugLogCategory category, const QString& message, TimePoint date, bool notable);
-    void writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable, QString body);
+    void writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable,
+                       QString body);
     void flushRepeats();
     void startSession(const QStringList& header, TimePoint launch, bool previousRunDirty);
     QString stamp(TimePoint date) const;

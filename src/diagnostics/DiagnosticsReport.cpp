@@ -22,65 +22,84 @@
 
 DiagnosticsReport::DiagnosticsReport(DebugLog& log) : m_log(log), m_platform(log.platform()) {}
 
-QString DiagnosticsReport::folderName(const QString& kind) const {
+QString DiagnosticsReport::folderName(const QString& kind) const
+{
     return m_log.appName() + kind + m_log.fileNameStamp(m_platform.system.scheduler.now());
 }
 
-void DiagnosticsReport::exportReportInBackground() {
+void DiagnosticsReport::exportReportInBackground()
+{
     QThreadPool::globalInstance()->start(
         [this] {
             Result<QString> folder = buildReportFolder(folderName(QStringLiteral(" Debug Log ")), false);
             MainQueue::async([this, folder = std::move(folder)] {
-                if (folder) revealInFinder(folder.value());
-                else showErrorAlert(folder.error());
+                if (folder)
+                    revealInFinder(folder.value());
+                else
+                    showErrorAlert(folder.error());
             });
         },
         QThread::HighPriority);
 }
 
-void DiagnosticsReport::presentArchive() {
+void DiagnosticsReport::presentArchive()
+{
     const Result<QString> archive = makeReportArchive();
     if (!archive) {
-        m_log.logLine(DebugLogCategory::err, QStringLiteral("could not make the report error=") + archive.message(), true);
+        m_log.logLine(DebugLogCategory::err,
+                      QStringLiteral("could not make the report error=") + archive.message(), true);
         showErrorAlert(archive.error());
         return;
     }
     revealInFinder(archive.value());
 }
 
-Result<QString> DiagnosticsReport::makeReportArchive() {
+Result<QString> DiagnosticsReport::makeReportArchive()
+{
     Result<QString> folder = buildReportFolder(folderName(QStringLiteral(" Report ")), true);
-    if (!folder) return folder.error();
+    if (!folder)
+        return folder.error();
     const QString archive = folder.value() + QStringLiteral(".zip");
     const Status zipped = zipFolder(folder.value(), archive);
     QDir(folder.value()).removeRecursively();
-    if (!zipped) return zipped.error();
+    if (!zipped)
+        return zipped.error();
     m_log.logLine(DebugLogCategory::app,
-                  QStringLiteral("made report for the user file=\"") + QFileInfo(archive).fileName() + QLatin1Char('"'), true);
+                  QStringLiteral("made report for the user file=\"") + QFileInfo(archive).fileName() +
+                      QLatin1Char('"'),
+                  true);
     return archive;
 }
 
-Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool withoutFailedCaptures) {
+Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool withoutFailedCaptures)
+{
     const Result<QString> temporary = m_platform.system.paths.temporaryFolder();
-    if (!temporary) return temporary.error();
+    if (!temporary)
+        return temporary.error();
     const QString folder = temporary.value() + QLatin1Char('/') + name;
     // A fresh folder only: one that exists already (left over, or put there by someone else)
     // is never written into.
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
-        return Error{QStringLiteral("Cannot create the report folder %1: %2").arg(folder, QString::fromLocal8Bit(strerror(errno)))};
+        return Error{QStringLiteral("Cannot create the report folder %1: %2")
+                         .arg(folder, QString::fromLocal8Bit(strerror(errno)))};
     }
 
-    const Status written = writeFileAtomically(folder + QStringLiteral("/debug-log.txt"), reportText().toUtf8());
-    if (!written) return Error{QStringLiteral("Cannot write debug-log.txt: %1").arg(written.message())};
+    const Status written =
+        writeFileAtomically(folder + QStringLiteral("/debug-log.txt"), reportText().toUtf8());
+    if (!written)
+        return Error{QStringLiteral("Cannot write debug-log.txt: %1").arg(written.message())};
 
     const QString configuration = configurationFilePath(m_platform.system.paths);
     QFile::copy(configuration, folder + QLatin1Char('/') + QFileInfo(configuration).fileName());
 
     if (m_log.logsFolder()) {
-        for (DiagnosticsFolder which : {DiagnosticsFolder::failedCaptures, DiagnosticsFolder::cpuSamples, DiagnosticsFolder::crashReports}) {
-            if (which == DiagnosticsFolder::failedCaptures && withoutFailedCaptures) continue;
+        for (DiagnosticsFolder which : {DiagnosticsFolder::failedCaptures, DiagnosticsFolder::cpuSamples,
+                                        DiagnosticsFolder::crashReports}) {
+            if (which == DiagnosticsFolder::failedCaptures && withoutFailedCaptures)
+                continue;
             const std::optional<QString> source = m_log.diagnosticsFolder(which);
-            if (!source) continue;
+            if (!source)
+                continue;
             for (const QString& entry : DebugLog::filesByModificationDate(*source)) {
                 // QFile::copy never replaces an existing file: a name already copied stays.
                 QFile::copy(entry, folder + QLatin1Char('/') + QFileInfo(entry).fileName());
@@ -91,31 +110,44 @@ Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool w
     return folder;
 }
 
-QString DiagnosticsReport::reportText() {
+QString DiagnosticsReport::reportText()
+{
     QString text = m_log.debugLogSection();
-    text += QStringLiteral("\n===== OS LOG (last 15 minutes, subsystem ") + m_log.bundleIdentifier() + QStringLiteral(") =====\n");
+    text += QStringLiteral("\n===== OS LOG (last 15 minutes, subsystem ") + m_log.bundleIdentifier() +
+            QStringLiteral(") =====\n");
     text += recentSystemLog(15);
     return text;
 }
 
-QString DiagnosticsReport::recentSystemLog(int minutes) {
+QString DiagnosticsReport::recentSystemLog(int minutes)
+{
     const TimePoint since = m_platform.system.scheduler.now() - std::chrono::minutes(minutes);
-    const QList<SystemLogEntry> entries = m_platform.system.systemLog.recentEntries(m_log.bundleIdentifier(), since);
+    const QList<SystemLogEntry> entries =
+        m_platform.system.systemLog.recentEntries(m_log.bundleIdentifier(), since);
     QStringList lines;
     for (const SystemLogEntry& entry : entries) {
         // The debug log's own entries are in its files already.
-        if (entry.subsystem != m_log.bundleIdentifier() || entry.category == QStringLiteral("DebugLog")) continue;
-        lines << m_log.logStamp(entry.date) + QStringLiteral(" | ") + escapedLogText(entry.category) + QStringLiteral(" | ") +
-                     escapedLogText(entry.message) + QLatin1Char('\n');
+        if (entry.subsystem != m_log.bundleIdentifier() || entry.category == QStringLiteral("DebugLog"))
+            continue;
+        lines << m_log.logStamp(entry.date) + QStringLiteral(" | ") + escapedLogText(entry.category) +
+                     QStringLiteral(" | ") + escapedLogText(entry.message) + QLatin1Char('\n');
     }
-    if (lines.size() > kSystemLogEntriesKept) lines = lines.mid(lines.size() - kSystemLogEntriesKept);
-    if (lines.isEmpty()) return QStringLiteral("(none)\n");
+    if (lines.size() > kSystemLogEntriesKept)
+        lines = lines.mid(lines.size() - kSystemLogEntriesKept);
+    if (lines.isEmpty())
+        return QStringLiteral("(none)\n");
     return lines.join(QString());
 }
 
-void DiagnosticsReport::revealInFinder(const QString& path) { m_platform.desktop.workspace.selectInFileManager(path); }
+void DiagnosticsReport::revealInFinder(const QString& path)
+{
+    m_platform.desktop.workspace.selectInFileManager(path);
+}
 
-void DiagnosticsReport::showErrorAlert(const Error& error) {
-    m_platform.desktop.alerts.runModal({AlertStyle::warning, error.message, QString(),
-                                {QCoreApplication::translate("DiagnosticsReport", "OK")}});
+void DiagnosticsReport::showErrorAlert(const Error& error)
+{
+    m_platform.desktop.alerts.runModal({AlertStyle::warning,
+                                        error.message,
+                                        QString(),
+                                        {QCoreApplication::translate("DiagnosticsReport", "OK")}});
 }

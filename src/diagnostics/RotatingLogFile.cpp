@@ -10,49 +10,63 @@
 
 namespace {
 
-int openForAppend(const QString& path, int extraFlags) {
+int openForAppend(const QString& path, int extraFlags)
+{
     return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | extraFlags, 0644);
 }
 
-QString readText(const QString& path) {
+QString readText(const QString& path)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return QString::fromUtf8(file.readAll());
 }
 
 }  // namespace
 
 RotatingLogFile::RotatingLogFile(QString fileA, QString fileB, qint64 maxBytesPerFile)
-    : m_fileA(std::move(fileA)), m_fileB(std::move(fileB)), m_maxBytesPerFile(maxBytesPerFile) {
+    : m_fileA(std::move(fileA)), m_fileB(std::move(fileB)), m_maxBytesPerFile(maxBytesPerFile)
+{
     open();
 }
 
-RotatingLogFile::~RotatingLogFile() { closeHandle(); }
+RotatingLogFile::~RotatingLogFile()
+{
+    closeHandle();
+}
 
-QDateTime RotatingLogFile::modificationDate(const QString& path) {
+QDateTime RotatingLogFile::modificationDate(const QString& path)
+{
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
     const qint64 ms = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
     return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
 }
 
-std::optional<qint64> RotatingLogFile::fileSize(const QString& path) {
+std::optional<qint64> RotatingLogFile::fileSize(const QString& path)
+{
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
     return qint64(info.st_size);
 }
 
-void RotatingLogFile::open() {
+void RotatingLogFile::open()
+{
     for (const QString& path : {m_fileA, m_fileB}) {
         if (!QFile::exists(path)) {
             const int fd = openForAppend(path, O_CREAT);
-            if (fd >= 0) ::close(fd);
+            if (fd >= 0)
+                ::close(fd);
         }
     }
     // Compare with full precision: two files written within one millisecond still order.
     auto preciseDate = [](const QString& path) -> std::pair<qint64, qint64> {
         struct stat info {};
-        if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {0, 0};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return {0, 0};
         return {qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec)};
     };
     // Two empty files are a fresh pair (B was merely created a moment after A): start in A.
@@ -60,41 +74,53 @@ void RotatingLogFile::open() {
     m_usingA = fresh || preciseDate(m_fileA) >= preciseDate(m_fileB);
     m_bytesInCurrentFile = fileSize(currentFile()).value_or(0);
     m_fd = openForAppend(currentFile(), 0);
-    if (m_bytesInCurrentFile >= m_maxBytesPerFile) rotate();
+    if (m_bytesInCurrentFile >= m_maxBytesPerFile)
+        rotate();
 }
 
-void RotatingLogFile::closeHandle() {
-    if (m_fd >= 0) ::close(m_fd);
+void RotatingLogFile::closeHandle()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
     m_fd = -1;
 }
 
-void RotatingLogFile::append(const QString& text) { append(text.toUtf8()); }
+void RotatingLogFile::append(const QString& text)
+{
+    append(text.toUtf8());
+}
 
-void RotatingLogFile::append(const QByteArray& utf8) {
-    if (m_fd < 0) return;
+void RotatingLogFile::append(const QByteArray& utf8)
+{
+    if (m_fd < 0)
+        return;
     const char* data = utf8.constData();
     qsizetype left = utf8.size();
     while (left > 0) {
         const ssize_t n = ::write(m_fd, data, size_t(left));
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return;  // lost for this pair; the count stays as it was
         }
         data += n;
         left -= n;
     }
     m_bytesInCurrentFile += utf8.size();
-    if (m_bytesInCurrentFile >= m_maxBytesPerFile) rotate();
+    if (m_bytesInCurrentFile >= m_maxBytesPerFile)
+        rotate();
 }
 
-void RotatingLogFile::rotate() {
+void RotatingLogFile::rotate()
+{
     closeHandle();
     m_usingA = !m_usingA;
     m_fd = openForAppend(currentFile(), O_CREAT | O_TRUNC);
     m_bytesInCurrentFile = 0;
 }
 
-QString RotatingLogFile::contents() const {
+QString RotatingLogFile::contents() const
+{
     const QString& older = m_usingA ? m_fileB : m_fileA;
     return readText(older) + readText(currentFile());
 }

@@ -47,7 +47,7 @@ bool isJsonNumber(std::string_view s)
     return i == n;
 }
 
-} // namespace
+}  // namespace
 
 void Decimal::setMagnitude(unsigned long long magnitude)
 {
@@ -194,8 +194,7 @@ std::optional<qint64> Decimal::toInt64() const
     if (m_exponent < 0 || m_digits.size() + std::size_t(m_exponent) > 19)
         return std::nullopt;
     unsigned long long magnitude = 0;
-    const auto [ptr, ec]
-        = std::from_chars(m_digits.data(), m_digits.data() + m_digits.size(), magnitude);
+    const auto [ptr, ec] = std::from_chars(m_digits.data(), m_digits.data() + m_digits.size(), magnitude);
     if (ec != std::errc())
         return std::nullopt;
     for (int i = 0; i < m_exponent; ++i) {
@@ -274,8 +273,7 @@ QString Decimal::toString() const
 QString Decimal::toPlainString() const
 {
     // The user's own digits, when they were written without an exponent.
-    const bool sourceIsPlain = !m_source.empty()
-        && m_source.find_first_of("eE") == std::string::npos;
+    const bool sourceIsPlain = !m_source.empty() && m_source.find_first_of("eE") == std::string::npos;
     const std::string t = sourceIsPlain ? m_source : plainText();
     return QString::fromLatin1(t.data(), qsizetype(t.size()));
 }

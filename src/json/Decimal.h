@@ -33,8 +33,7 @@ public:
     Decimal() = default;
 
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Decimal(T value) // NOLINT: integers are decimals
+    requires(!std::same_as<T, bool>) Decimal(T value)  // NOLINT: integers are decimals
     {
         if constexpr (std::is_signed_v<T>) {
             m_negative = value < 0;
@@ -74,16 +73,12 @@ public:
 
     friend bool operator==(const Decimal& a, const Decimal& b)
     {
-        return a.isNegative() == b.isNegative() && a.m_exponent == b.m_exponent
-            && a.m_digits == b.m_digits;
+        return a.isNegative() == b.isNegative() && a.m_exponent == b.m_exponent && a.m_digits == b.m_digits;
     }
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
     std::size_t hash(std::size_t seed = 0) const noexcept;
-    friend std::size_t qHash(const Decimal& value, std::size_t seed = 0) noexcept
-    {
-        return value.hash(seed);
-    }
+    friend std::size_t qHash(const Decimal& value, std::size_t seed = 0) noexcept { return value.hash(seed); }
 
 private:
     void setMagnitude(unsigned long long magnitude);

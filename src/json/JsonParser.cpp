@@ -28,7 +28,9 @@ struct Failure {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : m_begin(text.data()), m_p(text.data()), m_end(text.data() + text.size()) {}
+    explicit Reader(std::string_view text)
+        : m_begin(text.data()), m_p(text.data()), m_end(text.data() + text.size())
+    {}
 
     JsonValue document()
     {
@@ -91,7 +93,7 @@ private:
     {
         if (depth > JsonParser::MaxDepth)
             fail("nesting is too deep");
-        ++m_p; // {
+        ++m_p;  // {
         JsonObject object;
         skipSpace();
         if (m_p != m_end && *m_p == '}') {
@@ -128,7 +130,7 @@ private:
     {
         if (depth > JsonParser::MaxDepth)
             fail("nesting is too deep");
-        ++m_p; // [
+        ++m_p;  // [
         JsonArray array;
         skipSpace();
         if (m_p != m_end && *m_p == ']') {
@@ -218,7 +220,7 @@ private:
     std::string readString()
     {
         const char* open = m_p;
-        ++m_p; // opening quote
+        ++m_p;  // opening quote
         std::string out;
         for (;;) {
             const char* run = m_p;
@@ -254,15 +256,32 @@ private:
             fail("the text ended inside an escape");
         const char e = *m_p++;
         switch (e) {
-        case '"': out += '"'; return;
-        case '\\': out += '\\'; return;
-        case '/': out += '/'; return;
-        case 'b': out += '\b'; return;
-        case 'f': out += '\f'; return;
-        case 'n': out += '\n'; return;
-        case 'r': out += '\r'; return;
-        case 't': out += '\t'; return;
-        case 'u': break;
+        case '"':
+            out += '"';
+            return;
+        case '\\':
+            out += '\\';
+            return;
+        case '/':
+            out += '/';
+            return;
+        case 'b':
+            out += '\b';
+            return;
+        case 'f':
+            out += '\f';
+            return;
+        case 'n':
+            out += '\n';
+            return;
+        case 'r':
+            out += '\r';
+            return;
+        case 't':
+            out += '\t';
+            return;
+        case 'u':
+            break;
         default:
             failAt(m_p - 1, "invalid escape");
         }
@@ -287,7 +306,7 @@ private:
     const char* m_end;
 };
 
-} // namespace
+}  // namespace
 
 Result<JsonValue, JsonParseError> JsonParser::parseLocated(std::string_view utf8)
 {
@@ -322,8 +341,8 @@ QString JsonParser::describePosition(std::string_view utf8, std::size_t offset)
     const std::string_view before = utf8.substr(0, offset);
     const std::size_t lineStart = before.rfind('\n');
     const std::size_t line = std::size_t(std::count(before.begin(), before.end(), '\n')) + 1;
-    const std::string_view lineText
-        = lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
+    const std::string_view lineText =
+        lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
     const std::size_t column = utf8::countCharacters(lineText) + 1;
     return QStringLiteral("line %1, column %2").arg(line).arg(column);
 }

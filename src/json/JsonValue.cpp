@@ -18,7 +18,7 @@ bool isPlainInteger(std::string_view text)
     return text.find_first_of(".eE") == std::string_view::npos;
 }
 
-} // namespace
+}  // namespace
 
 JsonObject::JsonObject() = default;
 JsonObject::~JsonObject() = default;
@@ -72,8 +72,8 @@ void JsonObject::append(std::string nameUtf8, JsonValue value)
 
 qsizetype JsonObject::remove(QAnyStringView name)
 {
-    const auto removed = std::erase_if(m_members,
-        [&](const Member& member) { return sameName(member.name, name); });
+    const auto removed =
+        std::erase_if(m_members, [&](const Member& member) { return sameName(member.name, name); });
     return qsizetype(removed);
 }
 
@@ -237,7 +237,7 @@ bool operator==(const JsonValue& a, const JsonValue& b)
             if constexpr (std::is_same_v<T, std::monostate>)
                 return true;
             else if constexpr (std::is_same_v<T, JsonValue::Number>)
-                return true; // handled above
+                return true;  // handled above
             else
                 return x == std::get<T>(b.m_data);
         },

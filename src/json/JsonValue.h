@@ -87,10 +87,7 @@ public:
     JsonValue(std::nullptr_t) {}
     JsonValue(bool value) : m_data(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    JsonValue(T value) : m_data(Number{Decimal(value).text()})
-    {
-    }
+    requires(!std::same_as<T, bool>) JsonValue(T value) : m_data(Number{Decimal(value).text()}) {}
     JsonValue(const Decimal& value) : m_data(Number{value.text()}) {}
     JsonValue(const QString& value) : m_data(value.toStdString()) {}
     JsonValue(QStringView value) : m_data(value.toString().toStdString()) {}
@@ -146,7 +143,7 @@ private:
 };
 
 struct JsonObject::Member {
-    std::string name; // UTF-8
+    std::string name;  // UTF-8
     JsonValue value;
 
     QString key() const { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
@@ -155,8 +152,23 @@ struct JsonObject::Member {
 
 // Member is complete only here, so JsonObject's inline functions that touch members follow.
 inline JsonObject::JsonObject(std::initializer_list<Member> members) : m_members(members) {}
-inline bool JsonObject::isEmpty() const { return m_members.empty(); }
-inline qsizetype JsonObject::size() const { return qsizetype(m_members.size()); }
-inline JsonObject::Members::const_iterator JsonObject::begin() const { return m_members.begin(); }
-inline JsonObject::Members::const_iterator JsonObject::end() const { return m_members.end(); }
-inline void JsonObject::reserve(std::size_t count) { m_members.reserve(count); }
+inline bool JsonObject::isEmpty() const
+{
+    return m_members.empty();
+}
+inline qsizetype JsonObject::size() const
+{
+    return qsizetype(m_members.size());
+}
+inline JsonObject::Members::const_iterator JsonObject::begin() const
+{
+    return m_members.begin();
+}
+inline JsonObject::Members::const_iterator JsonObject::end() const
+{
+    return m_members.end();
+}
+inline void JsonObject::reserve(std::size_t count)
+{
+    m_members.reserve(count);
+}

@@ -10,8 +10,7 @@ public:
     Writer(QByteArray& out, JsonWriter::Options options)
         : m_out(out), m_pretty(options.testFlag(JsonWriter::Pretty)),
           m_sorted(options.testFlag(JsonWriter::SortedKeys))
-    {
-    }
+    {}
 
     void value(const JsonValue& v, int depth)
     {
@@ -79,7 +78,7 @@ private:
             members.push_back(&member);
         if (m_sorted) {
             std::stable_sort(members.begin(), members.end(),
-                [](const auto* a, const auto* b) { return a->name < b->name; });
+                             [](const auto* a, const auto* b) { return a->name < b->name; });
         }
         m_out.append('{');
         bool first = true;
@@ -108,13 +107,27 @@ private:
             append(s.substr(run, i - run));
             run = i + 1;
             switch (c) {
-            case '"': m_out.append("\\\""); break;
-            case '\\': m_out.append("\\\\"); break;
-            case '\b': m_out.append("\\b"); break;
-            case '\f': m_out.append("\\f"); break;
-            case '\n': m_out.append("\\n"); break;
-            case '\r': m_out.append("\\r"); break;
-            case '\t': m_out.append("\\t"); break;
+            case '"':
+                m_out.append("\\\"");
+                break;
+            case '\\':
+                m_out.append("\\\\");
+                break;
+            case '\b':
+                m_out.append("\\b");
+                break;
+            case '\f':
+                m_out.append("\\f");
+                break;
+            case '\n':
+                m_out.append("\\n");
+                break;
+            case '\r':
+                m_out.append("\\r");
+                break;
+            case '\t':
+                m_out.append("\\t");
+                break;
             default: {
                 const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
                 m_out.append(escape, sizeof escape);
@@ -130,7 +143,7 @@ private:
     bool m_sorted;
 };
 
-} // namespace
+}  // namespace
 
 QByteArray JsonWriter::write(const JsonValue& value, Options options)
 {

@@ -22,9 +22,9 @@ int sequenceLength(std::string_view text) noexcept
             return 0;
         const auto b1 = static_cast<unsigned char>(text[1]);
         if (b0 == 0xE0 && b1 < 0xA0)
-            return 0; // overlong
+            return 0;  // overlong
         if (b0 == 0xED && b1 >= 0xA0)
-            return 0; // surrogate
+            return 0;  // surrogate
         return 3;
     }
     if (b0 >= 0xF0 && b0 <= 0xF4) {
@@ -32,9 +32,9 @@ int sequenceLength(std::string_view text) noexcept
             return 0;
         const auto b1 = static_cast<unsigned char>(text[1]);
         if (b0 == 0xF0 && b1 < 0x90)
-            return 0; // overlong
+            return 0;  // overlong
         if (b0 == 0xF4 && b1 >= 0x90)
-            return 0; // above U+10FFFF
+            return 0;  // above U+10FFFF
         return 4;
     }
     return 0;
@@ -51,8 +51,8 @@ char32_t decode(const char* text, int length) noexcept
     case 3:
         return char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
     default:
-        return char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12
-            | char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
+        return char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 |
+               (p[3] & 0x3F);
     }
 }
 
@@ -91,4 +91,4 @@ std::size_t countCharacters(std::string_view text) noexcept
     return count;
 }
 
-} // namespace utf8
+}  // namespace utf8

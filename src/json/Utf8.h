@@ -41,4 +41,4 @@ void append(String& out, char32_t c)
     }
 }
 
-} // namespace utf8
+}  // namespace utf8

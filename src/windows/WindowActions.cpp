@@ -1,52 +1,68 @@
 #include "windows/WindowActions.h"
 
 #include "platform/Platform.h"
+#include "platform/screens/DesktopCoordinates.h"
 #include "platform/screens/Screens.h"
 #include "platform/workspace/WorkspaceApplications.h"
-#include "platform/screens/DesktopCoordinates.h"
 #include "windows/WindowSnapAnimator.h"
 
 using namespace WindowAccess;
 
-
-
-QRectF WindowActions::targetFrame(const QRectF& visible, double primaryHeight, WindowSnapTarget target) {
+QRectF WindowActions::targetFrame(const QRectF& visible, double primaryHeight, WindowSnapTarget target)
+{
     const QRectF v = DesktopCoordinates::flipped(visible, primaryHeight);
     const double halfW = v.width() * 0.5;
     const double halfH = v.height() * 0.5;
     switch (target) {
-    case WindowSnapTarget::topHalf: return {v.x(), v.y(), v.width(), halfH};
-    case WindowSnapTarget::bottomHalf: return {v.x(), v.y() + halfH, v.width(), halfH};
-    case WindowSnapTarget::leftHalf: return {v.x(), v.y(), halfW, v.height()};
-    case WindowSnapTarget::rightHalf: return {v.x() + halfW, v.y(), halfW, v.height()};
-    case WindowSnapTarget::fullScreen: return v;
+    case WindowSnapTarget::topHalf:
+        return {v.x(), v.y(), v.width(), halfH};
+    case WindowSnapTarget::bottomHalf:
+        return {v.x(), v.y() + halfH, v.width(), halfH};
+    case WindowSnapTarget::leftHalf:
+        return {v.x(), v.y(), halfW, v.height()};
+    case WindowSnapTarget::rightHalf:
+        return {v.x() + halfW, v.y(), halfW, v.height()};
+    case WindowSnapTarget::fullScreen:
+        return v;
     }
     return v;
 }
 
-bool WindowActions::available(const char* action, const WindowActionLog& log) const {
-    if (m_platform.desktop.windowElements.isAvailable()) return true;
-    log.error(QStringLiteral("%1: window management needs an X11 session; nothing done").arg(QLatin1String(action)));
+bool WindowActions::available(const char* action, const WindowActionLog& log) const
+{
+    if (m_platform.desktop.windowElements.isAvailable())
+        return true;
+    log.error(QStringLiteral("%1: window management needs an X11 session; nothing done")
+                  .arg(QLatin1String(action)));
     return false;
 }
 
-void WindowActions::animate(const WindowElement& window, const QRectF& from, const QRectF& to, bool updateWhenDone) {
+void WindowActions::animate(const WindowElement& window, const QRectF& from, const QRectF& to,
+                            bool updateWhenDone)
+{
     WindowElements& elements = m_platform.desktop.windowElements;
     std::function<void()> completion;
-    if (updateWhenDone) completion = [this, window] { updateLastSnappedFrame(window); };
+    if (updateWhenDone)
+        completion = [this, window] { updateLastSnappedFrame(window); };
     m_animator.animateWindowFrame(
         window, from, to, WindowSnapAnimator::snapDuration,
-        [&elements, window](const QRectF& frame) { setWindowFrame(elements, window, frame); }, std::move(completion));
+        [&elements, window](const QRectF& frame) { setWindowFrame(elements, window, frame); },
+        std::move(completion));
 }
 
-void WindowActions::updateLastSnappedFrame(const WindowElement& window) {
+void WindowActions::updateLastSnappedFrame(const WindowElement& window)
+{
     const std::optional<QRectF> frame = windowFrame(m_platform.desktop.windowElements, window);
-    if (!frame) return;
-    if (WindowSnapStateStore::Entry* entry = m_snapStore.entry(window)) entry->lastSnappedFrame = *frame;
+    if (!frame)
+        return;
+    if (WindowSnapStateStore::Entry* entry = m_snapStore.entry(window))
+        entry->lastSnappedFrame = *frame;
 }
 
-void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActionLog& log) {
-    if (!available("Snap Window", log)) return;
+void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActionLog& log)
+{
+    if (!available("Snap Window", log))
+        return;
     const QList<ScreenInfo> screens = m_platform.desktop.screens.screens();
     const double h = DesktopCoordinates::primaryHeight(screens);
 
@@ -55,21 +71,24 @@ void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActio
     if (const std::optional<QPointF> pointer = m_platform.desktop.screens.pointerLocation()) {
         screen = DesktopCoordinates::screenContaining(screens, *pointer);
     }
-    if (!screen) screen = DesktopCoordinates::primaryScreen(screens);
+    if (!screen)
+        screen = DesktopCoordinates::primaryScreen(screens);
     if (!screen) {
         log.error(QStringLiteral("Snap Window: no screen available"));
         return;
     }
     const QRectF target_ = targetFrame(DesktopCoordinates::flipped(screen->usableFrame(), h), h, target);
 
-    const std::optional<WorkspaceApplication> app = m_platform.desktop.workspaceApplications.frontmostApplication();
+    const std::optional<WorkspaceApplication> app =
+        m_platform.desktop.workspaceApplications.frontmostApplication();
     if (!app) {
         log.error(QStringLiteral("Snap Window: no frontmost application"));
         return;
     }
     const FocusedWindowAnswer focused = m_platform.desktop.windowElements.focusedWindow(app->pid);
     if (!focused.window) {
-        log.error(QStringLiteral("Snap Window: failed to get focused window (err=%1)").arg(int(focused.error)));
+        log.error(
+            QStringLiteral("Snap Window: failed to get focused window (err=%1)").arg(int(focused.error)));
         return;
     }
     const WindowElement window = *focused.window;
@@ -102,8 +121,10 @@ void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActio
     log.info(QStringLiteral("Snap Window: %1 to %2").arg(appName, describe(target_)));
 }
 
-void WindowActions::toggleMaximizeWindow(const WindowActionLog& log) {
-    if (!available("Maximize Window", log)) return;
+void WindowActions::toggleMaximizeWindow(const WindowActionLog& log)
+{
+    if (!available("Maximize Window", log))
+        return;
     const std::optional<WindowElement> last = std::exchange(m_minimizeStore.lastMinimized, std::nullopt);
     if (last && isWindowMinimized(m_platform.desktop.windowElements, *last)) {
         (void)m_platform.desktop.windowElements.setMinimized(*last, false);
@@ -113,10 +134,13 @@ void WindowActions::toggleMaximizeWindow(const WindowActionLog& log) {
     snapFocusedWindow(WindowSnapTarget::fullScreen, log);
 }
 
-void WindowActions::toggleMinimizeWindow(const WindowActionLog& log) {
-    if (!available("Minimize Window", log)) return;
+void WindowActions::toggleMinimizeWindow(const WindowActionLog& log)
+{
+    if (!available("Minimize Window", log))
+        return;
     WindowElements& elements = m_platform.desktop.windowElements;
-    const std::optional<WindowElement> window = focusedWindow(elements, m_platform.desktop.workspaceApplications);
+    const std::optional<WindowElement> window =
+        focusedWindow(elements, m_platform.desktop.workspaceApplications);
 
     if (window) {
         const WindowSnapStateStore::Entry* entry = m_snapStore.entry(*window);
@@ -125,7 +149,8 @@ void WindowActions::toggleMinimizeWindow(const WindowActionLog& log) {
             framesMatch(*current, entry->lastSnappedFrame, unmovedTolerance)) {
             const QRectF original = *m_snapStore.take(*window);
             animate(*window, *current, original, false);
-            log.info(QStringLiteral("Minimize Window: focused window was maximized; restored to pre-maximize frame"));
+            log.info(QStringLiteral(
+                "Minimize Window: focused window was maximized; restored to pre-maximize frame"));
             return;
         }
     }

@@ -21,7 +21,8 @@ public:
 
     WindowActions(const Platform& platform, WindowSnapStateStore& snapStore, WindowSnapAnimator& animator,
                   WindowMinimizeStateStore& minimizeStore)
-        : m_platform(platform), m_snapStore(snapStore), m_animator(animator), m_minimizeStore(minimizeStore) {}
+        : m_platform(platform), m_snapStore(snapStore), m_animator(animator), m_minimizeStore(minimizeStore)
+    {}
 
     void snapFocusedWindow(WindowSnapTarget target, const WindowActionLog& log);
     void toggleMaximizeWindow(const WindowActionLog& log);

@@ -9,7 +9,9 @@ class WindowStackManager;
 // and by the window-switching actions (WindowStackManager).
 class WindowOperationsProvider final : public WindowOperations {
 public:
-    WindowOperationsProvider(WindowActions& actions, WindowStackManager& stack) : m_actions(actions), m_stack(stack) {}
+    WindowOperationsProvider(WindowActions& actions, WindowStackManager& stack)
+        : m_actions(actions), m_stack(stack)
+    {}
 
     void snapFocusedWindow(Half half, const SystemLogHandle& log) override;
     void toggleMaximizeWindow(const SystemLogHandle& log) override;

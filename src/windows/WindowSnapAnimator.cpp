@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-
 void WindowSnapAnimator::animateWindowFrame(const WindowElement& window, const QRectF& from, const QRectF& to,
-                                            double duration, Apply apply, std::function<void()> completion) {
+                                            double duration, Apply apply, std::function<void()> completion)
+{
     m_running.erase(window);  // stops its timer; its completion is dropped
     const bool close = std::abs(from.x() - to.x()) < 0.5 && std::abs(from.y() - to.y()) < 0.5 &&
-                       std::abs(from.width() - to.width()) < 0.5 && std::abs(from.height() - to.height()) < 0.5;
+                       std::abs(from.width() - to.width()) < 0.5 &&
+                       std::abs(from.height() - to.height()) < 0.5;
     if (close) {
         apply(to);
-        if (completion) completion();
+        if (completion)
+            completion();
         return;
     }
     auto animation = std::make_unique<Animation>();
@@ -26,9 +28,11 @@ void WindowSnapAnimator::animateWindowFrame(const WindowElement& window, const Q
     m_running[window] = std::move(animation);
 }
 
-void WindowSnapAnimator::step(const WindowElement& window) {
+void WindowSnapAnimator::step(const WindowElement& window)
+{
     const auto it = m_running.find(window);
-    if (it == m_running.end()) return;
+    if (it == m_running.end())
+        return;
     Animation& a = *it->second;
     const double elapsed = std::chrono::duration<double>(m_scheduler->now() - a.start).count();
     const double t = a.duration > 0 ? std::clamp(elapsed / a.duration, 0.0, 1.0) : 1.0;
@@ -39,7 +43,8 @@ void WindowSnapAnimator::step(const WindowElement& window) {
         const std::function<void()> completion = std::move(a.completion);
         m_running.erase(it);
         apply(to);
-        if (completion) completion();
+        if (completion)
+            completion();
         return;
     }
     const double e = 1.0 - std::pow(1.0 - t, 3.0);

@@ -24,8 +24,8 @@ public:
 
     // Frames closer than 0.5 point in every part are applied at once and complete before this
     // returns.
-    void animateWindowFrame(const WindowElement& window, const QRectF& from, const QRectF& to, double duration,
-                            Apply apply, std::function<void()> completion);
+    void animateWindowFrame(const WindowElement& window, const QRectF& from, const QRectF& to,
+                            double duration, Apply apply, std::function<void()> completion);
     bool isRunning(const WindowElement& window) const { return m_running.count(window) != 0; }
 
 private:

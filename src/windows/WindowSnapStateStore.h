@@ -22,7 +22,6 @@ public:
         QRectF lastSnappedFrame;  // where the window really ended up after the latest snap
     };
 
-
     std::optional<int> entryIndex(const WindowElement& window) const;
     Entry* entry(const WindowElement& window);
     // Replaces any entry of the window with a new newest one; drops the oldest beyond 32.

@@ -1,17 +1,20 @@
 #include "actions/ActionsFixture.h"
 #include "input/EventPipelineHarness.h"
 #include "input/events/OwnEventMarkers.h"
-#include "json/JsonWriter.h"
-#include "platform/events/sim/SimEvents.h"
 #include "input/flickmoor/GestureEvent.h"
 #include "platform/events/SystemDefinedKeyEvent.h"
+#include "platform/events/sim/SimEvents.h"
+#include "json/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(QStringLiteral(" | ")).toStdString(); }
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << list.join(QStringLiteral(" | ")).toStdString();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -19,7 +22,8 @@ namespace {
 using SimpleAction = MappingAction::SimpleAction;
 using Distance = MappingAction::Distance;
 
-QString describe(const InputEvent& e, bool atHid) {
+QString describe(const InputEvent& e, bool atHid)
+{
     const QString where = atHid ? QStringLiteral("hid ") : QStringLiteral("session ");
     const QString mark = e.userData() == OwnEventMarker::keystroke ? QStringLiteral(" marked") : QString();
     switch (e.type) {
@@ -32,7 +36,10 @@ QString describe(const InputEvent& e, bool atHid) {
                            .arg(mark);
     case InputEventType::systemDefined: {
         const auto press = systemDefinedKeyPress(e);
-        return where + QStringLiteral("system key %1 %2%3").arg(press->keyType).arg(press->keyDown ? "down" : "up").arg(mark);
+        return where + QStringLiteral("system key %1 %2%3")
+                           .arg(press->keyType)
+                           .arg(press->keyDown ? "down" : "up")
+                           .arg(mark);
     }
     case InputEventType::scrollWheel:
         if (e.integerField(EventField::scrollIsContinuous)) {
@@ -58,20 +65,21 @@ QString describe(const InputEvent& e, bool atHid) {
 }
 
 // Runs one action on a fresh world and lists everything it did.
-QStringList effectsOf(const MappingAction& action) {
+QStringList effectsOf(const MappingAction& action)
+{
     auto f = std::make_unique<ActionsFixture>();
     f->simulated().workspace.downloads = QStringLiteral("/home/u/Downloads");
     f->add(1, ActionsFixture::editor, QRectF(100, 100, 400, 300));
     f->add(2, ActionsFixture::viewer, QRectF(200, 150, 400, 300));
     std::vector<InputEvent> atHid;
     auto tap = f->simulated().eventTaps.createTap({.location = EventTapLocation::hid,
-                                            .placement = EventTapPlacement::headInsert,
-                                            .options = EventTapOptions::listenOnly,
-                                            .mask = ~EventMask(0)},
-                                           [&](EventTapProxy, InputEvent& e) {
-                                               atHid.push_back(e);
-                                               return EventTapAnswer::pass();
-                                           });
+                                                   .placement = EventTapPlacement::headInsert,
+                                                   .options = EventTapOptions::listenOnly,
+                                                   .mask = ~EventMask(0)},
+                                                  [&](EventTapProxy, InputEvent& e) {
+                                                      atHid.push_back(e);
+                                                      return EventTapAnswer::pass();
+                                                  });
     const auto before = f->world().stack;
     const Status status = f->executor.executeAction(action, f->buttonActions);
     f->advance(2000);
@@ -80,24 +88,39 @@ QStringList effectsOf(const MappingAction& action) {
     std::size_t hidSeen = 0;
     for (const InputEvent& e : f->simulated().eventTaps.delivered) {
         const bool fromHid = hidSeen < atHid.size() && atHid[hidSeen] == e;
-        if (fromHid) ++hidSeen;
+        if (fromHid)
+            ++hidSeen;
         out << describe(e, fromHid);
     }
-    for (DesktopAction a : f->simulated().desktopActions.performed) out << QStringLiteral("desktop ") + desktopActionName(a);
-    for (const QString& path : f->simulated().workspace.opened) out << QStringLiteral("open ") + path;
-    for (const auto& p : f->simulated().launcher.launches()) out << QStringLiteral("launch ") + p->request.program + u' ' + p->request.arguments.join(u'|');
-    for (const auto& r : f->simulated().screenCapture.pending) out << (r.kind == CaptureKind::area ? QStringLiteral("capture area") : QStringLiteral("capture whole screen"));
+    for (DesktopAction a : f->simulated().desktopActions.performed)
+        out << QStringLiteral("desktop ") + desktopActionName(a);
+    for (const QString& path : f->simulated().workspace.opened)
+        out << QStringLiteral("open ") + path;
+    for (const auto& p : f->simulated().launcher.launches())
+        out << QStringLiteral("launch ") + p->request.program + u' ' + p->request.arguments.join(u'|');
+    for (const auto& r : f->simulated().screenCapture.pending)
+        out << (r.kind == CaptureKind::area ? QStringLiteral("capture area")
+                                            : QStringLiteral("capture whole screen"));
     out << f->shell.calls << f->panels.calls;
     const auto& after = f->world().stack;
     for (const auto& w : after) {
-        auto old = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.number == w.number; });
+        auto old =
+            std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.number == w.number; });
         if (old->frame != w.frame) {
-            out << QStringLiteral("window %1 to %2,%3 %4x%5").arg(w.number).arg(w.frame.x()).arg(w.frame.y()).arg(w.frame.width()).arg(w.frame.height());
+            out << QStringLiteral("window %1 to %2,%3 %4x%5")
+                       .arg(w.number)
+                       .arg(w.frame.x())
+                       .arg(w.frame.y())
+                       .arg(w.frame.width())
+                       .arg(w.frame.height());
         }
-        if (old->minimized != w.minimized) out << QStringLiteral("window %1 minimized").arg(w.number);
+        if (old->minimized != w.minimized)
+            out << QStringLiteral("window %1 minimized").arg(w.number);
     }
-    if (before.first().number != after.first().number) out << QStringLiteral("window %1 in front").arg(after.first().number);
-    if (!status) out << QStringLiteral("failure ") + status.message();
+    if (before.first().number != after.first().number)
+        out << QStringLiteral("window %1 in front").arg(after.first().number);
+    if (!status)
+        out << QStringLiteral("failure ") + status.message();
     return out;
 }
 
@@ -106,16 +129,20 @@ struct Case {
     QStringList effects;
 };
 
-QStringList keyPair(int keyType) {
-    return {QStringLiteral("hid system key %1 down marked").arg(keyType), QStringLiteral("hid system key %1 up marked").arg(keyType)};
+QStringList keyPair(int keyType)
+{
+    return {QStringLiteral("hid system key %1 down marked").arg(keyType),
+            QStringLiteral("hid system key %1 up marked").arg(keyType)};
 }
 
-QStringList click(int down, int up, int button) {
+QStringList click(int down, int up, int button)
+{
     return {QStringLiteral("session type %1 button %2 at 300,300").arg(down).arg(button),
             QStringLiteral("session type %1 button %2 at 300,300").arg(up).arg(button)};
 }
 
-QStringList zoom(const char* amount) {
+QStringList zoom(const char* amount)
+{
     return {QStringLiteral("session gesture 8 phase 1 magnification 0"),
             QStringLiteral("session gesture 8 phase 2 magnification %1").arg(QLatin1StringView(amount)),
             QStringLiteral("session gesture 8 phase 4 magnification 0")};
@@ -124,7 +151,8 @@ QStringList zoom(const char* amount) {
 // Every simple action and every kind with a payload, with what it does to the platform, the
 // windows and the parts of the program above the actions. The screenshot folder is the
 // default one under the temporary home.
-TEST(ActionExecutor, EachActionHasItsEffectAndNoOther) {
+TEST(ActionExecutor, EachActionHasItsEffectAndNoOther)
+{
     const QStringList nothing;
     // Rotating shows the stack panel and brings the next window forward; browsing shows the
     // browse overlay and raises the neighbouring window.
@@ -194,16 +222,20 @@ TEST(ActionExecutor, EachActionHasItsEffectAndNoOther) {
         {MappingAction::run(QStringLiteral("echo 'a b' > /dev/null; exit 3")),
          {"launch /bin/bash -c|echo 'a b' > /dev/null; exit 3"}},
         {MappingAction::mouseWheelScrollDown(Distance::line(5)), {"session wheel lines -5,0"}},
-        {MappingAction::mouseWheelScrollUp(Distance::pixel(Decimal::fromString(QStringLiteral("12.5")).value())),
+        {MappingAction::mouseWheelScrollUp(
+             Distance::pixel(Decimal::fromString(QStringLiteral("12.5")).value())),
          {"session wheel points 12.5,0"}},
-        {MappingAction::mouseWheelScrollDown(Distance::pixel(Decimal::fromString(QStringLiteral("12.5")).value())),
+        {MappingAction::mouseWheelScrollDown(
+             Distance::pixel(Decimal::fromString(QStringLiteral("12.5")).value())),
          {"session wheel points -12.5,0"}},
         {MappingAction::mouseWheelScrollLeft(Distance::auto_()), {"session wheel lines 0,3"}},
         {MappingAction::mouseWheelScrollRight(Distance::line(-2)), {"session wheel lines 0,2"}},
         {MappingAction::mouseWheelScrollUp(Distance::line(qint64(1) << 31)), nothing},
-        {MappingAction::mouseWheelScrollDown(Distance::line(qint64(1) << 31)), {"session wheel lines -2147483648,0"}},
+        {MappingAction::mouseWheelScrollDown(Distance::line(qint64(1) << 31)),
+         {"session wheel lines -2147483648,0"}},
         {MappingAction::customGesture(QStringLiteral("g1")), nothing},
-        {MappingAction::keystroke(4, 0x100000), {"hid key down 4 flags=100000 marked", "hid key up 4 flags=100000 marked"}},
+        {MappingAction::keystroke(4, 0x100000),
+         {"hid key down 4 flags=100000 marked", "hid key up 4 flags=100000 marked"}},
         {MappingAction::keystroke(36, 0), {"hid key down 36 flags=0 marked", "hid key up 36 flags=0 marked"}},
         {MappingAction::openFileOrApp(QStringLiteral("/")), {"open /"}},
         {MappingAction::openFileOrApp(QStringLiteral("/no/such/file")), nothing},
@@ -218,7 +250,8 @@ TEST(ActionExecutor, EachActionHasItsEffectAndNoOther) {
 
 // A failing desktop switch is reported by the runner on standard output and as a notable
 // error line of the debug log; any other action runs silently there apart from its announcement.
-TEST(ActionExecutor, RunActionReportsAFailedDesktopSwitch) {
+TEST(ActionExecutor, RunActionReportsAFailedDesktopSwitch)
+{
     ActionsFixture f;
     f.simulated().desktopActions.unavailable = {DesktopAction::desktopLeft};
     f.debugLog.startLog();
@@ -226,18 +259,25 @@ TEST(ActionExecutor, RunActionReportsAFailedDesktopSwitch) {
         MappingAction action;
         bool fails;
     };
-    const Case cases[] = {{SimpleAction::missionControlSpaceLeft, true}, {SimpleAction::missionControlSpaceRight, false}};
+    const Case cases[] = {{SimpleAction::missionControlSpaceLeft, true},
+                          {SimpleAction::missionControlSpaceRight, false}};
     for (const Case& c : cases) {
         const QString text = c.action.description(f.simulated().preferences);
         testing::internal::CaptureStdout();
         f.executor.execute(c.action, f.buttonActions);
         const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
-        EXPECT_TRUE(out.startsWith(QStringLiteral("[ActionExecutor] Execute action: ") + text + u'\n')) << out.toStdString();
-        EXPECT_EQ(out.contains(QStringLiteral("[ActionExecutor] Failed to execute: ") + text + QStringLiteral(": ")), c.fails)
+        EXPECT_TRUE(out.startsWith(QStringLiteral("[ActionExecutor] Execute action: ") + text + u'\n'))
+            << out.toStdString();
+        EXPECT_EQ(out.contains(QStringLiteral("[ActionExecutor] Failed to execute: ") + text +
+                               QStringLiteral(": ")),
+                  c.fails)
             << out.toStdString();
         f.debugLog.flushLog();
-        const QString milestones = QString::fromUtf8(readAll(f.simulated().paths.dataFolder() + QStringLiteral("/Tervalin/Logs/milestone-a.txt")));
-        EXPECT_EQ(milestones.contains(QStringLiteral("execute failed action=") + text + QStringLiteral(" error=")), c.fails)
+        const QString milestones = QString::fromUtf8(
+            readAll(f.simulated().paths.dataFolder() + QStringLiteral("/Tervalin/Logs/milestone-a.txt")));
+        EXPECT_EQ(
+            milestones.contains(QStringLiteral("execute failed action=") + text + QStringLiteral(" error=")),
+            c.fails)
             << milestones.toStdString();
         // The gesture path runs actions inline and reports the outcome itself.
         EXPECT_EQ(f.executor.executeInline(c.action, f.buttonActions).has_value(), c.fails);
@@ -246,7 +286,8 @@ TEST(ActionExecutor, RunActionReportsAFailedDesktopSwitch) {
 
 // A keystroke action bound to the very shortcut it types: its keys carry the marker, pass the
 // program's own tap untouched and reach the applications, and the shortcut does not run again.
-TEST(ActionExecutor, PostedKeystrokesPassTheProgramsTapWithoutRunningShortcuts) {
+TEST(ActionExecutor, PostedKeystrokesPassTheProgramsTapWithoutRunningShortcuts)
+{
     EventPipelineHarness pipeline;
     ActionsParts parts(pipeline.sim.platform, pipeline.sim);
     pipeline.actions.registerRunner(&parts.executor);

@@ -7,8 +7,8 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
 #include "windows/WindowActions.h"
-#include "windows/WindowSnapAnimator.h"
 #include "windows/WindowOperationsProvider.h"
+#include "windows/WindowSnapAnimator.h"
 #include "windows/WindowStackManager.h"
 #include "windows/WindowStackPanels.h"
 #include "windows/WindowWorldFixture.h"
@@ -18,24 +18,32 @@
 // The parts of the program above the actions, as a record of what they were asked.
 struct RecordingShell final : ActionShell {
     void showScreenshotPopover(const QString& path) override { calls << QStringLiteral("popover ") + path; }
-    void showTextDetectedPopover(const std::optional<QString>& text) override {
+    void showTextDetectedPopover(const std::optional<QString>& text) override
+    {
         calls << QStringLiteral("text popover ") + text.value_or(QStringLiteral("<none>"));
     }
-    void showTranslatePopover(const std::optional<QString>& text) override {
+    void showTranslatePopover(const std::optional<QString>& text) override
+    {
         calls << QStringLiteral("translate popover ") + text.value_or(QStringLiteral("<none>"));
     }
-    void showRecognizingPopover(const QString& label) override { calls << QStringLiteral("recognizing ") + label; }
+    void showRecognizingPopover(const QString& label) override
+    {
+        calls << QStringLiteral("recognizing ") + label;
+    }
     void refreshScreenshotGallery() override { calls << QStringLiteral("refresh"); }
-    bool copyPngToPasteboard(const QByteArray& png) override {
+    bool copyPngToPasteboard(const QByteArray& png) override
+    {
         calls << QStringLiteral("copy png");
         copiedPng = png;
         return pasteboardWorks;
     }
-    bool copyTextToPasteboard(const QString& text) override {
+    bool copyTextToPasteboard(const QString& text) override
+    {
         calls << QStringLiteral("copy text ") + text;
         return pasteboardWorks;
     }
-    void openScreenshotEditor(const QImage& image, QPointF point, const QString& savePath) override {
+    void openScreenshotEditor(const QImage& image, QPointF point, const QString& savePath) override
+    {
         calls << QStringLiteral("editor %1x%2 at %3,%4 to %5")
                      .arg(image.width())
                      .arg(image.height())
@@ -43,9 +51,11 @@ struct RecordingShell final : ActionShell {
                      .arg(point.y())
                      .arg(savePath);
     }
-    void showWindowAtPointer(PointerWindow window, QPointF point) override {
+    void showWindowAtPointer(PointerWindow window, QPointF point) override
+    {
         calls << QStringLiteral("%1 at %2,%3")
-                     .arg(window == PointerWindow::emojiPicker ? QStringLiteral("emoji") : QStringLiteral("clipboard"))
+                     .arg(window == PointerWindow::emojiPicker ? QStringLiteral("emoji")
+                                                               : QStringLiteral("clipboard"))
                      .arg(point.x())
                      .arg(point.y());
     }
@@ -56,13 +66,15 @@ struct RecordingShell final : ActionShell {
 };
 
 struct RecordingPanels final : WindowStackPanels {
-    quint64 showStackSelector(const QList<Row>&, int index, QPointF) override {
+    quint64 showStackSelector(const QList<Row>&, int index, QPointF) override
+    {
         calls << QStringLiteral("stack selector %1").arg(index);
         return 1;
     }
     void updateRowImage(quint64, int, const QImage&) override {}
     void dismissStackSelector(const QRectF&) override {}
-    void showBrowseOverlay(const QList<WindowEntry>& entries, int index, QPointF) override {
+    void showBrowseOverlay(const QList<WindowEntry>& entries, int index, QPointF) override
+    {
         calls << QStringLiteral("browse overlay %1 of %2").arg(index).arg(entries.size());
     }
     void dismissBrowseOverlay(std::optional<QRectF>) override {}
@@ -70,7 +82,9 @@ struct RecordingPanels final : WindowStackPanels {
 };
 
 struct ScriptedRecognizer final : ScreenTextRecognizer {
-    void recognize(const QImage& image, const QString& label, std::function<void(std::optional<QString>)> done) override {
+    void recognize(const QImage& image, const QString& label,
+                   std::function<void(std::optional<QString>)> done) override
+    {
         seen << QStringLiteral("%1 %2x%3").arg(label).arg(image.width()).arg(image.height());
         pending = std::move(done);
     }
@@ -85,7 +99,8 @@ struct ActionsParts {
 
     explicit ActionsParts(Platform& platform, SimPlatform& sim) : platform(platform), sim(sim) {}
 
-    std::function<void(std::function<void()>)> toMain() {
+    std::function<void(std::function<void()>)> toMain()
+    {
         return [scheduler = &sim.scheduler](std::function<void()> work) {
             scheduler->schedule(std::chrono::milliseconds(0), std::move(work));
         };
@@ -113,7 +128,8 @@ struct ActionsParts {
                              .screenshots = screenshots,
                              .screenText = screenText,
                              .shell = shell}};
-    EventLog buttonActions{sim.systemLog, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("ButtonActions")};
+    EventLog buttonActions{sim.systemLog, QStringLiteral("com.tervalin.Tervalin"),
+                           QStringLiteral("ButtonActions")};
 };
 
 struct ActionsFixture : WindowWorldFixture, ActionsParts {

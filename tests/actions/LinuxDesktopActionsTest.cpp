@@ -11,19 +11,22 @@ namespace {
 
 class LinuxDesktopActionsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         display = new XvfbDisplay;
         if (!display->start()) {
             delete display;
             display = nullptr;
         }
     }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete display;
         display = nullptr;
     }
 
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(display) << "Xvfb or openbox did not start";
         const QByteArray name = display->name.toLatin1();
         watcher = xcb_connect(name.constData(), nullptr);
@@ -34,18 +37,20 @@ protected:
         ASSERT_TRUE(waitForWindowManager(ewmh, ewmh.screens[0]->root));
         xcb_ewmh_request_change_current_desktop(&ewmh, 0, 0, XCB_CURRENT_TIME);
         xcb_flush(watcher);
-        ASSERT_TRUE(waitFor([&] { return desktops() >= 2 && current() == 0; })) << desktops() << " desktops, at " << current();
+        ASSERT_TRUE(waitFor([&] { return desktops() >= 2 && current() == 0; }))
+            << desktops() << " desktops, at " << current();
         // A window on the first desktop: the window manager only shows the desktop when it has
         // a window to hide.
         window = xcb_generate_id(watcher);
         const xcb_window_t root = ewmh.screens[0]->root;
-        xcb_create_window(watcher, XCB_COPY_FROM_PARENT, window, root, 50, 50, 200, 150, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(watcher, XCB_COPY_FROM_PARENT, window, root, 50, 50, 200, 150, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_ewmh_set_wm_window_type(&ewmh, window, 1, &ewmh._NET_WM_WINDOW_TYPE_NORMAL);
         // A window mapped while the manager is still settling can be missed; it is mapped again.
         const auto listed = [&] {
             xcb_ewmh_get_windows_reply_t list;
-            if (!xcb_ewmh_get_windows_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, 0), &list, nullptr)) return false;
+            if (!xcb_ewmh_get_windows_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, 0), &list, nullptr))
+                return false;
             const bool any = list.windows_len > 0;
             xcb_ewmh_get_windows_reply_wipe(&list);
             return any;
@@ -60,28 +65,35 @@ protected:
         ASSERT_TRUE(managed);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         actions.reset();
         if (watcher) {
-            if (window) xcb_destroy_window(watcher, window);
+            if (window)
+                xcb_destroy_window(watcher, window);
             xcb_flush(watcher);
             xcb_ewmh_connection_wipe(&ewmh);
             xcb_disconnect(watcher);
         }
-        if (own) xcb_disconnect(own);
+        if (own)
+            xcb_disconnect(own);
     }
 
-    uint32_t current() {
+    uint32_t current()
+    {
         uint32_t value = 99;
         xcb_ewmh_get_current_desktop_reply(&ewmh, xcb_ewmh_get_current_desktop(&ewmh, 0), &value, nullptr);
         return value;
     }
-    uint32_t desktops() {
+    uint32_t desktops()
+    {
         uint32_t value = 0;
-        xcb_ewmh_get_number_of_desktops_reply(&ewmh, xcb_ewmh_get_number_of_desktops(&ewmh, 0), &value, nullptr);
+        xcb_ewmh_get_number_of_desktops_reply(&ewmh, xcb_ewmh_get_number_of_desktops(&ewmh, 0), &value,
+                                              nullptr);
         return value;
     }
-    uint32_t showing() {
+    uint32_t showing()
+    {
         uint32_t value = 0;
         xcb_ewmh_get_showing_desktop_reply(&ewmh, xcb_ewmh_get_showing_desktop(&ewmh, 0), &value, nullptr);
         return value;
@@ -97,7 +109,8 @@ protected:
 
 // Moving left and right goes one desktop at a time and stops at the first and the last;
 // showing the desktop toggles. Each step is read back from the root window.
-TEST_F(LinuxDesktopActionsTest, SwitchingAndShowingTheDesktopChangeTheRootWindow) {
+TEST_F(LinuxDesktopActionsTest, SwitchingAndShowingTheDesktopChangeTheRootWindow)
+{
     actions = std::make_unique<LinuxDesktopActions>([this] { return own; }, QStringLiteral("openbox"));
     struct Step {
         DesktopAction action;
@@ -110,7 +123,8 @@ TEST_F(LinuxDesktopActionsTest, SwitchingAndShowingTheDesktopChangeTheRootWindow
         {DesktopAction::showDesktop, 0, 0},
         {DesktopAction::desktopLeft, 0, 0},  // already the first
     };
-    for (uint32_t d = 1; d <= last; ++d) steps.push_back({DesktopAction::desktopRight, d, 0});
+    for (uint32_t d = 1; d <= last; ++d)
+        steps.push_back({DesktopAction::desktopRight, d, 0});
     steps.push_back({DesktopAction::desktopRight, last, 0});  // already the last
     steps.push_back({DesktopAction::desktopLeft, last - 1, 0});
     int index = 0;
@@ -124,7 +138,8 @@ TEST_F(LinuxDesktopActionsTest, SwitchingAndShowingTheDesktopChangeTheRootWindow
 }
 
 // What the desktop cannot do fails and changes nothing.
-TEST_F(LinuxDesktopActionsTest, WhatTheDesktopCannotDoFails) {
+TEST_F(LinuxDesktopActionsTest, WhatTheDesktopCannotDoFails)
+{
     struct Case {
         const char* name;
         bool withDisplay;
@@ -138,7 +153,8 @@ TEST_F(LinuxDesktopActionsTest, WhatTheDesktopCannotDoFails) {
         {"no display to show the desktop on", false, QStringLiteral("openbox"), DesktopAction::showDesktop},
     };
     for (const Case& c : cases) {
-        LinuxDesktopActions subject([&]() -> xcb_connection_t* { return c.withDisplay ? own : nullptr; }, c.desktop);
+        LinuxDesktopActions subject([&]() -> xcb_connection_t* { return c.withDisplay ? own : nullptr; },
+                                    c.desktop);
         const Status status = subject.perform(c.action);
         EXPECT_FALSE(status.ok()) << c.name;
         QThread::msleep(100);

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(QStringLiteral(" | ")).toStdString(); }
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << list.join(QStringLiteral(" | ")).toStdString();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -16,18 +19,25 @@ using Purpose = ScreenTextCapture::Purpose;
 struct TextFixture : ActionsFixture {
     // The debug log keeps a failed capture on a pool thread that uses the log.
     ~TextFixture() { QThreadPool::globalInstance()->waitForDone(); }
-    QStringList lines() {
+    QStringList lines()
+    {
         QStringList out;
-        for (const SystemLogEntry& e : simulated().systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {})) {
-            if (e.category == QLatin1StringView("ButtonActions")) out << e.message;
+        for (const SystemLogEntry& e :
+             simulated().systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {})) {
+            if (e.category == QLatin1StringView("ButtonActions"))
+                out << e.message;
         }
         return out;
     }
-    QStringList temporaryFiles() { return QDir(*simulated().paths.temporaryFolder()).entryList(QDir::Files | QDir::System); }
+    QStringList temporaryFiles()
+    {
+        return QDir(*simulated().paths.temporaryFolder()).entryList(QDir::Files | QDir::System);
+    }
     bool gateHeld() { return screenText.gate().state().first; }
 };
 
-QImage picture() {
+QImage picture()
+{
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
@@ -35,7 +45,8 @@ QImage picture() {
 
 // Each way a text capture ends: what the user is shown, what is logged, and that the gate is
 // released and the temporary file gone every time.
-TEST(ScreenTextCapture, EachEndingReleasesTheGateAndRemovesTheFile) {
+TEST(ScreenTextCapture, EachEndingReleasesTheGateAndRemovesTheFile)
+{
     enum class End { cancelled, failed, missing, unreadable, text, noText, unavailable };
     struct Case {
         const char* name;
@@ -46,14 +57,36 @@ TEST(ScreenTextCapture, EachEndingReleasesTheGateAndRemovesTheFile) {
     };
     const std::vector<Case> cases = {
         {"cancelled", Purpose::detectText, End::cancelled, {}, "DetectText: screenshot cancelled or failed"},
-        {"failed", Purpose::translate, End::failed, {}, "Translate: failed to capture the screen: no display"},
+        {"failed",
+         Purpose::translate,
+         End::failed,
+         {},
+         "Translate: failed to capture the screen: no display"},
         {"no file", Purpose::detectText, End::missing, {}, "DetectText: screenshot file not found"},
-        {"not an image", Purpose::detectText, End::unreadable, {}, "DetectText: failed to load image for OCR"},
-        {"text found", Purpose::detectText, End::text, {"copy text a\nb", "text popover a\nb"},
+        {"not an image",
+         Purpose::detectText,
+         End::unreadable,
+         {},
+         "DetectText: failed to load image for OCR"},
+        {"text found",
+         Purpose::detectText,
+         End::text,
+         {"copy text a\nb", "text popover a\nb"},
          "DetectText: recognized 3 characters"},
-        {"text to translate", Purpose::translate, End::text, {"translate popover a\nb"}, "Translate: recognized 3 characters"},
-        {"nothing found", Purpose::detectText, End::noText, {"text popover <none>"}, "DetectText: no text recognized"},
-        {"nothing to translate", Purpose::translate, End::unavailable, {"translate popover <none>"},
+        {"text to translate",
+         Purpose::translate,
+         End::text,
+         {"translate popover a\nb"},
+         "Translate: recognized 3 characters"},
+        {"nothing found",
+         Purpose::detectText,
+         End::noText,
+         {"text popover <none>"},
+         "DetectText: no text recognized"},
+        {"nothing to translate",
+         Purpose::translate,
+         End::unavailable,
+         {"translate popover <none>"},
          "Translate: no text recognized"},
     };
     for (const Case& c : cases) {
@@ -63,21 +96,29 @@ TEST(ScreenTextCapture, EachEndingReleasesTheGateAndRemovesTheFile) {
         const QString path = f.simulated().screenCapture.pending.front().path;
         EXPECT_TRUE(f.gateHeld()) << c.name;
         switch (c.end) {
-        case End::cancelled: f.simulated().screenCapture.finish(CaptureOutcome::cancelled()); break;
-        case End::failed: f.simulated().screenCapture.finish(CaptureOutcome::failed(QStringLiteral("no display"))); break;
+        case End::cancelled:
+            f.simulated().screenCapture.finish(CaptureOutcome::cancelled());
+            break;
+        case End::failed:
+            f.simulated().screenCapture.finish(CaptureOutcome::failed(QStringLiteral("no display")));
+            break;
         case End::missing:
             QFile::remove(path);
             f.simulated().screenCapture.finish(CaptureOutcome::saved(), {}, false);
             break;
-        case End::unreadable: f.simulated().screenCapture.finish(CaptureOutcome::saved(), {}, false); break;
-        default: f.simulated().screenCapture.finish(CaptureOutcome::saved(), picture()); break;
+        case End::unreadable:
+            f.simulated().screenCapture.finish(CaptureOutcome::saved(), {}, false);
+            break;
+        default:
+            f.simulated().screenCapture.finish(CaptureOutcome::saved(), picture());
+            break;
         }
         f.advance(300);
         f.advance(0);
         if (c.end >= End::text) {
             ASSERT_TRUE(f.recognizer.pending) << c.name;
             EXPECT_TRUE(f.gateHeld()) << c.name << ": held while recognising";
-            f.recognizer.pending(c.end == End::text ? std::optional<QString>(QStringLiteral("a\nb"))
+            f.recognizer.pending(c.end == End::text     ? std::optional<QString>(QStringLiteral("a\nb"))
                                  : c.end == End::noText ? std::optional<QString>(QString())
                                                         : std::nullopt);
         } else {
@@ -93,7 +134,8 @@ TEST(ScreenTextCapture, EachEndingReleasesTheGateAndRemovesTheFile) {
 // One capture at a time: a second action is refused while the first is selecting; while it is
 // recognising, the refusal brings the recognizing popover back; the popover of the first
 // shows only once 0.6 s have passed without a result.
-TEST(ScreenTextCapture, OneCaptureAtATimeAndTheRecognizingPopover) {
+TEST(ScreenTextCapture, OneCaptureAtATimeAndTheRecognizingPopover)
+{
     TextFixture f;
     f.screenText.captureTextFromScreen(Purpose::detectText, f.buttonActions);
     f.screenText.captureTextFromScreen(Purpose::translate, f.buttonActions);

@@ -9,7 +9,8 @@
 
 namespace {
 
-TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean) {
+TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean)
+{
     SimFixture fixture;
     Components components(fixture.platform());
     ConfigurationState& configuration = *components.configuration;
@@ -22,7 +23,8 @@ TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean) 
     ASSERT_TRUE(configuration.isSavePending());
 
     delegate.applicationWillTerminate();
-    EXPECT_TRUE(QFile::exists(configuration.configurationPath())) << "the change made just before quitting is kept";
+    EXPECT_TRUE(QFile::exists(configuration.configurationPath()))
+        << "the change made just before quitting is kept";
     EXPECT_FALSE(fixture.platform().system.preferences.boolValue(QStringLiteral("DebugLog.wasRunning")));
 }
 

@@ -1,6 +1,6 @@
 #include "diagnostics/NextLaunch.h"
-#include "support/TempRoot.h"
 #include "platform/sim/SimPlatform.h"
+#include "support/TempRoot.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,11 +14,14 @@
 namespace {
 
 // Whether `pid` has a handler for `signal`, as the kernel reports it.
-bool catchesSignal(pid_t pid, int signal) {
+bool catchesSignal(pid_t pid, int signal)
+{
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
 }
@@ -26,14 +29,16 @@ bool catchesSignal(pid_t pid, int signal) {
 // The program itself, started with its home in a temporary root, killed with SIGSEGV; the
 // next start (here over the simulated services on the same root) collects the report and
 // announces it.
-TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart) {
+TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart)
+{
     QTemporaryDir root;
     SimPlatform sim(root.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), sim.paths.home());
     env.insert(QStringLiteral("TMPDIR"), root.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}) {
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}) {
         env.remove(QString::fromLatin1(name));
     }
     QProcess program;
@@ -65,7 +70,8 @@ TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart) {
     ASSERT_EQ(sim.alerts.shown.size(), 1u);
     EXPECT_EQ(sim.alerts.shown[0].title, QStringLiteral("Tervalin quit unexpectedly"));
     launch.log.flushLog();
-    const QByteArray milestones = readAll(logs + QStringLiteral("/milestone-a.txt")) + readAll(logs + QStringLiteral("/milestone-b.txt"));
+    const QByteArray milestones = readAll(logs + QStringLiteral("/milestone-a.txt")) +
+                                  readAll(logs + QStringLiteral("/milestone-b.txt"));
     EXPECT_TRUE(milestones.contains("session start  prev=DIRTY"));
     EXPECT_TRUE(milestones.contains("| ERR   | crash found file=\"" + files[0].toUtf8() + "\""));
     EXPECT_TRUE(milestones.contains("| ERR   | crash exception=SI_USER signal=SIGSEGV from pid "));

@@ -20,7 +20,8 @@ TEST(ObservationToken, TiedTokensEndWithTheirOwnerAndUntiedOnesWithTheirHolder)
     std::vector<int> seen;
     auto owner = std::make_unique<Owner>();
     owner->tokens.tie(observed.changes.add([&](int v) { seen.push_back(v); }));
-    const ObservationTokens::Tie second = owner->tokens.tie(observed.changes.add([&](int v) { seen.push_back(-v); }));
+    const ObservationTokens::Tie second =
+        owner->tokens.tie(observed.changes.add([&](int v) { seen.push_back(-v); }));
     observed.changes.notify(1);
     EXPECT_EQ(seen, (std::vector{1, -1}));
 

@@ -9,12 +9,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-TEST(VirtualScheduler, RunsDueWorkInDeadlineOrderAtItsOwnTime) {
+TEST(VirtualScheduler, RunsDueWorkInDeadlineOrderAtItsOwnTime)
+{
     VirtualScheduler scheduler;
     const TimePoint start = scheduler.now();
     std::vector<std::pair<int, std::chrono::milliseconds>> ran;
     auto record = [&](int tag) {
-        return [&, tag] { ran.emplace_back(tag, std::chrono::duration_cast<std::chrono::milliseconds>(scheduler.now() - start)); };
+        return [&, tag] {
+            ran.emplace_back(tag,
+                             std::chrono::duration_cast<std::chrono::milliseconds>(scheduler.now() - start));
+        };
     };
     scheduler.schedule(300ms, record(3));
     scheduler.schedule(100ms, record(1));
@@ -35,7 +39,8 @@ TEST(VirtualScheduler, RunsDueWorkInDeadlineOrderAtItsOwnTime) {
 
 // A change of the wall clock (a user setting the time, say) neither fires nor holds back a
 // pending delay; the delay runs on the monotonic clock.
-TEST(VirtualScheduler, SettingTheWallClockMovesNoDeadline) {
+TEST(VirtualScheduler, SettingTheWallClockMovesNoDeadline)
+{
     struct Case {
         const char* name;
         std::chrono::hours jump;
@@ -54,12 +59,14 @@ TEST(VirtualScheduler, SettingTheWallClockMovesNoDeadline) {
     }
 }
 
-TEST(Timer, RepeatsUntilStoppedAndMayStopItselfFromItsWork) {
+TEST(Timer, RepeatsUntilStoppedAndMayStopItselfFromItsWork)
+{
     VirtualScheduler scheduler;
     Timer timer(scheduler);
     int ticks = 0;
     timer.start(2s, true, [&] {
-        if (++ticks == 3) timer.stop();
+        if (++ticks == 3)
+            timer.stop();
     });
     scheduler.advance(10s);
     EXPECT_EQ(ticks, 3);
@@ -67,7 +74,8 @@ TEST(Timer, RepeatsUntilStoppedAndMayStopItselfFromItsWork) {
     EXPECT_EQ(scheduler.pendingCount(), 0u);
 }
 
-TEST(Timer, RestartingPostponesTheDeadline) {
+TEST(Timer, RestartingPostponesTheDeadline)
+{
     VirtualScheduler scheduler;
     Timer debounce(scheduler);
     int fired = 0;
@@ -80,24 +88,29 @@ TEST(Timer, RestartingPostponesTheDeadline) {
     EXPECT_EQ(fired, 1);
 }
 
-TEST(SerialQueue, RunsWorkInSubmissionOrderAndSyncWaitsForEarlierWork) {
+TEST(SerialQueue, RunsWorkInSubmissionOrderAndSyncWaitsForEarlierWork)
+{
     SerialQueue queue(QStringLiteral("com.tervalin.test"));
     std::vector<int> order;
-    for (int i = 0; i < 1000; ++i) queue.async([&order, i] { order.push_back(i); });
+    for (int i = 0; i < 1000; ++i)
+        queue.async([&order, i] { order.push_back(i); });
     queue.sync([] {});
     ASSERT_EQ(order.size(), 1000u);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(order[i], i);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(order[i], i);
     bool onQueue = false;
     queue.sync([&] { onQueue = queue.isCurrent(); });
     EXPECT_TRUE(onQueue);
     EXPECT_FALSE(queue.isCurrent());
 }
 
-TEST(SerialQueue, DestructionRunsWhatIsAlreadyQueued) {
+TEST(SerialQueue, DestructionRunsWhatIsAlreadyQueued)
+{
     int ran = 0;
     {
         SerialQueue queue(QStringLiteral("drain"));
-        for (int i = 0; i < 100; ++i) queue.async([&] { ++ran; });
+        for (int i = 0; i < 100; ++i)
+            queue.async([&] { ++ran; });
     }
     EXPECT_EQ(ran, 100);
 }

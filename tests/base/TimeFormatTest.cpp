@@ -7,7 +7,8 @@ namespace {
 // 2024-05-01 08:20:30.045 UTC
 const TimePoint kInstant = TimePoint(std::chrono::milliseconds(1714551630045));
 
-TEST(TimeFormat, LogStampWritesTheZoneOffsetInItsShortestForm) {
+TEST(TimeFormat, LogStampWritesTheZoneOffsetInItsShortestForm)
+{
     struct Case {
         const char* zone;
         const char* expected;
@@ -25,7 +26,8 @@ TEST(TimeFormat, LogStampWritesTheZoneOffsetInItsShortestForm) {
     }
 }
 
-TEST(TimeFormat, FileStampAndIsoStampIgnoreTheUserLocale) {
+TEST(TimeFormat, FileStampAndIsoStampIgnoreTheUserLocale)
+{
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     EXPECT_EQ(TimeFormat::fileStamp(kInstant, QStringLiteral("yyyy-MM-dd HH.mm.ss"), QTimeZone::utc()),
               QStringLiteral("2024-05-01 08.20.30"));

@@ -109,7 +109,8 @@ TEST(ActionDisplayText, PayloadsFillTheirFormats)
         {Action::run(QStringLiteral("ls")), "Run: ls"},
         {Action::run(QStringLiteral("echo %1 %2")), "Run: echo %1 %2"},
         {Action::mouseWheelScrollUp(Distance::line(3)), "Scroll up 3"},
-        {Action::mouseWheelScrollUp(Distance::pixel(*Decimal::fromString(std::string_view("2.5")))), "Scroll up 2.5px"},
+        {Action::mouseWheelScrollUp(Distance::pixel(*Decimal::fromString(std::string_view("2.5")))),
+         "Scroll up 2.5px"},
         {Action::mouseWheelScrollUp(Distance::auto_()), "Scroll up auto"},
         {Action::mouseWheelScrollDown(Distance::line(-2)), "Scroll down -2"},
         {Action::mouseWheelScrollLeft(Distance::line(1)), "Scroll left 1"},
@@ -123,7 +124,8 @@ TEST(ActionDisplayText, PayloadsFillTheirFormats)
         {Action::customGesture(QString()), "Custom Gesture: "},
         {Action::keystroke(7, 0x180000), "Keystroke: \u2318+\u2325+X"},
         {Action::keystroke(36, 0), "Keystroke: Return"},
-        {Action::keystroke(9, 0x100000 | 0x20000 | 0x80000 | 0x40000), "Keystroke: \u2318+\u21E7+\u2325+\u2303+V"},
+        {Action::keystroke(9, 0x100000 | 0x20000 | 0x80000 | 0x40000),
+         "Keystroke: \u2318+\u21E7+\u2325+\u2303+V"},
         // Caps lock, fn and device bits name no modifier.
         {Action::keystroke(49, 0x10000 | 0x800000 | 0x2), "Keystroke: Space"},
         {Action::keystroke(9, 0x40000 | 0x20000), "Keystroke: \u21E7+\u2303+V"},
@@ -191,10 +193,11 @@ TEST(ActionDisplayText, TranslatedTextsAndFormatsAreUsed)
     SimPreferences preferences;
     EXPECT_EQ(Action().description(preferences), QStringLiteral("Standard"));
     EXPECT_EQ(Action(SimpleAction::none).description(preferences), QStringLiteral("Disable"));
-    EXPECT_EQ(Action::mouseWheelScrollUp(Distance::line(3)).description(preferences), QStringLiteral("Nach oben 3"));
+    EXPECT_EQ(Action::mouseWheelScrollUp(Distance::line(3)).description(preferences),
+              QStringLiteral("Nach oben 3"));
     EXPECT_EQ(Action::keystroke(36, 0).description(preferences), QStringLiteral("Taste: Return"));
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(Action().description(preferences), QStringLiteral("Default"));
 }
 
-} // namespace
+}  // namespace

@@ -27,14 +27,16 @@ TEST(ButtonMapping, ReadsAndWritesOnlyThePresentFields)
         const char* json;
         const char* outcome;
     } cases[] = {
-        {R"({"button": 2, "action": "desktopDownloadGesture"})", R"({"button":2,"action":"desktopDownloadGesture"})"},
+        {R"({"button": 2, "action": "desktopDownloadGesture"})",
+         R"({"button":2,"action":"desktopDownloadGesture"})"},
         {"{}", "{}"},
         {R"({"button": null, "key": null, "action": null, "other": [1]})", "{}"},
         // Keys in field order, whatever the order in the file.
         {R"({"action": "none", "showIndicatorInstantly": false, "control": true, "option": false, "shift": true,
              "command": false, "scroll": "down", "repeat": true, "key": 7, "button": 4})",
          R"({"button":4,"key":7,"repeat":true,"scroll":"down","command":false,"shift":true,"option":false,"control":true,"action":"none","showIndicatorInstantly":false})"},
-        {R"({"scroll": "left", "action": {"mouse.wheel.scrollUp": "2px"}})", R"({"scroll":"left","action":{"mouse.wheel.scrollUp":"2px"}})"},
+        {R"({"scroll": "left", "action": {"mouse.wheel.scrollUp": "2px"}})",
+         R"({"scroll":"left","action":{"mouse.wheel.scrollUp":"2px"}})"},
         // An unreadable action becomes auto instead of failing the mapping.
         {R"({"button": 1, "action": "no.such.action"})", R"({"button":1,"action":"auto"})"},
         {R"({"button": 1, "action": {"run": 5}})", R"({"button":1,"action":"auto"})"},
@@ -81,8 +83,14 @@ TEST(ButtonMapping, EveryMappingReadsBackEqualWithEqualHash)
     commandTrue.command = true;
     Mapping withAction;
     withAction.action = Action(SimpleAction::auto_);
-    const QList<Mapping> mappings{Mapping(), full, commandFalse, commandTrue, withAction,
-                                  mapping(0), mapping(std::nullopt, Direction::up), mapping(std::nullopt, Direction::down)};
+    const QList<Mapping> mappings{Mapping(),
+                                  full,
+                                  commandFalse,
+                                  commandTrue,
+                                  withAction,
+                                  mapping(0),
+                                  mapping(std::nullopt, Direction::up),
+                                  mapping(std::nullopt, Direction::down)};
     for (const Mapping& m : mappings) {
         const JsonValue written = encodeJson(m);
         const DecodeResult<Mapping> reread = decodeJson<Mapping>(written);
@@ -93,7 +101,8 @@ TEST(ButtonMapping, EveryMappingReadsBackEqualWithEqualHash)
     for (qsizetype i = 0; i < mappings.size(); ++i) {
         for (qsizetype j = 0; j < mappings.size(); ++j) {
             if (i != j) {
-                EXPECT_NE(mappings[i], mappings[j]) << compact(encodeJson(mappings[i])) << " vs " << compact(encodeJson(mappings[j]));
+                EXPECT_NE(mappings[i], mappings[j])
+                    << compact(encodeJson(mappings[i])) << " vs " << compact(encodeJson(mappings[j]));
             }
         }
     }
@@ -133,7 +142,8 @@ constexpr quint64 kNumericPad = 0x200000;
 TEST(ButtonMapping, MatchesEventsByTriggerAndExactModifiers)
 {
     using T = InputEventType;
-    const InputEvent otherDown3Control = simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 3, .flags = kControl});
+    const InputEvent otherDown3Control =
+        simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 3, .flags = kControl});
     const struct {
         const char* mapping;
         InputEvent event;
@@ -142,63 +152,85 @@ TEST(ButtonMapping, MatchesEventsByTriggerAndExactModifiers)
     } cases[] = {
         {R"({"button": 3, "control": true})", otherDown3Control, true, "button and modifier"},
         {R"({"button": 3, "control": true})",
-         simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 3, .flags = kControl | kCapsLock | kFunction | kNumericPad | 0x1}),
+         simEvent(SimMouseEvent{.type = T::otherMouseDown,
+                                .button = 3,
+                                .flags = kControl | kCapsLock | kFunction | kNumericPad | 0x1}),
          true, "caps lock, fn, keypad and device bits are ignored"},
         {R"({"button": 3, "control": true})",
          simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 3, .flags = kControl | kShift}), false,
          "a held modifier the mapping does not name"},
-        {R"({"button": 3, "control": true})", simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 3}), false,
-         "control not held"},
-        {R"({"button": 3, "control": true})", simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 4, .flags = kControl}),
-         false, "another button"},
-        {R"({"button": 3, "control": true, "command": false})", otherDown3Control, true, "false is not required held"},
+        {R"({"button": 3, "control": true})", simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 3}),
+         false, "control not held"},
+        {R"({"button": 3, "control": true})",
+         simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 4, .flags = kControl}), false,
+         "another button"},
+        {R"({"button": 3, "control": true, "command": false})", otherDown3Control, true,
+         "false is not required held"},
         {R"({"button": 0})", simEvent(SimMouseEvent{.type = T::leftMouseDown}), true, "left down"},
         {R"({"button": 0})", simEvent(SimMouseEvent{.type = T::leftMouseUp}), true, "left up"},
         {R"({"button": 0})", simEvent(SimMouseEvent{.type = T::leftMouseDragged}), true, "left dragged"},
-        {R"({"button": 0})", simEvent(SimMouseEvent{.type = T::mouseMoved}), false, "a move concerns no button"},
-        {R"({"button": 0})", simEvent(SimKeyEvent{.type = T::keyDown, .keyCode = 0}), false, "a key event has no button"},
-        {R"({"button": 0})", simEvent(SimScrollEvent{.lineVertical = 1}), false, "a wheel event has no button"},
-        {R"({"button": 1})", simEvent(SimMouseEvent{.type = T::rightMouseDown, .button = 1, .applicationButtonNumber = 1}),
-         true, "right down"},
-        {R"({"button": 2})", simEvent(SimMouseEvent{.type = T::otherMouseDragged, .button = 2}), true, "middle dragged"},
+        {R"({"button": 0})", simEvent(SimMouseEvent{.type = T::mouseMoved}), false,
+         "a move concerns no button"},
+        {R"({"button": 0})", simEvent(SimKeyEvent{.type = T::keyDown, .keyCode = 0}), false,
+         "a key event has no button"},
+        {R"({"button": 0})", simEvent(SimScrollEvent{.lineVertical = 1}), false,
+         "a wheel event has no button"},
+        {R"({"button": 1})",
+         simEvent(SimMouseEvent{.type = T::rightMouseDown, .button = 1, .applicationButtonNumber = 1}), true,
+         "right down"},
+        {R"({"button": 2})", simEvent(SimMouseEvent{.type = T::otherMouseDragged, .button = 2}), true,
+         "middle dragged"},
         {R"({"key": 7})", simEvent(SimKeyEvent{.type = T::keyDown, .keyCode = 7}), true, "key down"},
         {R"({"key": 7})", simEvent(SimKeyEvent{.type = T::keyUp, .keyCode = 7}), true, "key up"},
-        {R"({"key": 7})", simEvent(SimKeyEvent{.type = T::flagsChanged, .keyCode = 7}), false, "flags changed is no key press"},
+        {R"({"key": 7})", simEvent(SimKeyEvent{.type = T::flagsChanged, .keyCode = 7}), false,
+         "flags changed is no key press"},
         {R"({"key": 7})", simEvent(SimKeyEvent{.type = T::keyDown, .keyCode = 8}), false, "another key"},
-        {R"({"key": 7, "command": true})", simEvent(SimKeyEvent{.type = T::keyDown, .keyCode = 7, .flags = kCommand}), true,
+        {R"({"key": 7, "command": true})",
+         simEvent(SimKeyEvent{.type = T::keyDown, .keyCode = 7, .flags = kCommand}), true,
          "key with command"},
-        {R"({"scroll": "up"})", simEvent(SimScrollEvent{.lineHorizontal = 1, .lineVertical = 1}), true, "up and left at once"},
+        {R"({"scroll": "up"})", simEvent(SimScrollEvent{.lineHorizontal = 1, .lineVertical = 1}), true,
+         "up and left at once"},
         {R"({"scroll": "up"})", simEvent(SimScrollEvent{.lineHorizontal = 1}), false, "purely horizontal"},
         {R"({"scroll": "up"})", simEvent(SimScrollEvent{.lineVertical = -1}), false, "down"},
         {R"({"scroll": "down"})", simEvent(SimScrollEvent{.lineVertical = -3}), true, "down by lines"},
-        {R"({"scroll": "left"})", simEvent(SimScrollEvent{.lineHorizontal = 2}), true, "left is horizontal positive"},
-        {R"({"scroll": "right"})", simEvent(SimScrollEvent{.lineHorizontal = -2}), true, "right is horizontal negative"},
+        {R"({"scroll": "left"})", simEvent(SimScrollEvent{.lineHorizontal = 2}), true,
+         "left is horizontal positive"},
+        {R"({"scroll": "right"})", simEvent(SimScrollEvent{.lineHorizontal = -2}), true,
+         "right is horizontal negative"},
         {R"({"scroll": "right"})", simEvent(SimScrollEvent{.lineHorizontal = 2}), false, "left is not right"},
         // Continuous events go by their point deltas; the line deltas are ignored.
         {R"({"scroll": "up"})", simEvent(SimScrollEvent{.continuous = true, .pointVertical = 0.5}), true,
          "continuous up below one line"},
-        {R"({"scroll": "up"})", simEvent(SimScrollEvent{.continuous = true, .lineVertical = 1, .pointVertical = -4}), false,
+        {R"({"scroll": "up"})",
+         simEvent(SimScrollEvent{.continuous = true, .lineVertical = 1, .pointVertical = -4}), false,
          "continuous follows points, not lines"},
-        {R"({"scroll": "right"})", simEvent(SimScrollEvent{.continuous = true, .pointHorizontal = -0.25}), true,
-         "continuous right"},
+        {R"({"scroll": "right"})", simEvent(SimScrollEvent{.continuous = true, .pointHorizontal = -0.25}),
+         true, "continuous right"},
         {R"({"scroll": "up"})", simEvent(SimScrollEvent{.continuous = true, .lineVertical = 1}), false,
          "continuous with no point movement"},
-        {R"({"scroll": "up", "control": true})", simEvent(SimScrollEvent{.lineVertical = 1, .flags = kControl}), true,
-         "wheel with control"},
-        {R"({"scroll": "up", "control": true})", simEvent(SimScrollEvent{.lineVertical = 1}), false, "wheel without control"},
-        {R"({"scroll": "up"})", simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 3}), false, "not a wheel event"},
+        {R"({"scroll": "up", "control": true})",
+         simEvent(SimScrollEvent{.lineVertical = 1, .flags = kControl}), true, "wheel with control"},
+        {R"({"scroll": "up", "control": true})", simEvent(SimScrollEvent{.lineVertical = 1}), false,
+         "wheel without control"},
+        {R"({"scroll": "up"})", simEvent(SimMouseEvent{.type = T::otherMouseDown, .button = 3}), false,
+         "not a wheel event"},
         // Several triggers must all match, so these never fire.
-        {R"({"button": 1, "scroll": "down"})", simEvent(SimScrollEvent{.lineVertical = -1}), false, "button and scroll: wheel"},
-        {R"({"button": 1, "scroll": "down"})", simEvent(SimMouseEvent{.type = T::rightMouseDown, .button = 1}), false,
-         "button and scroll: button"},
-        {R"({"button": 0, "key": 0})", simEvent(SimKeyEvent{.type = T::keyDown, .keyCode = 0}), false, "button and key: key"},
-        {R"({"button": 0, "key": 0})", simEvent(SimMouseEvent{.type = T::leftMouseDown}), false, "button and key: button"},
+        {R"({"button": 1, "scroll": "down"})", simEvent(SimScrollEvent{.lineVertical = -1}), false,
+         "button and scroll: wheel"},
+        {R"({"button": 1, "scroll": "down"})",
+         simEvent(SimMouseEvent{.type = T::rightMouseDown, .button = 1}), false, "button and scroll: button"},
+        {R"({"button": 0, "key": 0})", simEvent(SimKeyEvent{.type = T::keyDown, .keyCode = 0}), false,
+         "button and key: key"},
+        {R"({"button": 0, "key": 0})", simEvent(SimMouseEvent{.type = T::leftMouseDown}), false,
+         "button and key: button"},
         // No trigger: the modifiers alone decide.
-        {R"({"command": true})", simEvent(SimKeyEvent{.type = T::flagsChanged, .flags = kCommand | kCapsLock}), true,
+        {R"({"command": true})",
+         simEvent(SimKeyEvent{.type = T::flagsChanged, .flags = kCommand | kCapsLock}), true,
          "no trigger, command held"},
         {R"({"command": true})", simEvent(SimMouseEvent{.type = T::mouseMoved, .flags = kCommand}), true,
          "no trigger, any event"},
-        {R"({"command": true})", simEvent(SimMouseEvent{.type = T::mouseMoved}), false, "no trigger, nothing held"},
+        {R"({"command": true})", simEvent(SimMouseEvent{.type = T::mouseMoved}), false,
+         "no trigger, nothing held"},
         {"{}", simEvent(SimMouseEvent{.type = T::mouseMoved}), true, "empty mapping, nothing held"},
     };
     for (const auto& c : cases) {
@@ -293,4 +325,4 @@ TEST(ButtonMapping, RepeatsByDefault)
     }
 }
 
-} // namespace
+}  // namespace

@@ -72,14 +72,16 @@ TEST(Coding, ErrorsNameTheExpectedTypeAndThePathOfTheValue)
         {R"({"name": "a", "count": true})", "Type mismatch: expected Int at schemes.Index 0.count"},
         {R"({"name": "a", "count": 2.5})", "Type mismatch: expected Int at schemes.Index 0.count"},
         {R"({"name": "a", "count": 1e30})", "Number 1e30 does not fit in Int at schemes.Index 0.count"},
-        {R"({"name": "a", "flags": [true, 1]})", "Type mismatch: expected Bool at schemes.Index 0.flags.Index 1"},
+        {R"({"name": "a", "flags": [true, 1]})",
+         "Type mismatch: expected Bool at schemes.Index 0.flags.Index 1"},
         {R"({"name": "a", "flags": {}})", "Type mismatch: expected Array at schemes.Index 0.flags"},
         {R"({"count": 1})", "Missing key name at schemes.Index 0"},
         {R"({"name": null})", "Expected String but found null at schemes.Index 0.name"},
         {R"([1])", "Type mismatch: expected Dictionary at schemes.Index 0"},
         {R"(null)", "Expected Dictionary but found null at schemes.Index 0"},
         // The first failure is the one reported, however many follow.
-        {R"({"name": 1, "count": "x", "flags": 3})", "Type mismatch: expected String at schemes.Index 0.name"},
+        {R"({"name": 1, "count": "x", "flags": 3})",
+         "Type mismatch: expected String at schemes.Index 0.name"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(messageOf(decodeText<Probe>(c.text, kSchemePath)), c.expected) << c.text;
@@ -105,7 +107,8 @@ TEST(Coding, CustomErrorsShowTheUnderlyingTextWithThePathAndReadAsInvalidJson)
 
 TEST(Coding, ReadsAndWritesARecordWithItsKeysInOrder)
 {
-    DecodeResult<Probe> probe = decodeText<Probe>(R"({"flags": [true], "extra": 1, "count": null, "name": "x"})");
+    DecodeResult<Probe> probe =
+        decodeText<Probe>(R"({"flags": [true], "extra": 1, "count": null, "name": "x"})");
     ASSERT_TRUE(probe) << messageOf(probe);
     EXPECT_EQ(*probe, (Probe{"x", std::nullopt, {true}}));
     EXPECT_EQ(compact(encodeJson(*probe)), R"({"name":"x","flags":[true]})");
@@ -140,7 +143,8 @@ TEST(Coding, EnumerationTextsAreExactAndNameTheChoices)
         DecodingState state;
         Decoder decoder(value, keys({"key"}), state);
         EXPECT_EQ(decoder.decodeOneOf(texts), c.expectedIndex) << c.text;
-        EXPECT_EQ(state.error ? state.error->configurationMessage().toStdString() : "(ok)", c.expectedMessage);
+        EXPECT_EQ(state.error ? state.error->configurationMessage().toStdString() : "(ok)",
+                  c.expectedMessage);
     }
 }
 
@@ -216,4 +220,4 @@ TEST(ImplicitOptional, MergingAnAbsentLaterValueChangesNothing)
     EXPECT_EQ(merged.projectedValue(), Section{false});
 }
 
-} // namespace
+}  // namespace

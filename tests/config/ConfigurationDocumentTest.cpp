@@ -3,8 +3,8 @@
 #include "platform/appinfo/AppInfo.h"
 
 #include "DocumentTestSupport.h"
-#include "support/TempRoot.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
+#include "support/TempRoot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ TEST(ConfigurationDocument, ReadsAndWritesBackTheFileForm)
     struct Case {
         const char* name;
         const char* input;
-        const char* output; // compact, with the test schema
+        const char* output;  // compact, with the test schema
     } cases[] = {
         {"one condition object stays a bare object", R"({"schemes":[{"if":{"app":"a"}}]})",
          R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":{"app":"a"}}]})"},
@@ -33,9 +33,11 @@ TEST(ConfigurationDocument, ReadsAndWritesBackTheFileForm)
          R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":[{"app":"a"},{"groupApp":"g"}]}]})"},
         {"an empty list stays an empty list", R"({"schemes":[{"if":[]}]})",
          R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":[]}]})"},
-        {"null if and null sections are absent", R"({"schemes":[{"if":null,"scrolling":null,"pointer":null,"buttons":null}]})",
+        {"null if and null sections are absent",
+         R"({"schemes":[{"if":null,"scrolling":null,"pointer":null,"buttons":null}]})",
          R"({"$schema":"https://tervalin.app/9.9","schemes":[{}]})"},
-        {"null condition fields are absent", R"({"schemes":[{"if":{"app":null,"device":null,"parentApp":"p"}}]})",
+        {"null condition fields are absent",
+         R"({"schemes":[{"if":{"app":null,"device":null,"parentApp":"p"}}]})",
          R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":{"parentApp":"p"}}]})"},
         {"unknown keys and any $schema are dropped",
          R"({"$schema":42,"extra":true,"schemes":[{"note":"x","if":{"app":"a","why":1}}]})",
@@ -43,26 +45,26 @@ TEST(ConfigurationDocument, ReadsAndWritesBackTheFileForm)
         {"sections in model order, empty ones kept",
          R"({"schemes":[{"buttons":{},"pointer":{"speed":0.5},"scrolling":{},"if":{"device":{"category":"mouse"}}}]})",
          R"({"$schema":"https://tervalin.app/9.9","schemes":[{"if":{"device":{"category":"mouse"}},"scrolling":{},"pointer":{"speed":0.5},"buttons":{}}]})"},
-        {"comments are read and lost",
-         "// mine\n{\"schemes\": [ /* none */ ]}",
+        {"comments are read and lost", "// mine\n{\"schemes\": [ /* none */ ]}",
          R"({"$schema":"https://tervalin.app/9.9","schemes":[]})"},
     };
     for (const Case& c : cases) {
         const Configuration configuration = configurationFrom(c.input);
         EXPECT_EQ(written(configuration), c.output) << c.name;
-        EXPECT_EQ(configurationFrom(written(configuration).c_str()), configuration) << c.name << " (reads back)";
+        EXPECT_EQ(configurationFrom(written(configuration).c_str()), configuration)
+            << c.name << " (reads back)";
     }
 }
 
 TEST(ConfigurationDocument, FailuresCarryTheTextTheAlertShows)
 {
     const std::string invalidDistance =
-        "Invalid JSON: " + SchemeScrolling::Distance::invalidValueText().toStdString()
-        + " (schemes.Index 0.scrolling.distance)";
+        "Invalid JSON: " + SchemeScrolling::Distance::invalidValueText().toStdString() +
+        " (schemes.Index 0.scrolling.distance)";
     struct Case {
         const char* name;
         QString text;
-        std::string message; // a prefix when it ends with "..."
+        std::string message;  // a prefix when it ends with "..."
     } cases[] = {
         {"no schemes: empty path after 'at '", QStringLiteral("{}"), "Missing key schemes at "},
         {"top level not an object", QStringLiteral("[]"), "Type mismatch: expected Dictionary at "},
@@ -84,7 +86,8 @@ TEST(ConfigurationDocument, FailuresCarryTheTextTheAlertShows)
         const std::string message = parseMessage(c.text);
         if (c.message.ends_with("...")) {
             const std::string prefix = c.message.substr(0, c.message.size() - 3);
-            EXPECT_TRUE(message.starts_with(prefix) && message.size() > prefix.size()) << c.name << ": " << message;
+            EXPECT_TRUE(message.starts_with(prefix) && message.size() > prefix.size())
+                << c.name << ": " << message;
         } else {
             EXPECT_EQ(message, c.message) << c.name;
         }
@@ -96,9 +99,7 @@ TEST(ConfigurationDocument, EveryFailureIsAParseError)
     for (const char* text : {"{}", "{\"schemes\":[],}", "{\"schemes\":[{\"if\":3}]}"}) {
         auto parsed = parseConfiguration(QString::fromUtf8(text), testSchema());
         ASSERT_FALSE(parsed.ok()) << text;
-        EXPECT_EQ(parsed.error().kind(),
-                  Configuration::ConfigurationError::Kind::parseError)
-            << text;
+        EXPECT_EQ(parsed.error().kind(), Configuration::ConfigurationError::Kind::parseError) << text;
     }
     EXPECT_EQ(Configuration::ConfigurationError::unsupportedEncoding().errorDescription(),
               QStringLiteral("Unsupported encoding, expected UTF-8"));
@@ -122,9 +123,11 @@ TEST(ConfigurationDocument, SchemaReferenceIsSiteRootThenVersion)
             << c.site;
 
     SimAppInfo info;
-    EXPECT_TRUE(Configuration::schemaReference(AppInfoManager(info)).endsWith(QStringLiteral(".app/(unknown)")));
+    EXPECT_TRUE(
+        Configuration::schemaReference(AppInfoManager(info)).endsWith(QStringLiteral(".app/(unknown)")));
     info.set(AppInfoKey::ShortVersion, QStringLiteral("3.1"));
-    EXPECT_EQ(Configuration::schemaReference(AppInfoManager(info)), QStringLiteral("https://tervalin.app/3.1"));
+    EXPECT_EQ(Configuration::schemaReference(AppInfoManager(info)),
+              QStringLiteral("https://tervalin.app/3.1"));
 }
 
 TEST(ConfigurationDocument, WritesPrettyIntoANewFolderAndReadsBack)
@@ -136,9 +139,11 @@ TEST(ConfigurationDocument, WritesPrettyIntoANewFolderAndReadsBack)
 
     ASSERT_TRUE(writeConfiguration(path, configuration).ok());
     const QByteArray bytes = readAll(path);
-    EXPECT_TRUE(bytes.startsWith("{\n  \"$schema\" : \"https://tervalin.app/9.9\",\n  \"schemes\" : [\n")) << bytes.data();
+    EXPECT_TRUE(bytes.startsWith("{\n  \"$schema\" : \"https://tervalin.app/9.9\",\n  \"schemes\" : [\n"))
+        << bytes.data();
     EXPECT_EQ(configurationFrom(bytes.constData()), configuration);
-    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"tervalin.json"})
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"tervalin.json"})
         << "no temporary file is left behind";
 }
 
@@ -148,7 +153,8 @@ TEST(ConfigurationDocument, FailedFolderCreationWritesNothing)
     const QString blocker = fixture.root.path() + QStringLiteral("/blocker");
     ASSERT_TRUE(writeAll(blocker, "a file where the folder should be"));
 
-    const Status status = writeConfiguration(blocker + QStringLiteral("/tervalin.json"), Configuration::empty(testSchema()));
+    const Status status =
+        writeConfiguration(blocker + QStringLiteral("/tervalin.json"), Configuration::empty(testSchema()));
     EXPECT_FALSE(status.ok());
     EXPECT_FALSE(status.message().isEmpty());
     EXPECT_EQ(readAll(blocker), QByteArray("a file where the folder should be"));
@@ -161,4 +167,4 @@ TEST(ConfigurationDocument, SchemeDescriptionIsCompactJson)
               QStringLiteral(R"({"if":{"app":"a"},"pointer":{"disableAcceleration":true}})"));
 }
 
-} // namespace
+}  // namespace

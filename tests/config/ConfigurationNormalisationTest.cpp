@@ -13,7 +13,7 @@ namespace {
 struct Case {
     const char* name;
     const char* schemes;
-    const char* expected; // nullptr: left exactly as it was
+    const char* expected;  // nullptr: left exactly as it was
 };
 
 void runCases(const Case* begin, const Case* end, void (Configuration::*pass)())
@@ -22,48 +22,60 @@ void runCases(const Case* begin, const Case* end, void (Configuration::*pass)())
         const Configuration before = schemesFrom(c->schemes);
         Configuration after = before;
         (after.*pass)();
-        const std::string expected = c->expected ? schemesText(schemesFrom(c->expected)) : schemesText(before);
+        const std::string expected =
+            c->expected ? schemesText(schemesFrom(c->expected)) : schemesText(before);
         EXPECT_EQ(schemesText(after), expected) << c->name;
 
         Configuration once = before;
         once.normalise();
         Configuration twice = once;
         twice.normalise();
-        EXPECT_EQ(schemesText(twice), schemesText(once)) << c->name << ": normalising its own result changes nothing";
+        EXPECT_EQ(schemesText(twice), schemesText(once))
+            << c->name << ": normalising its own result changes nothing";
     }
 }
 
 TEST(ConfigurationNormalisation, GenericMouseSchemesFoldPerApplicationAtTheFront)
 {
     const Case cases[] = {
-        {"no generic mouse scheme", R"([{"pointer":{"speed":0.5}},{"if":{"device":{"vendorID":"0x1","productID":"0x2"}}}])",
-         nullptr},
+        {"no generic mouse scheme",
+         R"([{"pointer":{"speed":0.5}},{"if":{"device":{"vendorID":"0x1","productID":"0x2"}}}])", nullptr},
         {"a single one at the top keeps its duplicate mappings",
-         R"([{"if":)" ANY_MOUSE R"(,"buttons":{"mappings":[{"button":2,"action":"launchpad"},{"button":2,"action":"missionControl"}]}},{"pointer":{"speed":0.5}}])",
+         R"([{"if":)" ANY_MOUSE
+         R"(,"buttons":{"mappings":[{"button":2,"action":"launchpad"},{"button":2,"action":"missionControl"}]}},{"pointer":{"speed":0.5}}])",
          nullptr},
         {"a single one further down moves to the top and loses its duplicates",
          R"([{"pointer":{"speed":0.5}},{"if":{"app":"x"}},
-             {"if":)" ANY_MOUSE R"(,"buttons":{"mappings":[{"button":2,"action":"launchpad"},{"button":3},{"button":2,"action":"missionControl"}]}}])",
-         R"([{"if":)" ANY_MOUSE R"(,"buttons":{"mappings":[{"button":2,"action":"missionControl"},{"button":3}]}},
+             {"if":)" ANY_MOUSE
+         R"(,"buttons":{"mappings":[{"button":2,"action":"launchpad"},{"button":3},{"button":2,"action":"missionControl"}]}}])",
+         R"([{"if":)" ANY_MOUSE
+         R"(,"buttons":{"mappings":[{"button":2,"action":"missionControl"},{"button":3}]}},
              {"pointer":{"speed":0.5}},{"if":{"app":"x"}}])"},
-        {"two without app fold into the first one's condition; a duplicate keeps the first place with the later mapping",
-         R"([{"if":)" ANY_MOUSE R"(,"pointer":{"speed":0.2},"buttons":{"mappings":[{"button":2,"action":"launchpad"},{"button":3,"action":"missionControl"}]}},
+        {"two without app fold into the first one's condition; a duplicate keeps the first place with the "
+         "later mapping",
+         R"([{"if":)" ANY_MOUSE
+         R"(,"pointer":{"speed":0.2},"buttons":{"mappings":[{"button":2,"action":"launchpad"},{"button":3,"action":"missionControl"}]}},
              {"if":{"device":{"category":"mouse"},"parentApp":"p"},"pointer":{"acceleration":3},"buttons":{"mappings":[{"button":4},{"button":2,"action":"showDesktop","repeat":true}]}}])",
-         R"([{"if":)" ANY_MOUSE R"(,"pointer":{"acceleration":3,"speed":0.2},"buttons":{"mappings":[{"button":2,"action":"showDesktop","repeat":true},{"button":3,"action":"missionControl"},{"button":4}]}}])"},
+         R"([{"if":)" ANY_MOUSE
+         R"(,"pointer":{"acceleration":3,"speed":0.2},"buttons":{"mappings":[{"button":2,"action":"showDesktop","repeat":true},{"button":3,"action":"missionControl"},{"button":4}]}}])"},
         {"groups keep the order of their first appearance",
-         R"([{"pointer":{"speed":0.5}},{"if":)" ANY_MOUSE_IN("B") R"(},{"if":)" ANY_MOUSE_IN("A") R"(},{"if":)" ANY_MOUSE_IN("B") R"(,"scrolling":{"reverse":true}}])",
-         R"([{"if":)" ANY_MOUSE_IN("B") R"(,"scrolling":{"reverse":true}},{"if":)" ANY_MOUSE_IN("A") R"(},{"pointer":{"speed":0.5}}])"},
+         R"([{"pointer":{"speed":0.5}},{"if":)" ANY_MOUSE_IN("B") R"(},{"if":)" ANY_MOUSE_IN(
+             "A") R"(},{"if":)" ANY_MOUSE_IN("B") R"(,"scrolling":{"reverse":true}}])",
+         R"([{"if":)" ANY_MOUSE_IN("B") R"(,"scrolling":{"reverse":true}},{"if":)" ANY_MOUSE_IN(
+             "A") R"(},{"pointer":{"speed":0.5}}])"},
         {"same app, different parentApp: the first one's condition stays",
          R"([{"if":{"device":{"category":"mouse"},"app":"A","parentApp":"p1"}},{"if":{"device":{"category":"mouse"},"app":"A","parentApp":"p2"},"pointer":{"speed":1}}])",
          R"([{"if":{"device":{"category":"mouse"},"app":"A","parentApp":"p1"},"pointer":{"speed":1}}])"},
         {"absent and false modifiers, and repeat, do not tell mappings apart",
-         R"([{"pointer":{}},{"if":)" ANY_MOUSE R"(,"buttons":{"mappings":[{"button":1,"command":false,"action":"launchpad"},{"button":1,"repeat":true,"action":"zoom.in"},{"button":1,"command":true}]}}])",
-         R"([{"if":)" ANY_MOUSE R"(,"buttons":{"mappings":[{"button":1,"repeat":true,"action":"zoom.in"},{"button":1,"command":true}]}},{"pointer":{}}])"},
+         R"([{"pointer":{}},{"if":)" ANY_MOUSE
+         R"(,"buttons":{"mappings":[{"button":1,"command":false,"action":"launchpad"},{"button":1,"repeat":true,"action":"zoom.in"},{"button":1,"command":true}]}}])",
+         R"([{"if":)" ANY_MOUSE
+         R"(,"buttons":{"mappings":[{"button":1,"repeat":true,"action":"zoom.in"},{"button":1,"command":true}]}},{"pointer":{}}])"},
         {"a mouse matcher that names more than the category is not generic",
          R"([{"pointer":{}},{"if":{"device":{"category":"mouse","productName":"X"}}},{"if":{"device":{"category":["mouse","trackpad"]}}}])",
          nullptr},
-        {"two conditions are never folded",
-         R"([{"pointer":{}},{"if":[)" ANY_MOUSE R"(,{"app":"x"}]}])", nullptr},
+        {"two conditions are never folded", R"([{"pointer":{}},{"if":[)" ANY_MOUSE R"(,{"app":"x"}]}])",
+         nullptr},
     };
     runCases(std::begin(cases), std::end(cases), &Configuration::mergeGenericMouseSchemes);
 }
@@ -79,12 +91,16 @@ TEST(ConfigurationNormalisation, DuplicateDeviceSchemesKeepTheFirstWithoutSerial
          R"([{"if":)" DEVICE(R"(,"serialNumber":"A","category":"mouse")") R"(,"pointer":{"speed":0.3}},
              {"pointer":{"speed":0.9}},
              {"if":)" DEVICE(R"(,"serialNumber":"B")") R"(,"pointer":{"speed":0.7}}])",
-         R"([{"if":)" DEVICE(R"(,"category":"mouse")") R"(,"pointer":{"speed":0.3}},{"pointer":{"speed":0.9}}])"},
+         R"([{"if":)" DEVICE(
+             R"(,"category":"mouse")") R"(,"pointer":{"speed":0.3}},{"pointer":{"speed":0.9}}])"},
         {"different product names are different devices",
-         R"([{"if":)" DEVICE(R"(,"productName":"A","serialNumber":"1")") R"(},{"if":)" DEVICE(R"(,"productName":"B","serialNumber":"2")") R"(}])",
+         R"([{"if":)" DEVICE(R"(,"productName":"A","serialNumber":"1")") R"(},{"if":)" DEVICE(
+             R"(,"productName":"B","serialNumber":"2")") R"(}])",
          nullptr},
         {"different apps are different groups",
-         R"([{"if":{"device":{"vendorID":"0x46d","productID":"0xc52b"},"app":"x"}},{"if":)" DEVICE("") R"(}])", nullptr},
+         R"([{"if":{"device":{"vendorID":"0x46d","productID":"0xc52b"},"app":"x"}},{"if":)" DEVICE(
+             "") R"(}])",
+         nullptr},
         {"parentApp is not part of the identity",
          R"([{"if":{"device":{"vendorID":"0x46d","productID":"0xc52b","serialNumber":"S"},"parentApp":"p"}},{"if":{"device":{"vendorID":"0x46d","productID":"0xc52b"},"parentApp":"q"}}])",
          R"([{"if":{"device":{"vendorID":"0x46d","productID":"0xc52b"},"parentApp":"p"}}])"},
@@ -103,8 +119,8 @@ TEST(ConfigurationNormalisation, DeviceDuplicatesAreJudgedAfterTheMouseSchemesMo
         {"if":)" ANY_MOUSE R"(},
         {"if":)" DEVICE(R"(,"serialNumber":"B")") R"(,"pointer":{"speed":0.2}}])");
     configuration.normalise();
-    EXPECT_EQ(schemesText(configuration),
-              schemesText(schemesFrom(R"([{"if":)" ANY_MOUSE R"(},{"if":)" DEVICE("") R"(,"pointer":{"speed":0.1}}])")));
+    EXPECT_EQ(schemesText(configuration), schemesText(schemesFrom(R"([{"if":)" ANY_MOUSE R"(},{"if":)" DEVICE(
+                                              "") R"(,"pointer":{"speed":0.1}}])")));
 }
 
-} // namespace
+}  // namespace

@@ -1,14 +1,13 @@
+#include "config/state/ConfigurationResets.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/schemes/DefaultMappings.h"
-#include "config/state/ConfigurationResets.h"
 #include "config/state/ConfigurationState.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/systemlog/SystemLog.h"
 
 #include "DocumentTestSupport.h"
 #include "support/TempRoot.h"
-
 
 #include <gtest/gtest.h>
 
@@ -31,8 +30,8 @@ protected:
 
     QString lastLogLine() const
     {
-        const auto entries = fixture.sim->systemLog.recentEntries(AppInfoManager(fixture.sim->appInfo).bundleIdentifier(),
-                                                                  TimePoint{});
+        const auto entries = fixture.sim->systemLog.recentEntries(
+            AppInfoManager(fixture.sim->appInfo).bundleIdentifier(), TimePoint{});
         return entries.isEmpty() ? QString() : entries.last().message;
     }
 };
@@ -44,9 +43,10 @@ Scheme withSections(const char* ifText)
     if (std::string(ifText) == "null")
         scheme.if_ = {};
     scheme.scrolling = schemeFrom(R"({"scrolling":{"reverse":true}})").scrolling;
-    scheme.buttons = schemeFrom(R"({"buttons":{"universalBackForward":"backOnly","clickDebouncing":{"timeout":40},
+    scheme.buttons =
+        schemeFrom(R"({"buttons":{"universalBackForward":"backOnly","clickDebouncing":{"timeout":40},
         "mappings":[{"button":5,"action":"launchpad"},{"scroll":"up","action":"zoom.in"}]}})")
-                         .buttons;
+            .buttons;
     return scheme;
 }
 
@@ -74,11 +74,11 @@ TEST_F(ConfigurationResetsTest, EachResetPicksItsSchemesByTheirConditions)
         {R"({"device":{"category":"trackpad"}})", Buttons::kept, true, false},
         {R"({"device":{"category":["keyboard","mouse"]}})", Buttons::reset, false, true},
         {R"([{"device":{"category":"keyboard"}},{"parentApp":"p"}])", Buttons::reset, true, true},
-        {"[]", Buttons::kept, false, true}, // the first scheme with an empty "if"
+        {"[]", Buttons::kept, false, true},  // the first scheme with an empty "if"
     };
     const QList<ButtonMapping> mouseDefaults = DefaultMouseMappings::defaultMouseMappings();
-    QList<ButtonMapping> trackpadResult =
-        concatenated({withSections("null").buttons->mappings->front()}, DefaultTrackpadMappings::defaultTrackpadMappings());
+    QList<ButtonMapping> trackpadResult = concatenated({withSections("null").buttons->mappings->front()},
+                                                       DefaultTrackpadMappings::defaultTrackpadMappings());
 
     for (const Case& c : cases) {
         const Scheme original = withSections(c.condition);
@@ -90,10 +90,12 @@ TEST_F(ConfigurationResetsTest, EachResetPicksItsSchemesByTheirConditions)
         } else {
             ASSERT_EQ(state.configuration().schemes.size(), 1) << c.condition;
             const Scheme& after = state.configuration().schemes[0];
-            EXPECT_EQ(after.buttons->mappings, c.buttons == Buttons::reset ? mouseDefaults : original.buttons->mappings)
+            EXPECT_EQ(after.buttons->mappings,
+                      c.buttons == Buttons::reset ? mouseDefaults : original.buttons->mappings)
                 << c.condition;
             EXPECT_EQ(after.buttons->clickDebouncing, original.buttons->clickDebouncing) << c.condition;
-            EXPECT_EQ(after.buttons->universalBackForward, original.buttons->universalBackForward) << c.condition;
+            EXPECT_EQ(after.buttons->universalBackForward, original.buttons->universalBackForward)
+                << c.condition;
         }
 
         setSchemes({original});
@@ -105,7 +107,8 @@ TEST_F(ConfigurationResetsTest, EachResetPicksItsSchemesByTheirConditions)
         setSchemes({original});
         resetScrollingSettings(state);
         const ImplicitOptional<SchemeScrolling>& scrolling = state.configuration().schemes[0].scrolling;
-        EXPECT_EQ(scrolling, c.scrolling ? ImplicitOptional<SchemeScrolling>(SchemeScrolling{}) : original.scrolling)
+        EXPECT_EQ(scrolling,
+                  c.scrolling ? ImplicitOptional<SchemeScrolling>(SchemeScrolling{}) : original.scrolling)
             << c.condition;
     }
 }
@@ -132,7 +135,8 @@ TEST_F(ConfigurationResetsTest, CombinedResetOfAnUnconditionalScheme)
     // One write, 0.2 s after the last change.
     EXPECT_TRUE(state.isSavePending());
     fixture.sim->scheduler.advance(200ms);
-    EXPECT_EQ(configurationFrom(readAll(state.configurationPath()).constData()).schemes, state.configuration().schemes);
+    EXPECT_EQ(configurationFrom(readAll(state.configurationPath()).constData()).schemes,
+              state.configuration().schemes);
 }
 
 TEST_F(ConfigurationResetsTest, OnlyTheFirstSchemeWithoutConditionsHasItsScrollingEmptied)
@@ -153,8 +157,8 @@ TEST_F(ConfigurationResetsTest, LogLinesCountWhatChanged)
     setSchemes({withSections("null"), withSections(R"({"app":"a"})"), withSections(R"({"app":"b"})"),
                 withSections(R"({"device":{"category":"trackpad"}})")});
     resetButtonMappings(state);
-    EXPECT_EQ(lastLogLine(),
-              QStringLiteral("Reset button mappings to defaults: removed 2 app-specific scheme(s), reset 1 global mouse scheme(s)"));
+    EXPECT_EQ(lastLogLine(), QStringLiteral("Reset button mappings to defaults: removed 2 app-specific "
+                                            "scheme(s), reset 1 global mouse scheme(s)"));
     resetTrackpadMappings(state);
     EXPECT_EQ(lastLogLine(), QStringLiteral("Reset scroll mappings to defaults for 2 trackpad scheme(s)"));
 }
@@ -165,8 +169,8 @@ TEST_F(ConfigurationResetsTest, EmptyConfigurationIsAssignedOnceByTheButtonReset
     QObject::connect(&state, &ConfigurationState::configurationChanged, [&published] { ++published; });
     resetButtonMappings(state);
     EXPECT_EQ(published, 1);
-    EXPECT_EQ(lastLogLine(),
-              QStringLiteral("Reset button mappings to defaults: removed 0 app-specific scheme(s), reset 0 global mouse scheme(s)"));
+    EXPECT_EQ(lastLogLine(), QStringLiteral("Reset button mappings to defaults: removed 0 app-specific "
+                                            "scheme(s), reset 0 global mouse scheme(s)"));
     resetTrackpadMappings(state);
     resetScrollingSettings(state);
     EXPECT_EQ(published, 1);
@@ -193,4 +197,4 @@ TEST_F(ConfigurationResetsTest, KeyboardShortcutsBecomeTheTwoDefaults)
     EXPECT_EQ(lastLogLine(), QStringLiteral("Reset keyboard shortcuts to defaults (2 shortcut(s))"));
 }
 
-} // namespace
+}  // namespace

@@ -58,7 +58,8 @@ protected:
     Configuration withSpeed(const char* speed) const
     {
         Configuration configuration = state.configuration();
-        configuration.schemes = schemesFrom((std::string(R"([{"pointer":{"speed":)") + speed + "}}]").c_str()).schemes;
+        configuration.schemes =
+            schemesFrom((std::string(R"([{"pointer":{"speed":)") + speed + "}}]").c_str()).schemes;
         return configuration;
     }
 };
@@ -77,7 +78,8 @@ TEST_F(ConfigurationStateTest, FirstLaunchWritesTheDefaultFileWithoutAlert)
     EXPECT_TRUE(alerts().empty());
     EXPECT_FALSE(state.loading());
     EXPECT_EQ(loading, (QList<bool>{true, false}));
-    EXPECT_TRUE(logMessages().contains(QStringLiteral("No configuration file found, try creating a default one")));
+    EXPECT_TRUE(
+        logMessages().contains(QStringLiteral("No configuration file found, try creating a default one")));
     EXPECT_FALSE(state.isSavePending());
 }
 
@@ -97,7 +99,8 @@ TEST_F(ConfigurationStateTest, CommentedFileThatNeedsNoNormalisingIsPublishedAnd
     EXPECT_EQ(readAll(path()), original) << "comments and layout stay";
     EXPECT_TRUE(copies().isEmpty());
     EXPECT_TRUE(alerts().empty());
-    EXPECT_TRUE(logMessages().contains(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)")));
+    EXPECT_TRUE(
+        logMessages().contains(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)")));
 }
 
 TEST_F(ConfigurationStateTest, NormalisedFileIsRewrittenAtOnceAndTheOriginalKept)
@@ -109,13 +112,16 @@ TEST_F(ConfigurationStateTest, NormalisedFileIsRewrittenAtOnceAndTheOriginalKept
 
     const Configuration onDisk = configurationFrom(readAll(path()).constData());
     EXPECT_EQ(onDisk.schemes, state.configuration().schemes);
-    EXPECT_EQ(schemesText(onDisk),
-              schemesText(schemesFrom(R"([{"if":{"device":{"category":"mouse"}},"scrolling":{"reverse":true},"pointer":{"speed":0.2}},
+    EXPECT_EQ(
+        schemesText(onDisk),
+        schemesText(schemesFrom(
+            R"([{"if":{"device":{"category":"mouse"}},"scrolling":{"reverse":true},"pointer":{"speed":0.2}},
                                         {"if":{"app":"com.example.editor"}}])")));
     EXPECT_FALSE(state.isSavePending()) << "written at once, not debounced";
     const QStringList kept = copies();
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_TRUE(kept[0].startsWith(QStringLiteral("tervalin.json.before-normalising-"))) << kept[0].toStdString();
+    EXPECT_TRUE(kept[0].startsWith(QStringLiteral("tervalin.json.before-normalising-")))
+        << kept[0].toStdString();
     EXPECT_EQ(readAll(folder() + QLatin1Char('/') + kept[0]), original);
 
     state.loadConfiguration();
@@ -129,7 +135,8 @@ TEST_F(ConfigurationStateTest, UnreadableFileKeepsTheConfigurationAndTheUsersTex
         QByteArray bytes;
         std::string alertPrefix;
     } cases[] = {
-        {"syntax error", fixtureFile("trailing-comma.json"), "Failed to load the configuration: Invalid JSON: "},
+        {"syntax error", fixtureFile("trailing-comma.json"),
+         "Failed to load the configuration: Invalid JSON: "},
         {"not UTF-8", QByteArray("{\"schemes\": [], \"x\": \"\xFF\"}"),
          "Failed to load the configuration: Unsupported encoding, expected UTF-8"},
         {"decoding error", QByteArray(R"({"schemes": [{"if": 3}]})"),
@@ -171,7 +178,8 @@ TEST_F(ConfigurationStateTest, UnreadableFileKeepsTheConfigurationAndTheUsersTex
         ASSERT_TRUE(QFile::remove(dir.filePath(kept[0])));
         local.sim->scheduler.advance(1s);  // a later stamp
         store.loadConfiguration();
-        const QStringList keptAgain = dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files);
+        const QStringList keptAgain =
+            dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files);
         ASSERT_EQ(keptAgain.size(), 1) << c.name;
         // A later change replaces the file, and the copy stays.
         store.setConfiguration(before);
@@ -254,4 +262,4 @@ TEST_F(ConfigurationStateTest, RevealSelectsTheFileInTheFileManager)
     EXPECT_TRUE(path().endsWith(QStringLiteral("/home/.config/tervalin/tervalin.json")));
 }
 
-} // namespace
+}  // namespace

@@ -1,10 +1,10 @@
+#include "config/schemes/CustomGesture.h"
 #include "config/preferences/CustomGestureLookup.h"
 #include "config/preferences/PreferenceKeys.h"
-#include "config/schemes/CustomGesture.h"
 
 #include "JsonTestSupport.h"
-#include "support/TempRoot.h"
 #include "platform/preferences/sim/SimPreferences.h"
+#include "support/TempRoot.h"
 
 #include <QHash>
 
@@ -31,28 +31,70 @@ struct ReadCase {
 TEST(CustomGestureConfig, ReadsOptionalFieldsWithTheirDefaultsAndRejectsWrongTypes)
 {
     const ReadCase cases[] = {
-        {"minimal", R"({"id": "a", "name": "b"})", true, "a", "b", "", {}, true,
+        {"minimal",
+         R"({"id": "a", "name": "b"})",
+         true,
+         "a",
+         "b",
+         "",
+         {},
+         true,
          R"({"id":"a","name":"b","description":"","showIndicatorInstantly":true})"},
-        {"one action, indicator off", R"({"id": "a", "name": "b", "showIndicatorInstantly": false, "topAction": "zoom.in"})",
-         true, "a", "b", "", {std::nullopt, SimpleAction::zoomIn, std::nullopt, std::nullopt, std::nullopt}, false,
+        {"one action, indicator off",
+         R"({"id": "a", "name": "b", "showIndicatorInstantly": false, "topAction": "zoom.in"})",
+         true,
+         "a",
+         "b",
+         "",
+         {std::nullopt, SimpleAction::zoomIn, std::nullopt, std::nullopt, std::nullopt},
+         false,
          R"({"id":"a","name":"b","description":"","topAction":"zoom.in","showIndicatorInstantly":false})"},
-        {"nested actions object is not the actions", R"({"id": "a", "name": "b", "actions": {"topAction": "zoom.in"}})",
-         true, "a", "b", "", {}, true, R"({"id":"a","name":"b","description":"","showIndicatorInstantly":true})"},
+        {"nested actions object is not the actions",
+         R"({"id": "a", "name": "b", "actions": {"topAction": "zoom.in"}})",
+         true,
+         "a",
+         "b",
+         "",
+         {},
+         true,
+         R"({"id":"a","name":"b","description":"","showIndicatorInstantly":true})"},
         {"null is absent for every optional key",
-         R"({"id": "a", "name": "b", "description": null, "clickAction": null, "showIndicatorInstantly": null})", true,
-         "a", "b", "", {}, true, R"({"id":"a","name":"b","description":"","showIndicatorInstantly":true})"},
-        {"an unreadable action is the default action", R"({"id": "a", "name": "b", "leftAction": 5, "rightAction": {"x": 1}})",
-         true, "a", "b", "", {std::nullopt, std::nullopt, std::nullopt, SimpleAction::auto_, SimpleAction::auto_}, true,
+         R"({"id": "a", "name": "b", "description": null, "clickAction": null, "showIndicatorInstantly": null})",
+         true,
+         "a",
+         "b",
+         "",
+         {},
+         true,
+         R"({"id":"a","name":"b","description":"","showIndicatorInstantly":true})"},
+        {"an unreadable action is the default action",
+         R"({"id": "a", "name": "b", "leftAction": 5, "rightAction": {"x": 1}})",
+         true,
+         "a",
+         "b",
+         "",
+         {std::nullopt, std::nullopt, std::nullopt, SimpleAction::auto_, SimpleAction::auto_},
+         true,
          R"({"id":"a","name":"b","description":"","leftAction":"auto","rightAction":"auto","showIndicatorInstantly":true})"},
         {"actions are written click, top, bottom, left, right",
          R"({"rightAction": "none", "leftAction": "launchpad", "bottomAction": "zoom.out", "topAction": "zoom.in",
              "clickAction": "missionControl", "showIndicatorInstantly": true, "description": "d", "name": "n", "id": "i"})",
-         true, "i", "n", "d",
+         true,
+         "i",
+         "n",
+         "d",
          {SimpleAction::missionControl, SimpleAction::zoomIn, SimpleAction::zoomOut, SimpleAction::launchpad,
           SimpleAction::none},
          true,
          R"({"id":"i","name":"n","description":"d","clickAction":"missionControl","topAction":"zoom.in","bottomAction":"zoom.out","leftAction":"launchpad","rightAction":"none","showIndicatorInstantly":true})"},
-        {"empty id and name are texts like any other", R"({"id": "", "name": ""})", true, "", "", "", {}, true,
+        {"empty id and name are texts like any other",
+         R"({"id": "", "name": ""})",
+         true,
+         "",
+         "",
+         "",
+         {},
+         true,
          R"({"id":"","name":"","description":"","showIndicatorInstantly":true})"},
         {"missing id", R"({"name": "b"})", false},
         {"missing name", R"({"id": "a"})", false},
@@ -83,8 +125,8 @@ CustomGestureConfig fullGesture()
         QStringLiteral("3F2504E0-4F89-11D3-9A0C-0305E82C3301"), QStringLiteral("Wörk \"flow\""),
         QStringLiteral("line\nbreak"),
         {MappingAction::keystroke(7, 0x180000), MappingAction::mouseWheelScrollUp(Distance::line(3)),
-         MappingAction::rotateWindowStackDown(Distance::pixel(Decimal(12))), MappingAction::run(QStringLiteral("say hi")),
-         MappingAction::customGesture(QStringLiteral("other"))},
+         MappingAction::rotateWindowStackDown(Distance::pixel(Decimal(12))),
+         MappingAction::run(QStringLiteral("say hi")), MappingAction::customGesture(QStringLiteral("other"))},
         false);
 }
 
@@ -94,7 +136,8 @@ TEST(CustomGestureConfig, EveryFormReadsBackEqualFromJsonAndFromItsStoredText)
         fullGesture(),
         CustomGestureConfig(QStringLiteral("a"), QStringLiteral("b")),
         CustomGestureConfig(QStringLiteral("a"), QStringLiteral("b"), QString(),
-                            {std::nullopt, std::nullopt, MappingAction::openFileOrApp(QStringLiteral("/Applications/X.app")),
+                            {std::nullopt, std::nullopt,
+                             MappingAction::openFileOrApp(QStringLiteral("/Applications/X.app")),
                              std::nullopt, std::nullopt}),
     };
     for (const CustomGestureConfig& gesture : gestures) {
@@ -104,7 +147,8 @@ TEST(CustomGestureConfig, EveryFormReadsBackEqualFromJsonAndFromItsStoredText)
         EXPECT_TRUE(*fromJson == gesture);
         EXPECT_EQ(qHash(*fromJson), qHash(gesture));
 
-        const std::optional<CustomGestureConfig> fromText = CustomGestureConfig::fromPreferenceValue(gesture.preferenceValue());
+        const std::optional<CustomGestureConfig> fromText =
+            CustomGestureConfig::fromPreferenceValue(gesture.preferenceValue());
         ASSERT_TRUE(fromText.has_value());
         EXPECT_TRUE(*fromText == gesture);
         // Stored compact: one line, no padding.
@@ -159,12 +203,13 @@ TEST(CustomGestureConfig, EqualityCoversEveryFieldAndAgreesWithHashing)
 
 TEST(DirectionalGestureActions, HasItsOwnObjectForm)
 {
-    const DecodeResult<DirectionalGestureActions> actions =
-        decodeText<DirectionalGestureActions>(R"({"bottomAction": {"window.stack.rotateDown": "2.5px"}, "clickAction": null, "id": "x"})");
+    const DecodeResult<DirectionalGestureActions> actions = decodeText<DirectionalGestureActions>(
+        R"({"bottomAction": {"window.stack.rotateDown": "2.5px"}, "clickAction": null, "id": "x"})");
     ASSERT_TRUE(actions.ok()) << messageOf(actions);
     EXPECT_FALSE(actions->clickAction.has_value());
     ASSERT_TRUE(actions->bottomAction.has_value());
-    EXPECT_TRUE(*actions->bottomAction == MappingAction::rotateWindowStackDown(Distance::pixel(*Decimal::fromString("2.5"))));
+    EXPECT_TRUE(*actions->bottomAction ==
+                MappingAction::rotateWindowStackDown(Distance::pixel(*Decimal::fromString("2.5"))));
     EXPECT_EQ(compact(actions->toJson()), R"({"bottomAction":{"window.stack.rotateDown":"2.5px"}})");
     EXPECT_EQ(compact(DirectionalGestureActions{}.toJson()), "{}");
     EXPECT_FALSE(decodeText<DirectionalGestureActions>("null").ok());
@@ -196,22 +241,25 @@ const BuiltInRow builtInRows[] = {
     {SimpleAction::windowStackGesture, "Window Stack Navigation Gesture",
      "Tap for Mission Control. Drag up/down to cycle windows.", "missionControl", "window.stack.rotateUp",
      "window.stack.rotateDown", "missionControl.spaceLeft", "missionControl.spaceRight"},
-    {SimpleAction::horizontalScrollGesture, "Horizontal Scroll Gesture", "Drag left or right to scroll horizontally.", "",
-     "", "", "mouse.wheel.scrollLeft", "mouse.wheel.scrollRight"},
-    {SimpleAction::middleButtonGesture, "Default Middle Button Gesture", "Middle click. Drag up/down to cycle windows.",
-     "mouse.button.middle", "window.stack.rotateUp", "window.stack.rotateDown", "missionControl.spaceLeft",
-     "missionControl.spaceRight"},
-    {SimpleAction::fourDirectionScrollGesture, "Default Right Button Gesture", "Right click. Drag any direction to scroll.",
-     "mouse.button.right", "mouse.wheel.scrollUp", "mouse.wheel.scrollDown", "mouse.wheel.scrollLeft",
+    {SimpleAction::horizontalScrollGesture, "Horizontal Scroll Gesture",
+     "Drag left or right to scroll horizontally.", "", "", "", "mouse.wheel.scrollLeft",
      "mouse.wheel.scrollRight"},
+    {SimpleAction::middleButtonGesture, "Default Middle Button Gesture",
+     "Middle click. Drag up/down to cycle windows.", "mouse.button.middle", "window.stack.rotateUp",
+     "window.stack.rotateDown", "missionControl.spaceLeft", "missionControl.spaceRight"},
+    {SimpleAction::fourDirectionScrollGesture, "Default Right Button Gesture",
+     "Right click. Drag any direction to scroll.", "mouse.button.right", "mouse.wheel.scrollUp",
+     "mouse.wheel.scrollDown", "mouse.wheel.scrollLeft", "mouse.wheel.scrollRight"},
     {SimpleAction::sideTopButtonGesture, "Default Side Top Button Gesture",
      "Screenshot & edit. Drag for emoji, scan, translate, or copy.", "screenshot.areaEditor", "emoji.picker",
      "screenshot.areaCopy", "screenshot.detectText", "screenshot.translate"},
-    {SimpleAction::snapWindowGesture, "Snap Window Gesture", "Drag to snap the focused window to a screen half.", "",
-     "window.snap.topHalf", "window.snap.bottomHalf", "window.snap.leftHalf", "window.snap.rightHalf"},
+    {SimpleAction::snapWindowGesture, "Snap Window Gesture",
+     "Drag to snap the focused window to a screen half.", "", "window.snap.topHalf", "window.snap.bottomHalf",
+     "window.snap.leftHalf", "window.snap.rightHalf"},
     {SimpleAction::windowMaximizeMinimizeGesture, "Window Hub Gesture",
-     "Tap for Mission Control. Drag up / down to maximize / minimize, left / right to browse windows.", "missionControl",
-     "window.maximizeToggle", "window.minimizeToggle", "window.browseLeft", "window.browseRight"},
+     "Tap for Mission Control. Drag up / down to maximize / minimize, left / right to browse windows.",
+     "missionControl", "window.maximizeToggle", "window.minimizeToggle", "window.browseLeft",
+     "window.browseRight"},
 };
 
 // The action as its configuration writes it; "" for none. A wheel or window-stack entry
@@ -262,7 +310,8 @@ TEST(BuiltInGestures, OnlyTheGestureSimpleActionsHaveADefinition)
         }
     }
     // The configuration text of the middle-button gesture names row 4.
-    const std::optional<SimpleAction> written = MappingAction::simpleActionFromRawValue(u"desktopDownloadGesture");
+    const std::optional<SimpleAction> written =
+        MappingAction::simpleActionFromRawValue(u"desktopDownloadGesture");
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(builtInGestureDefinition(*written)->name(), QStringLiteral("Default Middle Button Gesture"));
 }
@@ -284,9 +333,9 @@ TEST(FindCustomGesture, FindsTheFirstStoredGestureWithExactlyThatId)
     const char* broken = R"({"name":"no id"})";
     struct Case {
         const char* name;
-        QVariant stored; // invalid: nothing stored
+        QVariant stored;  // invalid: nothing stored
         const char* id;
-        const char* expectedName; // nullptr: none
+        const char* expectedName;  // nullptr: none
     } cases[] = {
         {"nothing stored", QVariant(), "A", nullptr},
         {"first of two with one id", storedTexts({lower, first, duplicate}), "A", "first"},
@@ -295,8 +344,8 @@ TEST(FindCustomGesture, FindsTheFirstStoredGestureWithExactlyThatId)
         {"empty id finds nothing by default", storedTexts({first}), "", nullptr},
         {"empty id finds a gesture that has it", storedTexts({first, empty}), "", "empty"},
         {"an unreadable element is skipped", storedTexts({broken, "not json", duplicate}), "A", "second"},
-        {"a stored value that is not a list of texts", QVariant(QStringLiteral("{\"id\":\"A\",\"name\":\"x\"}")), "A",
-         nullptr},
+        {"a stored value that is not a list of texts",
+         QVariant(QStringLiteral("{\"id\":\"A\",\"name\":\"x\"}")), "A", nullptr},
         {"a list holding a non-text", QVariant(QVariantList{QString::fromUtf8(first), 5}), "A", nullptr},
     };
     for (const Case& c : cases) {
@@ -304,7 +353,8 @@ TEST(FindCustomGesture, FindsTheFirstStoredGestureWithExactlyThatId)
         SimPreferences preferences;
         if (c.stored.isValid())
             preferences.set(QStringLiteral("customGestures"), c.stored);
-        const std::optional<CustomGestureConfig> found = findCustomGesture(preferences, QString::fromUtf8(c.id));
+        const std::optional<CustomGestureConfig> found =
+            findCustomGesture(preferences, QString::fromUtf8(c.id));
         if (!c.expectedName) {
             EXPECT_FALSE(found.has_value());
         } else {
@@ -332,4 +382,4 @@ TEST(FindCustomGesture, ReadsThePreferenceAtEachCall)
     EXPECT_FALSE(findCustomGesture(fixture.sim->preferences, id).has_value());
 }
 
-} // namespace
+}  // namespace

@@ -21,24 +21,28 @@ std::string written(const QList<ButtonMapping>& mappings)
 TEST(DefaultMappings, MouseTableIsExactAndSorted)
 {
     const QList<ButtonMapping> mappings = DefaultMouseMappings::defaultMouseMappings();
-    EXPECT_EQ(written(mappings),
-              R"([{"button":0,"option":true,"action":"windowMaximizeMinimizeGesture"},)"
-              R"({"button":0,"control":true,"action":"snapWindowGesture"},)"
-              R"({"button":1,"action":"fourDirectionScrollGesture"},)"
-              R"({"button":1,"option":true,"action":"emoji.picker"},)"
-              R"({"button":1,"control":true,"action":"clipboard.manager"},)"
-              R"({"button":2,"action":"desktopDownloadGesture"},)"
-              R"({"button":3,"action":"windowManagementGesture"},)"
-              R"({"button":4,"action":"sideTopButtonGesture"}])");
+    EXPECT_EQ(written(mappings), R"([{"button":0,"option":true,"action":"windowMaximizeMinimizeGesture"},)"
+                                 R"({"button":0,"control":true,"action":"snapWindowGesture"},)"
+                                 R"({"button":1,"action":"fourDirectionScrollGesture"},)"
+                                 R"({"button":1,"option":true,"action":"emoji.picker"},)"
+                                 R"({"button":1,"control":true,"action":"clipboard.manager"},)"
+                                 R"({"button":2,"action":"desktopDownloadGesture"},)"
+                                 R"({"button":3,"action":"windowManagementGesture"},)"
+                                 R"({"button":4,"action":"sideTopButtonGesture"}])");
     QList<ButtonMapping> resorted = mappings;
     sortMappings(resorted);
     EXPECT_EQ(resorted, mappings);
 
     SimPreferences preferences;
     const char* const texts[] = {
-        "Window Hub Gesture",           "Snap Window Gesture",         "Default Right Button Gesture",
-        "Emoji picker",                 "Clipboard manager",           "Default Middle Button Gesture",
-        "Desktop Navigation & More Gesture", "Default Side Top Button Gesture",
+        "Window Hub Gesture",
+        "Snap Window Gesture",
+        "Default Right Button Gesture",
+        "Emoji picker",
+        "Clipboard manager",
+        "Default Middle Button Gesture",
+        "Desktop Navigation & More Gesture",
+        "Default Side Top Button Gesture",
     };
     ASSERT_EQ(mappings.size(), qsizetype(std::size(texts)));
     for (qsizetype i = 0; i < mappings.size(); ++i)
@@ -48,11 +52,10 @@ TEST(DefaultMappings, MouseTableIsExactAndSorted)
 TEST(DefaultMappings, TrackpadTableIsExact)
 {
     const QList<ButtonMapping> mappings = DefaultTrackpadMappings::defaultTrackpadMappings();
-    EXPECT_EQ(written(mappings),
-              R"([{"scroll":"up","control":true,"action":"showDesktop"},)"
-              R"({"scroll":"down","control":true,"action":"openDownloadsFolder"},)"
-              R"({"scroll":"left","control":true,"action":"media.volumeUp"},)"
-              R"({"scroll":"right","control":true,"action":"media.volumeUp"}])");
+    EXPECT_EQ(written(mappings), R"([{"scroll":"up","control":true,"action":"showDesktop"},)"
+                                 R"({"scroll":"down","control":true,"action":"openDownloadsFolder"},)"
+                                 R"({"scroll":"left","control":true,"action":"media.volumeUp"},)"
+                                 R"({"scroll":"right","control":true,"action":"media.volumeUp"}])");
     for (const ButtonMapping& mapping : mappings)
         EXPECT_EQ(mapping.orderKey(), 65544);
 }
@@ -85,4 +88,4 @@ TEST(DefaultMappings, KeyboardShortcuts)
     EXPECT_EQ(&DefaultKeyboardMappings::shared(), &DefaultKeyboardMappings::shared());
 }
 
-} // namespace
+}  // namespace

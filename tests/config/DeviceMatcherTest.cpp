@@ -1,5 +1,5 @@
-#include "config/coding/HexRepresentation.h"
 #include "config/schemes/DeviceMatcher.h"
+#include "config/coding/HexRepresentation.h"
 #include "platform/hid/PointerDevice.h"
 
 #include "JsonTestSupport.h"
@@ -34,7 +34,7 @@ TEST(HexRepresentation, ReadsHexadecimalTextOrAPlainNumber)
     constexpr qint64 max = std::numeric_limits<qint64>::max();
     struct Case {
         const char* text;
-        std::optional<qint64> expected; // absent: a decoding error
+        std::optional<qint64> expected;  // absent: a decoding error
     } cases[] = {
         {R"("0x46d")", 1133},
         {R"("46d")", 1133},
@@ -118,7 +118,8 @@ TEST(DeviceMatcher, RejectsCategoriesOutsideTheThreeTexts)
         std::string expected;
     } cases[] = {
         {R"({"category": "Mouse"})", "\"Mouse\" is not one of mouse, trackpad, keyboard at device.category"},
-        {R"({"category": ["mouse", "pen"]})", "\"pen\" is not one of mouse, trackpad, keyboard at device.category.Index 1"},
+        {R"({"category": ["mouse", "pen"]})",
+         "\"pen\" is not one of mouse, trackpad, keyboard at device.category.Index 1"},
         {R"({"category": 1})", "Type mismatch: expected String at device.category"},
         {R"({"productName": 1})", "Type mismatch: expected String at device.productName"},
     };
@@ -135,7 +136,8 @@ TEST(DeviceMatcher, CategoryOfAConnectedDevice)
     } cases[] = {
         {"plain mouse", receiverMouse(), Category::mouse},
         {"touch-surface mouse that reports a touch pad", touchSurfaceMouse(), Category::mouse},
-        {"touch-surface mouse, other vendor code", {{{"VendorID", 0x004C}, {"ProductID", 0x0269}}, {touchPad}},
+        {"touch-surface mouse, other vendor code",
+         {{{"VendorID", 0x004C}, {"ProductID", 0x0269}}, {touchPad}},
          Category::mouse},
         {"trackpad", trackpad(), Category::trackpad},
         {"no properties at all", bareDevice(), Category::mouse},
@@ -209,8 +211,9 @@ TEST(DeviceMatcher, BuiltFromADeviceLeavesTheSerialNumberOut)
 
     const DeviceMatcher fromBare(*SimDevices::connect(bareDevice()));
     EXPECT_EQ(compact(encodeJson(fromBare)), R"({"category":"mouse"})");
-    EXPECT_EQ(compact(encodeJson(DeviceMatcher(*SimDevices::connect(trackpad())))),
-              R"({"vendorID":"0x5ac","productID":"0x265","productName":"Magic Trackpad","category":"trackpad"})");
+    EXPECT_EQ(
+        compact(encodeJson(DeviceMatcher(*SimDevices::connect(trackpad())))),
+        R"({"vendorID":"0x5ac","productID":"0x265","productName":"Magic Trackpad","category":"trackpad"})");
 }
 
 TEST(DeviceMatcher, EqualityAndHashingAreStructural)
@@ -252,10 +255,11 @@ TEST(DeviceMatcher, StoresAsItsCompactJsonText)
     DeviceMatcher matcher;
     matcher.vendorID = 1133;
     matcher.category = QList<Category>{Category::mouse, Category::keyboard};
-    EXPECT_EQ(matcher.preferenceValue(), QStringLiteral(R"({"vendorID":"0x46d","category":["mouse","keyboard"]})"));
+    EXPECT_EQ(matcher.preferenceValue(),
+              QStringLiteral(R"({"vendorID":"0x46d","category":["mouse","keyboard"]})"));
     EXPECT_EQ(DeviceMatcher::fromPreferenceValue(matcher.preferenceValue()), matcher);
     EXPECT_EQ(DeviceMatcher::fromPreferenceValue(QStringLiteral(R"({"category":"Mouse"})")), std::nullopt);
     EXPECT_EQ(DeviceMatcher::fromPreferenceValue(QStringLiteral("{")), std::nullopt);
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,8 @@ inline Configuration configurationFrom(const char* text)
 {
     auto parsed = parseConfiguration(QString::fromUtf8(text), testSchema());
     if (!parsed) {
-        ADD_FAILURE() << "bad test configuration: " << text << ": " << parsed.error().errorDescription().toStdString();
+        ADD_FAILURE() << "bad test configuration: " << text << ": "
+                      << parsed.error().errorDescription().toStdString();
         return Configuration::empty(testSchema());
     }
     return std::move(parsed).value();
@@ -84,4 +85,4 @@ inline std::shared_ptr<PointerDevice> touchSurfaceMouse()
     return SimDevices::connect(SimDevices::touchSurfaceMouse());
 }
 
-} // namespace TestDevices
+}  // namespace TestDevices

@@ -1,7 +1,7 @@
+#include "config/state/ExportedSettings.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
-#include "config/state/ExportedSettings.h"
 
 #include "DocumentTestSupport.h"
 #include "support/TempRoot.h"
@@ -31,21 +31,25 @@ TEST(ExportedSettings, SchemesAreGroupedByTheDeviceOfTheirFirstCondition)
         {"one unconditional scheme", R"([{"pointer":{"speed":0.5}}])",
          R"([{"globalScheme":{"pointer":{"speed":0.5}},"appSchemes":[]}])"},
         {"a device's global scheme and two app schemes share one entry",
-         R"([{"if":{"device":)" MOUSE R"(,"app":"a"}},{"if":{"device":)" MOUSE R"(}},{"if":{"device":)" MOUSE R"(,"app":"b"}}])",
+         R"([{"if":{"device":)" MOUSE R"(,"app":"a"}},{"if":{"device":)" MOUSE R"(}},{"if":{"device":)" MOUSE
+         R"(,"app":"b"}}])",
          R"([{"vendorID":1133,"productID":50475,"globalScheme":{"if":{"device":)" MOUSE R"(}},)"
-         R"("appSchemes":[{"if":{"device":)" MOUSE R"(,"app":"a"}},{"if":{"device":)" MOUSE R"(,"app":"b"}}]}])"},
+         R"("appSchemes":[{"if":{"device":)" MOUSE R"(,"app":"a"}},{"if":{"device":)" MOUSE
+         R"(,"app":"b"}}]}])"},
         {"a second global scheme of a key is kept among the app schemes",
          R"([{"pointer":{"speed":0.1}},{"pointer":{"speed":0.2}},{"if":{"app":"a"}}])",
          R"([{"globalScheme":{"pointer":{"speed":0.1}},"appSchemes":[{"pointer":{"speed":0.2}},{"if":{"app":"a"}}]}])"},
         {"only the first condition keys the scheme",
          R"([{"if":[{"device":)" MOUSE R"(},{"device":)" TRACKPAD R"(}]}])",
-         R"([{"vendorID":1133,"productID":50475,"globalScheme":{"if":[{"device":)" MOUSE R"(},{"device":)" TRACKPAD R"(}]},"appSchemes":[]}])"},
+         R"([{"vendorID":1133,"productID":50475,"globalScheme":{"if":[{"device":)" MOUSE
+         R"(},{"device":)" TRACKPAD R"(}]},"appSchemes":[]}])"},
         {"parentApp and groupApp make no app scheme; an empty if has no device",
          R"([{"if":{"parentApp":"p"}},{"if":[]}])",
          R"([{"globalScheme":{"if":{"parentApp":"p"}},"appSchemes":[{"if":[]}]}])"},
         {"entries follow the order of each device's first scheme",
          R"([{"if":{"device":)" TRACKPAD R"(}},{"pointer":{}},{"if":{"device":)" MOUSE R"(,"app":"a"}}])",
-         R"([{"vendorID":1452,"productID":613,"category":["trackpad"],"globalScheme":{"if":{"device":)" TRACKPAD R"(}},"appSchemes":[]},)"
+         R"([{"vendorID":1452,"productID":613,"category":["trackpad"],"globalScheme":{"if":{"device":)" TRACKPAD
+         R"(}},"appSchemes":[]},)"
          R"({"globalScheme":{"pointer":{}},"appSchemes":[]},)"
          R"({"vendorID":1133,"productID":50475,"appSchemes":[{"if":{"device":)" MOUSE R"(,"app":"a"}}]}])"},
     };
@@ -63,8 +67,10 @@ TEST(ExportedSettings, ExportThenImportGivesBackEverySchemeNormalised)
     const char* configurations[] = {
         R"([{"pointer":{"speed":0.1}},{"if":{"device":)" MOUSE R"(},"buttons":{"mappings":[{"button":3}]}},
             {"if":{"app":"a"},"scrolling":{"reverse":true}},{"pointer":{"acceleration":4}},
-            {"if":{"device":)" MOUSE R"(,"app":"b"}},{"if":{"device":)" MOUSE R"(},"pointer":{"speed":0.9}}])",
-        R"([{"if":{"device":{"category":"mouse"}}},{"if":{"device":)" TRACKPAD R"(}},{"if":{"device":{"category":"mouse"}},"pointer":{"speed":1}}])",
+            {"if":{"device":)" MOUSE R"(,"app":"b"}},{"if":{"device":)" MOUSE
+        R"(},"pointer":{"speed":0.9}}])",
+        R"([{"if":{"device":{"category":"mouse"}}},{"if":{"device":)" TRACKPAD
+        R"(}},{"if":{"device":{"category":"mouse"}},"pointer":{"speed":1}}])",
         "[]",
     };
     for (const char* schemes : configurations) {
@@ -108,7 +114,8 @@ TEST(ExportedSettings, FileIsPrettyWithSortedKeys)
 
 TEST(ExportedSettings, ImportReadsStrictlyAndFailsAsAWhole)
 {
-    const char* valid = R"({"version":2,"keyboardShortcuts":[],"customGestures":[],"devices":[{"appSchemes":[],"vendorID":null}]})";
+    const char* valid =
+        R"({"version":2,"keyboardShortcuts":[],"customGestures":[],"devices":[{"appSchemes":[],"vendorID":null}]})";
     ASSERT_TRUE(decodeExportedSettings(valid).ok()) << "any version, null for an optional key";
     EXPECT_EQ(decodeExportedSettings(valid)->version, 2);
 
@@ -116,14 +123,19 @@ TEST(ExportedSettings, ImportReadsStrictlyAndFailsAsAWhole)
         const char* name;
         const char* text;
     } cases[] = {
-        {"comments", "// mine\n{\"version\":1,\"keyboardShortcuts\":[],\"customGestures\":[],\"devices\":[]}"},
+        {"comments",
+         "// mine\n{\"version\":1,\"keyboardShortcuts\":[],\"customGestures\":[],\"devices\":[]}"},
         {"no devices", R"({"version":1,"keyboardShortcuts":[],"customGestures":[]})"},
         {"no version", R"({"keyboardShortcuts":[],"customGestures":[],"devices":[]})"},
         {"no appSchemes", R"({"version":1,"keyboardShortcuts":[],"customGestures":[],"devices":[{}]})"},
-        {"vendorID as text", R"({"version":1,"keyboardShortcuts":[],"customGestures":[],"devices":[{"vendorID":"0x46d","appSchemes":[]}]})"},
-        {"category as one text", R"({"version":1,"keyboardShortcuts":[],"customGestures":[],"devices":[{"category":"mouse","appSchemes":[]}]})"},
-        {"a scheme that does not read", R"({"version":1,"keyboardShortcuts":[],"customGestures":[],"devices":[{"appSchemes":[{"if":3}]}]})"},
-        {"version not an integer", R"({"version":"1","keyboardShortcuts":[],"customGestures":[],"devices":[]})"},
+        {"vendorID as text",
+         R"({"version":1,"keyboardShortcuts":[],"customGestures":[],"devices":[{"vendorID":"0x46d","appSchemes":[]}]})"},
+        {"category as one text",
+         R"({"version":1,"keyboardShortcuts":[],"customGestures":[],"devices":[{"category":"mouse","appSchemes":[]}]})"},
+        {"a scheme that does not read",
+         R"({"version":1,"keyboardShortcuts":[],"customGestures":[],"devices":[{"appSchemes":[{"if":3}]}]})"},
+        {"version not an integer",
+         R"({"version":"1","keyboardShortcuts":[],"customGestures":[],"devices":[]})"},
     };
     for (const Case& c : cases) {
         Result<ExportedSettings> read = decodeExportedSettings(c.text);
@@ -148,18 +160,22 @@ TEST_F(ImportTest, ImportReplacesEverythingAndSavesAtOnce)
     before.schemes = schemesFrom(R"([{"pointer":{"speed":0.3}}])").schemes;
     state.setConfiguration(before);
     shortcuts.setShortcuts({KeyboardShortcut{1, 0, MappingAction()}});
-    preferences.set(PreferenceKeys::customGestures, {CustomGestureConfig(QStringLiteral("G"), QStringLiteral("Mine"))});
+    preferences.set(PreferenceKeys::customGestures,
+                    {CustomGestureConfig(QStringLiteral("G"), QStringLiteral("Mine"))});
 
     const QList<KeyboardShortcut> importedShortcuts = {KeyboardShortcut{9, 0x120000, MappingAction()}};
-    const QList<CustomGestureConfig> importedGestures = {CustomGestureConfig(QStringLiteral("H"), QStringLiteral("Theirs"))};
-    const QList<DeviceConfiguration> devices =
-        exportedDevices(schemesFrom(R"([{"if":{"device":{"category":"mouse"}}},{"if":{"app":"a"}},{"if":{"device":{"category":"mouse"}},"pointer":{"speed":1}}])"));
+    const QList<CustomGestureConfig> importedGestures = {
+        CustomGestureConfig(QStringLiteral("H"), QStringLiteral("Theirs"))};
+    const QList<DeviceConfiguration> devices = exportedDevices(schemesFrom(
+        R"([{"if":{"device":{"category":"mouse"}}},{"if":{"app":"a"}},{"if":{"device":{"category":"mouse"}},"pointer":{"speed":1}}])"));
 
-    EXPECT_TRUE(applyImportedSettings(state, preferences, shortcuts, importedShortcuts, importedGestures, devices));
+    EXPECT_TRUE(
+        applyImportedSettings(state, preferences, shortcuts, importedShortcuts, importedGestures, devices));
 
     EXPECT_EQ(state.configuration(), importedConfiguration(devices, state.schemaReference()));
     EXPECT_EQ(state.configuration().schemes.size(), 2) << "normalised: the two mouse schemes are one";
-    EXPECT_EQ(configurationFrom(readAll(state.configurationPath()).constData()).schemes, state.configuration().schemes);
+    EXPECT_EQ(configurationFrom(readAll(state.configurationPath()).constData()).schemes,
+              state.configuration().schemes);
     EXPECT_EQ(shortcuts.shortcuts(), importedShortcuts);
     EXPECT_EQ(preferences.value(PreferenceKeys::keyboardShortcuts), importedShortcuts);
     EXPECT_EQ(preferences.value(PreferenceKeys::customGestures), importedGestures);
@@ -188,4 +204,4 @@ TEST_F(ImportTest, ImportReportsAConfigurationThatCouldNotBeSaved)
     EXPECT_EQ(state.configuration().schemes.size(), 1) << "the imported setup stays in force in memory";
 }
 
-} // namespace
+}  // namespace

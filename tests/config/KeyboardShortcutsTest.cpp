@@ -45,7 +45,8 @@ TEST(KeyboardShortcut, IdIsKeyCodeAndRawFlagsInDecimal)
     for (const Case& c : cases) {
         EXPECT_EQ(shortcut(c.keyCode, c.flags).id().toStdString(), c.id);
         // The action takes no part in it.
-        EXPECT_EQ(shortcut(c.keyCode, c.flags, MappingAction::run(QStringLiteral("x"))).id().toStdString(), c.id);
+        EXPECT_EQ(shortcut(c.keyCode, c.flags, MappingAction::run(QStringLiteral("x"))).id().toStdString(),
+                  c.id);
     }
 }
 
@@ -54,28 +55,36 @@ TEST(KeyboardShortcut, ReadsItsThreeRequiredKeys)
     struct Case {
         const char* name;
         const char* json;
-        std::optional<KeyboardShortcut> expected; // absent: does not read
+        std::optional<KeyboardShortcut> expected;  // absent: does not read
     } cases[] = {
         {"simple action", R"({"keyCode": 7, "modifierFlagsRawValue": 1572864, "action": "emoji.picker"})",
          shortcut(7, commandOption, SimpleAction::emojiPicker)},
-        {"null action is the default action", R"({"keyCode": 7, "modifierFlagsRawValue": 1572864, "action": null})",
+        {"null action is the default action",
+         R"({"keyCode": 7, "modifierFlagsRawValue": 1572864, "action": null})",
          shortcut(7, commandOption, SimpleAction::auto_)},
-        {"unknown action is the default action", R"({"keyCode": 7, "modifierFlagsRawValue": 0, "action": "Emoji.Picker"})",
+        {"unknown action is the default action",
+         R"({"keyCode": 7, "modifierFlagsRawValue": 0, "action": "Emoji.Picker"})",
          shortcut(7, 0, SimpleAction::auto_)},
-        {"payload action and other keys", R"({"x": 1, "action": {"mouse.wheel.scrollUp": 3}, "modifierFlagsRawValue": 0, "keyCode": 0})",
+        {"payload action and other keys",
+         R"({"x": 1, "action": {"mouse.wheel.scrollUp": 3}, "modifierFlagsRawValue": 0, "keyCode": 0})",
          shortcut(0, 0, MappingAction::mouseWheelScrollUp(Distance::line(3)))},
-        {"flags beyond the signed range", R"({"keyCode": 65535, "modifierFlagsRawValue": 18446744073709551615, "action": "none"})",
+        {"flags beyond the signed range",
+         R"({"keyCode": 65535, "modifierFlagsRawValue": 18446744073709551615, "action": "none"})",
          shortcut(65535, std::numeric_limits<quint64>::max())},
         {"without action", R"({"keyCode": 7, "modifierFlagsRawValue": 1572864})", std::nullopt},
         {"without key code", R"({"modifierFlagsRawValue": 0, "action": "none"})", std::nullopt},
         {"without flags", R"({"keyCode": 7, "action": "none"})", std::nullopt},
-        {"key code too large", R"({"keyCode": 70000, "modifierFlagsRawValue": 0, "action": "none"})", std::nullopt},
-        {"negative key code", R"({"keyCode": -1, "modifierFlagsRawValue": 0, "action": "none"})", std::nullopt},
-        {"fractional key code", R"({"keyCode": 1.5, "modifierFlagsRawValue": 0, "action": "none"})", std::nullopt},
-        {"key code as text", R"({"keyCode": "7", "modifierFlagsRawValue": 0, "action": "none"})", std::nullopt},
-        {"negative flags", R"({"keyCode": 7, "modifierFlagsRawValue": -1, "action": "none"})", std::nullopt},
-        {"flags beyond 64 bits", R"({"keyCode": 7, "modifierFlagsRawValue": 18446744073709551616, "action": "none"})",
+        {"key code too large", R"({"keyCode": 70000, "modifierFlagsRawValue": 0, "action": "none"})",
          std::nullopt},
+        {"negative key code", R"({"keyCode": -1, "modifierFlagsRawValue": 0, "action": "none"})",
+         std::nullopt},
+        {"fractional key code", R"({"keyCode": 1.5, "modifierFlagsRawValue": 0, "action": "none"})",
+         std::nullopt},
+        {"key code as text", R"({"keyCode": "7", "modifierFlagsRawValue": 0, "action": "none"})",
+         std::nullopt},
+        {"negative flags", R"({"keyCode": 7, "modifierFlagsRawValue": -1, "action": "none"})", std::nullopt},
+        {"flags beyond 64 bits",
+         R"({"keyCode": 7, "modifierFlagsRawValue": 18446744073709551616, "action": "none"})", std::nullopt},
         {"not an object", R"([7, 0, "none"])", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -101,13 +110,16 @@ TEST(KeyboardShortcut, WritesItsKeysInOrderAndReadsBackEqual)
         shortcut(7, commandOption, SimpleAction::emojiPicker),
         shortcut(65535, std::numeric_limits<quint64>::max(), MappingAction::keystroke(1, 2)),
         shortcut(0, 0, MappingAction::customGesture(QString())),
-        shortcut(12, 0x20000, MappingAction::rotateWindowStackUp(Distance::pixel(*Decimal::fromString("1.50")))),
+        shortcut(12, 0x20000,
+                 MappingAction::rotateWindowStackUp(Distance::pixel(*Decimal::fromString("1.50")))),
     };
-    EXPECT_EQ(compact(shortcuts[0].toJson()), R"({"keyCode":7,"modifierFlagsRawValue":1572864,"action":"emoji.picker"})");
+    EXPECT_EQ(compact(shortcuts[0].toJson()),
+              R"({"keyCode":7,"modifierFlagsRawValue":1572864,"action":"emoji.picker"})");
     EXPECT_EQ(shortcuts[0].preferenceValue(),
               QStringLiteral(R"({"keyCode":7,"modifierFlagsRawValue":1572864,"action":"emoji.picker"})"));
-    EXPECT_EQ(compact(shortcuts[1].toJson()),
-              R"({"keyCode":65535,"modifierFlagsRawValue":18446744073709551615,"action":{"keystroke":{"keyCode":1,"modifierFlagsRawValue":2}}})");
+    EXPECT_EQ(
+        compact(shortcuts[1].toJson()),
+        R"({"keyCode":65535,"modifierFlagsRawValue":18446744073709551615,"action":{"keystroke":{"keyCode":1,"modifierFlagsRawValue":2}}})");
     for (const KeyboardShortcut& s : shortcuts) {
         SCOPED_TRACE(s.preferenceValue().toStdString());
         const DecodeResult<KeyboardShortcut> fromJson = decodeJson<KeyboardShortcut>(s.toJson());
@@ -124,7 +136,7 @@ TEST(KeyboardShortcut, EqualityComparesKeyFlagsAndActionAndAgreesWithHashing)
     const KeyboardShortcut base = shortcut(7, commandOption, SimpleAction::emojiPicker);
     const KeyboardShortcut others[] = {
         shortcut(8, commandOption, SimpleAction::emojiPicker),
-        shortcut(7, commandOption | 0x100, SimpleAction::emojiPicker), // a non-modifier bit still counts
+        shortcut(7, commandOption | 0x100, SimpleAction::emojiPicker),  // a non-modifier bit still counts
         shortcut(7, commandOption, SimpleAction::clipboardManager),
     };
     for (const KeyboardShortcut& other : others)
@@ -183,22 +195,44 @@ TEST(KeyboardShortcutsState, ChangesInMemoryAreWrittenOnceAndOnlyWhenTheListChan
         const char* name;
         std::function<void(KeyboardShortcutsState&)> change;
         List expected;
-        int writes; // writes of the preference by this step
+        int writes;  // writes of the preference by this step
     };
     const Step steps[] = {
         {"add", [](auto& s) { s.addShortcut(emoji); }, {emoji}, 1},
         {"add an equal shortcut", [](auto& s) { s.addShortcut(emoji); }, {emoji, emoji}, 1},
-        {"add one with the same id", [](auto& s) { s.addShortcut(emojiOtherAction); }, {emoji, emoji, emojiOtherAction}, 1},
+        {"add one with the same id",
+         [](auto& s) { s.addShortcut(emojiOtherAction); },
+         {emoji, emoji, emojiOtherAction},
+         1},
         {"add another", [](auto& s) { s.addShortcut(space); }, {emoji, emoji, emojiOtherAction, space}, 1},
-        {"remove an unknown id", [](auto& s) { s.removeShortcut(shortcut(7, 0)); }, {emoji, emoji, emojiOtherAction, space}, 0},
-        {"assign an equal list", [](auto& s) { s.setShortcuts({emoji, emoji, emojiOtherAction, space}); },
-         {emoji, emoji, emojiOtherAction, space}, 0},
-        {"remove every shortcut with the id", [](auto& s) { s.removeShortcut(shortcut(7, commandOption, SimpleAction::auto_)); },
-         {space}, 1},
-        {"edit an element in place", [](auto& s) { s.setShortcut(0, shortcut(49, 0x40000, SimpleAction::launchpad)); },
-         {shortcut(49, 0x40000, SimpleAction::launchpad)}, 1},
-        {"edit outside the list", [](auto& s) { s.setShortcut(3, emoji); }, {shortcut(49, 0x40000, SimpleAction::launchpad)}, 0},
-        {"assign a new list", [](auto& s) { s.setShortcuts({emoji, space}); }, {emoji, space}, 1},
+        {"remove an unknown id",
+         [](auto& s) { s.removeShortcut(shortcut(7, 0)); },
+         {emoji, emoji, emojiOtherAction, space},
+         0},
+        {"assign an equal list",
+         [](auto& s) {
+             s.setShortcuts({emoji, emoji, emojiOtherAction, space});
+         },
+         {emoji, emoji, emojiOtherAction, space},
+         0},
+        {"remove every shortcut with the id",
+         [](auto& s) { s.removeShortcut(shortcut(7, commandOption, SimpleAction::auto_)); },
+         {space},
+         1},
+        {"edit an element in place",
+         [](auto& s) { s.setShortcut(0, shortcut(49, 0x40000, SimpleAction::launchpad)); },
+         {shortcut(49, 0x40000, SimpleAction::launchpad)},
+         1},
+        {"edit outside the list",
+         [](auto& s) { s.setShortcut(3, emoji); },
+         {shortcut(49, 0x40000, SimpleAction::launchpad)},
+         0},
+        {"assign a new list",
+         [](auto& s) {
+             s.setShortcuts({emoji, space});
+         },
+         {emoji, space},
+         1},
         {"assign the empty list", [](auto& s) { s.setShortcuts({}); }, {}, 1},
     };
     StateFixture f;
@@ -228,14 +262,15 @@ TEST(KeyboardShortcutsState, AChangeOfThePreferenceReplacesTheListWithoutWriting
     f.writes = 0;
     f.storePlainly({space, emoji});
     EXPECT_EQ(state.shortcuts(), (QList<KeyboardShortcut>{space, emoji}));
-    EXPECT_EQ(f.writes, 1); // the plain write only
+    EXPECT_EQ(f.writes, 1);  // the plain write only
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(flagDuringAnnouncement);
     EXPECT_FALSE(state.isUpdatingFromDefaults());
 
     // An unreadable element is left out in memory; the stored entry stays as written until
     // the state itself writes.
-    f.sim->preferences.set(QStringLiteral("keyboardShortcuts"), QStringList{QStringLiteral("junk"), emoji.preferenceValue()});
+    f.sim->preferences.set(QStringLiteral("keyboardShortcuts"),
+                           QStringList{QStringLiteral("junk"), emoji.preferenceValue()});
     EXPECT_EQ(state.shortcuts(), (QList<KeyboardShortcut>{emoji}));
     EXPECT_EQ(f.sim->preferences.stringArray(QStringLiteral("keyboardShortcuts")).size(), 2);
 
@@ -267,4 +302,4 @@ TEST(KeyboardShortcutsState, StopsObservingWhenItGoesAway)
     EXPECT_EQ(f.stored(), (QList<KeyboardShortcut>{space}));
 }
 
-} // namespace
+}  // namespace

@@ -142,7 +142,8 @@ TEST(MappingAction, ReadsPayloadsIntoTheirCases)
         {R"({"mouse.wheel.scrollUp": 3})", Action::mouseWheelScrollUp(Distance::line(3))},
         {R"({"mouse.wheel.scrollDown": "12px"})", Action::mouseWheelScrollDown(Distance::pixel(12))},
         {R"({"mouse.wheel.scrollLeft": "auto"})", Action::mouseWheelScrollLeft(Distance::auto_())},
-        {R"({"keystroke": {"keyCode": 7, "modifierFlagsRawValue": 1572864}})", Action::keystroke(7, 0x180000)},
+        {R"({"keystroke": {"keyCode": 7, "modifierFlagsRawValue": 1572864}})",
+         Action::keystroke(7, 0x180000)},
         {R"({"customGesture": ""})", Action::customGesture(QString())},
         {R"({"openFileOrApp": "/Applications/Calculator.app"})",
          Action::openFileOrApp(QStringLiteral("/Applications/Calculator.app"))},
@@ -212,7 +213,8 @@ TEST(MappingAction, EqualityFollowsKindAndPayload)
         Action b;
         bool equal;
     } cases[] = {
-        {"line vs pixel", Action::mouseWheelScrollUp(Distance::line(3)), Action::mouseWheelScrollUp(Distance::pixel(3)), false},
+        {"line vs pixel", Action::mouseWheelScrollUp(Distance::line(3)),
+         Action::mouseWheelScrollUp(Distance::pixel(3)), false},
         {"same distance, other direction", Action::mouseWheelScrollUp(Distance::line(3)),
          Action::mouseWheelScrollDown(Distance::line(3)), false},
         {"wheel vs window stack", Action::mouseWheelScrollUp(Distance::line(1)),
@@ -221,7 +223,8 @@ TEST(MappingAction, EqualityFollowsKindAndPayload)
          Action::mouseWheelScrollUp(Distance::auto_()), false},
         {"keystroke flags", Action::keystroke(7, 0x180000), Action::keystroke(7, 0x100000), false},
         {"keystroke codes", Action::keystroke(7, 0), Action::keystroke(8, 0), false},
-        {"same text, other kind", Action::run(QStringLiteral("x")), Action::customGesture(QStringLiteral("x")), false},
+        {"same text, other kind", Action::run(QStringLiteral("x")),
+         Action::customGesture(QStringLiteral("x")), false},
         {"texts by case", Action::run(QStringLiteral("ls")), Action::run(QStringLiteral("LS")), false},
         {"default is auto", Action(), Action(SimpleAction::auto_), true},
         {"pixel 1.5 equals 1.50", Action::mouseWheelScrollUp(Distance::pixel(onePointFive)),
@@ -250,11 +253,14 @@ TEST(MappingAction, SimpleActionAndKeystrokeRecordFailOnTheirOwn)
          "Missing key modifierFlagsRawValue at k"},
         {messageOf(decodeText<Action::KeystrokeData>(R"({"modifierFlagsRawValue": 0})", keys({"k"}))),
          "Missing key keyCode at k"},
-        {messageOf(decodeText<Action::KeystrokeData>(R"({"keyCode": 70000, "modifierFlagsRawValue": 0})", keys({"k"}))),
+        {messageOf(decodeText<Action::KeystrokeData>(R"({"keyCode": 70000, "modifierFlagsRawValue": 0})",
+                                                     keys({"k"}))),
          "Number 70000 does not fit in UInt16 at k.keyCode"},
-        {messageOf(decodeText<Action::KeystrokeData>(R"({"keyCode": 1.5, "modifierFlagsRawValue": 0})", keys({"k"}))),
+        {messageOf(decodeText<Action::KeystrokeData>(R"({"keyCode": 1.5, "modifierFlagsRawValue": 0})",
+                                                     keys({"k"}))),
          "Type mismatch: expected UInt16 at k.keyCode"},
-        {messageOf(decodeText<Action::KeystrokeData>(R"({"keyCode": 1, "modifierFlagsRawValue": "0"})", keys({"k"}))),
+        {messageOf(decodeText<Action::KeystrokeData>(R"({"keyCode": 1, "modifierFlagsRawValue": "0"})",
+                                                     keys({"k"}))),
          "Type mismatch: expected UInt64 at k.modifierFlagsRawValue"},
     };
     for (const auto& c : cases)
@@ -290,4 +296,4 @@ TEST(MappingAction, RequiredActionKeyStaysAnErrorWhileItsValueCannot)
     EXPECT_EQ(garbage->optional, Action(SimpleAction::auto_));
 }
 
-} // namespace
+}  // namespace

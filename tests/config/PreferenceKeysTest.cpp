@@ -1,11 +1,11 @@
 #include "config/preferences/PreferenceKeys.h"
 
-#include "support/TempRoot.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
+#include "support/TempRoot.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,13 @@ class FakePaths final : public Paths {
 public:
     FakePaths(QString home, QString data, QString temporary = {})
         : m_home(std::move(home)), m_data(std::move(data)), m_temporary(std::move(temporary))
-    {
-    }
+    {}
     QString home() const override { return m_home; }
     QString dataFolder() const override { return m_data; }
-    QString configFolder() const override { return m_home.isEmpty() ? QString() : m_home + QStringLiteral("/.config"); }
+    QString configFolder() const override
+    {
+        return m_home.isEmpty() ? QString() : m_home + QStringLiteral("/.config");
+    }
     Result<QString> temporaryFolder() const override
     {
         if (m_temporary.isEmpty())
@@ -125,7 +127,8 @@ TEST(PreferenceStore, ValuesAreStoredInTheirPlainFormAndReadBack)
     EXPECT_EQ(f.preferences().stringArray(QStringLiteral("savedDeviceIdentifiers 2")),
               (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_FALSE(f.preferences().object(QStringLiteral("savedDeviceIdentifiers")).has_value());
-    EXPECT_EQ(f.store.value(K::savedDeviceIdentifiers), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(f.store.value(K::savedDeviceIdentifiers),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 
     f.store.set(K::appLanguage, std::optional<QString>(QStringLiteral("de")));
     EXPECT_EQ(f.preferences().string(QStringLiteral("appLanguage")), QStringLiteral("de"));
@@ -150,15 +153,19 @@ TEST(PreferenceStore, ValuesAreStoredInTheirPlainFormAndReadBack)
         shortcut(8, 0, MappingAction::keystroke(9, 0x100000)),
     };
     f.store.set(K::keyboardShortcuts, shortcuts);
-    EXPECT_EQ(f.preferences().stringArray(QStringLiteral("keyboardShortcuts")),
-              (QStringList{QStringLiteral(R"({"keyCode":7,"modifierFlagsRawValue":1572864,"action":"emoji.picker"})"),
-                           QStringLiteral(R"({"keyCode":8,"modifierFlagsRawValue":0,"action":{"keystroke":{"keyCode":9,"modifierFlagsRawValue":1048576}}})")}));
+    EXPECT_EQ(
+        f.preferences().stringArray(QStringLiteral("keyboardShortcuts")),
+        (QStringList{
+            QStringLiteral(R"({"keyCode":7,"modifierFlagsRawValue":1572864,"action":"emoji.picker"})"),
+            QStringLiteral(
+                R"({"keyCode":8,"modifierFlagsRawValue":0,"action":{"keystroke":{"keyCode":9,"modifierFlagsRawValue":1048576}}})")}));
     EXPECT_EQ(f.store.value(K::keyboardShortcuts), shortcuts);
 
     const QList<CustomGestureConfig> gestures{
         CustomGestureConfig(QStringLiteral("g1"), QStringLiteral("One")),
-        CustomGestureConfig(QStringLiteral("g2"), QStringLiteral("Two"), QStringLiteral("d"),
-                            {SimpleAction::missionControl, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, false),
+        CustomGestureConfig(
+            QStringLiteral("g2"), QStringLiteral("Two"), QStringLiteral("d"),
+            {SimpleAction::missionControl, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, false),
     };
     f.store.set(K::customGestures, gestures);
     EXPECT_EQ(f.preferences().stringArray(QStringLiteral("customGestures")),
@@ -180,7 +187,9 @@ TEST(PreferenceStore, AStoredValueOfTheWrongFormReadsAsTheDefaultAndStaysStored)
         {"number under a Boolean key", "isDefaultMouseSelected", 1,
          [](PreferenceStore& s) { return s.value(PreferenceKeys::isDefaultMouseSelected) == false; }},
         {"Boolean under a text key", "translationProvider", true,
-         [](PreferenceStore& s) { return s.value(PreferenceKeys::translationProvider) == QStringLiteral("apple"); }},
+         [](PreferenceStore& s) {
+             return s.value(PreferenceKeys::translationProvider) == QStringLiteral("apple");
+         }},
         {"number under an optional text key", "appLanguage", 3,
          [](PreferenceStore& s) { return s.value(PreferenceKeys::appLanguage) == std::nullopt; }},
         {"list with a non-text element", "savedDeviceIdentifiers 2", QVariantList{QStringLiteral("a"), 2},
@@ -196,7 +205,8 @@ TEST(PreferenceStore, AStoredValueOfTheWrongFormReadsAsTheDefaultAndStaysStored)
          [](PreferenceStore& s) { return s.value(PreferenceKeys::selectedDevice) == std::nullopt; }},
         {"text under a folder key", "screenshotFolderPath", 12,
          [](PreferenceStore& s) {
-             return s.value(PreferenceKeys::screenshotFolderPath) == s.defaultValue(PreferenceKeys::screenshotFolderPath);
+             return s.value(PreferenceKeys::screenshotFolderPath) ==
+                    s.defaultValue(PreferenceKeys::screenshotFolderPath);
          }},
     };
     for (const Case& c : cases) {
@@ -214,8 +224,9 @@ TEST(PreferenceStore, RecordListsLeaveOutElementsThatDoNotDecode)
     StoreFixture f;
     const CustomGestureConfig first(QStringLiteral("1"), QStringLiteral("first"));
     const CustomGestureConfig third(QStringLiteral("3"), QStringLiteral("third"));
-    f.preferences().set(QStringLiteral("customGestures"),
-                        QStringList{first.preferenceValue(), QStringLiteral(R"({"id":"2"})"), third.preferenceValue()});
+    f.preferences().set(
+        QStringLiteral("customGestures"),
+        QStringList{first.preferenceValue(), QStringLiteral(R"({"id":"2"})"), third.preferenceValue()});
     EXPECT_EQ(f.store.value(PreferenceKeys::customGestures), (QList<CustomGestureConfig>{first, third}));
 
     // The next write keeps only what was read.
@@ -225,9 +236,12 @@ TEST(PreferenceStore, RecordListsLeaveOutElementsThatDoNotDecode)
               (QStringList{first.preferenceValue(), third.preferenceValue()}));
 
     // As the file-backed preferences give a list back: a list of variants.
-    f.preferences().set(QStringLiteral("keyboardShortcuts"),
-                        QVariantList{QStringLiteral("[]"), QStringLiteral(R"({"keyCode":4,"modifierFlagsRawValue":0,"action":"none"})")});
-    EXPECT_EQ(f.store.value(PreferenceKeys::keyboardShortcuts), (QList<KeyboardShortcut>{shortcut(4, 0, SimpleAction::none)}));
+    f.preferences().set(
+        QStringLiteral("keyboardShortcuts"),
+        QVariantList{QStringLiteral("[]"),
+                     QStringLiteral(R"({"keyCode":4,"modifierFlagsRawValue":0,"action":"none"})")});
+    EXPECT_EQ(f.store.value(PreferenceKeys::keyboardShortcuts),
+              (QList<KeyboardShortcut>{shortcut(4, 0, SimpleAction::none)}));
 }
 
 TEST(PreferenceStore, ObserversGetOldAndNewValuesOfEveryChangeWhoeverMadeIt)
@@ -235,18 +249,19 @@ TEST(PreferenceStore, ObserversGetOldAndNewValuesOfEveryChangeWhoeverMadeIt)
     StoreFixture f;
     std::vector<std::pair<bool, bool>> calls;
     Subscription subscription = f.store.observe<bool>(
-        PreferenceKeys::showInMenuBar, [&](bool oldValue, bool newValue) { calls.emplace_back(oldValue, newValue); },
+        PreferenceKeys::showInMenuBar,
+        [&](bool oldValue, bool newValue) { calls.emplace_back(oldValue, newValue); },
         ObserveOption::initial);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(true, true));
 
     f.store.set(PreferenceKeys::showInMenuBar, false);
     f.preferences().set(QStringLiteral("showInMenuBar"), true);
-    f.preferences().set(QStringLiteral("showInMenuBar"), QStringLiteral("junk")); // reads as the default
+    f.preferences().set(QStringLiteral("showInMenuBar"), QStringLiteral("junk"));  // reads as the default
     f.preferences().set(QStringLiteral("showInMenuBar"), false);
     f.preferences().remove(QStringLiteral("showInMenuBar"));
-    const std::vector<std::pair<bool, bool>> expected{
-        {true, true}, {true, false}, {false, true}, {true, true}, {true, false}, {false, true}};
+    const std::vector<std::pair<bool, bool>> expected{{true, true}, {true, false}, {false, true},
+                                                      {true, true}, {true, false}, {false, true}};
     EXPECT_EQ(calls, expected);
 
     subscription.reset();
@@ -257,7 +272,9 @@ TEST(PreferenceStore, ObserversGetOldAndNewValuesOfEveryChangeWhoeverMadeIt)
     std::vector<std::optional<QString>> languages;
     Subscription languageSubscription = f.store.observe<std::optional<QString>>(
         PreferenceKeys::appLanguage,
-        [&](const std::optional<QString>&, const std::optional<QString>& language) { languages.push_back(language); });
+        [&](const std::optional<QString>&, const std::optional<QString>& language) {
+            languages.push_back(language);
+        });
     EXPECT_TRUE(languages.empty());
     f.store.set(PreferenceKeys::translationProvider, QStringLiteral("claude"));
     f.store.set(PreferenceKeys::appLanguage, std::optional<QString>(QStringLiteral("fr")));
@@ -299,12 +316,14 @@ TEST(DefaultFolders, LieInTheApplicationFolderAndAreCreatedOnFirstUse)
     f.store.set(PreferenceKeys::screenshotFolderPath, f.root.path() + QStringLiteral("/mine"));
     EXPECT_TRUE(QFileInfo(appFolder + QStringLiteral("/Screenshots")).isDir());
     EXPECT_EQ(f.store.value(PreferenceKeys::screenshotFolderPath), f.root.path() + QStringLiteral("/mine"));
-    EXPECT_EQ(f.store.defaultValue(PreferenceKeys::screenshotFolderPath), appFolder + QStringLiteral("/Screenshots"));
+    EXPECT_EQ(f.store.defaultValue(PreferenceKeys::screenshotFolderPath),
+              appFolder + QStringLiteral("/Screenshots"));
 
     EXPECT_FALSE(QFileInfo::exists(appFolder + QStringLiteral("/Clipboard")));
     const QString clipboard = f.store.value(PreferenceKeys::clipboardFolderPath);
     EXPECT_TRUE(QFileInfo(clipboard).isDir());
-    EXPECT_EQ(QFileInfo(clipboard).dir().path(), QFileInfo(f.store.defaultValue(PreferenceKeys::screenshotFolderPath)).dir().path());
+    EXPECT_EQ(QFileInfo(clipboard).dir().path(),
+              QFileInfo(f.store.defaultValue(PreferenceKeys::screenshotFolderPath)).dir().path());
 
     // Computed once: a deleted folder is not made again by later reads.
     QDir(appFolder + QStringLiteral("/Clipboard")).removeRecursively();
@@ -322,8 +341,10 @@ TEST(DefaultFolders, FallBackToDocumentsWithoutTheApplicationName)
         FakePaths paths;
         QString expectedScreenshots;
     } cases[] = {
-        {"no application-support folder", FakePaths(home, QString()), home + QStringLiteral("/Documents/Screenshots")},
-        {"neither folder: the private temporary folder", FakePaths(QString(), QString(), root.path() + QStringLiteral("/tmp")),
+        {"no application-support folder", FakePaths(home, QString()),
+         home + QStringLiteral("/Documents/Screenshots")},
+        {"neither folder: the private temporary folder",
+         FakePaths(QString(), QString(), root.path() + QStringLiteral("/tmp")),
          root.path() + QStringLiteral("/tmp/Screenshots")},
         {"nothing at all", FakePaths(QString(), QString()), QString()},
     };
@@ -334,7 +355,8 @@ TEST(DefaultFolders, FallBackToDocumentsWithoutTheApplicationName)
             EXPECT_TRUE(QFileInfo(c.expectedScreenshots).isDir());
         }
     }
-    EXPECT_EQ(defaultClipboardFolderPath(FakePaths(home, QString()), appInfo), home + QStringLiteral("/Documents/Clipboard"));
+    EXPECT_EQ(defaultClipboardFolderPath(FakePaths(home, QString()), appInfo),
+              home + QStringLiteral("/Documents/Clipboard"));
 }
 
 TEST(DefaultFolders, AFolderThatCannotBeMadeIsReportedOnStandardOutputAndStillUsed)
@@ -357,4 +379,4 @@ TEST(DefaultFolders, AFolderThatCannotBeMadeIsReportedOnStandardOutputAndStillUs
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2);
 }
 
-} // namespace
+}  // namespace

@@ -45,16 +45,19 @@ TEST(SchemeButtons, ReadsAndWritesTheSection)
         {R"({"universalBackForward": 1})", "Type mismatch: expected String at buttons.universalBackForward"},
         {R"({"universalBackForward": []})", "Type mismatch: expected String at buttons.universalBackForward"},
         {R"({"mappings": []})", R"({"mappings":[]})"},
-        {R"({"mappings": [{"button": 2, "action": "none"}, {}]})", R"({"mappings":[{"button":2,"action":"none"},{}]})"},
+        {R"({"mappings": [{"button": 2, "action": "none"}, {}]})",
+         R"({"mappings":[{"button":2,"action":"none"},{}]})"},
         {R"({"mappings": {"button": 2}})", "Type mismatch: expected Array at buttons.mappings"},
         {R"({"mappings": [{"button": 2}, {"scroll": "sideways"}]})",
          R"("sideways" is not one of up, down, left, right at buttons.mappings.Index 1.scroll)"},
         {R"({"clickDebouncing": {}})", R"({"clickDebouncing":{}})"},
         {R"({"clickDebouncing": {"timeout": null, "buttons": null}})", R"({"clickDebouncing":{}})"},
-        {R"({"clickDebouncing": {"buttons": [3], "timeout": 0}})", R"({"clickDebouncing":{"timeout":0,"buttons":[3]}})"},
+        {R"({"clickDebouncing": {"buttons": [3], "timeout": 0}})",
+         R"({"clickDebouncing":{"timeout":0,"buttons":[3]}})"},
         {R"({"clickDebouncing": {"timeout": 50, "resetTimerOnMouseUp": true, "buttons": [0, 4294967295]}})",
          R"({"clickDebouncing":{"timeout":50,"resetTimerOnMouseUp":true,"buttons":[0,4294967295]}})"},
-        {R"({"clickDebouncing": {"timeout": 50.5}})", "Type mismatch: expected Int at buttons.clickDebouncing.timeout"},
+        {R"({"clickDebouncing": {"timeout": 50.5}})",
+         "Type mismatch: expected Int at buttons.clickDebouncing.timeout"},
         {R"({"clickDebouncing": {"resetTimerOnMouseUp": "true"}})",
          "Type mismatch: expected Bool at buttons.clickDebouncing.resetTimerOnMouseUp"},
         {R"({"clickDebouncing": {"buttons": [-1]}})",
@@ -63,7 +66,8 @@ TEST(SchemeButtons, ReadsAndWritesTheSection)
          "Number 4294967296 does not fit in UInt32 at buttons.clickDebouncing.buttons.Index 1"},
         {R"({"clickDebouncing": {"buttons": [1.5]}})",
          "Type mismatch: expected UInt32 at buttons.clickDebouncing.buttons.Index 0"},
-        {R"({"clickDebouncing": {"buttons": 3}})", "Type mismatch: expected Array at buttons.clickDebouncing.buttons"},
+        {R"({"clickDebouncing": {"buttons": 3}})",
+         "Type mismatch: expected Array at buttons.clickDebouncing.buttons"},
         {R"({"clickDebouncing": [50]})", "Type mismatch: expected Dictionary at buttons.clickDebouncing"},
         {"true", "Type mismatch: expected Dictionary at buttons"},
     };
@@ -164,7 +168,8 @@ TEST(SchemeButtons, MergeAppendsMappingsAndReplacesTheRest)
          R"({"universalBackForward":"backOnly"})"},
         {R"({"universalBackForward": true})", R"({"mappings": [{"button": 3}]})",
          R"({"mappings":[{"button":3}],"universalBackForward":true})"},
-        {R"({"universalBackForward": true})", R"({"universalBackForward": false})", R"({"universalBackForward":false})"},
+        {R"({"universalBackForward": true})", R"({"universalBackForward": false})",
+         R"({"universalBackForward":false})"},
         // Click debouncing is replaced whole: the earlier buttons are gone.
         {R"({"clickDebouncing": {"timeout": 50, "buttons": [3]}})", R"({"clickDebouncing": {"timeout": 30}})",
          R"({"clickDebouncing":{"timeout":30}})"},
@@ -218,4 +223,4 @@ TEST(SchemeButtons, WrappedDebouncingReadsEmptyAndBecomesPresentWhenAssigned)
     EXPECT_EQ(compact(encodeJson(section)), R"({"clickDebouncing":{"timeout":40}})");
 }
 
-} // namespace
+}  // namespace

@@ -15,11 +15,10 @@ using namespace TestDevices;
 enum class Device { none, mouse, trackpad, touchSurfaceMouse };
 
 struct Context {
-    Context(Device device = Device::none, std::optional<QString> app = {}, std::optional<QString> parentApp = {},
-            std::optional<QString> groupApp = {})
+    Context(Device device = Device::none, std::optional<QString> app = {},
+            std::optional<QString> parentApp = {}, std::optional<QString> groupApp = {})
         : device(device), app(std::move(app)), parentApp(std::move(parentApp)), groupApp(std::move(groupApp))
-    {
-    }
+    {}
 
     Device device;
     std::optional<QString> app;
@@ -35,10 +34,17 @@ struct ContextHolder {
     explicit ContextHolder(const Context& c)
     {
         switch (c.device) {
-        case Device::none: break;
-        case Device::mouse: device = mouse(); break;
-        case Device::trackpad: device = trackpad(); break;
-        case Device::touchSurfaceMouse: device = touchSurfaceMouse(); break;
+        case Device::none:
+            break;
+        case Device::mouse:
+            device = mouse();
+            break;
+        case Device::trackpad:
+            device = trackpad();
+            break;
+        case Device::touchSurfaceMouse:
+            device = touchSurfaceMouse();
+            break;
         }
         context = SchemeContext{device.get(), c.app, c.parentApp, c.groupApp};
     }
@@ -53,7 +59,7 @@ TEST(SchemeMatching, SpecificityIsTheHeaviestConditionThatHolds)
     struct Case {
         const char* scheme;
         Context context;
-        int expected; // -1: the scheme does not match
+        int expected;  // -1: the scheme does not match
     } cases[] = {
         {R"({})", {}, 0},
         {R"({"if":[]})", {Device::mouse, kEditor}, -1},
@@ -69,7 +75,8 @@ TEST(SchemeMatching, SpecificityIsTheHeaviestConditionThatHolds)
         {R"({"if":[{"app":"com.example.editor"},{"device":{}}]})", {Device::mouse}, 1},
         {R"({"if":{"app":"com.example.editor","device":{}}})", {Device::mouse, kEditor}, 9},
         {R"({"if":{"app":"com.example.editor","parentApp":"com.example.shell","groupApp":"com.example.group","device":{"vendorID":"0x46d"}}})",
-         {Device::mouse, kEditor, kShell, kGroup}, 15},
+         {Device::mouse, kEditor, kShell, kGroup},
+         15},
         {R"({"if":{"device":{"category":"keyboard"}}})", {Device::mouse}, -1},
         {R"({"if":{"device":{"category":[]}}})", {Device::mouse}, -1},
         {R"({"if":{"device":{"category":"mouse"}}})", {Device::touchSurfaceMouse}, 1},
@@ -99,17 +106,20 @@ TEST(SchemeMatching, EffectiveSchemeMergesInAscendingSpecificity)
         const char* name;
         const char* schemes;
         Context context;
-        const char* expected; // the effective scheme without its "if"
+        const char* expected;  // the effective scheme without its "if"
     } cases[] = {
         {"no schemes: every section stays absent", "[]", {Device::mouse, kEditor}, "{}"},
         {"the device scheme overrides the unconditional one, whatever the file order",
          R"([{"if":{"device":{"vendorID":"0x46d"}},"pointer":{"speed":0.8}},{"pointer":{"speed":0.5,"acceleration":2}}])",
-         {Device::mouse}, R"({"pointer":{"acceleration":2,"speed":0.8}})"},
+         {Device::mouse},
+         R"({"pointer":{"acceleration":2,"speed":0.8}})"},
         {"equal specificity: the later scheme wins only what it sets",
-         R"([{"pointer":{"speed":0.5,"acceleration":2}},{"pointer":{"speed":0.7}}])", {Device::mouse},
+         R"([{"pointer":{"speed":0.5,"acceleration":2}},{"pointer":{"speed":0.7}}])",
+         {Device::mouse},
          R"({"pointer":{"acceleration":2,"speed":0.7}})"},
         {"a scheme that does not match contributes nothing",
-         R"([{"pointer":{"speed":0.5}},{"if":{"app":"com.other"},"pointer":{"speed":0.9}}])", {Device::mouse, kEditor},
+         R"([{"pointer":{"speed":0.5}},{"if":{"app":"com.other"},"pointer":{"speed":0.9}}])",
+         {Device::mouse, kEditor},
          R"({"pointer":{"speed":0.5}})"},
         {"mappings: the less specific first, the app's after",
          R"([{"if":{"app":"com.example.editor"},"buttons":{"mappings":[{"button":3,"action":"missionControl"}]}},
@@ -118,13 +128,16 @@ TEST(SchemeMatching, EffectiveSchemeMergesInAscendingSpecificity)
          R"({"buttons":{"mappings":[{"button":2,"action":"launchpad"},{"button":3,"action":"missionControl"}]}})"},
         {"an empty later mapping list removes nothing",
          R"([{"buttons":{"mappings":[{"button":2,"action":"launchpad"}]}},{"if":{"device":{}},"buttons":{"mappings":[]}}])",
-         {Device::mouse}, R"({"buttons":{"mappings":[{"button":2,"action":"launchpad"}]}})"},
+         {Device::mouse},
+         R"({"buttons":{"mappings":[{"button":2,"action":"launchpad"}]}})"},
         {"click debouncing is replaced whole",
          R"([{"buttons":{"clickDebouncing":{"timeout":50,"resetTimerOnMouseUp":true,"buttons":[3]}}},
              {"if":{"device":{}},"buttons":{"clickDebouncing":{"timeout":30}}}])",
-         {Device::mouse}, R"({"buttons":{"clickDebouncing":{"timeout":30}}})"},
+         {Device::mouse},
+         R"({"buttons":{"clickDebouncing":{"timeout":30}}})"},
         {"an empty scrolling section is present but sets nothing",
-         R"([{"scrolling":{"reverse":true}},{"if":{"device":{}},"scrolling":{}}])", {Device::mouse},
+         R"([{"scrolling":{"reverse":true}},{"if":{"device":{}},"scrolling":{}}])",
+         {Device::mouse},
          R"({"scrolling":{"reverse":true}})"},
     };
     for (const Case& c : cases) {
@@ -141,9 +154,10 @@ TEST(SchemeMatching, EffectiveSchemeCarriesTheContextCondition)
     const Configuration configuration = schemesFrom("[]");
     const auto device = mouse("SERIAL-9");
     const Scheme effective = configuration.matchSchemes(device.get(), kEditor, std::nullopt, kGroup);
-    EXPECT_EQ(compact(effective.toJson()),
-              R"({"if":{"device":{"vendorID":"0x46d","productID":"0xc52b","productName":"USB Receiver","category":"mouse"},)"
-              R"("app":"com.example.editor","groupApp":"com.example.group"}})")
+    EXPECT_EQ(
+        compact(effective.toJson()),
+        R"({"if":{"device":{"vendorID":"0x46d","productID":"0xc52b","productName":"USB Receiver","category":"mouse"},)"
+        R"("app":"com.example.editor","groupApp":"com.example.group"}})")
         << "the serial number is left out of the context matcher";
     EXPECT_FALSE(effective.scrolling.isPresent());
     EXPECT_FALSE(effective.pointer.isPresent());
@@ -154,10 +168,10 @@ TEST(SchemeMatching, ProcessContextComesFromTheProcessItsParentAndItsGroup)
 {
     SimRunningApplications processes;
     processes.processes = {
-        {100, {QStringLiteral("com.example.editor"), 50, 100}}, // leads its own group
+        {100, {QStringLiteral("com.example.editor"), 50, 100}},  // leads its own group
         {50, {QStringLiteral("com.example.shell"), 1, 50}},
         {1, {QStringLiteral("org.init"), 0, 1}},
-        {200, {std::nullopt, 1, 0}}, // no application, group id 0
+        {200, {std::nullopt, 1, 0}},  // no application, group id 0
         {300, {QStringLiteral("com.example.child"), 100, 0}},
     };
     const Configuration configuration = schemesFrom(R"([
@@ -171,7 +185,8 @@ TEST(SchemeMatching, ProcessContextComesFromTheProcessItsParentAndItsGroup)
         const char* expected;
     } cases[] = {
         {std::nullopt, "{}"},
-        {100, R"({"scrolling":{"reverse":true},"pointer":{"speed":0.1},"buttons":{"universalBackForward":true}})"},
+        {100,
+         R"({"scrolling":{"reverse":true},"pointer":{"speed":0.1},"buttons":{"universalBackForward":true}})"},
         {200, R"({"pointer":{"disableAcceleration":true}})"},
         {300, "{}"},
         {999, "{}"},
@@ -190,7 +205,7 @@ TEST(SchemeMatching, FirstMatchingDeviceSkipsConditionsThatNameAnApplication)
     const StaticConnectedDevices nothing;
     struct Case {
         const char* scheme;
-        int expected; // index into devices, -1 for none
+        int expected;  // index into devices, -1 for none
     } cases[] = {
         {R"({})", 0},
         {R"({"if":[]})", -1},
@@ -210,4 +225,4 @@ TEST(SchemeMatching, FirstMatchingDeviceSkipsConditionsThatNameAnApplication)
     EXPECT_EQ(Scheme().firstMatchingDevice(), nullptr) << "no device source registered";
 }
 
-} // namespace
+}  // namespace

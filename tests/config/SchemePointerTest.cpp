@@ -82,11 +82,13 @@ TEST(SchemePointer, EveryAssignmentClamps)
 
 TEST(SchemePointer, EqualityIsNumericAndUnsetDiffersFromEveryValue)
 {
-    EXPECT_EQ(SchemePointer(std::nullopt, dec("0.50"), std::nullopt), SchemePointer(std::nullopt, dec("0.5"), std::nullopt));
+    EXPECT_EQ(SchemePointer(std::nullopt, dec("0.50"), std::nullopt),
+              SchemePointer(std::nullopt, dec("0.5"), std::nullopt));
     EXPECT_NE(SchemePointer(std::nullopt, dec("0"), std::nullopt), SchemePointer());
     EXPECT_NE(SchemePointer(std::nullopt, std::nullopt, false), SchemePointer());
     // Out-of-range values that clamp to the same bound are equal.
-    EXPECT_EQ(SchemePointer(dec("30"), std::nullopt, std::nullopt), SchemePointer(dec("20"), std::nullopt, std::nullopt));
+    EXPECT_EQ(SchemePointer(dec("30"), std::nullopt, std::nullopt),
+              SchemePointer(dec("20"), std::nullopt, std::nullopt));
 }
 
 TEST(SchemePointer, MergeTakesTheFieldsTheLaterSectionSets)
@@ -98,7 +100,8 @@ TEST(SchemePointer, MergeTakesTheFieldsTheLaterSectionSets)
     } cases[] = {
         {R"({"acceleration": 2, "speed": 0.3, "disableAcceleration": true})", R"({"speed": 0.8})",
          R"({"acceleration":2,"speed":0.8,"disableAcceleration":true})"},
-        {R"({"disableAcceleration": true})", R"({"disableAcceleration": false})", R"({"disableAcceleration":false})"},
+        {R"({"disableAcceleration": true})", R"({"disableAcceleration": false})",
+         R"({"disableAcceleration":false})"},
         {R"({"disableAcceleration": true})", R"({})", R"({"disableAcceleration":true})"},
         {R"({})", R"({"acceleration": 4})", R"({"acceleration":4})"},
     };
@@ -109,4 +112,4 @@ TEST(SchemePointer, MergeTakesTheFieldsTheLaterSectionSets)
     }
 }
 
-} // namespace
+}  // namespace

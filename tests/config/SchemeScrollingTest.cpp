@@ -45,20 +45,21 @@ TEST(SchemeScrolling, BooleanSettingsInBareAndPerAxisForms)
 {
     for (const char* key : {"reverse", "smooth"}) {
         expectField(key, {
-            {"true", R"({"$":true})"},
-            {"false", R"({"$":false})"},
-            {R"({"vertical": false})", R"({"$":{"vertical":false}})"},
-            {R"({"horizontal": true, "other": 1})", R"({"$":{"horizontal":true}})"},
-            {R"({"vertical": true, "horizontal": true})", R"({"$":true})"},
-            {R"({"vertical": true, "horizontal": false})", R"({"$":{"vertical":true,"horizontal":false}})"},
-            // Present with both axes unset: written as null, which reads back as absent.
-            {R"({"vertical": null})", R"({"$":null})"},
-            {"null", "{}"},
-            {"{}", "Type mismatch: expected Bool at scrolling.$"},
-            {R"("yes")", "Type mismatch: expected Bool at scrolling.$"},
-            // A per-axis value of the wrong type is reported for the setting as a whole.
-            {R"({"vertical": "yes"})", "Type mismatch: expected Bool at scrolling.$"},
-        });
+                             {"true", R"({"$":true})"},
+                             {"false", R"({"$":false})"},
+                             {R"({"vertical": false})", R"({"$":{"vertical":false}})"},
+                             {R"({"horizontal": true, "other": 1})", R"({"$":{"horizontal":true}})"},
+                             {R"({"vertical": true, "horizontal": true})", R"({"$":true})"},
+                             {R"({"vertical": true, "horizontal": false})",
+                              R"({"$":{"vertical":true,"horizontal":false}})"},
+                             // Present with both axes unset: written as null, which reads back as absent.
+                             {R"({"vertical": null})", R"({"$":null})"},
+                             {"null", "{}"},
+                             {"{}", "Type mismatch: expected Bool at scrolling.$"},
+                             {R"("yes")", "Type mismatch: expected Bool at scrolling.$"},
+                             // A per-axis value of the wrong type is reported for the setting as a whole.
+                             {R"({"vertical": "yes"})", "Type mismatch: expected Bool at scrolling.$"},
+                         });
     }
 }
 
@@ -66,19 +67,19 @@ TEST(SchemeScrolling, DecimalSettingsInBareAndPerAxisFormsKeepTheirDigits)
 {
     for (const char* key : {"acceleration", "speed", "smoothDuration", "smoothStep", "smoothSpeed"}) {
         expectField(key, {
-            {"1.50", R"({"$":1.50})"},
-            {"0", R"({"$":0})"},
-            {"-3", R"({"$":-3})"},
-            {"1e-1", R"({"$":1e-1})"},
-            {R"({"vertical": 2, "horizontal": 2.0})", R"({"$":2})"},
-            {R"({"horizontal": 0.35})", R"({"$":{"horizontal":0.35}})"},
-            {R"({"vertical": 0.1, "horizontal": 0.10000000000000001})",
-             R"({"$":{"vertical":0.1,"horizontal":0.10000000000000001}})"},
-            {"null", "{}"},
-            {R"("1")", "Type mismatch: expected Decimal at scrolling.$"},
-            {"{}", "Type mismatch: expected Decimal at scrolling.$"},
-            {R"({"vertical": true})", "Type mismatch: expected Decimal at scrolling.$"},
-        });
+                             {"1.50", R"({"$":1.50})"},
+                             {"0", R"({"$":0})"},
+                             {"-3", R"({"$":-3})"},
+                             {"1e-1", R"({"$":1e-1})"},
+                             {R"({"vertical": 2, "horizontal": 2.0})", R"({"$":2})"},
+                             {R"({"horizontal": 0.35})", R"({"$":{"horizontal":0.35}})"},
+                             {R"({"vertical": 0.1, "horizontal": 0.10000000000000001})",
+                              R"({"$":{"vertical":0.1,"horizontal":0.10000000000000001}})"},
+                             {"null", "{}"},
+                             {R"("1")", "Type mismatch: expected Decimal at scrolling.$"},
+                             {"{}", "Type mismatch: expected Decimal at scrolling.$"},
+                             {R"({"vertical": true})", "Type mismatch: expected Decimal at scrolling.$"},
+                         });
     }
 }
 
@@ -86,42 +87,47 @@ TEST(SchemeScrolling, DistanceSettingInBareAndPerAxisForms)
 {
     const std::string invalid =
         "Invalid JSON: Distance must be \"auto\" or a number or a string representing value and unit";
-    expectField("distance", {
-        {"3", R"({"$":3})"},
-        {R"("3")", R"({"$":3})"},
-        {R"("2.5px")", R"({"$":"2.5px"})"},
-        {R"({"vertical": "auto"})", R"({"$":{"vertical":"auto"}})"},
-        {R"({"vertical": 3, "horizontal": "3"})", R"({"$":3})"},
-        {R"({"vertical": "12px", "horizontal": "12.0px"})", R"({"$":"12px"})"},
-        {"{}", "Type mismatch: expected String at scrolling.$"},
-        {"2.5", "Type mismatch: expected String at scrolling.$"},
-        {R"({"vertical": true})", "Type mismatch: expected String at scrolling.$"},
-        // An unreadable text is reported where it stands, not retried as a bare value.
-        {R"("3 px")", invalid + " (scrolling.$)"},
-        {R"({"horizontal": "3em"})", invalid + " (scrolling.$.horizontal)"},
-    });
+    expectField("distance",
+                {
+                    {"3", R"({"$":3})"},
+                    {R"("3")", R"({"$":3})"},
+                    {R"("2.5px")", R"({"$":"2.5px"})"},
+                    {R"({"vertical": "auto"})", R"({"$":{"vertical":"auto"}})"},
+                    {R"({"vertical": 3, "horizontal": "3"})", R"({"$":3})"},
+                    {R"({"vertical": "12px", "horizontal": "12.0px"})", R"({"$":"12px"})"},
+                    {"{}", "Type mismatch: expected String at scrolling.$"},
+                    {"2.5", "Type mismatch: expected String at scrolling.$"},
+                    {R"({"vertical": true})", "Type mismatch: expected String at scrolling.$"},
+                    // An unreadable text is reported where it stands, not retried as a bare value.
+                    {R"("3 px")", invalid + " (scrolling.$)"},
+                    {R"({"horizontal": "3em"})", invalid + " (scrolling.$.horizontal)"},
+                });
 }
 
 TEST(SchemeScrolling, ModifiersSettingInBareAndPerAxisForms)
 {
-    expectField("modifiers", {
-        {"{}", R"({"$":{}})"},
-        {R"({"command": {"type": "zoom"}})", R"({"$":{"command":{"type":"zoom"}}})"},
-        {R"({"vertical": {"shift": {"type": "none"}}})", R"({"$":{"vertical":{"shift":{"type":"none"}}}})"},
-        {R"({"vertical": {}, "horizontal": {}})", R"({"$":{}})"},
-        {R"({"vertical": {"command": {"type": "zoom"}}, "horizontal": {"command": {"type": "zoom"}}})",
-         R"({"$":{"command":{"type":"zoom"}}})"},
-        {"null", "{}"},
-        {"5", "Type mismatch: expected Dictionary at scrolling.$"},
-        // A per-axis object that does not read is an error; it is not taken for one empty
-        // record, which would silently drop the axis that was fine.
-        {R"({"vertical": {"command": 5}, "horizontal": {"shift": {"type": "zoom"}}})",
-         "Type mismatch: expected Dictionary at scrolling.$.vertical.command"},
-        {R"({"horizontal": 5})", "Type mismatch: expected Dictionary at scrolling.$.horizontal"},
-        {R"({"vertical": {"command": {"type": null}}})",
-         "Expected String but found null at scrolling.$.vertical.command.type"},
-        {R"({"vertical": {"option": {"type": "changeSpeed"}}})", "Missing key scale at scrolling.$.vertical.option"},
-    });
+    expectField(
+        "modifiers",
+        {
+            {"{}", R"({"$":{}})"},
+            {R"({"command": {"type": "zoom"}})", R"({"$":{"command":{"type":"zoom"}}})"},
+            {R"({"vertical": {"shift": {"type": "none"}}})",
+             R"({"$":{"vertical":{"shift":{"type":"none"}}}})"},
+            {R"({"vertical": {}, "horizontal": {}})", R"({"$":{}})"},
+            {R"({"vertical": {"command": {"type": "zoom"}}, "horizontal": {"command": {"type": "zoom"}}})",
+             R"({"$":{"command":{"type":"zoom"}}})"},
+            {"null", "{}"},
+            {"5", "Type mismatch: expected Dictionary at scrolling.$"},
+            // A per-axis object that does not read is an error; it is not taken for one empty
+            // record, which would silently drop the axis that was fine.
+            {R"({"vertical": {"command": 5}, "horizontal": {"shift": {"type": "zoom"}}})",
+             "Type mismatch: expected Dictionary at scrolling.$.vertical.command"},
+            {R"({"horizontal": 5})", "Type mismatch: expected Dictionary at scrolling.$.horizontal"},
+            {R"({"vertical": {"command": {"type": null}}})",
+             "Expected String but found null at scrolling.$.vertical.command.type"},
+            {R"({"vertical": {"option": {"type": "changeSpeed"}}})",
+             "Missing key scale at scrolling.$.vertical.option"},
+        });
 }
 
 TEST(SchemeScrolling, SectionWritesItsKeysInFieldOrder)
@@ -193,14 +199,13 @@ TEST(ScrollingDistance, RejectsOtherTextsAsInvalidAndOtherTypesAsMismatches)
         const char* text;
         const std::string& expected;
     } cases[] = {
-        {R"("2.5")", invalid},   {R"("3 px")", invalid}, {R"("3PX")", invalid},
-        {R"("-3px")", invalid},  {R"("+3")", invalid},   {R"("3em")", invalid},
-        {R"("Auto")", invalid},  {R"("")", invalid},     {R"("px")", invalid},
-        {R"(".px")", invalid},   {R"("1.2.3px")", invalid},
-        {R"("9223372036854775808")", invalid},
-        {R"("\u0663")", invalid}, // a digit of another script
-        {"2.5", mismatch},       {"1e30", mismatch},     {"true", mismatch},
-        {"{}", mismatch},        {"[]", mismatch},
+        {R"("2.5")", invalid},    {R"("3 px")", invalid},    {R"("3PX")", invalid},
+        {R"("-3px")", invalid},   {R"("+3")", invalid},      {R"("3em")", invalid},
+        {R"("Auto")", invalid},   {R"("")", invalid},        {R"("px")", invalid},
+        {R"(".px")", invalid},    {R"("1.2.3px")", invalid}, {R"("9223372036854775808")", invalid},
+        {R"("\u0663")", invalid},  // a digit of another script
+        {"2.5", mismatch},        {"1e30", mismatch},        {"true", mismatch},
+        {"{}", mismatch},         {"[]", mismatch},
     };
     for (const Case& c : cases)
         EXPECT_EQ(messageOf(decodeText<Distance>(c.text, keys({"distance"}))), c.expected) << c.text;
@@ -221,18 +226,23 @@ TEST(ScrollingModifiers, ReadsActionsPerKey)
 {
     struct Case {
         const char* text;
-        std::string outcome; // written back, or the error
+        std::string outcome;  // written back, or the error
     } cases[] = {
         {R"({"command": {"type": "zoom"}})", R"({"command":{"type":"zoom"}})"},
         {R"({"control": {"type": "none"}, "command": {"type": "zoom"}, "other": 1})",
          R"({"command":{"type":"zoom"},"control":{"type":"none"}})"},
-        {R"({"shift": {"type": "changeSpeed", "scale": 2.5}})", R"({"shift":{"type":"changeSpeed","scale":2.5}})"},
-        {R"({"shift": {"type": "changeSpeed", "scale": -0.50}})", R"({"shift":{"type":"changeSpeed","scale":-0.50}})"},
-        {R"({"option": {"type": "alterOrientation", "scale": "x"}})", R"({"option":{"type":"alterOrientation"}})"},
+        {R"({"shift": {"type": "changeSpeed", "scale": 2.5}})",
+         R"({"shift":{"type":"changeSpeed","scale":2.5}})"},
+        {R"({"shift": {"type": "changeSpeed", "scale": -0.50}})",
+         R"({"shift":{"type":"changeSpeed","scale":-0.50}})"},
+        {R"({"option": {"type": "alterOrientation", "scale": "x"}})",
+         R"({"option":{"type":"alterOrientation"}})"},
         {R"({"option": null})", "{}"},
         {R"({"command": {"type": "changeSpeed"}})", "Missing key scale at m.command"},
-        {R"({"command": {"type": "changeSpeed", "scale": null}})", "Expected Decimal but found null at m.command.scale"},
-        {R"({"command": {"type": "changeSpeed", "scale": "2"}})", "Type mismatch: expected Decimal at m.command.scale"},
+        {R"({"command": {"type": "changeSpeed", "scale": null}})",
+         "Expected Decimal but found null at m.command.scale"},
+        {R"({"command": {"type": "changeSpeed", "scale": "2"}})",
+         "Type mismatch: expected Decimal at m.command.scale"},
         {R"({"command": {}})", "Missing key type at m.command"},
         {R"({"command": {"type": 1}})", "Type mismatch: expected String at m.command.type"},
         {R"({"command": {"type": "Zoom"}})",
@@ -298,4 +308,4 @@ TEST(SchemeScrolling, DirectionsAreMadeFromTheirTexts)
     EXPECT_EQ(bidirectionalDirectionText(Direction::horizontal), QStringLiteral("Horizontal"));
 }
 
-} // namespace
+}  // namespace

@@ -124,7 +124,8 @@ TEST(SectionsRoundTrip, ErrorsInsideSchemesCarryTheirFullPath)
          "Type mismatch: expected Int at schemes.Index 0.if.device.vendorID"},
         {R"({"schemes": [{"if": [{"device": {"category": "Mouse"}}]}]})",
          "\"Mouse\" is not one of mouse, trackpad, keyboard at schemes.Index 0.if.Index 0.device.category"},
-        {R"({"schemes": [{"pointer": {"speed": "0.5"}}]})", "Type mismatch: expected Decimal at schemes.Index 0.pointer.speed"},
+        {R"({"schemes": [{"pointer": {"speed": "0.5"}}]})",
+         "Type mismatch: expected Decimal at schemes.Index 0.pointer.speed"},
         {R"({"schemes": [{"if": 5}]})", "Type mismatch: expected Dictionary at schemes.Index 0.if"},
         {R"({"$schema": 1})", "Missing key schemes at "},
     };
@@ -132,4 +133,4 @@ TEST(SectionsRoundTrip, ErrorsInsideSchemesCarryTheirFullPath)
         EXPECT_EQ(messageOf(decodeText<Document>(c.text)), c.expected) << c.text;
 }
 
-} // namespace
+}  // namespace

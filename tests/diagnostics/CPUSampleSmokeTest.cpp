@@ -4,8 +4,8 @@
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
 #include "platform/sampler/linux/LinuxStackSampler.h"
-#include "support/TempRoot.h"
 #include "platform/sim/SimPlatform.h"
+#include "support/TempRoot.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,16 +20,19 @@
 
 namespace {
 
-[[gnu::noinline]] void spinUntil(const std::atomic<bool>& stop) {
+[[gnu::noinline]] void spinUntil(const std::atomic<bool>& stop)
+{
     volatile double sink = 0;
     while (!stop.load(std::memory_order_relaxed)) {
-        for (int i = 0; i < 100000; ++i) sink = sink + i * 0.5;
+        for (int i = 0; i < 100000; ++i)
+            sink = sink + i * 0.5;
     }
 }
 
 // The real chain: this process busy on two threads, the watchdog on real time, and a stack
 // sample taken in-process, written into "CPUSamples" and summarised in the log.
-TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
+TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack)
+{
     SimFixture f;
     LinuxProcessInfo processInfo;
     LinuxProcessLauncher launcher;
@@ -62,7 +65,8 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
     while (!deadline.hasExpired()) {
         log.flushLog();
         const QString timeline = QString::fromUtf8(readAll(logs + QStringLiteral("/timeline-a.txt")));
-        static const QRegularExpression done(QStringLiteral("\\| (CPU   \\| sample file=|ERR   \\| cpu sample failed).*"));
+        static const QRegularExpression done(
+            QStringLiteral("\\| (CPU   \\| sample file=|ERR   \\| cpu sample failed).*"));
         const QRegularExpressionMatch m = done.match(timeline);
         if (m.hasMatch()) {
             result = m.captured(0);
@@ -74,7 +78,8 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack) {
     first.join();
     second.join();
     log.flushLog();
-    ASSERT_FALSE(result.isEmpty()) << "no sample finished in time:\n" << readAll(logs + QStringLiteral("/timeline-a.txt")).toStdString();
+    ASSERT_FALSE(result.isEmpty()) << "no sample finished in time:\n"
+                                   << readAll(logs + QStringLiteral("/timeline-a.txt")).toStdString();
     EXPECT_TRUE(result.contains(QStringLiteral("sample file=\"cpu "))) << result.toStdString();
     static const QRegularExpression top(QStringLiteral("top=\"([^\"]*)\""));
     const QString topText = top.match(result).captured(1);

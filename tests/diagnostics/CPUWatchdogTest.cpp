@@ -1,9 +1,9 @@
 #include "diagnostics/CPUWatchdog.h"
-#include "diagnostics/DebugLog.h"
-#include "support/TempRoot.h"
 #include "QtPrinters.h"
+#include "diagnostics/DebugLog.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
 #include "platform/process/sim/SimProcessInfo.h"
+#include "support/TempRoot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +28,8 @@ struct CpuLine {
 // A watchdog over simulated process figures: every tick() moves uptime, CPU and thread times
 // on by two seconds at the given load, then lets the two-second timer fire on virtual time.
 struct WatchdogFixture : SimFixture {
-    WatchdogFixture() : log(platform(), QTimeZone("UTC")) {
+    WatchdogFixture() : log(platform(), QTimeZone("UTC"))
+    {
         sim->scheduler.setNow(kStart);
         log.startLog();
         log.flushLog();
@@ -47,41 +48,53 @@ struct WatchdogFixture : SimFixture {
 
     // One tick at `percent` of one core; the main thread does 90 % of the work, the worker
     // 10 %, the unnamed thread a trace below the floor.
-    void tick(double percent, double seconds = 2) {
+    void tick(double percent, double seconds = 2)
+    {
         const double cpu = percent / 100 * seconds;
         sim->processInfo.update([&](SimProcessInfo::State& s) {
             s.uptime += seconds;
             s.cpu += cpu;
-            const std::pair<quint64, double> shares[] = {{kMainThread, cpu * 0.9}, {kWorker, cpu * 0.1}, {kUnnamed, 0.001}};
+            const std::pair<quint64, double> shares[] = {
+                {kMainThread, cpu * 0.9}, {kWorker, cpu * 0.1}, {kUnnamed, 0.001}};
             for (const auto& [id, share] : shares) {
-                if (auto it = s.threads.find(id); it != s.threads.end()) it->second.cpu += share;
+                if (auto it = s.threads.find(id); it != s.threads.end())
+                    it->second.cpu += share;
             }
         });
         sim->scheduler.advance(std::chrono::milliseconds(qint64(seconds * 1000)));
         dog->waitForQueue();
     }
-    void ticks(double percent, int count) {
-        for (int i = 0; i < count; ++i) tick(percent);
+    void ticks(double percent, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            tick(percent);
     }
 
-    std::vector<CpuLine> cpuLines(const char* tag = "CPU  ") {
+    std::vector<CpuLine> cpuLines(const char* tag = "CPU  ")
+    {
         log.flushLog();
         std::vector<CpuLine> lines;
-        const QString text = QString::fromUtf8(readAll(sim->paths.dataFolder() + QStringLiteral("/Tervalin/Logs/timeline-a.txt")));
+        const QString text = QString::fromUtf8(
+            readAll(sim->paths.dataFolder() + QStringLiteral("/Tervalin/Logs/timeline-a.txt")));
         const QString marker = QStringLiteral(" | ") + QString::fromLatin1(tag) + QStringLiteral(" | ");
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             const qsizetype at = line.indexOf(marker);
-            if (at < 0) continue;
+            if (at < 0)
+                continue;
             QDateTime stamp = QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
             stamp.setTimeZone(QTimeZone::utc());
-            const qint64 startMs = std::chrono::duration_cast<std::chrono::milliseconds>(kStart.time_since_epoch()).count();
-            lines.push_back(CpuLine{double(stamp.toMSecsSinceEpoch() - startMs) / 1000, line.mid(at + marker.size())});
+            const qint64 startMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(kStart.time_since_epoch()).count();
+            lines.push_back(
+                CpuLine{double(stamp.toMSecsSinceEpoch() - startMs) / 1000, line.mid(at + marker.size())});
         }
         return lines;
     }
-    QStringList messages() {
+    QStringList messages()
+    {
         QStringList out;
-        for (const CpuLine& line : cpuLines()) out << line.message;
+        for (const CpuLine& line : cpuLines())
+            out << line.message;
         return out;
     }
 
@@ -89,13 +102,16 @@ struct WatchdogFixture : SimFixture {
     std::unique_ptr<CPUWatchdog> dog;
 };
 
-QStringList prefixes(const QStringList& messages) {
+QStringList prefixes(const QStringList& messages)
+{
     QStringList out;
-    for (const QString& m : messages) out << m.section(QLatin1Char(' '), 0, 2);
+    for (const QString& m : messages)
+        out << m.section(QLatin1Char(' '), 0, 2);
     return out;
 }
 
-TEST(CPUWatchdog, ThresholdsOpenKeepAndEndStretches) {
+TEST(CPUWatchdog, ThresholdsOpenKeepAndEndStretches)
+{
     struct Case {
         const char* name;
         std::vector<double> percents;
@@ -104,19 +120,23 @@ TEST(CPUWatchdog, ThresholdsOpenKeepAndEndStretches) {
         {"exactly 40 opens a stretch", {40, 40, 40}, {"high for 8s"}},
         {"39.9 does not open one", {39.9, 39.9, 39.9, 39.9}, {}},
         {"20 keeps it, 19.9 twice ends it", {50, 20, 20, 19.9, 19.9}, {"high for 8s", "back to normal"}},
-        {"a single quiet tick does not end it", {50, 50, 19.9, 50, 19.9, 19.9}, {"high for 10s", "back to normal"}},
+        {"a single quiet tick does not end it",
+         {50, 50, 19.9, 50, 19.9, 19.9},
+         {"high for 10s", "back to normal"}},
         {"a short spike leaves no trace", {50, 50, 10, 10}, {}},
         {"a stretch ending before its first line is silent", {50, 50, 10, 10, 50, 50, 50}, {"high for 8s"}},
     };
     for (const Case& c : cases) {
         WatchdogFixture f;
         // Readings 2.5 s apart keep the CPU times of 20 % and 40 % exact in binary.
-        for (double p : c.percents) f.tick(p, 2.5);
+        for (double p : c.percents)
+            f.tick(p, 2.5);
         EXPECT_EQ(prefixes(f.messages()), c.expected) << c.name;
     }
 }
 
-TEST(CPUWatchdog, BusyStretchLinesComeAtGrowingIntervalsWithTheirFigures) {
+TEST(CPUWatchdog, BusyStretchLinesComeAtGrowingIntervalsWithTheirFigures)
+{
     WatchdogFixture f;
     f.ticks(0, 3);      // calm until 6 s
     f.ticks(50, 1360);  // busy from the tick at T = 8 s (the stretch starts at T - 2)
@@ -139,21 +159,26 @@ TEST(CPUWatchdog, BusyStretchLinesComeAtGrowingIntervalsWithTheirFigures) {
     ASSERT_EQ(lines.size(), std::size(expected));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_DOUBLE_EQ(lines[i].at, expected[i].at) << i;
-        EXPECT_TRUE(lines[i].message.startsWith(QString::fromUtf8(expected[i].message))) << lines[i].message.toStdString();
+        EXPECT_TRUE(lines[i].message.startsWith(QString::fromUtf8(expected[i].message)))
+            << lines[i].message.toStdString();
     }
 }
 
-TEST(CPUWatchdog, ProgressAverageCoversOnlyTheTimeSinceTheLastLine) {
+TEST(CPUWatchdog, ProgressAverageCoversOnlyTheTimeSinceTheLastLine)
+{
     WatchdogFixture f;
     f.ticks(100, 3);  // first line at 6 s: avg 100
     f.ticks(40, 30);  // next line due 60 s later
     const QStringList lines = f.messages();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("high for 6s avg=100% peak2s=100%"))) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("still high after 1m06s avg=40% since the last line"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("high for 6s avg=100% peak2s=100%")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("still high after 1m06s avg=40% since the last line")))
+        << lines[1].toStdString();
 }
 
-TEST(CPUWatchdog, HourlySummaryComesAfterAnHourEvenWhenCalm) {
+TEST(CPUWatchdog, HourlySummaryComesAfterAnHourEvenWhenCalm)
+{
     WatchdogFixture f;
     f.sim->processInfo.update([](SimProcessInfo::State& s) { s.childCPU = 12.75; });
     const double calm = 1.5625;  // 0.03125 CPU seconds a tick: sums stay exact
@@ -165,24 +190,29 @@ TEST(CPUWatchdog, HourlySummaryComesAfterAnHourEvenWhenCalm) {
     const std::vector<CpuLine> lines = f.cpuLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_DOUBLE_EQ(lines[0].at, 3600);
-    EXPECT_EQ(lines[0].message, QStringLiteral("hourly avg=1.6% peak2s=30% cpuSeconds=56 childCpuSeconds=12 mem=64MB"));
+    EXPECT_EQ(lines[0].message,
+              QStringLiteral("hourly avg=1.6% peak2s=30% cpuSeconds=56 childCpuSeconds=12 mem=64MB"));
     f.ticks(calm, 1799);
     EXPECT_EQ(f.messages().size(), 1) << "the next hour starts at the summary";
     f.tick(calm);
-    EXPECT_EQ(f.messages().last(), QStringLiteral("hourly avg=1.6% peak2s=1.6% cpuSeconds=56 childCpuSeconds=0 mem=64MB"));
+    EXPECT_EQ(f.messages().last(),
+              QStringLiteral("hourly avg=1.6% peak2s=1.6% cpuSeconds=56 childCpuSeconds=0 mem=64MB"));
 }
 
-TEST(CPUWatchdog, UnreadableFiguresShowTheirFallbacks) {
+TEST(CPUWatchdog, UnreadableFiguresShowTheirFallbacks)
+{
     WatchdogFixture f;
     f.sim->processInfo.update([](SimProcessInfo::State& s) {
         s.footprint.reset();
         s.threads.clear();
     });
     f.ticks(80, 3);
-    EXPECT_EQ(f.messages(), QStringList{QStringLiteral("high for 6s avg=80% peak2s=80% mem=-1MB threads=0 top=none")});
+    EXPECT_EQ(f.messages(),
+              QStringList{QStringLiteral("high for 6s avg=80% peak2s=80% mem=-1MB threads=0 top=none")});
 }
 
-TEST(CPUWatchdog, UptimeThatDoesNotAdvanceIsOnlyStored) {
+TEST(CPUWatchdog, UptimeThatDoesNotAdvanceIsOnlyStored)
+{
     WatchdogFixture f;
     f.tick(100);
     // The timer fires but uptime stands still while CPU time grows: the reading is only
@@ -192,10 +222,12 @@ TEST(CPUWatchdog, UptimeThatDoesNotAdvanceIsOnlyStored) {
     f.tick(100);
     f.tick(100);
     ASSERT_EQ(f.messages().size(), 1);
-    EXPECT_TRUE(f.messages()[0].startsWith(QStringLiteral("high for 6s avg=183% peak2s=100% "))) << f.messages()[0].toStdString();
+    EXPECT_TRUE(f.messages()[0].startsWith(QStringLiteral("high for 6s avg=183% peak2s=100% ")))
+        << f.messages()[0].toStdString();
 }
 
-TEST(CPUWatchdog, SecondStartKeepsTheFirstTimerAndMainThread) {
+TEST(CPUWatchdog, SecondStartKeepsTheFirstTimerAndMainThread)
+{
     WatchdogFixture f;
     f.sim->processInfo.update([](SimProcessInfo::State& s) { s.threadID = kWorker; });
     f.dog->start();
@@ -205,26 +237,31 @@ TEST(CPUWatchdog, SecondStartKeepsTheFirstTimerAndMainThread) {
     EXPECT_TRUE(f.messages().value(0).contains(QStringLiteral("top=[main 45%]")));
 }
 
-TEST(CPUWatchdog, FormatsPercentagesAndDurations) {
-    const std::pair<double, const char*> percents[] = {
-        {7.26, "7.3"}, {0.04, "0.0"}, {9.96, "10.0"}, {10.4, "10"}, {39.5, "40"}, {250, "250"}};
-    for (const auto& [value, text] : percents) EXPECT_EQ(CPUWatchdog::formatPercent(value), QString::fromUtf8(text)) << value;
-    const std::pair<double, const char*> durations[] = {
-        {6, "6s"}, {59.4, "59s"}, {59.5, "1m00s"}, {66, "1m06s"}, {3599, "59m59s"},
-        {3600, "1h00m"}, {3659, "1h00m"}, {3725, "1h02m"}, {90000, "25h00m"}};
-    for (const auto& [value, text] : durations) EXPECT_EQ(CPUWatchdog::formatDuration(value), QString::fromUtf8(text)) << value;
+TEST(CPUWatchdog, FormatsPercentagesAndDurations)
+{
+    const std::pair<double, const char*> percents[] = {{7.26, "7.3"}, {0.04, "0.0"}, {9.96, "10.0"},
+                                                       {10.4, "10"},  {39.5, "40"},  {250, "250"}};
+    for (const auto& [value, text] : percents)
+        EXPECT_EQ(CPUWatchdog::formatPercent(value), QString::fromUtf8(text)) << value;
+    const std::pair<double, const char*> durations[] = {{6, "6s"},       {59.4, "59s"},    {59.5, "1m00s"},
+                                                        {66, "1m06s"},   {3599, "59m59s"}, {3600, "1h00m"},
+                                                        {3659, "1h00m"}, {3725, "1h02m"},  {90000, "25h00m"}};
+    for (const auto& [value, text] : durations)
+        EXPECT_EQ(CPUWatchdog::formatDuration(value), QString::fromUtf8(text)) << value;
 }
 
-TEST(CPUWatchdog, RanksBusyThreadsAboveTheFloorBusiestFirst) {
-    const CPUWatchdog::ThreadTimes before{{1, {QStringLiteral("a"), 1.0}}, {2, {QStringLiteral("b"), 1.0}},
-                                         {3, {QStringLiteral("c"), 1.0}}, {4, {QStringLiteral("d"), 1.0}},
-                                         {5, {QStringLiteral("e"), 1.0}}, {6, {QStringLiteral("gone"), 9.0}}};
-    const CPUWatchdog::ThreadTimes now{{1, {QStringLiteral("a"), 1.5}},   {2, {QStringLiteral("b"), 1.019}},
-                                       {3, {QStringLiteral("c"), 1.02}},  {4, {QStringLiteral("d"), 2.0}},
-                                       {5, {QStringLiteral("e"), 1.3}},   {8, {QStringLiteral("new"), 0.4}}};
+TEST(CPUWatchdog, RanksBusyThreadsAboveTheFloorBusiestFirst)
+{
+    const CPUWatchdog::ThreadTimes before{
+        {1, {QStringLiteral("a"), 1.0}}, {2, {QStringLiteral("b"), 1.0}}, {3, {QStringLiteral("c"), 1.0}},
+        {4, {QStringLiteral("d"), 1.0}}, {5, {QStringLiteral("e"), 1.0}}, {6, {QStringLiteral("gone"), 9.0}}};
+    const CPUWatchdog::ThreadTimes now{{1, {QStringLiteral("a"), 1.5}},  {2, {QStringLiteral("b"), 1.019}},
+                                       {3, {QStringLiteral("c"), 1.02}}, {4, {QStringLiteral("d"), 2.0}},
+                                       {5, {QStringLiteral("e"), 1.3}},  {8, {QStringLiteral("new"), 0.4}}};
     const auto ranked = CPUWatchdog::rankBusyThreads(before, now, 2.0);
     std::vector<quint64> ids;
-    for (const auto& t : ranked) ids.push_back(t.id);
+    for (const auto& t : ranked)
+        ids.push_back(t.id);
     // A thread that started since the mark counts with all its time; one below 1 % is left
     // out; at most four are named.
     EXPECT_EQ(ids, (std::vector<quint64>{4, 1, 8, 5}));
@@ -232,7 +269,8 @@ TEST(CPUWatchdog, RanksBusyThreadsAboveTheFloorBusiestFirst) {
     EXPECT_TRUE(CPUWatchdog::rankBusyThreads(before, now, 0).empty());
 }
 
-TEST(CPUWatchdog, NamesThreadsAsMainByNameOrByNumber) {
+TEST(CPUWatchdog, NamesThreadsAsMainByNameOrByNumber)
+{
     WatchdogFixture f;
     EXPECT_EQ(f.dog->describeBusyThreads({}), QStringLiteral("none"));
     EXPECT_EQ(f.dog->describeBusyThreads({{kMainThread, QStringLiteral("tervalin"), 97.4},
@@ -243,11 +281,14 @@ TEST(CPUWatchdog, NamesThreadsAsMainByNameOrByNumber) {
 
 // --- Stack samples ---
 
-QString fixture(const char* name) {
-    return QString::fromUtf8(readAll(QStringLiteral(TERVALIN_TEST_DATA "/diagnostics/") + QString::fromUtf8(name)));
+QString fixture(const char* name)
+{
+    return QString::fromUtf8(
+        readAll(QStringLiteral(TERVALIN_TEST_DATA "/diagnostics/") + QString::fromUtf8(name)));
 }
 
-TEST(CPUSampleReport, TopOfStackSkipsWaitingCallsAndTakesThree) {
+TEST(CPUSampleReport, TopOfStackSkipsWaitingCallsAndTakesThree)
+{
     WatchdogFixture f;
     const QStringList waiting = f.dog->waitingFrames();
     struct Case {
@@ -259,8 +300,10 @@ TEST(CPUSampleReport, TopOfStackSkipsWaitingCallsAndTakesThree) {
          "QRegion::intersected(QRegion const&) const 812; layoutPass 400; memmove_plain_line 17 17"},
         {"no section", QStringLiteral("Call graph:\n  1 Thread_1\n"), "?"},
         {"only waiting calls",
-         QStringLiteral("Sort by top of stack, same collapsed (when >= 5):\n        kevent64  (in libsystem_kernel.dylib)  9\n"
-                        "        __ulock_wait  (in libsystem_kernel.dylib)  3\n\nBinary Images:\n        busy  (in x)  9\n"),
+         QStringLiteral("Sort by top of stack, same collapsed (when >= 5):\n        kevent64  (in "
+                        "libsystem_kernel.dylib)  9\n"
+                        "        __ulock_wait  (in libsystem_kernel.dylib)  3\n\nBinary Images:\n        "
+                        "busy  (in x)  9\n"),
          "only waiting threads"},
         {"empty section", QStringLiteral("Sort by top of stack\n\n"), "only waiting threads"},
         {"case matters", QStringLiteral("sort by top of stack\n        busy  (in x)  9\n"), "?"},
@@ -270,7 +313,8 @@ TEST(CPUSampleReport, TopOfStackSkipsWaitingCallsAndTakesThree) {
     }
 }
 
-TEST(CPUSampleReport, ThreadLabelsComeFromQueueOrThreadNames) {
+TEST(CPUSampleReport, ThreadLabelsComeFromQueueOrThreadNames)
+{
     const QString report = fixture("sample-report.txt");
     struct Case {
         quint64 id;
@@ -278,12 +322,13 @@ TEST(CPUSampleReport, ThreadLabelsComeFromQueueOrThreadNames) {
     } cases[] = {
         {12345, QStringLiteral("#12345=com.tervalin.main-thread")},
         {12346, QStringLiteral("#12346=QXcbEventQueue")},
-        {77, std::nullopt},   // a header with no name
-        {900, std::nullopt},  // a colon with nothing after it
-        {1234, std::nullopt}, // "Thread_12345" is not thread 1234
-        {5, std::nullopt},    // not in the report: ended before the sample ran
+        {77, std::nullopt},    // a header with no name
+        {900, std::nullopt},   // a colon with nothing after it
+        {1234, std::nullopt},  // "Thread_12345" is not thread 1234
+        {5, std::nullopt},     // not in the report: ended before the sample ran
     };
-    for (const Case& c : cases) EXPECT_EQ(CPUWatchdog::threadLabel(c.id, report), c.label) << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(CPUWatchdog::threadLabel(c.id, report), c.label) << c.id;
     EXPECT_EQ(CPUWatchdog::busyThreadLabels({5, 12346, 77, 12345}, report),
               QStringLiteral("#12346=QXcbEventQueue #12345=com.tervalin.main-thread"));
     EXPECT_EQ(CPUWatchdog::busyThreadLabels({5}, report), QStringLiteral("none"));
@@ -291,28 +336,34 @@ TEST(CPUSampleReport, ThreadLabelsComeFromQueueOrThreadNames) {
 
 struct SampleFixture : WatchdogFixture {
     QString samples() const { return sim->paths.dataFolder() + QStringLiteral("/Tervalin/Logs/CPUSamples"); }
-    std::deque<std::shared_ptr<SimProcessLauncher::Process>> runs() const { return sim->stackSampler.runs.launches(); }
-    QStringList errLines() {
+    std::deque<std::shared_ptr<SimProcessLauncher::Process>> runs() const
+    {
+        return sim->stackSampler.runs.launches();
+    }
+    QStringList errLines()
+    {
         QStringList out;
-        for (const CpuLine& line : cpuLines("ERR  ")) out << line.message;
+        for (const CpuLine& line : cpuLines("ERR  "))
+            out << line.message;
         return out;
     }
 };
 
-TEST(CPUSampleReport, OneSamplePerStretchAndTenMinutesApart) {
+TEST(CPUSampleReport, OneSamplePerStretchAndTenMinutesApart)
+{
     SampleFixture f;
     f.ticks(50, 3);  // first line of the first stretch: sampled
     ASSERT_EQ(f.runs().size(), 1u);
     const LaunchRequest& request = f.runs()[0]->request;
     ASSERT_EQ(request.arguments.size(), 5);
-    EXPECT_EQ(request.arguments.mid(0, 4), (QStringList{QStringLiteral("4242"), QStringLiteral("3"), QStringLiteral("-mayDie"),
-                                                       QStringLiteral("-file")}));
+    EXPECT_EQ(request.arguments.mid(0, 4), (QStringList{QStringLiteral("4242"), QStringLiteral("3"),
+                                                        QStringLiteral("-mayDie"), QStringLiteral("-file")}));
     EXPECT_EQ(request.arguments[4], f.samples() + QStringLiteral("/cpu 2024-05-01 08.20.36.txt"));
     f.ticks(50, 30);  // a progress line of the same stretch: no second sample
     EXPECT_EQ(f.runs().size(), 1u);
     f.ticks(5, 2);
     f.ticks(5, 90);
-    f.ticks(50, 3);   // the second stretch's first line, 250 s after the first sample
+    f.ticks(50, 3);  // the second stretch's first line, 250 s after the first sample
     EXPECT_EQ(f.runs().size(), 1u);
     // Its progress lines follow 60, 120 and 240 s later; the third is the first 600 s or more
     // after the first sample.
@@ -324,7 +375,8 @@ TEST(CPUSampleReport, OneSamplePerStretchAndTenMinutesApart) {
     EXPECT_EQ(f.runs().size(), 2u);
 }
 
-TEST(CPUSampleReport, FinishedSamplesAreLoggedAndTheFolderKeepsFive) {
+TEST(CPUSampleReport, FinishedSamplesAreLoggedAndTheFolderKeepsFive)
+{
     SampleFixture f;
     QDir().mkpath(f.samples());
     for (int i = 0; i < 5; ++i) {
@@ -338,17 +390,21 @@ TEST(CPUSampleReport, FinishedSamplesAreLoggedAndTheFolderKeepsFive) {
     f.ticks(50, 3);
     ASSERT_EQ(f.runs().size(), 1u);
     const auto run = f.runs()[0];
-    writeAll(run->request.arguments[4], fixture("gdb-backtraces.txt").toUtf8() +
-                                            "\nSort by top of stack\n        busyLoop  (in tervalin)  5\n\n    3 Thread_7: worker\n");
+    writeAll(run->request.arguments[4],
+             fixture("gdb-backtraces.txt").toUtf8() +
+                 "\nSort by top of stack\n        busyLoop  (in tervalin)  5\n\n    3 Thread_7: worker\n");
     run->finish(0);
     const QStringList lines = f.messages();
-    EXPECT_EQ(lines.last(), QStringLiteral("sample file=\"cpu 2024-05-01 08.20.36.txt\" top=\"busyLoop 5\" threads=\"#7=worker\""));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral(
+                  "sample file=\"cpu 2024-05-01 08.20.36.txt\" top=\"busyLoop 5\" threads=\"#7=worker\""));
     QStringList left = QDir(f.samples()).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(left.size(), 5);
     EXPECT_FALSE(left.contains(QStringLiteral("cpu old 0.txt")));
 }
 
-TEST(CPUSampleReport, FailuresAreLoggedAsErrors) {
+TEST(CPUSampleReport, FailuresAreLoggedAsErrors)
+{
     struct Case {
         const char* name;
         int status;
@@ -364,13 +420,15 @@ TEST(CPUSampleReport, FailuresAreLoggedAsErrors) {
         SampleFixture f;
         f.ticks(50, 3);
         ASSERT_EQ(f.runs().size(), 1u) << c.name;
-        if (!c.report.isEmpty()) writeAll(f.runs()[0]->request.arguments[4], c.report);
+        if (!c.report.isEmpty())
+            writeAll(f.runs()[0]->request.arguments[4], c.report);
         f.runs()[0]->finish(c.status);
         EXPECT_EQ(f.errLines(), QStringList{QString::fromUtf8(c.expected)}) << c.name;
     }
 }
 
-TEST(CPUSampleReport, ASampleStillRunningAfterAMinuteIsTerminated) {
+TEST(CPUSampleReport, ASampleStillRunningAfterAMinuteIsTerminated)
+{
     SampleFixture f;
     f.ticks(50, 3);
     ASSERT_EQ(f.runs().size(), 1u);
@@ -380,10 +438,12 @@ TEST(CPUSampleReport, ASampleStillRunningAfterAMinuteIsTerminated) {
     EXPECT_TRUE(f.runs()[0]->terminateRequested());
 }
 
-TEST(CPUSampleReport, AFailedLaunchCountsAsTheStretchsSampleAndPrunesNothing) {
+TEST(CPUSampleReport, AFailedLaunchCountsAsTheStretchsSampleAndPrunesNothing)
+{
     SampleFixture f;
     QDir().mkpath(f.samples());
-    for (int i = 0; i < 7; ++i) writeAll(f.samples() + QStringLiteral("/cpu %1.txt").arg(i), "x");
+    for (int i = 0; i < 7; ++i)
+        writeAll(f.samples() + QStringLiteral("/cpu %1.txt").arg(i), "x");
     f.sim->stackSampler.runs.failNextLaunch(QStringLiteral("gdb is missing"));
     f.ticks(50, 3);
     EXPECT_EQ(f.errLines(), QStringList{QStringLiteral("cpu could not start sample error=gdb is missing")});

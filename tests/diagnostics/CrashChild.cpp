@@ -20,10 +20,14 @@ namespace {
 // The pointer itself is volatile, so the compiler cannot see that it is null.
 int* volatile g_nowhere = nullptr;
 
-[[gnu::noinline]] void writeThroughNull() { *g_nowhere = 1; }
+[[gnu::noinline]] void writeThroughNull()
+{
+    *g_nowhere = 1;
+}
 
 // Uses its frame after the call, so the recursion cannot become a loop.
-[[gnu::noinline]] int recurseForever(int depth) {
+[[gnu::noinline]] int recurseForever(int depth)
+{
     volatile char frame[512];
     frame[0] = char(depth);
     return recurseForever(depth + 1) + frame[0];
@@ -31,9 +35,11 @@ int* volatile g_nowhere = nullptr;
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication application(argc, argv);
-    if (argc < 3) return 2;
+    if (argc < 3)
+        return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     SimPlatform sim(QString::fromLocal8Bit(argv[2]));
     if (mode == QStringLiteral("throw")) {
@@ -47,11 +53,14 @@ int main(int argc, char** argv) {
     }
     LinuxCrashReports reports(sim.paths);
     const Status installed = reports.installFatalSignalHandler(
-        {QStringLiteral("crash_child"), QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("1.2.3"), QStringLiteral("45"),
-         QStringLiteral("12.4.0")});
-    if (!installed) return 3;
-    if (mode == QStringLiteral("segv")) writeThroughNull();
-    if (mode == QStringLiteral("abort")) std::abort();
+        {QStringLiteral("crash_child"), QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("1.2.3"),
+         QStringLiteral("45"), QStringLiteral("12.4.0")});
+    if (!installed)
+        return 3;
+    if (mode == QStringLiteral("segv"))
+        writeThroughNull();
+    if (mode == QStringLiteral("abort"))
+        std::abort();
     if (mode == QStringLiteral("overflow-on-queue")) {
         // A stack overflow on one of the program's own threads, not the one that installed.
         SerialQueue queue(QStringLiteral("com.tervalin.Tervalin.overflow"));
@@ -61,7 +70,8 @@ int main(int argc, char** argv) {
         // Says that the handlers are in place, then waits to be killed from outside.
         std::fputs("ready\n", stdout);
         std::fflush(stdout);
-        for (;;) pause();
+        for (;;)
+            pause();
     }
     return 4;
 }

@@ -1,8 +1,8 @@
+#include "QtPrinters.h"
 #include "diagnostics/CrashReportSummary.h"
 #include "diagnostics/NextLaunch.h"
-#include "support/TempRoot.h"
-#include "QtPrinters.h"
 #include "platform/sim/SimPlatform.h"
+#include "support/TempRoot.h"
 
 #include <QDir>
 #include <QProcess>
@@ -18,7 +18,8 @@ struct ChildEnd {
     QProcess::ExitStatus status;
     int code;
 };
-ChildEnd runChild(const QString& mode, const QString& root, int killWith = 0) {
+ChildEnd runChild(const QString& mode, const QString& root, int killWith = 0)
+{
     QProcess child;
     child.start(QStringLiteral(TERVALIN_CRASH_CHILD), {mode, root});
     EXPECT_TRUE(child.waitForStarted());
@@ -32,7 +33,8 @@ ChildEnd runChild(const QString& mode, const QString& root, int killWith = 0) {
     return {child.exitStatus(), child.exitCode()};
 }
 
-TEST(CrashHandlers, AnUncaughtExceptionLeavesTheFileThatTheNextLaunchMoves) {
+TEST(CrashHandlers, AnUncaughtExceptionLeavesTheFileThatTheNextLaunchMoves)
+{
     QTemporaryDir root;
     const ChildEnd end = runChild(QStringLiteral("throw"), root.path());
     EXPECT_EQ(end.status, QProcess::CrashExit);
@@ -40,7 +42,8 @@ TEST(CrashHandlers, AnUncaughtExceptionLeavesTheFileThatTheNextLaunchMoves) {
     SimPlatform sim(root.path());
     const QString logs = sim.paths.dataFolder() + QStringLiteral("/Tervalin/Logs");
     const QString text = QString::fromUtf8(readAll(logs + QStringLiteral("/last-exception.txt")));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("name=std::runtime_error reason=boom\n"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("name=std::runtime_error reason=boom\n")))
+        << text.toStdString();
     EXPECT_GT(text.count(QLatin1Char('\n')), 2) << "the call stack follows";
 
     NextLaunch launch(sim.platform);
@@ -48,13 +51,15 @@ TEST(CrashHandlers, AnUncaughtExceptionLeavesTheFileThatTheNextLaunchMoves) {
     const QStringList kept = QDir(logs + QStringLiteral("/CrashReports")).entryList(QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(kept[0].startsWith(QStringLiteral("exception ")));
-    EXPECT_TRUE(readAll(logs + QStringLiteral("/CrashReports/") + kept[0]).startsWith("name=std::runtime_error reason=boom\n"));
+    EXPECT_TRUE(readAll(logs + QStringLiteral("/CrashReports/") + kept[0])
+                    .startsWith("name=std::runtime_error reason=boom\n"));
     sim.alerts.defaultAnswer = 1;
     launch.reporter.promptIfNew();
     EXPECT_EQ(sim.alerts.shown.size(), 1u);
 }
 
-TEST(CrashHandlers, AFatalSignalLeavesACrashReportThatReadsBack) {
+TEST(CrashHandlers, AFatalSignalLeavesACrashReportThatReadsBack)
+{
     struct Case {
         const char* mode;
         int killWith;
@@ -63,7 +68,8 @@ TEST(CrashHandlers, AFatalSignalLeavesACrashReportThatReadsBack) {
         const char* termination;
         const char* firstFrameImage;
     } cases[] = {
-        {"segv", 0, SIGSEGV, "crash exception=SEGV_MAPERR signal=SIGSEGV at 0x0000000000000000", "Segmentation fault: 11", "crash_child"},
+        {"segv", 0, SIGSEGV, "crash exception=SEGV_MAPERR signal=SIGSEGV at 0x0000000000000000",
+         "Segmentation fault: 11", "crash_child"},
         {"abort", 0, SIGABRT, "crash exception=SI_TKILL signal=SIGABRT from pid ", "Aborted: 6", "libc.so.6"},
         {"wait", SIGBUS, SIGBUS, "crash exception=SI_USER signal=SIGBUS from pid ", "Bus error: 7", nullptr},
         {"overflow-on-queue", 0, SIGSEGV, "crash exception=SEGV_", "Segmentation fault: 11", "crash_child"},
@@ -78,20 +84,25 @@ TEST(CrashHandlers, AFatalSignalLeavesACrashReportThatReadsBack) {
         const QString folder = sim.paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
         const QStringList files = QDir(folder).entryList(QDir::Files);
         ASSERT_EQ(files.size(), 1) << c.mode;
-        const auto report = SystemReport::accept(folder + QLatin1Char('/') + files[0], QStringLiteral("crash_child"),
-                                                 TimePoint{}, QStringLiteral("com.tervalin.Tervalin"));
+        const auto report =
+            SystemReport::accept(folder + QLatin1Char('/') + files[0], QStringLiteral("crash_child"),
+                                 TimePoint{}, QStringLiteral("com.tervalin.Tervalin"));
         ASSERT_TRUE(report) << c.mode;
         const QStringList lines = summarizeCrashReport(*report);
         ASSERT_GE(lines.size(), 5) << c.mode;
-        EXPECT_TRUE(lines[0].contains(QStringLiteral(" app=1.2.3 (45) os=\"12.4.0\""))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral(" app=1.2.3 (45) os=\"12.4.0\"")))
+            << lines[0].toStdString();
         EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.exceptionStart))) << lines[1].toStdString();
-        EXPECT_EQ(lines[2], QStringLiteral("crash termination=\"") + QString::fromUtf8(c.termination) + QLatin1Char('"'));
+        EXPECT_EQ(lines[2], QStringLiteral("crash termination=\"") + QString::fromUtf8(c.termination) +
+                                QLatin1Char('"'));
         EXPECT_EQ(lines[3], QStringLiteral("crash stack=thread 0 queue=-"));
         if (c.firstFrameImage) {
-            EXPECT_TRUE(lines[4].startsWith(QStringLiteral("crash frame 0 ") + QString::fromUtf8(c.firstFrameImage) + QStringLiteral(" +")))
+            EXPECT_TRUE(lines[4].startsWith(QStringLiteral("crash frame 0 ") +
+                                            QString::fromUtf8(c.firstFrameImage) + QStringLiteral(" +")))
                 << lines[4].toStdString();
         }
-        EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral(" crash_child +"))) << "the program's own frames are named";
+        EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral(" crash_child +")))
+            << "the program's own frames are named";
     }
 }
 

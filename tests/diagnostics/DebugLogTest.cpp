@@ -1,6 +1,6 @@
 #include "diagnostics/DebugLog.h"
-#include "support/TempRoot.h"
 #include "QtPrinters.h"
+#include "support/TempRoot.h"
 
 #include <QDir>
 #include <QImage>
@@ -19,23 +19,36 @@ namespace {
 const TimePoint kStart = TimePoint(std::chrono::milliseconds(1714551630045));
 
 struct LogFixture : SimFixture {
-    explicit LogFixture(const char* zone = "Europe/Berlin") : log(platform(), QTimeZone(zone)) {
+    explicit LogFixture(const char* zone = "Europe/Berlin") : log(platform(), QTimeZone(zone))
+    {
         sim->scheduler.setNow(kStart);
         sim->screens.list = {{QRectF(0, 0, 1512, 982), 2.0, true}, {QRectF(1512, 0, 2560, 1440), 1.0, false}};
         sim->systemInfo.values = {{QStringLiteral("hw.model"), QStringLiteral("ThinkPad X1")}};
     }
 
     QString logs() const { return sim->paths.dataFolder() + QStringLiteral("/Tervalin/Logs"); }
-    QString timeline() { log.flushLog(); return QString::fromUtf8(readAll(logs() + QStringLiteral("/timeline-a.txt"))); }
-    QString milestone() { log.flushLog(); return QString::fromUtf8(readAll(logs() + QStringLiteral("/milestone-a.txt"))); }
+    QString timeline()
+    {
+        log.flushLog();
+        return QString::fromUtf8(readAll(logs() + QStringLiteral("/timeline-a.txt")));
+    }
+    QString milestone()
+    {
+        log.flushLog();
+        return QString::fromUtf8(readAll(logs() + QStringLiteral("/milestone-a.txt")));
+    }
     QStringList timelineLines() { return timeline().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-    QStringList systemLogMessages() {
+    QStringList systemLogMessages()
+    {
         log.flushLog();
         QStringList out;
-        for (const auto& e : sim->systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), TimePoint{})) out << e.message;
+        for (const auto& e :
+             sim->systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), TimePoint{}))
+            out << e.message;
         return out;
     }
-    void startAndSkipHeader() {
+    void startAndSkipHeader()
+    {
         log.startLog();
         log.flushLog();
         headerLines = timelineLines().size();
@@ -45,15 +58,18 @@ struct LogFixture : SimFixture {
     qsizetype headerLines = 0;
 };
 
-TEST(DebugLog, LineFormatPadsTagsNumbersLinesAndWritesTheZone) {
+TEST(DebugLog, LineFormatPadsTagsNumbersLinesAndWritesTheZone)
+{
     struct Case {
         const char* zone;
         DebugLogCategory category;
         const char* expected;
     } cases[] = {
         {"UTC", DebugLogCategory::ui, "2024-05-01 08:20:30.045 Z | s1 #00007 | UI    | hello\n"},
-        {"Europe/Berlin", DebugLogCategory::translate, "2024-05-01 10:20:30.045 +02 | s1 #00007 | TRANS | hello\n"},
-        {"Asia/Kolkata", DebugLogCategory::gesture, "2024-05-01 13:50:30.045 +0530 | s1 #00007 | GEST  | hello\n"},
+        {"Europe/Berlin", DebugLogCategory::translate,
+         "2024-05-01 10:20:30.045 +02 | s1 #00007 | TRANS | hello\n"},
+        {"Asia/Kolkata", DebugLogCategory::gesture,
+         "2024-05-01 13:50:30.045 +0530 | s1 #00007 | GEST  | hello\n"},
     };
     for (const Case& c : cases) {
         LogFixture f(c.zone);
@@ -65,19 +81,26 @@ TEST(DebugLog, LineFormatPadsTagsNumbersLinesAndWritesTheZone) {
     }
 }
 
-TEST(DebugLog, ControlCharactersInValuesCannotBreakOrForgeALine) {
+TEST(DebugLog, ControlCharactersInValuesCannotBreakOrForgeALine)
+{
     struct Case {
         const char* name;
         QString message;
         QString written;
     } cases[] = {
-        {"forged line", QStringLiteral("app=x\n2024-05-01 10:20:30.045 +02 | s1 #00001 | APP   | session start  prev=CLEAN"),
-         QStringLiteral("app=x\\n2024-05-01 10:20:30.045 +02 | s1 #00001 | APP   | session start  prev=CLEAN")},
+        {"forged line",
+         QStringLiteral("app=x\n2024-05-01 10:20:30.045 +02 | s1 #00001 | APP   | session start  prev=CLEAN"),
+         QStringLiteral(
+             "app=x\\n2024-05-01 10:20:30.045 +02 | s1 #00001 | APP   | session start  prev=CLEAN")},
         {"carriage return and tab", QStringLiteral("a\rb\tc"), QStringLiteral("a\\rb\\tc")},
-        {"terminal escape and nul", QStringLiteral("\x1b[2J") + QChar(0) + QStringLiteral("z"), QStringLiteral("\\u001B[2J\\u0000z")},
-        {"delete and next line", QStringLiteral("a") + QChar(0x7F) + QChar(0x85) + QStringLiteral("b"), QStringLiteral("a\\u007F\\u0085b")},
-        {"line and paragraph separators", QStringLiteral("a") + QChar(0x2028) + QChar(0x2029), QStringLiteral("a\\u2028\\u2029")},
-        {"printable text is kept", QStringLiteral("Gerät \"Maus\" \\ 🖱"), QStringLiteral("Gerät \"Maus\" \\ 🖱")},
+        {"terminal escape and nul", QStringLiteral("\x1b[2J") + QChar(0) + QStringLiteral("z"),
+         QStringLiteral("\\u001B[2J\\u0000z")},
+        {"delete and next line", QStringLiteral("a") + QChar(0x7F) + QChar(0x85) + QStringLiteral("b"),
+         QStringLiteral("a\\u007F\\u0085b")},
+        {"line and paragraph separators", QStringLiteral("a") + QChar(0x2028) + QChar(0x2029),
+         QStringLiteral("a\\u2028\\u2029")},
+        {"printable text is kept", QStringLiteral("Gerät \"Maus\" \\ 🖱"),
+         QStringLiteral("Gerät \"Maus\" \\ 🖱")},
     };
     for (const Case& c : cases) {
         LogFixture f;
@@ -85,18 +108,22 @@ TEST(DebugLog, ControlCharactersInValuesCannotBreakOrForgeALine) {
         f.log.logLine(DebugLogCategory::device, c.message, true);
         const QStringList lines = f.timelineLines();
         ASSERT_EQ(lines.size(), f.headerLines + 1) << c.name;
-        EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" | DEV   | ") + c.written)) << c.name << ": " << lines.last().toStdString();
+        EXPECT_TRUE(lines.last().endsWith(QStringLiteral(" | DEV   | ") + c.written))
+            << c.name << ": " << lines.last().toStdString();
         EXPECT_EQ(f.milestone().count(QLatin1Char('\n')), f.headerLines + 1) << c.name;
         EXPECT_EQ(f.systemLogMessages().last(), QStringLiteral("DEV ") + c.written) << c.name;
     }
 }
 
-TEST(DebugLog, SequenceIsZeroFilledToFiveDigits) {
+TEST(DebugLog, SequenceIsZeroFilledToFiveDigits)
+{
     LogFixture f;
-    EXPECT_TRUE(f.log.formatLine(DebugLogCategory::app, QStringLiteral("m"), kStart).contains(QStringLiteral(" #00000 |")));
+    EXPECT_TRUE(f.log.formatLine(DebugLogCategory::app, QStringLiteral("m"), kStart)
+                    .contains(QStringLiteral(" #00000 |")));
 }
 
-TEST(DebugLog, ImmediateRepeatsAreFoldedIntoOneCountedLine) {
+TEST(DebugLog, ImmediateRepeatsAreFoldedIntoOneCountedLine)
+{
     LogFixture f;
     f.startAndSkipHeader();
     f.log.logLine(DebugLogCategory::device, QStringLiteral("moved"));
@@ -108,18 +135,22 @@ TEST(DebugLog, ImmediateRepeatsAreFoldedIntoOneCountedLine) {
     const QStringList lines = f.timelineLines().mid(f.headerLines);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("#00007 | DEV   | moved")));
-    EXPECT_EQ(lines[1], QString(39, QLatin1Char(' ')) + QStringLiteral("↑ repeated ×2 (until 2024-05-01 10:20:32.045 +02)"));
+    EXPECT_EQ(lines[1], QString(39, QLatin1Char(' ')) +
+                            QStringLiteral("↑ repeated ×2 (until 2024-05-01 10:20:32.045 +02)"));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("#00008 | APP   | moved")));
 
     const QStringList system = f.systemLogMessages().mid(f.headerLines);
     EXPECT_EQ(system, (QStringList{QStringLiteral("DEV moved"), QStringLiteral("APP moved")}));
 }
 
-TEST(DebugLog, NotableAndErrorLinesAreNeverFolded) {
+TEST(DebugLog, NotableAndErrorLinesAreNeverFolded)
+{
     LogFixture f;
     f.startAndSkipHeader();
-    for (int i = 0; i < 2; ++i) f.log.logLine(DebugLogCategory::app, QStringLiteral("mark"), true);
-    for (int i = 0; i < 2; ++i) f.log.logLine(DebugLogCategory::err, QStringLiteral("fail"));
+    for (int i = 0; i < 2; ++i)
+        f.log.logLine(DebugLogCategory::app, QStringLiteral("mark"), true);
+    for (int i = 0; i < 2; ++i)
+        f.log.logLine(DebugLogCategory::err, QStringLiteral("fail"));
     const QStringList lines = f.timelineLines().mid(f.headerLines);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("| ERR   | fail")));
@@ -128,7 +159,8 @@ TEST(DebugLog, NotableAndErrorLinesAreNeverFolded) {
     EXPECT_FALSE(f.milestone().contains(QStringLiteral("fail")));
 }
 
-TEST(DebugLog, AFlushedCountStartsAgainAndNeverReachesTheMilestones) {
+TEST(DebugLog, AFlushedCountStartsAgainAndNeverReachesTheMilestones)
+{
     LogFixture f;
     f.startAndSkipHeader();
     f.log.logLine(DebugLogCategory::cpu, QStringLiteral("busy"));
@@ -139,11 +171,13 @@ TEST(DebugLog, AFlushedCountStartsAgainAndNeverReachesTheMilestones) {
     const QStringList lines = f.timelineLines().mid(f.headerLines);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].contains(QStringLiteral("repeated ×1")));
-    EXPECT_TRUE(lines[2].contains(QStringLiteral("repeated ×1"))) << "the identical line after a flush is counted, not written";
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("repeated ×1")))
+        << "the identical line after a flush is counted, not written";
     EXPECT_FALSE(f.milestone().contains(QStringLiteral("repeated")));
 }
 
-TEST(DebugLog, StoppingWritesWhatIsPendingAndNothingAfter) {
+TEST(DebugLog, StoppingWritesWhatIsPendingAndNothingAfter)
+{
     LogFixture f;
     f.startAndSkipHeader();
     f.log.logLine(DebugLogCategory::cpu, QStringLiteral("busy"));
@@ -153,12 +187,14 @@ TEST(DebugLog, StoppingWritesWhatIsPendingAndNothingAfter) {
     f.log.stopLog();
     const QStringList lines = f.timelineLines().mid(f.headerLines);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("repeated ×1"))) << "the pending count is written at the stop";
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("repeated ×1")))
+        << "the pending count is written at the stop";
     EXPECT_FALSE(f.milestone().contains(QStringLiteral("late")));
     EXPECT_FALSE(f.systemLogMessages().contains(QStringLiteral("APP late")));
 }
 
-TEST(DebugLog, LinesBeforeTheSessionReachOnlyTheSystemLogButTakeSequenceNumbers) {
+TEST(DebugLog, LinesBeforeTheSessionReachOnlyTheSystemLogButTakeSequenceNumbers)
+{
     LogFixture f;
     f.log.logLine(DebugLogCategory::app, QStringLiteral("early"));
     f.log.startLog();
@@ -169,7 +205,8 @@ TEST(DebugLog, LinesBeforeTheSessionReachOnlyTheSystemLogButTakeSequenceNumbers)
     EXPECT_FALSE(f.timeline().contains(QStringLiteral("early")));
 }
 
-TEST(DebugLog, SessionStartWritesTheHeaderToBothPairsWithOneTimeStamp) {
+TEST(DebugLog, SessionStartWritesTheHeaderToBothPairsWithOneTimeStamp)
+{
     LogFixture f;
     f.log.startLog();
     const QStringList lines = f.timelineLines();
@@ -183,33 +220,39 @@ TEST(DebugLog, SessionStartWritesTheHeaderToBothPairsWithOneTimeStamp) {
         QStringLiteral("utc=2024-05-01T08:20:30Z"),
     };
     for (int i = 0; i < 6; ++i) {
-        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("2024-05-01 10:20:30.045 +02 | s1 #0000%1 | APP   | ").arg(i + 1))) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].startsWith(
+            QStringLiteral("2024-05-01 10:20:30.045 +02 | s1 #0000%1 | APP   | ").arg(i + 1)))
+            << lines[i].toStdString();
         EXPECT_TRUE(lines[i].contains(expectedEnds[i])) << lines[i].toStdString();
     }
     EXPECT_TRUE(lines[2].contains(QStringLiteral("| macos=12.4.0 model=")));
     EXPECT_EQ(f.milestone(), f.timeline());
 }
 
-TEST(DebugLog, SessionsAreNumberedAcrossLaunchesAndAnUncleanEndIsNoticed) {
+TEST(DebugLog, SessionsAreNumberedAcrossLaunchesAndAnUncleanEndIsNoticed)
+{
     SimFixture base;
     auto launch = [&](bool quitCleanly) {
         DebugLog log(base.platform());
         log.startLog();
         const qint64 number = log.sessionNumber();
         const bool dirty = log.previousSessionDirty();
-        if (quitCleanly) base.platform().system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
+        if (quitCleanly)
+            base.platform().system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
         return std::make_pair(number, dirty);
     };
     EXPECT_EQ(launch(false), std::make_pair(qint64(1), false)) << "first launch ever";
     EXPECT_EQ(launch(true), std::make_pair(qint64(2), true)) << "after a run that never quit";
     EXPECT_EQ(launch(true), std::make_pair(qint64(3), false)) << "after a clean quit";
-    const QString milestone = QString::fromUtf8(readAll(base.sim->paths.dataFolder() + QStringLiteral("/Tervalin/Logs/milestone-a.txt")));
+    const QString milestone = QString::fromUtf8(
+        readAll(base.sim->paths.dataFolder() + QStringLiteral("/Tervalin/Logs/milestone-a.txt")));
     EXPECT_EQ(milestone.count(QStringLiteral("session start")), 3);
     EXPECT_TRUE(milestone.contains(QStringLiteral("| s2 #00001 | APP   | session start  prev=DIRTY")));
     EXPECT_TRUE(milestone.contains(QStringLiteral("| s3 #00001 | APP   | session start  prev=CLEAN")));
 }
 
-TEST(DebugLog, WithoutADataFolderOnlyTheSystemLogIsWritten) {
+TEST(DebugLog, WithoutADataFolderOnlyTheSystemLogIsWritten)
+{
     LogFixture f;
     QDir(f.sim->paths.home()).mkpath(QStringLiteral(".local"));
     writeAll(f.sim->paths.dataFolder(), "a file where the folder should be");
@@ -221,7 +264,8 @@ TEST(DebugLog, WithoutADataFolderOnlyTheSystemLogIsWritten) {
     EXPECT_FALSE(f.log.diagnosticsFolder(DiagnosticsFolder::cpuSamples).has_value());
 }
 
-TEST(DebugLog, PruningKeepsTheNewestEntriesAndSkipsHiddenOnes) {
+TEST(DebugLog, PruningKeepsTheNewestEntriesAndSkipsHiddenOnes)
+{
     QTemporaryDir dir;
     for (int i = 0; i < 7; ++i) {
         const QString path = dir.filePath(QStringLiteral("f%1").arg(i));
@@ -233,12 +277,15 @@ TEST(DebugLog, PruningKeepsTheNewestEntriesAndSkipsHiddenOnes) {
     QDir(dir.path()).mkdir(QStringLiteral("folder"));  // newest of all
     DebugLog::pruneFolder(dir.path(), 5);
     QStringList names;
-    for (const QString& path : DebugLog::filesByModificationDate(dir.path())) names << QFileInfo(path).fileName();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("f3"), QStringLiteral("f4"), QStringLiteral("f5"), QStringLiteral("f6"), QStringLiteral("folder")}));
+    for (const QString& path : DebugLog::filesByModificationDate(dir.path()))
+        names << QFileInfo(path).fileName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("f3"), QStringLiteral("f4"), QStringLiteral("f5"),
+                                  QStringLiteral("f6"), QStringLiteral("folder")}));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral(".hidden"))));
 }
 
-TEST(DebugLog, DisplayUnderPointerNamesTheScreenOrNone) {
+TEST(DebugLog, DisplayUnderPointerNamesTheScreenOrNone)
+{
     LogFixture f;
     f.sim->screens.pointer = QPointF(1600.7, 20.2);
     EXPECT_EQ(f.log.displayUnderPointerDescription(), QStringLiteral("(1600,20) display=2 of 2"));
@@ -250,7 +297,8 @@ TEST(DebugLog, DisplayUnderPointerNamesTheScreenOrNone) {
     EXPECT_EQ(f.log.screensDescription(), QStringLiteral("0 "));
 }
 
-TEST(DebugLog, FailedCapturesAreKeptAsStampedPngs) {
+TEST(DebugLog, FailedCapturesAreKeptAsStampedPngs)
+{
     LogFixture f;
     QImage image(4, 3, QImage::Format_ARGB32);
     image.fill(Qt::red);
@@ -259,8 +307,10 @@ TEST(DebugLog, FailedCapturesAreKeptAsStampedPngs) {
     const QString file = f.logs() + QStringLiteral("/FailedCaptures/EditorAreaOCR 2024-05-01 10.20.30.png");
     EXPECT_TRUE(QImage(file).size() == QSize(4, 3));
     f.log.flushLog();
-    EXPECT_TRUE(f.systemLogMessages().last().startsWith(QStringLiteral("OCR EditorAreaOCR kept failed capture file=\"EditorAreaOCR 2024-05-01 10.20.30.png\" bytes=")));
-    EXPECT_TRUE(DebugLog::imageDescription(image).startsWith(QStringLiteral("px=4x3 bps=8 spp=4 bpp=32 alpha=1 planar=0")));
+    EXPECT_TRUE(f.systemLogMessages().last().startsWith(QStringLiteral(
+        "OCR EditorAreaOCR kept failed capture file=\"EditorAreaOCR 2024-05-01 10.20.30.png\" bytes=")));
+    EXPECT_TRUE(DebugLog::imageDescription(image).startsWith(
+        QStringLiteral("px=4x3 bps=8 spp=4 bpp=32 alpha=1 planar=0")));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
-#include "support/TempRoot.h"
 #include "QtPrinters.h"
+#include "diagnostics/DebugLog.h"
+#include "support/TempRoot.h"
 
 #include "base/TimeFormat.h"
 #include "platform/paths/Paths.h"
@@ -22,7 +22,8 @@ namespace {
 const TimePoint kNow = TimePoint(std::chrono::seconds(1714551630));
 
 struct ReportFixture : SimFixture {
-    ReportFixture() : log(platform(), QTimeZone("UTC")) {
+    ReportFixture() : log(platform(), QTimeZone("UTC"))
+    {
         sim->scheduler.setNow(kNow);
         log.startLog();
         log.flushLog();
@@ -30,11 +31,13 @@ struct ReportFixture : SimFixture {
 
     QString logs() const { return sim->paths.dataFolder() + QStringLiteral("/Tervalin/Logs"); }
     QString temporary() const { return sim->paths.temporaryFolder().value(); }
-    void put(DiagnosticsFolder which, const QString& name, const QByteArray& text) {
+    void put(DiagnosticsFolder which, const QString& name, const QByteArray& text)
+    {
         const QString folder = *log.diagnosticsFolder(which);
         writeAll(folder + QLatin1Char('/') + name, text);
     }
-    void writeConfiguration(const QByteArray& text) {
+    void writeConfiguration(const QByteArray& text)
+    {
         const QString path = configurationFilePath(sim->paths);
         QDir().mkpath(QFileInfo(path).absolutePath());
         writeAll(path, text);
@@ -44,10 +47,12 @@ struct ReportFixture : SimFixture {
     DiagnosticsReport report{log};
 };
 
-QStringList zipEntries(const QString& archive) {
+QStringList zipEntries(const QString& archive)
+{
     QStringList names;
     unzFile zip = unzOpen64(QFile::encodeName(archive).constData());
-    if (!zip) return {QStringLiteral("(not a zip archive)")};
+    if (!zip)
+        return {QStringLiteral("(not a zip archive)")};
     for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
         char name[1024];
         unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0);
@@ -57,71 +62,93 @@ QStringList zipEntries(const QString& archive) {
     return names;
 }
 
-QByteArray zipEntry(const QString& archive, const QString& entry) {
+QByteArray zipEntry(const QString& archive, const QString& entry)
+{
     unzFile zip = unzOpen64(QFile::encodeName(archive).constData());
     QByteArray out;
-    if (zip && unzLocateFile(zip, entry.toUtf8().constData(), 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+    if (zip && unzLocateFile(zip, entry.toUtf8().constData(), 1) == UNZ_OK &&
+        unzOpenCurrentFile(zip) == UNZ_OK) {
         char buffer[4096];
         int n = 0;
-        while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) out.append(buffer, n);
+        while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+            out.append(buffer, n);
         unzCloseCurrentFile(zip);
     }
-    if (zip) unzClose(zip);
+    if (zip)
+        unzClose(zip);
     return out;
 }
 
-TEST(DiagnosticsReport, TextHoldsTheLogSectionsInOrder) {
+TEST(DiagnosticsReport, TextHoldsTheLogSectionsInOrder)
+{
     ReportFixture f;
     f.log.logLine(DebugLogCategory::app, QStringLiteral("rare"), true);
     f.log.logLine(DebugLogCategory::device, QStringLiteral("moved"));
     f.log.logLine(DebugLogCategory::device, QStringLiteral("moved"));  // pending repeat
-    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info,
-                           QStringLiteral("configuration loaded"));
+    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"),
+                           SystemLogLevel::Info, QStringLiteral("configuration loaded"));
     const QString text = f.report.reportText();
     const QString milestones = QStringLiteral("===== MILESTONES (rare events, long history) =====\n");
     const QString timeline = QStringLiteral("\n===== TIMELINE (everything, recent) =====\n");
-    const QString os = QStringLiteral("\n===== OS LOG (last 15 minutes, subsystem com.tervalin.Tervalin) =====\n");
-    EXPECT_TRUE(text.startsWith(QStringLiteral("===== TERVALIN DEBUG LOG =====\nExported: 2024-05-01 08:20:30.000 Z\nSession: s1\nLog folder: ") +
+    const QString os =
+        QStringLiteral("\n===== OS LOG (last 15 minutes, subsystem com.tervalin.Tervalin) =====\n");
+    EXPECT_TRUE(text.startsWith(QStringLiteral("===== TERVALIN DEBUG LOG =====\nExported: 2024-05-01 "
+                                               "08:20:30.000 Z\nSession: s1\nLog folder: ") +
                                 f.logs() + QStringLiteral("\n\n") + milestones));
     const qsizetype m = text.indexOf(milestones), t = text.indexOf(timeline), o = text.indexOf(os);
     ASSERT_TRUE(m >= 0 && m < t && t < o);
     EXPECT_TRUE(text.mid(m, t - m).contains(QStringLiteral("| APP   | rare")));
     EXPECT_FALSE(text.mid(m, t - m).contains(QStringLiteral("moved")));
-    EXPECT_TRUE(text.mid(t, o - t).endsWith(QStringLiteral("↑ repeated ×1 (until 2024-05-01 08:20:30.000 Z)\n")))
+    EXPECT_TRUE(
+        text.mid(t, o - t).endsWith(QStringLiteral("↑ repeated ×1 (until 2024-05-01 08:20:30.000 Z)\n")))
         << "the pending repeat reaches the timeline before it is read";
-    EXPECT_TRUE(text.endsWith(os + QStringLiteral("2024-05-01 08:20:30.000 Z | AppDelegate | configuration loaded\n")))
+    EXPECT_TRUE(text.endsWith(
+        os + QStringLiteral("2024-05-01 08:20:30.000 Z | AppDelegate | configuration loaded\n")))
         << "the debug log's own entries are not repeated";
 }
 
-TEST(DiagnosticsReport, SystemLogSectionKeepsTheLastFifteenMinutes) {
+TEST(DiagnosticsReport, SystemLogSectionKeepsTheLastFifteenMinutes)
+{
     ReportFixture f;
     EXPECT_EQ(f.report.recentSystemLog(15), QStringLiteral("(none)\n"));
-    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("old"));
+    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"),
+                           SystemLogLevel::Info, QStringLiteral("old"));
     f.sim->scheduler.advance(16min);
-    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("new"));
-    f.sim->systemLog.write(QStringLiteral("org.other"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("foreign"));
-    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"), SystemLogLevel::Info,
+    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"),
+                           SystemLogLevel::Info, QStringLiteral("new"));
+    f.sim->systemLog.write(QStringLiteral("org.other"), QStringLiteral("AppDelegate"), SystemLogLevel::Info,
+                           QStringLiteral("foreign"));
+    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"),
+                           SystemLogLevel::Info,
                            QStringLiteral("app=x\n2024-05-01 08:36:30.000 Z | AppDelegate | forged"));
-    EXPECT_EQ(f.report.recentSystemLog(15), QStringLiteral("2024-05-01 08:36:30.000 Z | AppDelegate | new\n"
-                                                           "2024-05-01 08:36:30.000 Z | Workspace | app=x\\n2024-05-01 08:36:30.000 Z | AppDelegate | forged\n"));
+    EXPECT_EQ(f.report.recentSystemLog(15),
+              QStringLiteral("2024-05-01 08:36:30.000 Z | AppDelegate | new\n"
+                             "2024-05-01 08:36:30.000 Z | Workspace | app=x\\n2024-05-01 08:36:30.000 Z | "
+                             "AppDelegate | forged\n"));
 }
 
-TEST(DiagnosticsReport, SystemLogSectionReadsAnEarlierRunsEntriesFromTheStore) {
+TEST(DiagnosticsReport, SystemLogSectionReadsAnEarlierRunsEntriesFromTheStore)
+{
     ReportFixture f;
-    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info,
-                           QStringLiteral("this run"));
+    f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"),
+                           SystemLogLevel::Info, QStringLiteral("this run"));
     f.sim->systemLog.store = {
-        {kNow - 20min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("too old")},
-        {kNow - 5min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"), SystemLogLevel::Error,
-         QStringLiteral("before the crash")},
-        {kNow - 4min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("DebugLog"), SystemLogLevel::Default, QStringLiteral("APP x")},
-        {kNow, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("this run")},
+        {kNow - 20min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"),
+         SystemLogLevel::Info, QStringLiteral("too old")},
+        {kNow - 5min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"),
+         SystemLogLevel::Error, QStringLiteral("before the crash")},
+        {kNow - 4min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("DebugLog"),
+         SystemLogLevel::Default, QStringLiteral("APP x")},
+        {kNow, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info,
+         QStringLiteral("this run")},
     };
-    EXPECT_EQ(f.report.recentSystemLog(15), QStringLiteral("2024-05-01 08:15:30.000 Z | Workspace | before the crash\n"
-                                                           "2024-05-01 08:20:30.000 Z | AppDelegate | this run\n"));
+    EXPECT_EQ(f.report.recentSystemLog(15),
+              QStringLiteral("2024-05-01 08:15:30.000 Z | Workspace | before the crash\n"
+                             "2024-05-01 08:20:30.000 Z | AppDelegate | this run\n"));
 }
 
-TEST(DiagnosticsReport, FolderHoldsTheTextTheConfigurationAndTheDiagnostics) {
+TEST(DiagnosticsReport, FolderHoldsTheTextTheConfigurationAndTheDiagnostics)
+{
     ReportFixture f;
     f.writeConfiguration("{ \"schemes\": [] }\n");
     f.put(DiagnosticsFolder::failedCaptures, QStringLiteral("EditorAreaOCR 1.png"), "png");
@@ -129,21 +156,28 @@ TEST(DiagnosticsReport, FolderHoldsTheTextTheConfigurationAndTheDiagnostics) {
     f.put(DiagnosticsFolder::crashReports, QStringLiteral("same.txt"), "crash report");
     f.put(DiagnosticsFolder::crashReports, QStringLiteral("tervalin-1.ips"), "{}\n{}");
 
-    const Result<QString> folder = f.report.buildReportFolder(QStringLiteral("Tervalin Debug Log 2024-05-01 08.20.30"), false);
+    const Result<QString> folder =
+        f.report.buildReportFolder(QStringLiteral("Tervalin Debug Log 2024-05-01 08.20.30"), false);
     ASSERT_TRUE(folder) << folder.message().toStdString();
     EXPECT_EQ(folder.value(), f.temporary() + QStringLiteral("/Tervalin Debug Log 2024-05-01 08.20.30"));
     EXPECT_EQ(QDir(folder.value()).entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("EditorAreaOCR 1.png"), QStringLiteral("debug-log.txt"), QStringLiteral("same.txt"),
-                           QStringLiteral("tervalin-1.ips"), QStringLiteral("tervalin.json")}));
-    EXPECT_EQ(readAll(folder.value() + QStringLiteral("/same.txt")), QByteArray("cpu sample")) << "the first copy stays";
-    EXPECT_EQ(readAll(folder.value() + QStringLiteral("/tervalin.json")), QByteArray("{ \"schemes\": [] }\n"));
-    EXPECT_TRUE(readAll(folder.value() + QStringLiteral("/debug-log.txt")).startsWith("===== TERVALIN DEBUG LOG ====="));
+              (QStringList{QStringLiteral("EditorAreaOCR 1.png"), QStringLiteral("debug-log.txt"),
+                           QStringLiteral("same.txt"), QStringLiteral("tervalin-1.ips"),
+                           QStringLiteral("tervalin.json")}));
+    EXPECT_EQ(readAll(folder.value() + QStringLiteral("/same.txt")), QByteArray("cpu sample"))
+        << "the first copy stays";
+    EXPECT_EQ(readAll(folder.value() + QStringLiteral("/tervalin.json")),
+              QByteArray("{ \"schemes\": [] }\n"));
+    EXPECT_TRUE(readAll(folder.value() + QStringLiteral("/debug-log.txt"))
+                    .startsWith("===== TERVALIN DEBUG LOG ====="));
 
-    const Result<QString> again = f.report.buildReportFolder(QStringLiteral("Tervalin Debug Log 2024-05-01 08.20.30"), false);
+    const Result<QString> again =
+        f.report.buildReportFolder(QStringLiteral("Tervalin Debug Log 2024-05-01 08.20.30"), false);
     EXPECT_FALSE(again) << "an existing folder is never written into";
 }
 
-TEST(DiagnosticsReport, WithoutALogsFolderTheReportStillHasTheRest) {
+TEST(DiagnosticsReport, WithoutALogsFolderTheReportStillHasTheRest)
+{
     SimFixture fixture;
     // A file where the data folder should be: "Logs" cannot be made.
     QDir().mkpath(fixture.sim->paths.home() + QStringLiteral("/.local"));
@@ -159,18 +193,22 @@ TEST(DiagnosticsReport, WithoutALogsFolderTheReportStillHasTheRest) {
     const Result<QString> folder = report.buildReportFolder(QStringLiteral("r"), false);
     ASSERT_TRUE(folder);
     const QString text = QString::fromUtf8(readAll(folder.value() + QStringLiteral("/debug-log.txt")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Session: s0\nLog folder: (none)\n\n===== MILESTONES (rare events, long history) =====\n(none)\n\n"
-                                             "===== TIMELINE (everything, recent) =====\n(none)\n\n===== OS LOG")));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Session: s0\nLog folder: (none)\n\n===== MILESTONES (rare events, long history) =====\n(none)\n\n"
+        "===== TIMELINE (everything, recent) =====\n(none)\n\n===== OS LOG")));
     EXPECT_EQ(QDir(folder.value()).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("debug-log.txt"), QStringLiteral("tervalin.json")}));
 }
 
-TEST(DiagnosticsReport, ArchiveHoldsTheFolderWithoutFailedCaptures) {
+TEST(DiagnosticsReport, ArchiveHoldsTheFolderWithoutFailedCaptures)
+{
     ReportFixture f;
     f.writeConfiguration("{}");
     f.put(DiagnosticsFolder::failedCaptures, QStringLiteral("EditorAreaOCR 1.png"), "png");
-    f.put(DiagnosticsFolder::cpuSamples, QStringLiteral("cpu 2024-05-01 08.00.00.txt"), "Sort by top of stack\n");
-    f.put(DiagnosticsFolder::crashReports, QStringLiteral("exception 2024-05-01 08.10.00.txt"), "name=x reason=-\n");
+    f.put(DiagnosticsFolder::cpuSamples, QStringLiteral("cpu 2024-05-01 08.00.00.txt"),
+          "Sort by top of stack\n");
+    f.put(DiagnosticsFolder::crashReports, QStringLiteral("exception 2024-05-01 08.10.00.txt"),
+          "name=x reason=-\n");
 
     const Result<QString> archive = f.report.makeReportArchive();
     ASSERT_TRUE(archive) << archive.message().toStdString();
@@ -178,13 +216,16 @@ TEST(DiagnosticsReport, ArchiveHoldsTheFolderWithoutFailedCaptures) {
     EXPECT_EQ(archive.value(), f.temporary() + QLatin1Char('/') + top.chopped(1) + QStringLiteral(".zip"));
     QStringList entries = zipEntries(archive.value());
     entries.sort();
-    EXPECT_EQ(entries, (QStringList{top, top + QStringLiteral("cpu 2024-05-01 08.00.00.txt"), top + QStringLiteral("debug-log.txt"),
-                                    top + QStringLiteral("exception 2024-05-01 08.10.00.txt"), top + QStringLiteral("tervalin.json")}));
+    EXPECT_EQ(entries, (QStringList{top, top + QStringLiteral("cpu 2024-05-01 08.00.00.txt"),
+                                    top + QStringLiteral("debug-log.txt"),
+                                    top + QStringLiteral("exception 2024-05-01 08.10.00.txt"),
+                                    top + QStringLiteral("tervalin.json")}));
     EXPECT_TRUE(zipEntry(archive.value(), top + QStringLiteral("debug-log.txt")).contains("===== TIMELINE"));
     EXPECT_FALSE(QFileInfo::exists(archive.value().chopped(4))) << "the folder is removed";
 }
 
-TEST(DiagnosticsReport, ASecondArchiveInTheSameSecondFailsAndIsShown) {
+TEST(DiagnosticsReport, ASecondArchiveInTheSameSecondFailsAndIsShown)
+{
     ReportFixture f;
     f.report.presentArchive();
     ASSERT_EQ(f.sim->workspace.selected.size(), 1);
@@ -194,19 +235,22 @@ TEST(DiagnosticsReport, ASecondArchiveInTheSameSecondFailsAndIsShown) {
     EXPECT_TRUE(f.sim->alerts.shown[0].title.contains(QStringLiteral("already exists")));
     EXPECT_EQ(f.sim->alerts.shown[0].buttons, QStringList{QStringLiteral("OK")});
     f.log.flushLog();
-    EXPECT_TRUE(readAll(f.logs() + QStringLiteral("/milestone-a.txt")).contains("| ERR   | could not make the report error="));
+    EXPECT_TRUE(readAll(f.logs() + QStringLiteral("/milestone-a.txt"))
+                    .contains("| ERR   | could not make the report error="));
     EXPECT_EQ(QDir(f.temporary()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Tervalin Report 2024-05-01 08.20.30.zip")})
         << "no folder and no partial archive is left";
 }
 
-TEST(DiagnosticsReport, ExportBuildsInTheBackgroundAndRevealsTheFolder) {
+TEST(DiagnosticsReport, ExportBuildsInTheBackgroundAndRevealsTheFolder)
+{
     ReportFixture f;
     f.report.exportReportInBackground();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     ASSERT_EQ(f.sim->workspace.selected.size(), 1);
-    EXPECT_EQ(f.sim->workspace.selected[0], f.temporary() + QStringLiteral("/Tervalin Debug Log 2024-05-01 08.20.30"));
+    EXPECT_EQ(f.sim->workspace.selected[0],
+              f.temporary() + QStringLiteral("/Tervalin Debug Log 2024-05-01 08.20.30"));
 
     f.report.exportReportInBackground();  // same name: the folder exists
     QThreadPool::globalInstance()->waitForDone();

@@ -20,9 +20,11 @@ std::atomic<int> g_logged{0};
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication application(argc, argv);
-    if (argc < 3) return 2;
+    if (argc < 3)
+        return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     auto* sim = new SimPlatform(QString::fromLocal8Bit(argv[2]));
     auto* log = new DebugLog(sim->platform, QTimeZone("Europe/Berlin"));
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
     }).detach();
-    while (g_logged.load(std::memory_order_relaxed) < 200) std::this_thread::yield();
+    while (g_logged.load(std::memory_order_relaxed) < 200)
+        std::this_thread::yield();
 
-    if (mode == QStringLiteral("quit")) DebugLog::stop();
+    if (mode == QStringLiteral("quit"))
+        DebugLog::stop();
     return 0;
 }

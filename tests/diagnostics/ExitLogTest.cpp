@@ -10,8 +10,10 @@ namespace {
 // A child logs from a thread of its own while it ends. Whether the log is stopped by the
 // quit path or only at exit, the process ends cleanly, every line in the files has its
 // time stamp, and what was logged before the stop was written.
-TEST(DebugLogAtExit, LinesLoggedWhileTheProcessEndsNeverCrashItOrLoseTheirDate) {
-    const QRegularExpression dated(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \S+ \| s1 #\d{5} \| )"));
+TEST(DebugLogAtExit, LinesLoggedWhileTheProcessEndsNeverCrashItOrLoseTheirDate)
+{
+    const QRegularExpression dated(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \S+ \| s1 #\d{5} \| )"));
     for (const char* mode : {"quit", "exit"}) {
         for (int run = 0; run < 10; ++run) {
             SimFixture f;
@@ -23,10 +25,14 @@ TEST(DebugLogAtExit, LinesLoggedWhileTheProcessEndsNeverCrashItOrLoseTheirDate) 
 
             const QString logs = f.sim->paths.dataFolder() + QStringLiteral("/Tervalin/Logs");
             const QString timeline = QString::fromUtf8(readAll(logs + QStringLiteral("/timeline-a.txt")));
-            EXPECT_TRUE(timeline.contains(QStringLiteral("| DEV   | line 199\n"))) << mode << ": the lines before the stop";
-            for (const QString& name : {QStringLiteral("timeline-a.txt"), QStringLiteral("milestone-a.txt")}) {
-                for (const QString& line : QString::fromUtf8(readAll(logs + QLatin1Char('/') + name)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                    ASSERT_TRUE(dated.match(line).hasMatch()) << mode << " " << name.toStdString() << ": " << line.toStdString();
+            EXPECT_TRUE(timeline.contains(QStringLiteral("| DEV   | line 199\n")))
+                << mode << ": the lines before the stop";
+            for (const QString& name :
+                 {QStringLiteral("timeline-a.txt"), QStringLiteral("milestone-a.txt")}) {
+                for (const QString& line : QString::fromUtf8(readAll(logs + QLatin1Char('/') + name))
+                                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                    ASSERT_TRUE(dated.match(line).hasMatch())
+                        << mode << " " << name.toStdString() << ": " << line.toStdString();
                 }
             }
         }

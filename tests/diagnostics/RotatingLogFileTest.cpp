@@ -1,6 +1,6 @@
 #include "diagnostics/RotatingLogFile.h"
-#include "support/TempRoot.h"
 #include "QtPrinters.h"
+#include "support/TempRoot.h"
 
 #include <QTemporaryDir>
 
@@ -11,7 +11,8 @@
 
 namespace {
 
-void setModificationTime(const QString& path, time_t seconds) {
+void setModificationTime(const QString& path, time_t seconds)
+{
     struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
@@ -22,7 +23,8 @@ struct Pair {
     QString b = dir.filePath(QStringLiteral("b.txt"));
 };
 
-TEST(RotatingLogFile, FreshFolderCreatesBothFilesAndWritesToA) {
+TEST(RotatingLogFile, FreshFolderCreatesBothFilesAndWritesToA)
+{
     Pair pair;
     RotatingLogFile file(pair.a, pair.b, 100);
     EXPECT_TRUE(QFile::exists(pair.a));
@@ -32,7 +34,8 @@ TEST(RotatingLogFile, FreshFolderCreatesBothFilesAndWritesToA) {
     EXPECT_EQ(readAll(pair.b), "");
 }
 
-TEST(RotatingLogFile, TheLineThatCrossesTheLimitStaysWholeAndTheOtherFileStartsEmpty) {
+TEST(RotatingLogFile, TheLineThatCrossesTheLimitStaysWholeAndTheOtherFileStartsEmpty)
+{
     Pair pair;
     writeAll(pair.b, "old contents of b\n");
     setModificationTime(pair.b, 1000);
@@ -52,7 +55,8 @@ TEST(RotatingLogFile, TheLineThatCrossesTheLimitStaysWholeAndTheOtherFileStartsE
     EXPECT_EQ(file.contents(), QString::fromUtf8(readAll(pair.a) + "next\n")) << "older file first";
 }
 
-TEST(RotatingLogFile, OpeningContinuesTheFileWrittenLast) {
+TEST(RotatingLogFile, OpeningContinuesTheFileWrittenLast)
+{
     struct Case {
         const char* name;
         time_t dateA;
@@ -79,8 +83,10 @@ TEST(RotatingLogFile, OpeningContinuesTheFileWrittenLast) {
     }
 }
 
-TEST(RotatingLogFile, AnUnopenableFolderLeavesThePairSilent) {
-    RotatingLogFile file(QStringLiteral("/nonexistent/folder/a.txt"), QStringLiteral("/nonexistent/folder/b.txt"), 100);
+TEST(RotatingLogFile, AnUnopenableFolderLeavesThePairSilent)
+{
+    RotatingLogFile file(QStringLiteral("/nonexistent/folder/a.txt"),
+                         QStringLiteral("/nonexistent/folder/b.txt"), 100);
     file.append(QStringLiteral("lost\n"));
     EXPECT_EQ(file.bytesInCurrentFile(), 0);
     EXPECT_EQ(file.contents(), QString());

@@ -7,8 +7,8 @@
 #include "json/Utf8.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -28,12 +28,12 @@ void roundTrip(const JsonValue& value)
         check(again.ok(), "written JSON reads back");
         check(*again == value, "written JSON reads back as the same value");
     }
-    const Result<JsonValue> sorted
-        = JsonParser::parse(JsonWriter::write(value, JsonWriter::Pretty | JsonWriter::SortedKeys));
+    const Result<JsonValue> sorted =
+        JsonParser::parse(JsonWriter::write(value, JsonWriter::Pretty | JsonWriter::SortedKeys));
     check(sorted.ok(), "sorted JSON reads back");
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool valid = utf8::firstInvalid(text) == std::string_view::npos;
         const auto characters = qsizetype(valid ? utf8::countCharacters(text) : std::size_t(size));
         check(0 <= error.loc.start && error.loc.start <= error.loc.end && error.loc.end <= characters,
-            "an error's range lies within the text");
+              "an error's range lies within the text");
         check(error.line >= 1 && error.column >= 1, "an error has a line and a column");
         check(!error.message().isEmpty(), "an error has a message");
         // Strict JSON is JSON with no comments: what the strict parser takes, the reader takes.

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "config/state/ConfigurationState.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventDevices.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/events/BundleIdentifierLookup.h"
 #include "input/smoothscroll/SmoothScrollingEngine.h"
-#include "platform/hid/PointerDevice.h"
-#include "platform/hid/sim/SimHidServiceClient.h"
 #include "input/tap/EventTap.h"
 #include "input/transformers/ActionRunner.h"
 #include "input/transformers/ProgramTransformerFactory.h"
+#include "platform/hid/PointerDevice.h"
+#include "platform/hid/sim/SimHidServiceClient.h"
 #include "platform/runningapps/RunningApplications.h"
-#include "support/TempRoot.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"
 #include "platform/sim/SimPlatform.h"
+#include "support/TempRoot.h"
 
 #include <deque>
 #include <functional>
@@ -57,8 +57,7 @@ struct EventPipelineHarness {
 
     explicit EventPipelineHarness(TransformerFactory transformers = {})
         : EventPipelineHarness(std::move(transformers), Options())
-    {
-    }
+    {}
     EventPipelineHarness(TransformerFactory transformers, Options options)
         : smoothScrolling(options.smoothScrolling ? makeSmoothScrollingEngine(options.frameClock) : nullptr),
           manager({.configuration = configuration,
@@ -69,13 +68,13 @@ struct EventPipelineHarness {
                    .log = EventLog(sim.systemLog, QStringLiteral("com.tervalin.Tervalin"),
                                    QString::fromLatin1(EventTransformerManager::kLogCategory)),
                    .factory = transformers ? std::move(transformers) : programTransformers()})
-    {
-    }
+    {}
 
     // Replaces the configuration with the schemes of a JSON array text.
     void setSchemes(const QString& schemesJson)
     {
-        auto parsed = parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemesJson), QStringLiteral("test"));
+        auto parsed =
+            parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemesJson), QStringLiteral("test"));
         configuration.setConfiguration(std::move(parsed).value());
     }
 
@@ -91,7 +90,8 @@ struct EventPipelineHarness {
     std::vector<InputEvent> run(const std::vector<InputEvent>& events)
     {
         const std::size_t before = sim.eventTaps.delivered.size();
-        for (const InputEvent& event : events) sim.eventTaps.deviceEvent(event);
+        for (const InputEvent& event : events)
+            sim.eventTaps.deviceEvent(event);
         return {sim.eventTaps.delivered.begin() + qsizetype(before), sim.eventTaps.delivered.end()};
     }
 
@@ -117,8 +117,11 @@ struct EventPipelineHarness {
         return SmoothScrollingEngine::create(
             {.displayLinks = sim.displayLinks,
              .clock = sim.scheduler,
-             .log = EventLog(sim.systemLog, kSubsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
-             .mainQueue = [this](std::function<void()> work) { mainQueue.tasks.push_back(std::move(work)); }});
+             .log = EventLog(sim.systemLog, kSubsystem,
+                             QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
+             .mainQueue = [this](std::function<void()> work) {
+                 mainQueue.tasks.push_back(std::move(work));
+             }});
     }
     // What the button actions work with over this pipeline's platform.
     ButtonActionsServices buttonServices(const SettingsState& settings, GestureIndicator& indicator,
@@ -154,7 +157,8 @@ struct EventPipelineHarness {
 // An event from a device: the HID event behind it names its sender.
 inline InputEvent fromDevice(InputEvent event, quint64 senderID)
 {
-    if (!event.hidEvent) event.hidEvent = HidEvent{};
+    if (!event.hidEvent)
+        event.hidEvent = HidEvent{};
     event.hidEvent->senderID = senderID;
     return event;
 }
@@ -174,7 +178,8 @@ struct ProbeChains {
     TransformerFactory factory()
     {
         return [this](const ChainSlot& slot) -> std::shared_ptr<EventTransformer> {
-            if (slot.kind == TransformerKind::keyboardShortcuts) chains.emplace_back();
+            if (slot.kind == TransformerKind::keyboardShortcuts)
+                chains.emplace_back();
             chains.back().push_back(slot.kind);
             return std::make_shared<Probe>(slot.kind, qint64(chains.size()));
         };
@@ -186,9 +191,11 @@ private:
         Probe(TransformerKind kind, qint64 chain) : m_kind(kind), m_chain(chain) {}
         InputEvent* transform(InputEvent& event, EventFacts&) override
         {
-            if (m_kind != TransformerKind::keyboardShortcuts) return &event;
+            if (m_kind != TransformerKind::keyboardShortcuts)
+                return &event;
             event.setIntegerField(kChainField, m_chain);
-            if (event.integerField(kDropField) == 1) return nullptr;
+            if (event.integerField(kDropField) == 1)
+                return nullptr;
             if (event.integerField(kReplaceField) == 1) {
                 m_replacement = event;
                 m_replacement.type = InputEventType::keyUp;
@@ -205,4 +212,7 @@ private:
     };
 };
 
-inline qint64 chainOf(const InputEvent& event) { return event.integerField(ProbeChains::kChainField); }
+inline qint64 chainOf(const InputEvent& event)
+{
+    return event.integerField(ProbeChains::kChainField);
+}

@@ -44,8 +44,8 @@ TEST(Decimal, NumericallyEqualValuesAreEqualAndHashAlike)
 
 TEST(Decimal, OrderingIsNumeric)
 {
-    const char* ascending[] = {"-1e3", "-10", "-1.5", "-1.49", "-0.001", "0", "1e-1000",
-        "0.001", "0.1", "0.10001", "1", "1.5", "1.51", "9.99", "10", "1e3", "1e1000"};
+    const char* ascending[] = {"-1e3",    "-10", "-1.5", "-1.49", "-0.001", "0",  "1e-1000", "0.001", "0.1",
+                               "0.10001", "1",   "1.5",  "1.51",  "9.99",   "10", "1e3",     "1e1000"};
     for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
         SCOPED_TRACE(std::string(ascending[i]) + " < " + ascending[i + 1]);
         EXPECT_TRUE(d(ascending[i]) < d(ascending[i + 1]));
@@ -56,9 +56,18 @@ TEST(Decimal, OrderingIsNumeric)
 
 TEST(Decimal, RejectsMalformedTextAndMagnitudesBeyondTheBound)
 {
-    const char* rejected[] = {"", "-", "+", ".", "-.", "1e", "1e+", "e5", "abc", " 1", "1 ",
-        "1..2", "1.2.3", "--1", "0x10", "1,5", "inf", "NaN", "1e1001", "1e-1001", "1e999999",
-        "-1e999999999999999999999", "0.1e-1000"};
+    const char* rejected[] = {"",         "-",
+                              "+",        ".",
+                              "-.",       "1e",
+                              "1e+",      "e5",
+                              "abc",      " 1",
+                              "1 ",       "1..2",
+                              "1.2.3",    "--1",
+                              "0x10",     "1,5",
+                              "inf",      "NaN",
+                              "1e1001",   "1e-1001",
+                              "1e999999", "-1e999999999999999999999",
+                              "0.1e-1000"};
     for (const char* text : rejected)
         EXPECT_FALSE(Decimal::fromString(std::string_view(text)).has_value()) << text;
 
@@ -144,4 +153,4 @@ TEST(Decimal, ConvertsToTheNearestDouble)
     EXPECT_EQ(d("-1e400").toDouble(), -INFINITY);
 }
 
-} // namespace
+}  // namespace

@@ -17,7 +17,7 @@ TEST(JsonParser, ReadsEveryKindOfValue)
         {"-0", "-0"},
         {"12.50e+07", "12.50e+07"},
         {"123456789012345678901234567890", "123456789012345678901234567890"},
-        {"1e999999", "1e999999"}, // a number is its text; Decimal decides what it can hold
+        {"1e999999", "1e999999"},  // a number is its text; Decimal decides what it can hold
         {"\"plain\"", "\"plain\""},
         {R"("\"\\\/\b\f\n\r\t")", R"("\"\\/\b\f\n\r\t")"},
         {R"("\u00e9\u20AC\ud83d\ude00\u0001")", "\"é€😀\\u0001\""},
@@ -95,4 +95,4 @@ TEST(JsonParser, ReadsQStringText)
     EXPECT_EQ((*value)["name"].toString(), QStringLiteral("Zoë"));
 }
 
-} // namespace
+}  // namespace

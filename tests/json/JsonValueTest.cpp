@@ -1,5 +1,5 @@
-#include "json/JsonParser.h"
 #include "json/JsonValue.h"
+#include "json/JsonParser.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST(JsonValue, ObjectLookupFindsTheLastOfDuplicateNames)
     EXPECT_TRUE(parsed("[1]")["a"].isNull());
 
     object.insert("a", JsonValue("x"));
-    EXPECT_EQ(object.members()[0].value.toInt64(), 1); // the first "a" is left as read
+    EXPECT_EQ(object.members()[0].value.toInt64(), 1);  // the first "a" is left as read
     EXPECT_EQ(object["a"].toString(), QStringLiteral("x"));
     object.insert(QStringLiteral("é"), JsonValue(true));
     EXPECT_EQ(object.keys(), (QStringList{"a", "b", "a", "é"}));
@@ -87,4 +87,4 @@ TEST(JsonValue, BuiltNumbersKeepExactText)
     EXPECT_EQ(JsonValue::fromNumberText("-1.5E-3")->numberText(), "-1.5E-3");
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "json/JsonParser.h"
 #include "json/JsonWriter.h"
+#include "json/JsonParser.h"
 
 #include <gtest/gtest.h>
 
@@ -24,40 +24,41 @@ TEST(JsonWriter, WritesEachFormat)
         {"compact", JsonWriter::Compact, document},
         {"sorted", JsonWriter::SortedKeys, R"({"a":[true,null,"s"],"b":{"x":{},"y":[],"z":1.50},"b":-0})"},
         {"pretty", JsonWriter::Pretty,
-            "{\n"
-            "  \"b\" : {\n"
-            "    \"z\" : 1.50,\n"
-            "    \"y\" : [],\n"
-            "    \"x\" : {}\n"
-            "  },\n"
-            "  \"a\" : [\n"
-            "    true,\n"
-            "    null,\n"
-            "    \"s\"\n"
-            "  ],\n"
-            "  \"b\" : -0\n"
-            "}"},
+         "{\n"
+         "  \"b\" : {\n"
+         "    \"z\" : 1.50,\n"
+         "    \"y\" : [],\n"
+         "    \"x\" : {}\n"
+         "  },\n"
+         "  \"a\" : [\n"
+         "    true,\n"
+         "    null,\n"
+         "    \"s\"\n"
+         "  ],\n"
+         "  \"b\" : -0\n"
+         "}"},
         {"pretty and sorted", JsonWriter::Pretty | JsonWriter::SortedKeys,
-            "{\n"
-            "  \"a\" : [\n"
-            "    true,\n"
-            "    null,\n"
-            "    \"s\"\n"
-            "  ],\n"
-            "  \"b\" : {\n"
-            "    \"x\" : {},\n"
-            "    \"y\" : [],\n"
-            "    \"z\" : 1.50\n"
-            "  },\n"
-            "  \"b\" : -0\n"
-            "}"},
+         "{\n"
+         "  \"a\" : [\n"
+         "    true,\n"
+         "    null,\n"
+         "    \"s\"\n"
+         "  ],\n"
+         "  \"b\" : {\n"
+         "    \"x\" : {},\n"
+         "    \"y\" : [],\n"
+         "    \"z\" : 1.50\n"
+         "  },\n"
+         "  \"b\" : -0\n"
+         "}"},
     };
     const JsonValue value = parsed(document);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray written = JsonWriter::write(value, c.options);
         EXPECT_EQ(written, c.expected) << written.toStdString();
-        EXPECT_EQ(parsed(written), c.options.testFlag(JsonWriter::SortedKeys) ? parsed(cases[1].expected) : value);
+        EXPECT_EQ(parsed(written),
+                  c.options.testFlag(JsonWriter::SortedKeys) ? parsed(cases[1].expected) : value);
     }
 }
 
@@ -71,7 +72,8 @@ TEST(JsonWriter, EscapesOnlyWhatJsonRequires)
 {
     static const char raw[] = "q\" b\\ / é😀 \b\f\n\r\t \x01\x1f \x7f";
     const JsonValue value = JsonValue::fromUtf8(std::string(raw, sizeof raw - 1));
-    EXPECT_EQ(JsonWriter::write(value), QByteArray("\"q\\\" b\\\\ / é😀 \\b\\f\\n\\r\\t \\u0001\\u001f \x7f\""));
+    EXPECT_EQ(JsonWriter::write(value),
+              QByteArray("\"q\\\" b\\\\ / é😀 \\b\\f\\n\\r\\t \\u0001\\u001f \x7f\""));
     EXPECT_EQ(parsed(JsonWriter::write(value)), value);
 }
 
@@ -83,4 +85,4 @@ TEST(JsonWriter, WritesScalarsAtTheTop)
     EXPECT_EQ(JsonWriter::write(JsonValue(42)), "42");
 }
 
-} // namespace
+}  // namespace

@@ -47,23 +47,30 @@ public:
         libevdev* model = libevdev_new();
         libevdev_set_name(model, name);
         if (kind == mouse) {
-            for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL}) libevdev_enable_event_code(model, EV_REL, code, nullptr);
-            for (int code = BTN_LEFT; code <= BTN_TASK; ++code) libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+            for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL})
+                libevdev_enable_event_code(model, EV_REL, code, nullptr);
+            for (int code = BTN_LEFT; code <= BTN_TASK; ++code)
+                libevdev_enable_event_code(model, EV_KEY, code, nullptr);
         } else {
-            for (int code = KEY_ESC; code <= KEY_MICMUTE; ++code) libevdev_enable_event_code(model, EV_KEY, code, nullptr);
-            for (int code : {LED_NUML, LED_CAPSL}) libevdev_enable_event_code(model, EV_LED, code, nullptr);
+            for (int code = KEY_ESC; code <= KEY_MICMUTE; ++code)
+                libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+            for (int code : {LED_NUML, LED_CAPSL})
+                libevdev_enable_event_code(model, EV_LED, code, nullptr);
         }
-        EXPECT_EQ(libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &m_device), 0) << name;
+        EXPECT_EQ(libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &m_device), 0)
+            << name;
         libevdev_free(model);
     }
     ~Physical()
     {
-        if (m_device) libevdev_uinput_destroy(m_device);
+        if (m_device)
+            libevdev_uinput_destroy(m_device);
     }
 
     void send(std::initializer_list<input_event> events)
     {
-        for (const input_event& e : events) libevdev_uinput_write_event(m_device, e.type, e.code, e.value);
+        for (const input_event& e : events)
+            libevdev_uinput_write_event(m_device, e.type, e.code, e.value);
         libevdev_uinput_write_event(m_device, EV_SYN, SYN_REPORT, 0);
     }
     const char* devnode() const { return libevdev_uinput_get_devnode(m_device); }
@@ -72,15 +79,20 @@ private:
     libevdev_uinput* m_device = nullptr;
 };
 
-input_event key(quint16 code, qint32 value) { return makeInputEvent(EV_KEY, code, value); }
+input_event key(quint16 code, qint32 value)
+{
+    return makeInputEvent(EV_KEY, code, value);
+}
 
 // Whether another reader holds the device's grab.
 bool isGrabbedElsewhere(const char* devnode)
 {
     const int fd = open(devnode, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const bool busy = ioctl(fd, EVIOCGRAB, 1) != 0 && errno == EBUSY;
-    if (!busy) ioctl(fd, EVIOCGRAB, 0);
+    if (!busy)
+        ioctl(fd, EVIOCGRAB, 0);
     close(fd);
     return busy;
 }
@@ -94,24 +106,29 @@ public:
             DIR* dir = opendir("/dev/input");
             while (dir && m_fd < 0) {
                 const dirent* entry = readdir(dir);
-                if (!entry) break;
-                if (std::strncmp(entry->d_name, "event", 5) != 0) continue;
+                if (!entry)
+                    break;
+                if (std::strncmp(entry->d_name, "event", 5) != 0)
+                    continue;
                 const std::string path = std::string("/dev/input/") + entry->d_name;
                 const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
                 char name[256] = {};
-                if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0
-                    && std::strcmp(name, EvdevInput::kVirtualDeviceName) == 0)
+                if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 &&
+                    std::strcmp(name, EvdevInput::kVirtualDeviceName) == 0)
                     m_fd = fd;
                 else if (fd >= 0)
                     close(fd);
             }
-            if (dir) closedir(dir);
-            if (m_fd < 0) std::this_thread::sleep_for(50ms);
+            if (dir)
+                closedir(dir);
+            if (m_fd < 0)
+                std::this_thread::sleep_for(50ms);
         }
     }
     ~VirtualDevice()
     {
-        if (m_fd >= 0) close(m_fd);
+        if (m_fd >= 0)
+            close(m_fd);
     }
     bool isOpen() const { return m_fd >= 0; }
 
@@ -127,7 +144,8 @@ public:
             QCoreApplication::processEvents();
             input_event e;
             while (read(m_fd, &e, sizeof e) == ssize_t(sizeof e))
-                if (e.type == EV_KEY || e.type == EV_REL) seen.push_back(e);
+                if (e.type == EV_KEY || e.type == EV_REL)
+                    seen.push_back(e);
             std::this_thread::sleep_for(2ms);
         }
         return seen;
@@ -139,8 +157,9 @@ private:
 
 bool contains(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
 {
-    return std::any_of(events.begin(), events.end(),
-                       [&](const input_event& e) { return e.type == type && e.code == code && e.value == value; });
+    return std::any_of(events.begin(), events.end(), [&](const input_event& e) {
+        return e.type == type && e.code == code && e.value == value;
+    });
 }
 auto seenKey(quint16 code, qint32 value)
 {
@@ -170,11 +189,14 @@ protected:
         s_taps = new LinuxEventTaps(s_trust, &s_motion);
         // Emulation is slow: a limit that an answering main thread always meets.
         s_taps->timeLimit = 1500ms;
-        const EventMask mask = eventMaskBit(InputEventType::otherMouseDown) | eventMaskBit(InputEventType::otherMouseUp)
-                               | eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp)
-                               | eventMaskBit(InputEventType::flagsChanged) | eventMaskBit(InputEventType::scrollWheel);
-        s_tap = s_taps->createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
-                                  &EndToEnd::callback)
+        const EventMask mask =
+            eventMaskBit(InputEventType::otherMouseDown) | eventMaskBit(InputEventType::otherMouseUp) |
+            eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp) |
+            eventMaskBit(InputEventType::flagsChanged) | eventMaskBit(InputEventType::scrollWheel);
+        s_tap = s_taps
+                    ->createTap(
+                        {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
+                        &EndToEnd::callback)
                     .release();
         s_virtual = new VirtualDevice;
     }
@@ -197,19 +219,20 @@ protected:
             return EventTapAnswer::pass();
         }
         const qint64 code = event.integerField(EventField::keyboardKeycode);
-        if (event.hidEvent) s_lastSender = event.hidEvent->senderID;
+        if (event.hidEvent)
+            s_lastSender = event.hidEvent->senderID;
         if (event.type == InputEventType::scrollWheel) {
             event = makeLineScrollEvent(-event.integerField(EventField::scrollDeltaAxis1),
                                         -event.integerField(EventField::scrollDeltaAxis2));
             return EventTapAnswer::pass();
         }
-        if ((event.type == InputEventType::otherMouseDown || event.type == InputEventType::otherMouseUp)
-            && event.integerField(EventField::mouseButtonNumber) == 3) {
+        if ((event.type == InputEventType::otherMouseDown || event.type == InputEventType::otherMouseUp) &&
+            event.integerField(EventField::mouseButtonNumber) == 3) {
             event.setIntegerField(EventField::mouseButtonNumber, 4);
             return EventTapAnswer::pass();
         }
-        if ((event.type == InputEventType::keyDown || event.type == InputEventType::keyUp) && code == KeyCode::ansiX
-            && (event.flags & EventFlags::control))
+        if ((event.type == InputEventType::keyDown || event.type == InputEventType::keyUp) &&
+            code == KeyCode::ansiX && (event.flags & EventFlags::control))
             return EventTapAnswer::drop();
         if (event.type == InputEventType::keyDown && code == KeyCode::ansiB) {
             std::this_thread::sleep_for(s_taps->timeLimit * 3);
@@ -237,8 +260,8 @@ TEST_F(EndToEnd, GrabsTheDevicesAndRemapsAButton)
     s_mouse->send({key(BTN_SIDE, 1)});
     s_mouse->send({key(BTN_SIDE, 0)});
     s_mouse->send({makeInputEvent(EV_REL, REL_X, 5)});
-    const std::vector<input_event> seen = s_virtual->readUntil(
-        [](const std::vector<input_event>& e) { return contains(e, EV_REL, REL_X, 5); });
+    const std::vector<input_event> seen =
+        s_virtual->readUntil([](const std::vector<input_event>& e) { return contains(e, EV_REL, REL_X, 5); });
     EXPECT_TRUE(contains(seen, EV_KEY, BTN_EXTRA, 1));
     EXPECT_TRUE(contains(seen, EV_KEY, BTN_EXTRA, 0));
     EXPECT_FALSE(contains(seen, EV_KEY, BTN_SIDE, 1));
@@ -264,7 +287,8 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
     client->setMatching({{0x01, 0x02}});
     std::shared_ptr<HidServiceClient> mouse;
     for (const auto& service : client->services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
-        if (service->property(QStringLiteral("Product")).toString() == QStringLiteral("Test mouse")) mouse = service;
+        if (service->property(QStringLiteral("Product")).toString() == QStringLiteral("Test mouse"))
+            mouse = service;
     ASSERT_TRUE(mouse);
 
     s_mouse->send({key(BTN_SIDE, 1)});
@@ -300,11 +324,13 @@ TEST_F(EndToEnd, DebouncesAClickThroughTheProgramsChain)
     harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
     harness.setSchemes(QStringLiteral(R"([{"if": [{"device": {"category": "mouse"}}],
         "buttons": {"clickDebouncing": {"timeout": 60000, "buttons": [0]}}}])"));
-    const EventMask left = eventMaskBit(InputEventType::leftMouseDown) | eventMaskBit(InputEventType::leftMouseUp);
+    const EventMask left =
+        eventMaskBit(InputEventType::leftMouseDown) | eventMaskBit(InputEventType::leftMouseUp);
     std::unique_ptr<EventTapHandle> chain = s_taps->createTap(
         {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, left},
         [&harness](EventTapProxy proxy, InputEvent& event) {
-            if (event.hidEvent) event.hidEvent->senderID = kChainMouse;  // the harness's device
+            if (event.hidEvent)
+                event.hidEvent->senderID = kChainMouse;  // the harness's device
             return harness.tap.handle(proxy, event);
         });
     ASSERT_TRUE(chain);
@@ -316,10 +342,14 @@ TEST_F(EndToEnd, DebouncesAClickThroughTheProgramsChain)
     s_keyboard->send({key(KEY_Z, 0)});
     const std::vector<input_event> seen = s_virtual->readUntil(seenKey(KEY_Z, 0));
     EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
-                            [](const input_event& e) { return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 1; }),
+                            [](const input_event& e) {
+                                return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 1;
+                            }),
               1);
     EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
-                            [](const input_event& e) { return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 0; }),
+                            [](const input_event& e) {
+                                return e.type == EV_KEY && e.code == BTN_LEFT && e.value == 0;
+                            }),
               1);
 }
 
@@ -355,30 +385,34 @@ TEST_F(EndToEnd, GlidesAWheelNotchInHighResolutionSteps)
                          .proxyStore = engine.get()});
     harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
     // One notch glides one written notch: a minimum step of one notch's points, no speed-up.
-    harness.setSchemes(QStringLiteral(R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1}}])"));
-    std::unique_ptr<EventTapHandle> chain = s_taps->createTap(
-        {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active,
-         eventMaskBit(InputEventType::scrollWheel)},
-        [&programTap](EventTapProxy proxy, InputEvent& event) {
-            if (!event.hidEvent) event.hidEvent = HidEvent{};
-            event.hidEvent->senderID = kChainMouse;  // the harness's device
-            return programTap.handle(proxy, event);
-        });
+    harness.setSchemes(
+        QStringLiteral(R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1}}])"));
+    std::unique_ptr<EventTapHandle> chain =
+        s_taps->createTap({EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active,
+                           eventMaskBit(InputEventType::scrollWheel)},
+                          [&programTap](EventTapProxy proxy, InputEvent& event) {
+                              if (!event.hidEvent)
+                                  event.hidEvent = HidEvent{};
+                              event.hidEvent->senderID = kChainMouse;  // the harness's device
+                              return programTap.handle(proxy, event);
+                          });
     ASSERT_TRUE(chain);
 
     s_mouse->send({makeInputEvent(EV_REL, REL_WHEEL, 1)});
     const auto total = [](const std::vector<input_event>& events, quint16 code) {
         qint32 sum = 0;
         for (const input_event& e : events)
-            if (e.type == EV_REL && e.code == code) sum += e.value;
+            if (e.type == EV_REL && e.code == code)
+                sum += e.value;
         return sum;
     };
     const std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
         return total(e, REL_WHEEL_HI_RES) == -kHighResolutionPerNotch && total(e, REL_WHEEL) == -1;
     });
-    EXPECT_GT(std::count_if(seen.begin(), seen.end(),
-                            [](const input_event& e) { return e.type == EV_REL && e.code == REL_WHEEL_HI_RES; }),
-              1);
+    EXPECT_GT(
+        std::count_if(seen.begin(), seen.end(),
+                      [](const input_event& e) { return e.type == EV_REL && e.code == REL_WHEEL_HI_RES; }),
+        1);
     EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), -kHighResolutionPerNotch);
     EXPECT_EQ(total(seen, REL_WHEEL), -1);
 }
@@ -422,9 +456,10 @@ TEST_F(EndToEnd, TakesADevicePluggedInWhileRunning)
     for (int tries = 0; tries < 100 && !remapped; ++tries) {
         later.send({key(BTN_SIDE, 1)});
         later.send({key(BTN_SIDE, 0)});
-        const std::vector<input_event> seen = s_virtual->readUntil(
-            [start = QElapsedTimer()](const std::vector<input_event>& e) mutable {
-                if (!start.isValid()) start.start();
+        const std::vector<input_event> seen =
+            s_virtual->readUntil([start = QElapsedTimer()](const std::vector<input_event>& e) mutable {
+                if (!start.isValid())
+                    start.start();
                 return contains(e, EV_KEY, BTN_EXTRA, 0) || start.elapsed() > 200;
             });
         remapped = contains(seen, EV_KEY, BTN_EXTRA, 0);
@@ -442,10 +477,11 @@ int main(int argc, char** argv)
         // The process that the kill test kills: it grabs every device and waits.
         Trusted trust;
         LinuxEventTaps taps(trust);
-        auto tap = taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active,
-                                   eventMaskBit(InputEventType::keyDown)},
+        auto tap = taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert,
+                                   EventTapOptions::active, eventMaskBit(InputEventType::keyDown)},
                                   [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); });
-        if (!tap) return 2;
+        if (!tap)
+            return 2;
         fputs("grabbing\n", stdout);
         fflush(stdout);
         return app.exec();

@@ -1,6 +1,6 @@
+#include "platform/evdev/linux/EvdevTranslation.h"
 #include "actions/chordwick/KeyCodes.h"
 #include "platform/evdev/linux/EvdevDevices.h"
-#include "platform/evdev/linux/EvdevTranslation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,18 @@ namespace {
 
 using Frame = std::vector<input_event>;
 
-input_event ev(quint16 type, quint16 code, qint32 value) { return makeInputEvent(type, code, value); }
-input_event key(quint16 code, qint32 value) { return ev(EV_KEY, code, value); }
-input_event rel(quint16 code, qint32 value) { return ev(EV_REL, code, value); }
+input_event ev(quint16 type, quint16 code, qint32 value)
+{
+    return makeInputEvent(type, code, value);
+}
+input_event key(quint16 code, qint32 value)
+{
+    return ev(EV_KEY, code, value);
+}
+input_event rel(quint16 code, qint32 value)
+{
+    return ev(EV_REL, code, value);
+}
 const input_event syn = makeInputEvent(EV_SYN, SYN_REPORT, 0);
 
 // Writes the frames to a pipe (each ended by a SYN_REPORT) and reads them back as a device
@@ -34,7 +43,8 @@ std::vector<Frame> throughPipe(const std::vector<Frame>& frames)
     RawFrameReader reader(fds[0]);
     std::vector<Frame> read;
     Frame frame;
-    while (reader.next(frame)) read.push_back(frame);
+    while (reader.next(frame))
+        read.push_back(frame);
     close(fds[0]);
     return read;
 }
@@ -43,7 +53,8 @@ QString describe(const InputEvent& e)
 {
     QString text = QString::number(quint32(e.type));
     const auto field = [&](const char* name, quint32 number) {
-        if (e.fields().contains(number)) text += QStringLiteral(" %1=%2").arg(name).arg(e.doubleField(number));
+        if (e.fields().contains(number))
+            text += QStringLiteral(" %1=%2").arg(name).arg(e.doubleField(number));
     };
     field("b", EventField::mouseButtonNumber);
     field("dx", EventField::mouseDeltaX);
@@ -56,22 +67,29 @@ QString describe(const InputEvent& e)
     field("f2", EventField::scrollFixedPtDeltaAxis2);
     field("p1", EventField::scrollPointDeltaAxis1);
     field("p2", EventField::scrollPointDeltaAxis2);
-    if (e.flags) text += QStringLiteral(" flags=%1").arg(e.flags, 0, 16);
+    if (e.flags)
+        text += QStringLiteral(" flags=%1").arg(e.flags, 0, 16);
     return text;
 }
 
-QString describe(const input_event& e) { return QStringLiteral("%1:%2:%3").arg(e.type).arg(e.code).arg(e.value); }
+QString describe(const input_event& e)
+{
+    return QStringLiteral("%1:%2:%3").arg(e.type).arg(e.code).arg(e.value);
+}
 
-QStringList translate(EvdevTranslator& translator, const std::vector<Frame>& frames, QStringList* untranslated = nullptr)
+QStringList translate(EvdevTranslator& translator, const std::vector<Frame>& frames,
+                      QStringList* untranslated = nullptr)
 {
     QStringList out;
     for (const Frame& frame : throughPipe(frames)) {
         std::vector<InputEvent> events;
         std::vector<input_event> rest;
         translator.translate(frame.data(), frame.size(), events, rest);
-        for (const InputEvent& e : events) out << describe(e);
+        for (const InputEvent& e : events)
+            out << describe(e);
         if (untranslated)
-            for (const input_event& e : rest) *untranslated << describe(e);
+            for (const input_event& e : rest)
+                *untranslated << describe(e);
     }
     return out;
 }
@@ -82,12 +100,21 @@ TEST(EvdevKeyTable, NamesKeysByPositionAndLeavesOthersUntranslated)
         quint16 evdev;
         std::optional<quint16> virtualKey;
     } cases[] = {
-        {KEY_A, KeyCode::ansiA},          {KEY_Q, KeyCode::ansiQ},           {KEY_102ND, KeyCode::isoSection},
-        {KEY_LEFTMETA, KeyCode::command}, {KEY_RIGHTALT, KeyCode::rightOption}, {KEY_KP0, KeyCode::keypad0},
-        {KEY_F1, KeyCode::f1},            {KEY_UP, KeyCode::upArrow},        {KEY_BACKSPACE, KeyCode::deleteKey},
-        {KEY_DELETE, KeyCode::forwardDelete}, {KEY_PLAYPAUSE, std::nullopt}, {KEY_MAX + 1, std::nullopt},
+        {KEY_A, KeyCode::ansiA},
+        {KEY_Q, KeyCode::ansiQ},
+        {KEY_102ND, KeyCode::isoSection},
+        {KEY_LEFTMETA, KeyCode::command},
+        {KEY_RIGHTALT, KeyCode::rightOption},
+        {KEY_KP0, KeyCode::keypad0},
+        {KEY_F1, KeyCode::f1},
+        {KEY_UP, KeyCode::upArrow},
+        {KEY_BACKSPACE, KeyCode::deleteKey},
+        {KEY_DELETE, KeyCode::forwardDelete},
+        {KEY_PLAYPAUSE, std::nullopt},
+        {KEY_MAX + 1, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(virtualKeyForEvdevKey(c.evdev), c.virtualKey) << c.evdev;
+    for (const auto& c : cases)
+        EXPECT_EQ(virtualKeyForEvdevKey(c.evdev), c.virtualKey) << c.evdev;
 }
 
 TEST(EvdevKeyTable, EveryTranslatedKeyWritesBackAsItself)
@@ -95,7 +122,8 @@ TEST(EvdevKeyTable, EveryTranslatedKeyWritesBackAsItself)
     int translated = 0;
     for (quint16 code = 0; code <= KEY_MAX; ++code) {
         const std::optional<quint16> key = virtualKeyForEvdevKey(code);
-        if (!key) continue;
+        if (!key)
+            continue;
         ++translated;
         EXPECT_EQ(evdevKeyForVirtualKey(*key), code) << "evdev " << code << " virtual " << *key;
     }
@@ -125,17 +153,26 @@ TEST(EvdevTranslator, TranslatesFramesReadFromAPipe)
          {{rel(REL_WHEEL, -2)}, {rel(REL_HWHEEL, 1)}},
          {"22 l1=-2 l2=0 f1=-2 f2=0 p1=-20 p2=0", "22 l1=0 l2=-1 f1=0 f2=-1 p1=0 p2=-10"}},
         {"shift held over a key that repeats",
-         {{key(KEY_LEFTSHIFT, 1)}, {ev(EV_MSC, MSC_SCAN, 30), key(KEY_A, 1)}, {key(KEY_A, 2)}, {key(KEY_A, 0)},
-          {key(KEY_LEFTSHIFT, 2)}, {key(KEY_LEFTSHIFT, 0)}},
-         {"12 k=56 flags=" + shift, "10 k=0 flags=" + shift, "10 k=0 rep=1 flags=" + shift, "11 k=0 flags=" + shift,
-          "12 k=56"}},
+         {{key(KEY_LEFTSHIFT, 1)},
+          {ev(EV_MSC, MSC_SCAN, 30), key(KEY_A, 1)},
+          {key(KEY_A, 2)},
+          {key(KEY_A, 0)},
+          {key(KEY_LEFTSHIFT, 2)},
+          {key(KEY_LEFTSHIFT, 0)}},
+         {"12 k=56 flags=" + shift, "10 k=0 flags=" + shift, "10 k=0 rep=1 flags=" + shift,
+          "11 k=0 flags=" + shift, "12 k=56"}},
         {"both shifts: releasing one keeps the flag",
-         {{key(KEY_LEFTSHIFT, 1)}, {key(KEY_RIGHTSHIFT, 1)}, {key(KEY_LEFTSHIFT, 0)}, {key(KEY_RIGHTSHIFT, 0)}},
+         {{key(KEY_LEFTSHIFT, 1)},
+          {key(KEY_RIGHTSHIFT, 1)},
+          {key(KEY_LEFTSHIFT, 0)},
+          {key(KEY_RIGHTSHIFT, 0)}},
          {"12 k=56 flags=" + shift, "12 k=60 flags=" + shift, "12 k=56 flags=" + shift, "12 k=60"}},
         {"caps lock toggles on the press",
          {{key(KEY_CAPSLOCK, 1)}, {key(KEY_CAPSLOCK, 0)}, {key(KEY_B, 1)}, {key(KEY_CAPSLOCK, 1)}},
          {"12 k=57 flags=" + caps, "12 k=57 flags=" + caps, "10 k=11 flags=" + caps, "12 k=57"}},
-        {"a repeated press of a held button is no new press", {{key(BTN_LEFT, 1)}, {key(BTN_LEFT, 1)}}, {"1 b=0"}},
+        {"a repeated press of a held button is no new press",
+         {{key(BTN_LEFT, 1)}, {key(BTN_LEFT, 1)}},
+         {"1 b=0"}},
     };
     for (const auto& c : cases) {
         EvdevTranslator translator;
@@ -147,8 +184,8 @@ TEST(EvdevTranslator, PassesKeysWithoutAVirtualCodeOnAsTheyAre)
 {
     EvdevTranslator translator;
     QStringList untranslated;
-    const QStringList events = translate(translator, {{key(KEY_PLAYPAUSE, 1), ev(EV_MSC, MSC_SCAN, 7), rel(REL_DIAL, 1)}},
-                                         &untranslated);
+    const QStringList events = translate(
+        translator, {{key(KEY_PLAYPAUSE, 1), ev(EV_MSC, MSC_SCAN, 7), rel(REL_DIAL, 1)}}, &untranslated);
     EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(untranslated, (QStringList{describe(key(KEY_PLAYPAUSE, 1)), describe(rel(REL_DIAL, 1))}));
 }
@@ -174,10 +211,13 @@ TEST(EvdevEncoder, WritesTranslatedFramesBackAsTheyCame)
         std::vector<input_event> rest;
         translator.translate(frame.data(), frame.size(), events, rest);
         std::vector<input_event> written;
-        for (const InputEvent& e : events) encoder.encode(e, written);
+        for (const InputEvent& e : events)
+            encoder.encode(e, written);
         QStringList expected, got;
-        for (size_t i = 0; i + 1 < frame.size(); ++i) expected << describe(frame[i]);
-        for (const input_event& e : written) got << describe(e);
+        for (size_t i = 0; i + 1 < frame.size(); ++i)
+            expected << describe(frame[i]);
+        for (const input_event& e : written)
+            got << describe(e);
         EXPECT_EQ(got, expected);
     }
 }
@@ -202,23 +242,28 @@ TEST(EvdevEncoder, WritesWhatTheProgramMadeOrChanged)
         {"fractions of motion wait for the next move",
          {slowed, slowed},
          {describe(rel(REL_Y, -1)), describe(rel(REL_X, 1)), describe(rel(REL_Y, -2))}},
-        {"a line scroll", {makeLineScrollEvent(-1, 2)},
-         {describe(rel(REL_WHEEL_HI_RES, -120)), describe(rel(REL_WHEEL, -1)), describe(rel(REL_HWHEEL_HI_RES, -240)),
-          describe(rel(REL_HWHEEL, -2))}},
+        {"a line scroll",
+         {makeLineScrollEvent(-1, 2)},
+         {describe(rel(REL_WHEEL_HI_RES, -120)), describe(rel(REL_WHEEL, -1)),
+          describe(rel(REL_HWHEEL_HI_RES, -240)), describe(rel(REL_HWHEEL, -2))}},
         {"four quarter notches make one notch",
          {quarter, quarter, quarter, quarter},
-         {describe(rel(REL_WHEEL_HI_RES, 30)), describe(rel(REL_WHEEL_HI_RES, 30)), describe(rel(REL_WHEEL_HI_RES, 30)),
-          describe(rel(REL_WHEEL_HI_RES, 30)), describe(rel(REL_WHEEL, 1))}},
+         {describe(rel(REL_WHEEL_HI_RES, 30)), describe(rel(REL_WHEEL_HI_RES, 30)),
+          describe(rel(REL_WHEEL_HI_RES, 30)), describe(rel(REL_WHEEL_HI_RES, 30)),
+          describe(rel(REL_WHEEL, 1))}},
         {"a key code without an evdev key", {unknownKey}, {}},
-        {"a key made by the program", {makeKeyboardEvent(KeyCode::ansiV, true), makeKeyboardEvent(KeyCode::ansiV, false)},
+        {"a key made by the program",
+         {makeKeyboardEvent(KeyCode::ansiV, true), makeKeyboardEvent(KeyCode::ansiV, false)},
          {describe(key(KEY_V, 1)), describe(key(KEY_V, 0))}},
     };
     for (const auto& c : cases) {
         EvdevEncoder encoder;
         std::vector<input_event> written;
-        for (const InputEvent& e : c.events) encoder.encode(e, written);
+        for (const InputEvent& e : c.events)
+            encoder.encode(e, written);
         QStringList got;
-        for (const input_event& e : written) got << describe(e);
+        for (const input_event& e : written)
+            got << describe(e);
         EXPECT_EQ(got, c.expected) << c.name;
     }
 }
@@ -228,7 +273,8 @@ TEST(EvdevEncoder, WritesWhatTheProgramMadeOrChanged)
 std::vector<InputEvent> glideSteps(double total, int count, bool vertical)
 {
     double weights = 0;
-    for (int i = 0; i < count; ++i) weights += count - i;
+    for (int i = 0; i < count; ++i)
+        weights += count - i;
     std::vector<InputEvent> steps;
     for (int i = 0; i < count; ++i) {
         const double points = total * (count - i) / weights;
@@ -251,7 +297,8 @@ InputEvent stepCopiedFromNotch(double points)
 TEST(EvdevEncoder, AGlidesStepsAddUpToItsDistanceInHighResolutionUnits)
 {
     std::vector<InputEvent> copied;
-    for (int i = 0; i < 8; ++i) copied.push_back(stepCopiedFromNotch(6.25));
+    for (int i = 0; i < 8; ++i)
+        copied.push_back(stepCopiedFromNotch(6.25));
     const struct {
         const char* name;
         std::vector<InputEvent> steps;
@@ -261,11 +308,11 @@ TEST(EvdevEncoder, AGlidesStepsAddUpToItsDistanceInHighResolutionUnits)
     } cases[] = {
         {"one notch up in uneven steps", glideSteps(50, 17, true), REL_WHEEL_HI_RES, REL_WHEEL, 120, 1, 17},
         {"one notch down", glideSteps(-50, 17, true), REL_WHEEL_HI_RES, REL_WHEEL, -120, -1, 17},
-        {"steps under one unit each wait for one another", glideSteps(50, 300, true), REL_WHEEL_HI_RES, REL_WHEEL,
-         120, 1, 120},
+        {"steps under one unit each wait for one another", glideSteps(50, 300, true), REL_WHEEL_HI_RES,
+         REL_WHEEL, 120, 1, 120},
         {"two notches left", glideSteps(100, 23, false), REL_HWHEEL_HI_RES, REL_HWHEEL, -240, -2, 23},
-        {"the notch's own line delta is not sent again with each step", copied, REL_WHEEL_HI_RES, REL_WHEEL, 120, 1,
-         8},
+        {"the notch's own line delta is not sent again with each step", copied, REL_WHEEL_HI_RES, REL_WHEEL,
+         120, 1, 8},
     };
     for (const auto& c : cases) {
         EvdevEncoder encoder;
@@ -273,13 +320,15 @@ TEST(EvdevEncoder, AGlidesStepsAddUpToItsDistanceInHighResolutionUnits)
         for (const InputEvent& step : c.steps) {
             Frame frame;
             encoder.encode(step, frame);
-            if (!frame.empty()) frames.push_back(frame);
+            if (!frame.empty())
+                frames.push_back(frame);
         }
         qint32 high = 0, notches = 0;
         size_t highFrames = 0;
         for (const Frame& frame : throughPipe(frames)) {
             for (const input_event& e : frame) {
-                if (e.type == EV_SYN) continue;
+                if (e.type == EV_SYN)
+                    continue;
                 ASSERT_EQ(e.type, EV_REL) << c.name;
                 if (e.code == c.highCode) {
                     high += e.value;
@@ -306,7 +355,8 @@ TEST(RawFrameReader, JoinsAFrameWrittenInPieces)
     const char* bytes = reinterpret_cast<const char*>(frame.data());
     const size_t half = sizeof(input_event) + 7;
     ASSERT_EQ(write(fds[1], bytes, half), ssize_t(half));
-    ASSERT_EQ(write(fds[1], bytes + half, 2 * sizeof(input_event) - half), ssize_t(2 * sizeof(input_event) - half));
+    ASSERT_EQ(write(fds[1], bytes + half, 2 * sizeof(input_event) - half),
+              ssize_t(2 * sizeof(input_event) - half));
     close(fds[1]);
     RawFrameReader reader(fds[0]);
     Frame read;

@@ -23,24 +23,30 @@ public:
     XvfbDisplay()
     {
         m_xvfb.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                              QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp")});
-        if (!m_xvfb.waitForStarted(5000)) return;
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
+        if (!m_xvfb.waitForStarted(5000))
+            return;
         while (!m_xvfb.canReadLine())
-            if (!m_xvfb.waitForReadyRead(10000)) return;
+            if (!m_xvfb.waitForReadyRead(10000))
+                return;
         const QByteArray number = m_xvfb.readLine().trimmed();
-        if (number.isEmpty()) return;
+        if (number.isEmpty())
+            return;
         qputenv("DISPLAY", ":" + number);
         m_connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_connection)) return;
+        if (xcb_connection_has_error(m_connection))
+            return;
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
         m_pid = atom("_NET_WM_PID");
         m_active = atom("_NET_ACTIVE_WINDOW");
     }
     ~XvfbDisplay()
     {
-        if (m_connection) xcb_disconnect(m_connection);
+        if (m_connection)
+            xcb_disconnect(m_connection);
         m_xvfb.kill();
         m_xvfb.waitForFinished(5000);
     }
@@ -52,14 +58,17 @@ public:
         const quint32 id = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, parent ? parent : m_root, x, y, 200, 200, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-        if (pid > 0) xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, m_pid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+        if (pid > 0)
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, m_pid, XCB_ATOM_CARDINAL, 32, 1,
+                                &pid);
         xcb_map_window(m_connection, id);
         sync();
         return id;
     }
     void activate(quint32 window)
     {
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, m_active, XCB_ATOM_WINDOW, 32, 1, &window);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, m_active, XCB_ATOM_WINDOW, 32, 1,
+                            &window);
         sync();
     }
     void pointerTo(qint16 x, qint16 y)
@@ -77,7 +86,10 @@ private:
         std::free(reply);
         return value;
     }
-    void sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+    void sync()
+    {
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
 
     QProcess m_xvfb;
     xcb_connection_t* m_connection = nullptr;
@@ -105,7 +117,10 @@ TEST(X11Targets, NameTheWindowUnderThePointerOrTheFocusedOne)
         {"a press on a window", InputEventType::leftMouseDown, {50, 60}, 4321},
         {"a press on a framed window", InputEventType::otherMouseDown, {350, 60}, 5555},
         {"a wheel over the bare root", InputEventType::scrollWheel, {700, 500}, 0},
-        {"a key goes to the focused window wherever the pointer is", InputEventType::keyDown, {350, 60}, 4321},
+        {"a key goes to the focused window wherever the pointer is",
+         InputEventType::keyDown,
+         {350, 60},
+         4321},
     };
     for (const auto& c : cases) {
         display.pointerTo(qint16(c.pointer.x()), qint16(c.pointer.y()));
@@ -133,7 +148,8 @@ TEST(X11Targets, ReportTheFrontmostApplicationAndItsChanges)
     const auto waitFor = [&](int count) {
         QElapsedTimer timer;
         timer.start();
-        while (notices < count && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (notices < count && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     };
     display.activate(second);
     waitFor(1);

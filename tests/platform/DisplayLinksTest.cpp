@@ -46,7 +46,8 @@ TEST(DisplayLinks, LinuxFramesComeOnlyWhileStarted)
     std::atomic<bool> onFrameThread{true};
     const std::thread::id main = std::this_thread::get_id();
     std::unique_ptr<DisplayLink> link = links.createDisplayLink([&] {
-        if (std::this_thread::get_id() == main) onFrameThread = false;
+        if (std::this_thread::get_id() == main)
+            onFrameThread = false;
         ++frames;
     });
     ASSERT_TRUE(link);
@@ -58,7 +59,8 @@ TEST(DisplayLinks, LinuxFramesComeOnlyWhileStarted)
         link->start();
         EXPECT_TRUE(link->isRunning());
         const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (frames < before + 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+        while (frames < before + 3 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
         EXPECT_GE(frames, before + 3) << "round " << round;
         link->stop();
         EXPECT_FALSE(link->isRunning());

@@ -1,8 +1,8 @@
 #include "base/VirtualScheduler.h"
 #include "platform/accessibility/Accessibility.h"
-#include "platform/eventtap/sim/SimEventTaps.h"
-#include "platform/events/sim/SimEvents.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
+#include "platform/events/sim/SimEvents.h"
+#include "platform/eventtap/sim/SimEventTaps.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,19 @@ struct Stream {
     QList<qint64> deliveredCodes() const
     {
         QList<qint64> codes;
-        for (const InputEvent& event : taps.delivered) codes << event.integerField(EventField::keyboardKeycode);
+        for (const InputEvent& event : taps.delivered)
+            codes << event.integerField(EventField::keyboardKeycode);
         return codes;
     }
 };
 
 constexpr EventMask keys = eventMaskBit(InputEventType::keyDown);
-const EventTapSpec hidHead{EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, keys};
-const EventTapSpec hidTail{EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, keys};
-const EventTapSpec session{EventTapLocation::session, EventTapPlacement::tailAppend, EventTapOptions::active, keys};
+const EventTapSpec hidHead{EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active,
+                           keys};
+const EventTapSpec hidTail{EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active,
+                           keys};
+const EventTapSpec session{EventTapLocation::session, EventTapPlacement::tailAppend, EventTapOptions::active,
+                           keys};
 
 TEST(SimEventTaps, TapsSeeEventsInStreamOrderAndOnlyTheTypesTheyAskFor)
 {
@@ -92,11 +96,15 @@ TEST(SimEventTaps, PostedEventsEnterWhereTheyArePosted)
         std::function<void(SimEventTaps&, EventTapProxy)> post;
         QStringList seen;
     };
-    const auto viaProxy = [](SimEventTaps& taps, EventTapProxy proxy) { EXPECT_TRUE(taps.post(proxy, Stream::key(7))); };
+    const auto viaProxy = [](SimEventTaps& taps, EventTapProxy proxy) {
+        EXPECT_TRUE(taps.post(proxy, Stream::key(7)));
+    };
     const Case cases[] = {
-        {"hid", [](SimEventTaps& taps, EventTapProxy) { taps.post(EventTapLocation::hid, Stream::key(7)); },
+        {"hid",
+         [](SimEventTaps& taps, EventTapProxy) { taps.post(EventTapLocation::hid, Stream::key(7)); },
          {"first:1", "second:1", "session:1", "first:7", "second:7", "session:7"}},
-        {"session", [](SimEventTaps& taps, EventTapProxy) { taps.post(EventTapLocation::session, Stream::key(7)); },
+        {"session",
+         [](SimEventTaps& taps, EventTapProxy) { taps.post(EventTapLocation::session, Stream::key(7)); },
          {"first:1", "second:1", "session:1", "session:7"}},
         {"after the first tap", viaProxy, {"first:1", "second:1", "session:1", "second:7", "session:7"}},
     };
@@ -105,7 +113,8 @@ TEST(SimEventTaps, PostedEventsEnterWhereTheyArePosted)
         bool posted = false;
         auto second = s.tap("second", hidHead);
         auto first = s.tap("first", hidHead, [&](EventTapProxy proxy, InputEvent&) {
-            if (!posted) c.post(s.taps, proxy);
+            if (!posted)
+                c.post(s.taps, proxy);
             posted = true;
             return EventTapAnswer::pass();
         });
@@ -136,7 +145,8 @@ TEST(SimEventTaps, OverrunningCallbackIsSwitchedOffAndTold)
     std::vector<InputEventType> calls;
     auto tap = s.tap("slow", hidHead, [&](EventTapProxy, InputEvent& event) {
         calls.push_back(event.type);
-        if (event.type == InputEventType::keyDown) s.clock.advance(std::chrono::milliseconds(1500));
+        if (event.type == InputEventType::keyDown)
+            s.clock.advance(std::chrono::milliseconds(1500));
         return EventTapAnswer::drop();
     });
     s.taps.deviceEvent(Stream::key(4));
@@ -146,7 +156,8 @@ TEST(SimEventTaps, OverrunningCallbackIsSwitchedOffAndTold)
     EXPECT_TRUE(tap->isValid());
 
     s.accessibility.trusted = false;
-    EXPECT_EQ(s.taps.createTap(hidHead, [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); }), nullptr)
+    EXPECT_EQ(s.taps.createTap(hidHead, [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); }),
+              nullptr)
         << "no taps without the permission";
 }
 

@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(LinuxPreferences, EveryValueTypeSurvivesAReopen) {
+TEST(LinuxPreferences, EveryValueTypeSurvivesAReopen)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sub/preferences.json"));
     const QDateTime date(QDate(2024, 5, 1), QTime(8, 20, 30, 45), QTimeZone::utc());
@@ -27,10 +28,12 @@ TEST(LinuxPreferences, EveryValueTypeSurvivesAReopen) {
     EXPECT_EQ(prefs.object(QStringLiteral("ratio"))->typeId(), QMetaType::Double) << "2.0 stays a double";
     EXPECT_EQ(prefs.string(QStringLiteral("name")), QStringLiteral("Zoë \"quoted\""));
     EXPECT_EQ(prefs.date(QStringLiteral("when")), date);
-    EXPECT_EQ(prefs.stringArray(QStringLiteral("list")), (QStringList{QStringLiteral("{\"a\":1}"), QStringLiteral("b")}));
+    EXPECT_EQ(prefs.stringArray(QStringLiteral("list")),
+              (QStringList{QStringLiteral("{\"a\":1}"), QStringLiteral("b")}));
 }
 
-TEST(LinuxPreferences, AnUnreadableFileIsMovedAsideNotOverwritten) {
+TEST(LinuxPreferences, AnUnreadableFileIsMovedAsideNotOverwritten)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("preferences.json"));
     writeAll(path, "{ \"half\": ");

@@ -2,14 +2,14 @@
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
+#include "platform/appinfo/sim/SimAppInfo.h"
 #include "platform/paths/Paths.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/preferences/sim/SimPreferences.h"
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "support/TempRoot.h"
-#include "platform/appinfo/sim/SimAppInfo.h"
-#include "platform/preferences/sim/SimPreferences.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,7 +20,8 @@
 
 namespace {
 
-TEST(AppInfoManager, MissingValuesFallBack) {
+TEST(AppInfoManager, MissingValuesFallBack)
+{
     SimAppInfo info;
     const AppInfoManager manager(info);
     EXPECT_EQ(manager.appVersion(), QStringLiteral("(unknown)"));
@@ -31,7 +32,8 @@ TEST(AppInfoManager, MissingValuesFallBack) {
     EXPECT_EQ(manager.appVersion(), QStringLiteral("2.0"));
 }
 
-TEST(AppInfoManager, BuildValuesAreCompiledIn) {
+TEST(AppInfoManager, BuildValuesAreCompiledIn)
+{
     const LinuxAppInfo info;
     const AppInfoManager shared(info);
     EXPECT_EQ(shared.appName(), QStringLiteral("Tervalin"));
@@ -39,7 +41,8 @@ TEST(AppInfoManager, BuildValuesAreCompiledIn) {
     EXPECT_NE(shared.appVersion(), QStringLiteral("(unknown)"));
 }
 
-TEST(Preferences, StoredValuesShadowDefaultsAndRemovalRevealsThem) {
+TEST(Preferences, StoredValuesShadowDefaultsAndRemovalRevealsThem)
+{
     SimPreferences prefs;
     prefs.registerDefaults({{QStringLiteral("n"), 7}});
     EXPECT_EQ(prefs.integer(QStringLiteral("n")), 7);
@@ -52,33 +55,39 @@ TEST(Preferences, StoredValuesShadowDefaultsAndRemovalRevealsThem) {
     EXPECT_FALSE(prefs.string(QStringLiteral("n")).has_value()) << "an integer is not a string";
 }
 
-TEST(Preferences, ObserversSeeTheNewValueSynchronouslyUntilTheirSubscriptionEnds) {
+TEST(Preferences, ObserversSeeTheNewValueSynchronouslyUntilTheirSubscriptionEnds)
+{
     SimPreferences prefs;
     prefs.registerDefaults({{QStringLiteral("k"), 4}});
     std::vector<std::pair<qint64, qint64>> seen;
     {
-        Subscription sub = prefs.observe(QStringLiteral("k"), [&](const QString& key, const auto& oldValue, const auto& newValue) {
-            EXPECT_EQ(prefs.integer(key), newValue->toLongLong()) << "the change is in place";
-            seen.emplace_back(oldValue->toLongLong(), newValue->toLongLong());
-        });
+        Subscription sub = prefs.observe(
+            QStringLiteral("k"), [&](const QString& key, const auto& oldValue, const auto& newValue) {
+                EXPECT_EQ(prefs.integer(key), newValue->toLongLong()) << "the change is in place";
+                seen.emplace_back(oldValue->toLongLong(), newValue->toLongLong());
+            });
         prefs.set(QStringLiteral("k"), 1);
         prefs.set(QStringLiteral("other"), 5);
         prefs.remove(QStringLiteral("k"));
         prefs.remove(QStringLiteral("k"));  // nothing stored: no notice
     }
     prefs.set(QStringLiteral("k"), 3);
-    EXPECT_EQ(seen, (std::vector<std::pair<qint64, qint64>>{{4, 1}, {1, 4}})) << "old and new values, defaults included";
+    EXPECT_EQ(seen, (std::vector<std::pair<qint64, qint64>>{{4, 1}, {1, 4}}))
+        << "old and new values, defaults included";
 }
 
-TEST(Preferences, StringArraysRejectListsWithOtherElements) {
+TEST(Preferences, StringArraysRejectListsWithOtherElements)
+{
     SimPreferences prefs;
     prefs.set(QStringLiteral("a"), QStringList{QStringLiteral("x"), QStringLiteral("y")});
     prefs.set(QStringLiteral("b"), QVariantList{QStringLiteral("x"), 3});
-    EXPECT_EQ(prefs.stringArray(QStringLiteral("a")), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_EQ(prefs.stringArray(QStringLiteral("a")),
+              (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
     EXPECT_TRUE(prefs.stringArray(QStringLiteral("b")).isEmpty());
 }
 
-TEST(Paths, PrivateFolderIsCreatedClosedAndForeignOnesAreRefused) {
+TEST(Paths, PrivateFolderIsCreatedClosedAndForeignOnesAreRefused)
+{
     QTemporaryDir root;
     const QString fresh = root.filePath(QStringLiteral("fresh"));
     ASSERT_TRUE(ensurePrivateFolder(fresh).ok());
@@ -96,7 +105,8 @@ TEST(Paths, PrivateFolderIsCreatedClosedAndForeignOnesAreRefused) {
     EXPECT_FALSE(ensurePrivateFolder(link).ok()) << "a link planted at the predictable name";
 }
 
-TEST(Paths, LinuxFoldersFollowTheXdgVariablesAndIgnoreRelativeOnes) {
+TEST(Paths, LinuxFoldersFollowTheXdgVariablesAndIgnoreRelativeOnes)
+{
     QTemporaryDir root;
     QProcessEnvironment env;
     env.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
@@ -107,13 +117,15 @@ TEST(Paths, LinuxFoldersFollowTheXdgVariablesAndIgnoreRelativeOnes) {
     EXPECT_EQ(paths.home(), QStringLiteral("/home/ana"));
     EXPECT_EQ(paths.dataFolder(), QStringLiteral("/data/ana"));
     EXPECT_EQ(paths.configFolder(), QStringLiteral("/home/ana/.config"));
-    EXPECT_EQ(applicationSupportFolder(paths, QStringLiteral("Tervalin")), QStringLiteral("/data/ana/Tervalin"));
+    EXPECT_EQ(applicationSupportFolder(paths, QStringLiteral("Tervalin")),
+              QStringLiteral("/data/ana/Tervalin"));
     const Result<QString> temp = paths.temporaryFolder();
     ASSERT_TRUE(temp.ok()) << temp.message().toStdString();
     EXPECT_TRUE(temp.value().startsWith(root.path() + QStringLiteral("/tervalin-")));
 }
 
-TEST(SystemInfo, LinuxValuesComeFromDmiCpuinfoAndTheDistributionVersion) {
+TEST(SystemInfo, LinuxValuesComeFromDmiCpuinfoAndTheDistributionVersion)
+{
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("sys/class/dmi/id"));
     QDir(root.path()).mkpath(QStringLiteral("proc"));
@@ -124,7 +136,8 @@ TEST(SystemInfo, LinuxValuesComeFromDmiCpuinfoAndTheDistributionVersion) {
     writeAll(root.filePath(QStringLiteral("etc/debian_version")), "12.12\n");
     const LinuxSystemInfo info(root.path());
     EXPECT_EQ(info.sysctlString(QStringLiteral("hw.model")), QStringLiteral("ThinkPad X1"));
-    EXPECT_EQ(info.sysctlString(QStringLiteral("machdep.cpu.brand_string")), QStringLiteral("Intel(R) Core(TM) i7"));
+    EXPECT_EQ(info.sysctlString(QStringLiteral("machdep.cpu.brand_string")),
+              QStringLiteral("Intel(R) Core(TM) i7"));
     EXPECT_FALSE(info.sysctlString(QStringLiteral("kern.unknown")).has_value());
     EXPECT_EQ(info.osVersionString(), QStringLiteral("12.12.0"));
 
@@ -138,7 +151,8 @@ TEST(SystemInfo, LinuxValuesComeFromDmiCpuinfoAndTheDistributionVersion) {
     EXPECT_EQ(empty.osVersionString(), QStringLiteral("0.0.0"));
 }
 
-TEST(Accessibility, LinuxTrustNeedsAReadableEventDeviceAndAWritableUinput) {
+TEST(Accessibility, LinuxTrustNeedsAReadableEventDeviceAndAWritableUinput)
+{
     QTemporaryDir dev;
     const LinuxAccessibility accessibility(dev.path());
     EXPECT_FALSE(accessibility.isTrusted());

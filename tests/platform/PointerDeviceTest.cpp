@@ -74,7 +74,7 @@ TEST(PointerDevice, ReadsTheServiceAfreshAndAnswersUsageConformance)
     EXPECT_EQ(device.product(), QStringLiteral("New"));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -101,7 +101,8 @@ TEST(PointerDevice, ReadsFixedPointOnlyFrom32BitIntegers)
     };
     for (const Case& c : cases) {
         SimHidService service;
-        if (c.stored.isValid()) service.properties["HIDPointerResolution"] = c.stored;
+        if (c.stored.isValid())
+            service.properties["HIDPointerResolution"] = c.stored;
         const PointerDevice device(makeSimHidServiceClient(service));
         EXPECT_EQ(device.pointerResolution(), c.expected) << c.name;
     }
@@ -118,7 +119,8 @@ TEST(PointerDevice, ClampsAndTruncatesWhatItWrites)
         {"resolution below the range", "HIDPointerResolution", 5, QVariant(qint32(10 * 65536))},
         {"resolution above the range", "HIDPointerResolution", 4000, QVariant(qint32(1995 * 65536))},
         {"resolution NaN", "HIDPointerResolution", std::nan(""), QVariant(qint32(10 * 65536))},
-        {"resolution truncated toward zero", "HIDPointerResolution", 77.41935483870968, QVariant(qint32(5073754))},
+        {"resolution truncated toward zero", "HIDPointerResolution", 77.41935483870968,
+         QVariant(qint32(5073754))},
         {"resolution absent writes null", "HIDPointerResolution", std::nullopt, QVariant()},
         {"acceleration above the range", "HIDMouseAcceleration", 25, QVariant(qint32(20 * 65536))},
         {"acceleration negative", "HIDMouseAcceleration", -3, QVariant(qint32(0))},
@@ -127,7 +129,8 @@ TEST(PointerDevice, ClampsAndTruncatesWhatItWrites)
         {"acceleration absent writes null", "HIDMouseAcceleration", std::nullopt, QVariant()},
     };
     for (const Case& c : cases) {
-        auto client = makeSimHidServiceClient({{{"HIDPointerResolution", fixed(800)}, {"HIDMouseAcceleration", fixed(1)}}, {}});
+        auto client = makeSimHidServiceClient(
+            {{{"HIDPointerResolution", fixed(800)}, {"HIDMouseAcceleration", fixed(1)}}, {}});
         PointerDevice device(client);
         if (QLatin1String(c.key) == QLatin1String("HIDPointerResolution"))
             device.setPointerResolution(c.written);
@@ -141,7 +144,8 @@ TEST(PointerDevice, ClampsAndTruncatesWhatItWrites)
 
 TEST(PointerDevice, ResolutionChangeWritesTheAccelerationAgainAndSameValuesWriteNothing)
 {
-    auto client = makeSimHidServiceClient({{{"HIDPointerResolution", fixed(800)}, {"HIDMouseAcceleration", fixed(2)}}, {}});
+    auto client = makeSimHidServiceClient(
+        {{{"HIDPointerResolution", fixed(800)}, {"HIDMouseAcceleration", fixed(2)}}, {}});
     PointerDevice device(client);
     device.setPointerResolution(400);
     ASSERT_EQ(client->writes.size(), 2u);
@@ -165,25 +169,42 @@ TEST(PointerDevice, AccelerationKeyAndLinearScaling)
         std::vector<std::pair<QString, QVariant>> writes;
     } cases[] = {
         {"type names the key",
-         {{"HIDPointerAccelerationType", QStringLiteral("HIDTrackpadAcceleration")}, {"HIDTrackpadAcceleration", fixed(1.5)}},
-         QStringLiteral("HIDTrackpadAcceleration"), 1.5, 3,
+         {{"HIDPointerAccelerationType", QStringLiteral("HIDTrackpadAcceleration")},
+          {"HIDTrackpadAcceleration", fixed(1.5)}},
+         QStringLiteral("HIDTrackpadAcceleration"),
+         1.5,
+         3,
          {{QStringLiteral("HIDTrackpadAcceleration"), fixed(3)}}},
         {"type that is not text is ignored",
          {{"HIDPointerAccelerationType", 7}, {"HIDPointerAcceleration", fixed(1)}},
-         QStringLiteral("HIDPointerAcceleration"), 1.0, 2, {{QStringLiteral("HIDPointerAcceleration"), fixed(2)}}},
+         QStringLiteral("HIDPointerAcceleration"),
+         1.0,
+         2,
+         {{QStringLiteral("HIDPointerAcceleration"), fixed(2)}}},
         {"pointer acceleration only as a 32-bit integer",
          {{"HIDPointerAcceleration", QVariant(qint64(1) << 40)}},
-         QStringLiteral("HIDMouseAcceleration"), std::nullopt, 1, {{QStringLiteral("HIDMouseAcceleration"), fixed(1)}}},
+         QStringLiteral("HIDMouseAcceleration"),
+         std::nullopt,
+         1,
+         {{QStringLiteral("HIDMouseAcceleration"), fixed(1)}}},
         {"linear on reads -1 whatever is stored",
          {{kLinear, true}, {"HIDMouseAcceleration", fixed(3)}},
-         QStringLiteral("HIDMouseAcceleration"), -1.0, 0.5,
+         QStringLiteral("HIDMouseAcceleration"),
+         -1.0,
+         0.5,
          {{QString::fromLatin1(kLinear), false}, {QStringLiteral("HIDMouseAcceleration"), fixed(0.5)}}},
         {"linear wanted on a device with the switch leaves the value",
          {{kLinear, false}, {"HIDMouseAcceleration", fixed(3)}},
-         QStringLiteral("HIDMouseAcceleration"), 3.0, -1, {{QString::fromLatin1(kLinear), true}}},
+         QStringLiteral("HIDMouseAcceleration"),
+         3.0,
+         -1,
+         {{QString::fromLatin1(kLinear), true}}},
         {"absent on a device with the switch writes null only",
          {{kLinear, false}, {"HIDMouseAcceleration", fixed(3)}},
-         QStringLiteral("HIDMouseAcceleration"), 3.0, std::nullopt, {{QStringLiteral("HIDMouseAcceleration"), QVariant()}}},
+         QStringLiteral("HIDMouseAcceleration"),
+         3.0,
+         std::nullopt,
+         {{QStringLiteral("HIDMouseAcceleration"), QVariant()}}},
     };
     for (const Case& c : cases) {
         auto client = makeSimHidServiceClient({c.properties, {}});
@@ -202,20 +223,26 @@ TEST(PointerDevice, DescriptionAndInputValues)
         const char* expected;
     } cases[] = {
         {{}, "(unknown) (VID=(nil), PID=(nil))"},
-        {{{"Product", QStringLiteral("MX")}, {"VendorID", 0x46D}, {"ProductID", 0xC52B}}, "MX (VID=0x046D, PID=0xC52B)"},
+        {{{"Product", QStringLiteral("MX")}, {"VendorID", 0x46D}, {"ProductID", 0xC52B}},
+         "MX (VID=0x046D, PID=0xC52B)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PointerDevice(makeSimHidServiceClient({c.properties, {}})).description(), QLatin1String(c.expected));
+        EXPECT_EQ(PointerDevice(makeSimHidServiceClient({c.properties, {}})).description(),
+                  QLatin1String(c.expected));
 
-    const HidValue value{.timestamp = 12, .bytes = QByteArray("\x01\xff", 2), .integerValue = 1, .element = {0x09, 0x1A}};
-    EXPECT_EQ(hidValueDescription(value),
-              QStringLiteral("timestamp: 12 length: 2 data: [1, 255] integerValue: 1 element=(usagePage: 09 usage: 1A)"));
+    const HidValue value{
+        .timestamp = 12, .bytes = QByteArray("\x01\xff", 2), .integerValue = 1, .element = {0x09, 0x1A}};
+    EXPECT_EQ(
+        hidValueDescription(value),
+        QStringLiteral(
+            "timestamp: 12 length: 2 data: [1, 255] integerValue: 1 element=(usagePage: 09 usage: 1A)"));
 
     auto client = makeSimHidServiceClient({});
     std::vector<HidValue> seen;
     {
         PointerDevice device(client);
-        ObservationToken token = device.observeInputValue([&](PointerDevice&, const HidValue& v) { seen.push_back(v); });
+        ObservationToken token =
+            device.observeInputValue([&](PointerDevice&, const HidValue& v) { seen.push_back(v); });
         client->sendInputValue(value);
         token.reset();
         client->sendInputValue(value);
@@ -225,4 +252,4 @@ TEST(PointerDevice, DescriptionAndInputValues)
     EXPECT_EQ(client->openInputDevices(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,8 @@
 
 namespace {
 
-TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded) {
+TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded)
+{
     QTemporaryDir dir;
     const QString output = dir.path() + QStringLiteral("/out.txt");
     struct Case {
@@ -26,8 +27,13 @@ TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded) {
         QByteArray output;
     } cases[] = {
         {"success", {QStringLiteral("/bin/true"), {}, {}}, 0, {}},
-        {"exit code", {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}, {}}, 3, {}},
-        {"no shell between", {QStringLiteral("/bin/echo"), {QStringLiteral("a; touch x"), QStringLiteral("$HOME")}, output}, 0,
+        {"exit code",
+         {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}, {}},
+         3,
+         {}},
+        {"no shell between",
+         {QStringLiteral("/bin/echo"), {QStringLiteral("a; touch x"), QStringLiteral("$HOME")}, output},
+         0,
          "a; touch x $HOME\n"},
     };
     LinuxProcessLauncher launcher;
@@ -36,7 +42,8 @@ TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded) {
         auto process = launcher.launch(c.request, [&](int status) { reported = status; });
         ASSERT_TRUE(process) << c.name;
         EXPECT_EQ(process.value()->waitForExit(), c.status) << c.name;
-        for (int i = 0; i < 100 && reported == -1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 100 && reported == -1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(reported, c.status) << c.name;
         EXPECT_FALSE(process.value()->isRunning());
         if (!c.output.isEmpty()) {
@@ -47,7 +54,8 @@ TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded) {
     EXPECT_FALSE(launcher.launch({QStringLiteral("/nonexistent/tool"), {}, {}}));
 }
 
-TEST(LinuxProcessLauncher, TerminateEndsARunningChildOnlyOnce) {
+TEST(LinuxProcessLauncher, TerminateEndsARunningChildOnlyOnce)
+{
     LinuxProcessLauncher launcher;
     auto process = launcher.launch({QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}});
     ASSERT_TRUE(process);
@@ -58,14 +66,16 @@ TEST(LinuxProcessLauncher, TerminateEndsARunningChildOnlyOnce) {
     EXPECT_FALSE(process.value()->isRunning());
 }
 
-TEST(LinuxProcessInfo, ReadsThisProcess) {
+TEST(LinuxProcessInfo, ReadsThisProcess)
+{
     LinuxProcessInfo info;
     EXPECT_EQ(info.processName(), QStringLiteral("platform_tests"));
     EXPECT_GT(info.processIdentifier(), 0);
     const double before = info.cpuTime();
     const double uptime = info.systemUptime();
     volatile double sink = 0;
-    for (int i = 0; i < 30'000'000; ++i) sink = sink + i * 0.5;
+    for (int i = 0; i < 30'000'000; ++i)
+        sink = sink + i * 0.5;
     EXPECT_GT(info.cpuTime(), before);
     EXPECT_GE(info.systemUptime(), uptime);
     const auto threads = info.threadTimes();
@@ -74,7 +84,8 @@ TEST(LinuxProcessInfo, ReadsThisProcess) {
     EXPECT_GT(info.physicalFootprint().value_or(0), 0);
 }
 
-TEST(ZipArchive, NeverReplacesAnExistingEntry) {
+TEST(ZipArchive, NeverReplacesAnExistingEntry)
+{
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/Report");
     QDir().mkpath(folder + QStringLiteral("/sub"));
@@ -98,9 +109,11 @@ TEST(ZipArchive, NeverReplacesAnExistingEntry) {
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/m.zip")));
 }
 
-TEST(CrashReports, TheFolderLiesInTheHomeFolder) {
+TEST(CrashReports, TheFolderLiesInTheHomeFolder)
+{
     SimFixture f;
-    EXPECT_EQ(f.sim->crashReports.folder(), f.sim->paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports"));
+    EXPECT_EQ(f.sim->crashReports.folder(),
+              f.sim->paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <csignal>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -23,53 +23,65 @@ namespace {
 using namespace std::chrono_literals;
 
 // "symbol=count" for each line of the report's top-of-stack section.
-QStringList topsOf(const QString& report) {
+QStringList topsOf(const QString& report)
+{
     const qsizetype section = report.indexOf(QStringLiteral("Sort by top of stack"));
-    if (section < 0) return {};
+    if (section < 0)
+        return {};
     const QStringList lines = report.mid(section).split(QLatin1Char('\n'));
     static const QRegularExpression entry(QStringLiteral("^ +(\\S.*?)  \\(in (.*)\\) +(\\d+)$"));
     QStringList tops;
     for (qsizetype i = 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
         const auto m = entry.match(lines[i]);
-        tops << (m.hasMatch() ? m.captured(1) + QLatin1Char('=') + m.captured(3) : QStringLiteral("unreadable: ") + lines[i]);
+        tops << (m.hasMatch() ? m.captured(1) + QLatin1Char('=') + m.captured(3)
+                              : QStringLiteral("unreadable: ") + lines[i]);
     }
     return tops;
 }
 
-TEST(StackSampleReport, SumsSnapshotsInTheSampleToolsShape) {
+TEST(StackSampleReport, SumsSnapshotsInTheSampleToolsShape)
+{
     const std::vector<SampledThread> threads{
-        {5003, QStringLiteral("tervalin.cpu"),
+        {5003,
+         QStringLiteral("tervalin.cpu"),
          {{QStringLiteral("__futex_abstimed_wait_common"), QStringLiteral("libc.so.6")},
-          {QStringLiteral("std::condition_variable::wait(std::unique_lock<std::mutex>&)"), QStringLiteral("libstdc++.so.6")},
+          {QStringLiteral("std::condition_variable::wait(std::unique_lock<std::mutex>&)"),
+           QStringLiteral("libstdc++.so.6")},
           {QStringLiteral("SerialQueue::run()"), QStringLiteral("tervalin")}}},
         {5002, QStringLiteral("busy worker"), {{QStringLiteral("busyLoop"), QStringLiteral("tervalin")}}},
         {5001, {}, {{QStringLiteral("__poll"), QStringLiteral("libc.so.6")}}},
         {5004, QStringLiteral("silent"), {}},
     };
-    const QString report = stackSampleReport({5001, 3, true, QStringLiteral("/tmp/x.txt")}, QStringLiteral("tervalin"),
-                                             {threads, threads, threads});
-    EXPECT_TRUE(report.contains(QStringLiteral("\n    3 Thread_5002: busy worker\n"))) << report.toStdString();
+    const QString report = stackSampleReport({5001, 3, true, QStringLiteral("/tmp/x.txt")},
+                                             QStringLiteral("tervalin"), {threads, threads, threads});
+    EXPECT_TRUE(report.contains(QStringLiteral("\n    3 Thread_5002: busy worker\n")))
+        << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\n    3 Thread_5001\n"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\n    3 Thread_5004: silent\n"))) << report.toStdString();
     // The call graph reads outermost first.
-    EXPECT_LT(report.indexOf(QStringLiteral("SerialQueue::run()")), report.indexOf(QStringLiteral("__futex_abstimed_wait_common")));
+    EXPECT_LT(report.indexOf(QStringLiteral("SerialQueue::run()")),
+              report.indexOf(QStringLiteral("__futex_abstimed_wait_common")));
     QStringList tops = topsOf(report);
     tops.sort();
     EXPECT_EQ(tops, (QStringList{QStringLiteral("__futex_abstimed_wait_common=3"), QStringLiteral("__poll=3"),
                                  QStringLiteral("busyLoop=3")}));
 }
 
-TEST(ElfSymbols, FindsTheSymbolWhoseExtentHoldsTheAddress) {
+TEST(ElfSymbols, FindsTheSymbolWhoseExtentHoldsTheAddress)
+{
     // As readElfSymbols returns them: by address, the best-ranked name first.
-    const std::vector<ElfSymbol> symbols{
-        {0x100, 0x10, 0, "a"}, {0x100, 0x10, 2, "a_local_alias"}, {0x200, 0, 0, "sizeless"}, {0x300, 0x10, 1, "c"}};
+    const std::vector<ElfSymbol> symbols{{0x100, 0x10, 0, "a"},
+                                         {0x100, 0x10, 2, "a_local_alias"},
+                                         {0x200, 0, 0, "sizeless"},
+                                         {0x300, 0x10, 1, "c"}};
     struct Case {
         std::uint64_t address;
         const char* expected;  // null: none
     } cases[] = {
-        {0x0ff, nullptr}, {0x100, "a"}, {0x10f, "a"}, {0x110, nullptr},     // the gap after a sized symbol
-        {0x2ff, "sizeless"},                                                 // reaches up to the next symbol
-        {0x305, "c"},     {0x310, nullptr}, {0x5000, nullptr},
+        {0x0ff, nullptr},    {0x100, "a"},     {0x10f, "a"},
+        {0x110, nullptr},     // the gap after a sized symbol
+        {0x2ff, "sizeless"},  // reaches up to the next symbol
+        {0x305, "c"},        {0x310, nullptr}, {0x5000, nullptr},
     };
     for (const Case& c : cases) {
         const ElfSymbol* found = findElfSymbol(symbols, c.address);
@@ -83,7 +95,8 @@ TEST(ElfSymbols, FindsTheSymbolWhoseExtentHoldsTheAddress) {
     EXPECT_EQ(findElfSymbol({}, 0x100), nullptr);
 }
 
-TEST(ElfSymbols, ReadsNothingFromAFileThatIsNoWholeElfFile) {
+TEST(ElfSymbols, ReadsNothingFromAFileThatIsNoWholeElfFile)
+{
     QTemporaryDir dir;
     QFile self(QStringLiteral("/proc/self/exe"));
     ASSERT_TRUE(self.open(QIODevice::ReadOnly));
@@ -106,30 +119,37 @@ TEST(ElfSymbols, ReadsNothingFromAFileThatIsNoWholeElfFile) {
     EXPECT_TRUE(readElfSymbols(dir.path() + QStringLiteral("/missing")).empty());
 }
 
-[[gnu::noinline]] int nameMeAfterMyself(int x) {
+[[gnu::noinline]] int nameMeAfterMyself(int x)
+{
     volatile int y = x;
     return y * 3;
 }
 
-QString libcPath() {
+QString libcPath()
+{
     QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly)) return {};
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const qsizetype slash = line.indexOf('/');
-        if (slash >= 0 && line.contains("/libc.so.6")) return QString::fromUtf8(line.mid(slash));
+        if (slash >= 0 && line.contains("/libc.so.6"))
+            return QString::fromUtf8(line.mid(slash));
     }
     return {};
 }
 
-TEST(SymbolResolver, NamesFunctionsOfTheProgramAndItsLibraries) {
+TEST(SymbolResolver, NamesFunctionsOfTheProgramAndItsLibraries)
+{
     SymbolResolver resolver;
     const auto own = reinterpret_cast<std::uintptr_t>(&nameMeAfterMyself);
     std::uint64_t size = 0;
     for (const ElfSymbol& symbol : readElfSymbols(QStringLiteral("/proc/self/exe"))) {
-        if (symbol.name.find("nameMeAfterMyself") != std::string::npos) size = symbol.size;
+        if (symbol.name.find("nameMeAfterMyself") != std::string::npos)
+            size = symbol.size;
     }
     ASSERT_GT(size, 1u);
-    const auto write = reinterpret_cast<std::uintptr_t>(static_cast<ssize_t (*)(int, const void*, size_t)>(&::write));
+    const auto write =
+        reinterpret_cast<std::uintptr_t>(static_cast<ssize_t (*)(int, const void*, size_t)>(&::write));
     struct Case {
         const char* name;
         std::uintptr_t address;
@@ -138,11 +158,21 @@ TEST(SymbolResolver, NamesFunctionsOfTheProgramAndItsLibraries) {
         QString image;
     } cases[] = {
         // A function local to the program, only in its full symbol table, demangled.
-        {"program", own + 1, false, {QStringLiteral("(anonymous namespace)::nameMeAfterMyself(int)")}, QStringLiteral("platform_tests")},
-        // A call as the function's last instruction returns just past its end.
-        {"return address", own + size, true, {QStringLiteral("(anonymous namespace)::nameMeAfterMyself(int)")},
+        {"program",
+         own + 1,
+         false,
+         {QStringLiteral("(anonymous namespace)::nameMeAfterMyself(int)")},
          QStringLiteral("platform_tests")},
-        {"library", write, false, {QStringLiteral("write"), QStringLiteral("__write"), QStringLiteral("__libc_write")},
+        // A call as the function's last instruction returns just past its end.
+        {"return address",
+         own + size,
+         true,
+         {QStringLiteral("(anonymous namespace)::nameMeAfterMyself(int)")},
+         QStringLiteral("platform_tests")},
+        {"library",
+         write,
+         false,
+         {QStringLiteral("write"), QStringLiteral("__write"), QStringLiteral("__libc_write")},
          QStringLiteral("libc.so.6")},
         {"nowhere", 0x10, false, {QStringLiteral("??")}, QStringLiteral("?")},
     };
@@ -159,11 +189,13 @@ TEST(SymbolResolver, NamesFunctionsOfTheProgramAndItsLibraries) {
     const auto without = readElfSymbols(libc, noDebugFiles.path());
     ASSERT_FALSE(without.empty());
     const auto named = [](const std::vector<ElfSymbol>& symbols, const char* name) {
-        return std::any_of(symbols.begin(), symbols.end(), [&](const ElfSymbol& s) { return s.name == name; });
+        return std::any_of(symbols.begin(), symbols.end(),
+                           [&](const ElfSymbol& s) { return s.name == name; });
     };
     EXPECT_TRUE(named(without, "write"));
     EXPECT_FALSE(named(without, "__futex_abstimed_wait_common"));
-    if (withDebugFile.size() == without.size()) GTEST_SKIP() << "no debug file of the C library is installed";
+    if (withDebugFile.size() == without.size())
+        GTEST_SKIP() << "no debug file of the C library is installed";
     EXPECT_TRUE(named(withDebugFile, "__futex_abstimed_wait_common"));
     // Versioned names ("pthread_cond_wait@@GLIBC_2.3.2") are given without their version.
     EXPECT_TRUE(named(withDebugFile, "pthread_cond_wait"));
@@ -175,32 +207,39 @@ TEST(SymbolResolver, NamesFunctionsOfTheProgramAndItsLibraries) {
 
 namespace {
 
-[[gnu::noinline]] void spinUntil(const std::atomic<bool>& stop) {
+[[gnu::noinline]] void spinUntil(const std::atomic<bool>& stop)
+{
     volatile double sink = 0;
     while (!stop.load(std::memory_order_relaxed)) {
-        for (int i = 0; i < 1000; ++i) sink = sink + i * 0.5;
+        for (int i = 0; i < 1000; ++i)
+            sink = sink + i * 0.5;
     }
 }
 
-pid_t threadID() {
+pid_t threadID()
+{
     return pid_t(syscall(SYS_gettid));
 }
 
-QStringList threadIDs() {
+QStringList threadIDs()
+{
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
 // The threads in `now` that were not in `before` (other tests' threads may have ended since).
-QStringList newThreads(const QStringList& before, const QStringList& now) {
+QStringList newThreads(const QStringList& before, const QStringList& now)
+{
     QStringList added;
     for (const QString& id : now) {
-        if (!before.contains(id)) added << id;
+        if (!before.contains(id))
+            added << id;
     }
     return added;
 }
 
 // Every real-time signal's action, to see that a run gives back what it took.
-std::vector<std::pair<void*, int>> realTimeActions() {
+std::vector<std::pair<void*, int>> realTimeActions()
+{
     std::vector<std::pair<void*, int>> actions;
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
         struct sigaction action {};
@@ -212,7 +251,10 @@ std::vector<std::pair<void*, int>> realTimeActions() {
 }
 
 std::atomic<int> g_othersSignals{0};
-void othersHandler(int) { ++g_othersSignals; }
+void othersHandler(int)
+{
+    ++g_othersSignals;
+}
 
 // The threads a sample should find: one busy, one waiting on a condition variable, one that
 // blocks every signal and so never answers.
@@ -236,16 +278,21 @@ struct SampledThreads {
         sigfillset(&all);
         pthread_sigmask(SIG_BLOCK, &all, nullptr);
         deafID = threadID();
-        while (!deafMayHear) std::this_thread::sleep_for(1ms);
+        while (!deafMayHear)
+            std::this_thread::sleep_for(1ms);
         // A request still pending for this thread would now be delivered.
         pthread_sigmask(SIG_UNBLOCK, &all, nullptr);
-        while (!stop) std::this_thread::sleep_for(1ms);
+        while (!stop)
+            std::this_thread::sleep_for(1ms);
     }};
 
-    SampledThreads() {
-        while (!busyID || !waitingID || !deafID) std::this_thread::sleep_for(1ms);
+    SampledThreads()
+    {
+        while (!busyID || !waitingID || !deafID)
+            std::this_thread::sleep_for(1ms);
     }
-    ~SampledThreads() {
+    ~SampledThreads()
+    {
         deafMayHear = true;
         {
             std::lock_guard lock(mutex);
@@ -258,7 +305,8 @@ struct SampledThreads {
     }
 };
 
-TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook) {
+TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook)
+{
     // A real-time signal another part of the program handles is not taken.
     struct sigaction others {};
     others.sa_handler = othersHandler;
@@ -285,7 +333,8 @@ TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook) {
             auto run = sampler.start({getpid(), 1, true, file}, [&](int status) { reported = status; });
             ASSERT_TRUE(run) << run.message().toStdString();
             EXPECT_TRUE(run.value()->isRunning());
-            EXPECT_FALSE(sampler.start({getpid(), 1, true, file + QStringLiteral("2")}, {})) << "one run at a time";
+            EXPECT_FALSE(sampler.start({getpid(), 1, true, file + QStringLiteral("2")}, {}))
+                << "one run at a time";
             EXPECT_EQ(run.value()->waitForExit(), 0);
             EXPECT_FALSE(run.value()->isRunning());
             // Each snapshot held each answering thread for a measured while.
@@ -306,9 +355,11 @@ TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook) {
     report = QString::fromUtf8(readAll(file));
     ASSERT_FALSE(report.isEmpty());
     for (pid_t id : {busy, waiting, deaf, getpid()}) {
-        EXPECT_TRUE(report.contains(QStringLiteral("Thread_%1").arg(id))) << id << "\n" << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("Thread_%1").arg(id))) << id << "\n"
+                                                                          << report.toStdString();
     }
-    EXPECT_TRUE(report.contains(QStringLiteral("Thread_%1: platform_tests").arg(getpid()))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Thread_%1: platform_tests").arg(getpid())))
+        << report.toStdString();
     static const QRegularExpression samples(QStringLiteral("\nSamples: +(\\d+)\n"));
     EXPECT_GT(samples.match(report).captured(1).toInt(), 20) << report.toStdString();
     // Every top of stack is the busy loop or a wait this platform names as one (the waits
@@ -316,8 +367,9 @@ TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook) {
     const QStringList tops = topsOf(report);
     ASSERT_FALSE(tops.isEmpty()) << report.toStdString();
     const std::vector<ElfSymbol> libc = readElfSymbols(libcPath());
-    const bool libcNamed = std::any_of(libc.begin(), libc.end(),
-                                       [](const ElfSymbol& s) { return s.name == "__futex_abstimed_wait_common"; });
+    const bool libcNamed = std::any_of(libc.begin(), libc.end(), [](const ElfSymbol& s) {
+        return s.name == "__futex_abstimed_wait_common";
+    });
     bool spinning = false;
     for (const QString& top : tops) {
         const QString symbol = top.section(QLatin1Char('='), 0, 0);
@@ -330,7 +382,8 @@ TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook) {
     EXPECT_TRUE(spinning) << report.toStdString();
 }
 
-TEST(LinuxStackSampler, AnEndedRunLeavesNothingBehind) {
+TEST(LinuxStackSampler, AnEndedRunLeavesNothingBehind)
+{
     enum class End { terminate, destroySampler };
     for (End end : {End::terminate, End::destroySampler}) {
         SCOPED_TRACE(end == End::terminate ? "terminate" : "destroy the sampler");
@@ -365,7 +418,8 @@ TEST(LinuxStackSampler, AnEndedRunLeavesNothingBehind) {
 
 // The program ends while a run goes on: the run is ended and its thread joined at exit, and
 // the process exits with its own status.
-TEST(LinuxStackSampler, AnExitDuringARunEndsIt) {
+TEST(LinuxStackSampler, AnExitDuringARunEndsIt)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/sample.txt");
@@ -375,7 +429,8 @@ TEST(LinuxStackSampler, AnExitDuringARunEndsIt) {
             auto run = sampler->start({getpid(), 30, true, file}, [](int status) {
                 std::fprintf(stderr, "run ended with %d\n", status);
             });
-            if (!run) std::exit(3);
+            if (!run)
+                std::exit(3);
             std::this_thread::sleep_for(100ms);
             std::exit(7);
         },
@@ -383,7 +438,8 @@ TEST(LinuxStackSampler, AnExitDuringARunEndsIt) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
-TEST(LinuxStackSampler, RefusesAnotherProcess) {
+TEST(LinuxStackSampler, RefusesAnotherProcess)
+{
     LinuxStackSampler sampler;
     QTemporaryDir dir;
     EXPECT_FALSE(sampler.start({getppid(), 1, true, dir.path() + QStringLiteral("/x.txt")}, {}));

@@ -14,7 +14,9 @@ inline const HidUsage touchPad{0x0D, 0x05};
 // A mouse behind a receiver: vendor 0x46d, product 0xc52b, named "USB Receiver".
 inline SimHidService receiverMouse(const QString& serial = QStringLiteral("ABC123"))
 {
-    return {{{"VendorID", 0x046D}, {"ProductID", 0xC52B}, {"Product", QStringLiteral("USB Receiver")},
+    return {{{"VendorID", 0x046D},
+             {"ProductID", 0xC52B},
+             {"Product", QStringLiteral("USB Receiver")},
              {"SerialNumber", serial}},
             {}};
 }
@@ -22,14 +24,16 @@ inline SimHidService receiverMouse(const QString& serial = QStringLiteral("ABC12
 // A trackpad: vendor 0x5ac, product 0x265, reporting the touch pad usage.
 inline SimHidService trackpad()
 {
-    return {{{"VendorID", 0x05AC}, {"ProductID", 0x0265}, {"Product", QStringLiteral("Magic Trackpad")}}, {touchPad}};
+    return {{{"VendorID", 0x05AC}, {"ProductID", 0x0265}, {"Product", QStringLiteral("Magic Trackpad")}},
+            {touchPad}};
 }
 
 // A mouse with a touch surface: vendor 0x5ac, product 0x30d; it reports the touch pad usage
 // and is still a mouse.
 inline SimHidService touchSurfaceMouse()
 {
-    return {{{"VendorID", 0x05AC}, {"ProductID", 0x030D}, {"Product", QStringLiteral("Magic Mouse")}}, {touchPad}};
+    return {{{"VendorID", 0x05AC}, {"ProductID", 0x030D}, {"Product", QStringLiteral("Magic Mouse")}},
+            {touchPad}};
 }
 
 // A device that has no property at all.

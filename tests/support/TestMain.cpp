@@ -9,7 +9,8 @@
 // Every test process runs with a QApplication on the offscreen platform and with the shared
 // debug log over simulated services in a temporary folder, so that nothing a component logs
 // reaches the user's real files.
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

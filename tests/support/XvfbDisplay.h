@@ -15,11 +15,13 @@
 #include <functional>
 
 // Polls `done` every 20 ms until it holds or `seconds` pass.
-inline bool waitFor(const std::function<bool()>& done, double seconds = 10) {
+inline bool waitFor(const std::function<bool()>& done, double seconds = 10)
+{
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > seconds * 1000) return false;
+        if (timer.elapsed() > seconds * 1000)
+            return false;
         QThread::msleep(20);
     }
     return true;
@@ -33,17 +35,22 @@ struct XvfbDisplay {
 
     static void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
 
-    bool start() {
+    bool start()
+    {
         xvfb.setChildProcessModifier(dieWithParent);
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        if (!xvfb.waitForStarted(5000)) return false;
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
+        if (!xvfb.waitForStarted(5000))
+            return false;
         while (!xvfb.canReadLine()) {
-            if (!xvfb.waitForReadyRead(10000)) return false;
+            if (!xvfb.waitForReadyRead(10000))
+                return false;
         }
         const QByteArray number = xvfb.readLine().trimmed();
-        if (number.isEmpty()) return false;
+        if (number.isEmpty())
+            return false;
         name = QStringLiteral(":") + QString::fromLatin1(number);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), name);
@@ -53,9 +60,11 @@ struct XvfbDisplay {
         return openbox.waitForStarted(5000);
     }
 
-    ~XvfbDisplay() {
+    ~XvfbDisplay()
+    {
         for (QProcess* p : {&openbox, &xvfb}) {
-            if (p->state() == QProcess::NotRunning) continue;
+            if (p->state() == QProcess::NotRunning)
+                continue;
             p->kill();
             p->waitForFinished(5000);
         }
@@ -63,19 +72,21 @@ struct XvfbDisplay {
 };
 
 // Whether the window manager has named itself on the root window within 10 s.
-inline bool waitForWindowManager(xcb_ewmh_connection_t& ewmh, xcb_window_t root) {
+inline bool waitForWindowManager(xcb_ewmh_connection_t& ewmh, xcb_window_t root)
+{
     return waitFor([&] {
         xcb_window_t check = 0;
         xcb_ewmh_get_windows_reply_t list;
-        if (!xcb_ewmh_get_supporting_wm_check_reply(&ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check,
-                                                    nullptr) ||
+        if (!xcb_ewmh_get_supporting_wm_check_reply(&ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root),
+                                                    &check, nullptr) ||
             !xcb_ewmh_get_windows_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, 0), &list, nullptr)) {
             return false;
         }
         xcb_ewmh_get_windows_reply_wipe(&list);
         // Openbox names its check window once its start-up is done.
         xcb_ewmh_get_utf8_strings_reply_t name;
-        if (!xcb_ewmh_get_wm_name_reply(&ewmh, xcb_ewmh_get_wm_name(&ewmh, check), &name, nullptr)) return false;
+        if (!xcb_ewmh_get_wm_name_reply(&ewmh, xcb_ewmh_get_wm_name(&ewmh, check), &name, nullptr))
+            return false;
         xcb_ewmh_get_utf8_strings_reply_wipe(&name);
         return true;
     });

@@ -46,7 +46,8 @@ TEST(GestureWindowSelectors, PicturesOfAnEarlierShowingNeverReachALaterOne)
     WindowWorldFixture f;
     Panels panels;
     std::vector<std::function<void()>> background;
-    WindowStackManager manager{f.platform(), panels, [&](std::function<void()> w) { background.push_back(std::move(w)); },
+    WindowStackManager manager{f.platform(), panels,
+                               [&](std::function<void()> w) { background.push_back(std::move(w)); },
                                [](std::function<void()> w) { w(); }};
     GestureWindowSelectors selectors(manager, panels, panels, panels);
     f.add(1, f.editor, {100, 100, 300, 300}, "A");
@@ -64,7 +65,8 @@ TEST(GestureWindowSelectors, PicturesOfAnEarlierShowingNeverReachALaterOne)
     f.world().calls.clear();
     selectors.raiseStackWindow(1);
     selectors.raiseStackWindow(2);  // outside the listing: nothing
-    EXPECT_TRUE(f.world().calls.contains(QStringLiteral("raise 2"))) << f.world().calls.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(f.world().calls.contains(QStringLiteral("raise 2")))
+        << f.world().calls.join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(f.world().calls.contains(QStringLiteral("raise 1")));
 }
 

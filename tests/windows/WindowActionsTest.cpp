@@ -16,15 +16,18 @@ struct ActionsFixture : WindowWorldFixture {
     WindowActions actions{platform(), store, animator, minimized};
 
     ActionsFixture() { add(1, editor, QRectF(100, 100, 400, 300)); }
-    void snap(T target) {
+    void snap(T target)
+    {
         actions.snapFocusedWindow(target, log);
         advance(300);
     }
-    void maximize() {
+    void maximize()
+    {
         actions.toggleMaximizeWindow(log);
         advance(300);
     }
-    void minimize() {
+    void minimize()
+    {
         actions.toggleMinimizeWindow(log);
         advance(300);
     }
@@ -39,7 +42,8 @@ struct TargetCase {
 
 class SnapTargets : public ::testing::TestWithParam<TargetCase> {};
 
-TEST_P(SnapTargets, FillsTheVisibleAreaOfTheScreenUnderThePointer) {
+TEST_P(SnapTargets, FillsTheVisibleAreaOfTheScreenUnderThePointer)
+{
     ActionsFixture f;
     f.sim->screens.pointer = GetParam().pointer;
     f.snap(GetParam().target);
@@ -48,17 +52,19 @@ TEST_P(SnapTargets, FillsTheVisibleAreaOfTheScreenUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(
     TwoScreens, SnapTargets,
-    ::testing::Values(TargetCase{"LeftOfPrimaryBelowItsPanel", {300, 300}, T::leftHalf, {0, 25, 500, 775}},
-                      TargetCase{"RightOfPrimary", {300, 300}, T::rightHalf, {500, 25, 500, 775}},
-                      TargetCase{"TopOfPrimary", {300, 300}, T::topHalf, {0, 25, 1000, 387.5}},
-                      TargetCase{"BottomOfPrimary", {300, 300}, T::bottomHalf, {0, 412.5, 1000, 387.5}},
-                      TargetCase{"WholeOfPrimary", {300, 300}, T::fullScreen, {0, 25, 1000, 775}},
-                      TargetCase{"RightOfSecondary", {1500, 100}, T::rightHalf, {1400, 0, 400, 600}},
-                      TargetCase{"LeftEdgeOfSecondaryBelongsToIt", {1000, 100}, T::leftHalf, {1000, 0, 400, 600}},
-                      TargetCase{"PointerOnNoScreenUsesPrimary", {1500, 700}, T::leftHalf, {0, 25, 500, 775}}),
+    ::testing::Values(
+        TargetCase{"LeftOfPrimaryBelowItsPanel", {300, 300}, T::leftHalf, {0, 25, 500, 775}},
+        TargetCase{"RightOfPrimary", {300, 300}, T::rightHalf, {500, 25, 500, 775}},
+        TargetCase{"TopOfPrimary", {300, 300}, T::topHalf, {0, 25, 1000, 387.5}},
+        TargetCase{"BottomOfPrimary", {300, 300}, T::bottomHalf, {0, 412.5, 1000, 387.5}},
+        TargetCase{"WholeOfPrimary", {300, 300}, T::fullScreen, {0, 25, 1000, 775}},
+        TargetCase{"RightOfSecondary", {1500, 100}, T::rightHalf, {1400, 0, 400, 600}},
+        TargetCase{"LeftEdgeOfSecondaryBelongsToIt", {1000, 100}, T::leftHalf, {1000, 0, 400, 600}},
+        TargetCase{"PointerOnNoScreenUsesPrimary", {1500, 700}, T::leftHalf, {0, 25, 500, 775}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WindowSnapping, SameSnapAgainRestoresAndAThirdSnapsAgain) {
+TEST(WindowSnapping, SameSnapAgainRestoresAndAThirdSnapsAgain)
+{
     ActionsFixture f;
     f.snap(T::leftHalf);
     f.snap(T::leftHalf);
@@ -69,7 +75,8 @@ TEST(WindowSnapping, SameSnapAgainRestoresAndAThirdSnapsAgain) {
     EXPECT_TRUE(f.store.entryIndex({1}));
 }
 
-TEST(WindowSnapping, ChainOfSnapsRestoresTheFrameBeforeTheFirst) {
+TEST(WindowSnapping, ChainOfSnapsRestoresTheFrameBeforeTheFirst)
+{
     ActionsFixture f;
     f.snap(T::leftHalf);
     f.snap(T::rightHalf);
@@ -78,7 +85,8 @@ TEST(WindowSnapping, ChainOfSnapsRestoresTheFrameBeforeTheFirst) {
     EXPECT_EQ(f.frameOf(1), QRectF(100, 100, 400, 300));
 }
 
-TEST(WindowSnapping, AMovedWindowCountsAsUnmovedWithinFourPoints) {
+TEST(WindowSnapping, AMovedWindowCountsAsUnmovedWithinFourPoints)
+{
     struct Case {
         QRectF nudge;  // added to x, y, width, height
         bool restores;
@@ -102,7 +110,8 @@ TEST(WindowSnapping, AMovedWindowCountsAsUnmovedWithinFourPoints) {
     }
 }
 
-TEST(WindowSnapping, AnApplicationThatWidensTheWindowStillRestores) {
+TEST(WindowSnapping, AnApplicationThatWidensTheWindowStillRestores)
+{
     ActionsFixture f;
     f.world().window(1)->minimumSize = QSizeF(600, 100);
     f.snap(T::leftHalf);
@@ -112,9 +121,11 @@ TEST(WindowSnapping, AnApplicationThatWidensTheWindowStillRestores) {
     EXPECT_EQ(f.frameOf(1), QRectF(100, 100, 600, 300));
 }
 
-TEST(WindowSnapping, TheThirtyThirdWindowEvictsTheOldest) {
+TEST(WindowSnapping, TheThirtyThirdWindowEvictsTheOldest)
+{
     ActionsFixture f;
-    for (quint32 n = 2; n <= 33; ++n) f.add(n, WindowWorldFixture::viewer, QRectF(10, 10, 200, 200));
+    for (quint32 n = 2; n <= 33; ++n)
+        f.add(n, WindowWorldFixture::viewer, QRectF(10, 10, 200, 200));
     f.snap(T::leftHalf);  // window 1, the editor's
     f.world().frontmost = WindowWorldFixture::viewer;
     for (quint32 n = 2; n <= 33; ++n) {
@@ -130,7 +141,8 @@ TEST(WindowSnapping, TheThirtyThirdWindowEvictsTheOldest) {
     EXPECT_EQ(f.frameOf(1), QRectF(0, 25, 500, 775)) << "no longer restorable";
 }
 
-TEST(WindowSnapping, WindowWithUnreadableFrameIsPlacedAtOnceWithoutEntry) {
+TEST(WindowSnapping, WindowWithUnreadableFrameIsPlacedAtOnceWithoutEntry)
+{
     ActionsFixture f;
     f.world().window(1)->frameUnreadable = true;
     f.actions.snapFocusedWindow(T::leftHalf, f.log);
@@ -138,7 +150,8 @@ TEST(WindowSnapping, WindowWithUnreadableFrameIsPlacedAtOnceWithoutEntry) {
     EXPECT_TRUE(f.store.entries().isEmpty());
 }
 
-TEST(WindowSnapping, RefusedWritesLeaveTheWindowAndStoreWhatItHas) {
+TEST(WindowSnapping, RefusedWritesLeaveTheWindowAndStoreWhatItHas)
+{
     ActionsFixture f;
     f.world().window(1)->refusesWrites = true;
     f.snap(T::leftHalf);
@@ -146,15 +159,18 @@ TEST(WindowSnapping, RefusedWritesLeaveTheWindowAndStoreWhatItHas) {
     EXPECT_EQ(f.store.entry({1})->lastSnappedFrame, QRectF(100, 100, 400, 300));
 }
 
-TEST(WindowSnapping, FailuresAreLoggedAndChangeNothing) {
+TEST(WindowSnapping, FailuresAreLoggedAndChangeNothing)
+{
     struct Case {
         const char* name;
         std::function<void(ActionsFixture&)> arrange;
         QString line;
     };
     const QList<Case> cases = {
-        {"NoScreen", [](ActionsFixture& f) { f.sim->screens.list.clear(); }, "Snap Window: no screen available"},
-        {"NoFrontmost", [](ActionsFixture& f) { f.world().frontmost.reset(); }, "Snap Window: no frontmost application"},
+        {"NoScreen", [](ActionsFixture& f) { f.sim->screens.list.clear(); },
+         "Snap Window: no screen available"},
+        {"NoFrontmost", [](ActionsFixture& f) { f.world().frontmost.reset(); },
+         "Snap Window: no frontmost application"},
         {"NoFocusedWindow", [](ActionsFixture& f) { f.world().window(1)->minimized = true; },
          "Snap Window: failed to get focused window (err=0)"},
         {"WindowsUnreadable", [](ActionsFixture& f) { f.world().apps[0].windowsReadable = false; },
@@ -171,7 +187,8 @@ TEST(WindowSnapping, FailuresAreLoggedAndChangeNothing) {
     }
 }
 
-TEST(WindowSnapping, LogsWhereTheWindowWent) {
+TEST(WindowSnapping, LogsWhereTheWindowWent)
+{
     ActionsFixture f;
     f.snap(T::leftHalf);
     f.snap(T::leftHalf);
@@ -180,7 +197,8 @@ TEST(WindowSnapping, LogsWhereTheWindowWent) {
 }
 
 // The maximize and minimize toggles share the window minimised last.
-TEST(MaximizeMinimizeToggles, Interplay) {
+TEST(MaximizeMinimizeToggles, Interplay)
+{
     struct Case {
         const char* name;
         std::function<void(ActionsFixture&)> run;
@@ -217,7 +235,8 @@ TEST(MaximizeMinimizeToggles, Interplay) {
              f.maximize();
              f.minimize();
          },
-         false, false, before, "Minimize Window: focused window was maximized; restored to pre-maximize frame"},
+         false, false, before,
+         "Minimize Window: focused window was maximized; restored to pre-maximize frame"},
         {"MinimizeAfterUndoneMaximizeMinimizes",
          [](ActionsFixture& f) {
              f.maximize();
@@ -250,7 +269,8 @@ TEST(MaximizeMinimizeToggles, Interplay) {
     }
 }
 
-TEST(MaximizeMinimizeToggles, NoFocusedWindowAndNothingToRestore) {
+TEST(MaximizeMinimizeToggles, NoFocusedWindowAndNothingToRestore)
+{
     ActionsFixture f;
     f.world().frontmost.reset();
     f.minimize();

@@ -1,5 +1,5 @@
-#include "base/VirtualScheduler.h"
 #include "windows/WindowSnapAnimator.h"
+#include "base/VirtualScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,12 @@ using namespace std::chrono_literals;
 struct Recorder {
     QList<QRectF> applied;
     int completions = 0;
-    WindowSnapAnimator::Apply apply() {
+    WindowSnapAnimator::Apply apply()
+    {
         return [this](const QRectF& f) { applied << f; };
     }
-    std::function<void()> done() {
+    std::function<void()> done()
+    {
         return [this] { ++completions; };
     }
 };
@@ -21,7 +23,8 @@ struct Recorder {
 const WindowElement window{7};
 const QRectF from(0, 0, 100, 100);
 
-TEST(WindowSnapAnimator, NearlyEqualFramesApplyAtOnceOrAnimate) {
+TEST(WindowSnapAnimator, NearlyEqualFramesApplyAtOnceOrAnimate)
+{
     struct Case {
         QRectF to;
         bool animates;
@@ -39,7 +42,8 @@ TEST(WindowSnapAnimator, NearlyEqualFramesApplyAtOnceOrAnimate) {
     }
 }
 
-TEST(WindowSnapAnimator, EasesOutOverTheDurationAndEndsExactly) {
+TEST(WindowSnapAnimator, EasesOutOverTheDurationAndEndsExactly)
+{
     VirtualScheduler scheduler;
     WindowSnapAnimator animator(scheduler);
     Recorder r;
@@ -55,7 +59,8 @@ TEST(WindowSnapAnimator, EasesOutOverTheDurationAndEndsExactly) {
     EXPECT_EQ(scheduler.pendingCount(), 0u);
 }
 
-TEST(WindowSnapAnimator, SnapTakesAboutElevenStepsAndALateTickEndsIt) {
+TEST(WindowSnapAnimator, SnapTakesAboutElevenStepsAndALateTickEndsIt)
+{
     VirtualScheduler scheduler;
     WindowSnapAnimator animator(scheduler);
     Recorder r;
@@ -72,15 +77,18 @@ TEST(WindowSnapAnimator, SnapTakesAboutElevenStepsAndALateTickEndsIt) {
     EXPECT_EQ(late.completions, 1);
 }
 
-TEST(WindowSnapAnimator, ANewAnimationReplacesTheRunningOneOfTheSameWindowOnly) {
+TEST(WindowSnapAnimator, ANewAnimationReplacesTheRunningOneOfTheSameWindowOnly)
+{
     VirtualScheduler scheduler;
     WindowSnapAnimator animator(scheduler);
     Recorder first, second, other;
     animator.animateWindowFrame(window, from, {500, 0, 100, 100}, 0.18, first.apply(), first.done());
-    animator.animateWindowFrame(WindowElement{8}, from, {0, 500, 100, 100}, 0.18, other.apply(), other.done());
+    animator.animateWindowFrame(WindowElement{8}, from, {0, 500, 100, 100}, 0.18, other.apply(),
+                                other.done());
     scheduler.advance(48ms);
     const int stepsBefore = int(first.applied.size());
-    animator.animateWindowFrame(window, first.applied.last(), {0, 0, 300, 300}, 0.18, second.apply(), second.done());
+    animator.animateWindowFrame(window, first.applied.last(), {0, 0, 300, 300}, 0.18, second.apply(),
+                                second.done());
     scheduler.advance(1s);
     EXPECT_EQ(first.applied.size(), stepsBefore);
     EXPECT_EQ(first.completions, 0);

@@ -13,22 +13,32 @@ struct RecordingPanels : WindowStackPanels {
     QList<Row> rows;
     quint64 showings = 0;
     QList<quint64> imageShowings;  // the showing each row picture was delivered for
-    quint64 showStackSelector(const QList<Row>& r, int i, QPointF) override {
+    quint64 showStackSelector(const QList<Row>& r, int i, QPointF) override
+    {
         rows = r;
         calls << QStringLiteral("selector %1").arg(i);
         return ++showings;
     }
-    void updateRowImage(quint64 showing, int row, const QImage& image) override {
+    void updateRowImage(quint64 showing, int row, const QImage& image) override
+    {
         imageShowings << showing;
-        calls << QStringLiteral("row %1 %2").arg(row).arg(image.isNull() ? QStringLiteral("none") : QStringLiteral("image"));
+        calls << QStringLiteral("row %1 %2")
+                     .arg(row)
+                     .arg(image.isNull() ? QStringLiteral("none") : QStringLiteral("image"));
     }
-    void dismissStackSelector(const QRectF& r) override { calls << QStringLiteral("dismiss selector %1").arg(r.x()); }
-    void showBrowseOverlay(const QList<WindowEntry>& e, int i, QPointF) override {
+    void dismissStackSelector(const QRectF& r) override
+    {
+        calls << QStringLiteral("dismiss selector %1").arg(r.x());
+    }
+    void showBrowseOverlay(const QList<WindowEntry>& e, int i, QPointF) override
+    {
         browseEntries = e;
         calls << QStringLiteral("overlay %1").arg(i);
     }
-    void dismissBrowseOverlay(std::optional<QRectF> r) override {
-        calls << (r ? QStringLiteral("dismiss overlay %1").arg(r->x()) : QStringLiteral("dismiss overlay none"));
+    void dismissBrowseOverlay(std::optional<QRectF> r) override
+    {
+        calls << (r ? QStringLiteral("dismiss overlay %1").arg(r->x())
+                    : QStringLiteral("dismiss overlay none"));
     }
 };
 
@@ -39,13 +49,16 @@ struct StackFixture : WindowWorldFixture {
                                [](std::function<void()> w) { w(); }};
 
     StackFixture() { world().apps.append({self, QStringLiteral("Tervalin")}); }
-    QStringList titles(const QList<WindowEntry>& list) {
+    QStringList titles(const QList<WindowEntry>& list)
+    {
         QStringList out;
-        for (const WindowEntry& e : list) out << e.title.value_or(QStringLiteral("-"));
+        for (const WindowEntry& e : list)
+            out << e.title.value_or(QStringLiteral("-"));
         return out;
     }
     // What happened, panels and world together, since the last call.
-    QStringList take() {
+    QStringList take()
+    {
         QStringList out = panels.calls + world().calls;
         panels.calls.clear();
         world().calls.clear();
@@ -53,7 +66,8 @@ struct StackFixture : WindowWorldFixture {
     }
 };
 
-TEST(WindowListing, StackKeepsOnScreenLayerZeroWindowsOfAtLeast80PointsFrontToBack) {
+TEST(WindowListing, StackKeepsOnScreenLayerZeroWindowsOfAtLeast80PointsFrontToBack)
+{
     StackFixture f;
     f.add(1, f.editor, {0, 0, 80, 80}, "A");
     f.add(2, f.editor, {0, 0, 79, 400}, "narrow");
@@ -65,7 +79,8 @@ TEST(WindowListing, StackKeepsOnScreenLayerZeroWindowsOfAtLeast80PointsFrontToBa
     EXPECT_EQ(f.titles(f.manager.stackWindows()), (QStringList{"A", "own", "B"}));
 }
 
-TEST(WindowListing, RecordsWithMissingFieldsAreSkippedOrDefaulted) {
+TEST(WindowListing, RecordsWithMissingFieldsAreSkippedOrDefaulted)
+{
     struct Case {
         const char* name;
         std::function<void(WindowListRecord&)> change;
@@ -79,11 +94,15 @@ TEST(WindowListing, RecordsWithMissingFieldsAreSkippedOrDefaulted) {
         {"NoBounds", [](WindowListRecord& r) { r.bounds.reset(); }, std::nullopt},
         {"NoHeight", [](WindowListRecord& r) { r.bounds->height.reset(); }, std::nullopt},
         {"EmptyBounds", [](WindowListRecord& r) { r.bounds = WindowListBounds{}; }, std::nullopt},
-        {"NoXYWidthReadAsZero", [](WindowListRecord& r) { r.bounds = WindowListBounds{{}, {}, {}, 40}; },
+        {"NoXYWidthReadAsZero",
+         [](WindowListRecord& r) {
+             r.bounds = WindowListBounds{{}, {}, {}, 40};
+         },
          QRectF(0, 0, 0, 40)},
     };
     for (const Case& c : cases) {
-        WindowListRecord r{0, 7, 9, WindowListBounds{10, 20, 30, 40}, QStringLiteral("App"), std::nullopt, true};
+        WindowListRecord r{0,   7, 9, WindowListBounds{10, 20, 30, 40}, QStringLiteral("App"), std::nullopt,
+                           true};
         c.change(r);
         const std::optional<ListedWindow> w = listedWindow(r);
         ASSERT_EQ(w.has_value(), c.bounds.has_value()) << c.name;
@@ -94,7 +113,8 @@ TEST(WindowListing, RecordsWithMissingFieldsAreSkippedOrDefaulted) {
 }
 
 // The browse list of the primary screen: which windows it keeps.
-TEST(WindowListing, BrowseSkipRules) {
+TEST(WindowListing, BrowseSkipRules)
+{
     struct Case {
         const char* name;
         std::function<void(StackFixture&)> arrange;
@@ -106,7 +126,11 @@ TEST(WindowListing, BrowseSkipRules) {
         {"OwnWindow", [](StackFixture& f) { f.world().window(9)->pid = StackFixture::self; }, false},
         {"NotARegularApplication", [](StackFixture& f) { f.world().apps[1].regular = false; }, false},
         {"ApplicationNotRunning", [](StackFixture& f) { f.world().apps.removeAt(1); }, false},
-        {"CentreOnTheOtherScreen", [](StackFixture& f) { f.world().window(9)->frame = {700, 100, 800, 300}; }, false},
+        {"CentreOnTheOtherScreen",
+         [](StackFixture& f) {
+             f.world().window(9)->frame = {700, 100, 800, 300};
+         },
+         false},
         {"OnlyAStandardWindowMatches",
          [](StackFixture& f) { f.world().window(9)->role = WindowRole::dialog; }, false},
         {"OtherDesktopUnmapped", [](StackFixture& f) { f.world().window(9)->desktop = 1; }, true},
@@ -138,15 +162,19 @@ TEST(WindowListing, BrowseSkipRules) {
     }
 }
 
-TEST(WindowListing, BrowseMatchesStandardFramesWithinFourPoints) {
-    for (const auto& [offset, listed] : {std::pair{4.0, true}, std::pair{-4.0, true}, std::pair{4.5, false}}) {
+TEST(WindowListing, BrowseMatchesStandardFramesWithinFourPoints)
+{
+    for (const auto& [offset, listed] :
+         {std::pair{4.0, true}, std::pair{-4.0, true}, std::pair{4.5, false}}) {
         StackFixture f;
-        f.add(9, f.viewer, {100, 100, 300, 300}, "doc").listBounds = QRectF(100, 100 + offset, 300, 300 - offset);
+        f.add(9, f.viewer, {100, 100, 300, 300}, "doc").listBounds =
+            QRectF(100, 100 + offset, 300, 300 - offset);
         EXPECT_EQ(f.manager.browseWindows({50, 50}).size(), listed ? 1 : 0) << offset;
     }
 }
 
-TEST(WindowListing, BrowseScreenUnderThePointer) {
+TEST(WindowListing, BrowseScreenUnderThePointer)
+{
     StackFixture f;
     f.add(1, f.editor, {100, 100, 300, 300}, "primary");
     f.add(2, f.viewer, {1100, 100, 300, 300}, "secondary");
@@ -155,7 +183,8 @@ TEST(WindowListing, BrowseScreenUnderThePointer) {
     EXPECT_TRUE(f.manager.browseWindows({1500, 700}).isEmpty()) << "below the secondary screen";
 }
 
-TEST(WindowListing, BrowseEntriesDeduplicateAndGroup) {
+TEST(WindowListing, BrowseEntriesDeduplicateAndGroup)
+{
     StackFixture f;
     f.add(1, f.editor, {100, 100, 300, 300}, "front");
     f.add(2, f.viewer, {100, 100, 300, 300}, "twin").desktop = 1;
@@ -170,7 +199,8 @@ TEST(WindowListing, BrowseEntriesDeduplicateAndGroup) {
     f.add(6, f.viewer, {100, 100, 300, 300}, "back");
 
     const QList<WindowEntry> list = f.manager.buildBrowseEntries({50, 50});
-    EXPECT_EQ(f.titles(list), (QStringList{"min same", "min title", "front", "back", "twin", "twin", "min list name"}));
+    EXPECT_EQ(f.titles(list),
+              (QStringList{"min same", "min title", "front", "back", "twin", "twin", "min list name"}));
     EXPECT_EQ(list[0].group, BrowseGroup::minimized);
     EXPECT_EQ(list[0].windowID, 0u);
     EXPECT_EQ(list[0].axWindow, WindowElement{4});
@@ -179,15 +209,18 @@ TEST(WindowListing, BrowseEntriesDeduplicateAndGroup) {
     EXPECT_EQ(list[6].group, BrowseGroup::otherDesktop);
 }
 
-TEST(WindowListing, EachApplicationsWindowsAreReadOncePerBrowse) {
+TEST(WindowListing, EachApplicationsWindowsAreReadOncePerBrowse)
+{
     StackFixture f;
-    for (quint32 n = 1; n <= 4; ++n) f.add(n, f.viewer, {100.0 + n, 100, 300, 300});
+    for (quint32 n = 1; n <= 4; ++n)
+        f.add(n, f.viewer, {100.0 + n, 100, 300, 300});
     f.world().windowListReads = 0;
     EXPECT_EQ(f.manager.browseWindows({50, 50}).size(), 4);
     EXPECT_EQ(f.world().windowListReads, 1);
 }
 
-TEST(WindowStackRotation, RaisesTheChosenWindowAfterThePanelShowed) {
+TEST(WindowStackRotation, RaisesTheChosenWindowAfterThePanelShowed)
+{
     struct Case {
         const char* name;
         int windows;
@@ -195,30 +228,35 @@ TEST(WindowStackRotation, RaisesTheChosenWindowAfterThePanelShowed) {
         quint32 raised;
         int index;
     };
-    for (const Case& c : {Case{"TwoUp", 2, true, 2, 1}, Case{"TwoDown", 2, false, 2, 1}, Case{"ThreeUp", 3, true, 2, 1},
-                          Case{"ThreeDown", 3, false, 3, 2}}) {
+    for (const Case& c : {Case{"TwoUp", 2, true, 2, 1}, Case{"TwoDown", 2, false, 2, 1},
+                          Case{"ThreeUp", 3, true, 2, 1}, Case{"ThreeDown", 3, false, 3, 2}}) {
         StackFixture f;
-        for (int n = 1; n <= c.windows; ++n) f.add(quint32(n), n == 1 ? f.editor : f.viewer, {100.0 * n, 100, 300, 300});
+        for (int n = 1; n <= c.windows; ++n)
+            f.add(quint32(n), n == 1 ? f.editor : f.viewer, {100.0 * n, 100, 300, 300});
         c.up ? f.manager.rotateStackUp({50, 50}) : f.manager.rotateStackDown({50, 50});
         EXPECT_TRUE(f.take().isEmpty()) << "nothing happens before the main queue runs";
         f.advance(0);
         QStringList expected{QStringLiteral("selector %1").arg(c.index)};
-        for (int n = 0; n < c.windows; ++n) expected << QStringLiteral("row %1 image").arg(n);
+        for (int n = 0; n < c.windows; ++n)
+            expected << QStringLiteral("row %1 image").arg(n);
         EXPECT_EQ(f.take(), expected) << c.name;
         f.advance(219);
         EXPECT_TRUE(f.take().isEmpty()) << c.name;
         f.advance(1);
         const pid_t pid = c.raised == 1 ? f.editor : f.viewer;
         EXPECT_EQ(f.take(), (QStringList{QStringLiteral("dismiss selector %1").arg(100.0 * c.raised),
-                                         QStringLiteral("raise %1").arg(c.raised), QStringLiteral("activate %1").arg(pid)}))
+                                         QStringLiteral("raise %1").arg(c.raised),
+                                         QStringLiteral("activate %1").arg(pid)}))
             << c.name;
     }
 }
 
-TEST(WindowStackRotation, RowPicturesCarryTheShowingTheyWereMadeFor) {
+TEST(WindowStackRotation, RowPicturesCarryTheShowingTheyWereMadeFor)
+{
     StackFixture f;
     std::vector<std::function<void()>> queued;
-    WindowStackManager manager{f.platform(), f.panels, [&](std::function<void()> w) { queued.push_back(std::move(w)); },
+    WindowStackManager manager{f.platform(), f.panels,
+                               [&](std::function<void()> w) { queued.push_back(std::move(w)); },
                                [](std::function<void()> w) { w(); }};
     f.add(1, f.editor, {100, 100, 300, 300});
     f.add(2, f.viewer, {200, 100, 300, 300});
@@ -232,7 +270,8 @@ TEST(WindowStackRotation, RowPicturesCarryTheShowingTheyWereMadeFor) {
     EXPECT_EQ(f.panels.imageShowings, (QList<quint64>{1, 1, 2, 2}));
 }
 
-TEST(WindowStackRotation, RowsNameTheApplicationsAndOneWindowDoesNothing) {
+TEST(WindowStackRotation, RowsNameTheApplicationsAndOneWindowDoesNothing)
+{
     StackFixture f;
     f.add(1, f.editor, {100, 100, 300, 300});
     f.manager.rotateStackUp({50, 50});
@@ -246,7 +285,8 @@ TEST(WindowStackRotation, RowsNameTheApplicationsAndOneWindowDoesNothing) {
     EXPECT_EQ(f.panels.rows[1].icon.isNull(), true);
 }
 
-TEST(WindowStackRotation, AnApplicationThatQuitIsNotRaisedButThePanelCloses) {
+TEST(WindowStackRotation, AnApplicationThatQuitIsNotRaisedButThePanelCloses)
+{
     StackFixture f;
     f.add(1, f.editor, {100, 100, 300, 300});
     f.add(2, f.viewer, {200, 100, 300, 300});
@@ -258,7 +298,8 @@ TEST(WindowStackRotation, AnApplicationThatQuitIsNotRaisedButThePanelCloses) {
     EXPECT_EQ(f.take(), QStringList{"dismiss selector 200"});
 }
 
-TEST(WindowStackRotation, ARefusedRaiseIsLoggedAndTheApplicationStillActivated) {
+TEST(WindowStackRotation, ARefusedRaiseIsLoggedAndTheApplicationStillActivated)
+{
     StackFixture f;
     f.add(1, f.editor, {100, 100, 300, 300});
     f.add(2, f.viewer, {200, 100, 300, 300}).refusesWrites = true;
@@ -268,7 +309,8 @@ TEST(WindowStackRotation, ARefusedRaiseIsLoggedAndTheApplicationStillActivated) 
     EXPECT_EQ(f.logLines(), QStringList{"Raise failed for pid=200 wid=2 err=3"});
 }
 
-TEST(WindowStackRotation, FindsTheWindowByFrameWithinTwoPointsOrTheOnlyOne) {
+TEST(WindowStackRotation, FindsTheWindowByFrameWithinTwoPointsOrTheOnlyOne)
+{
     struct Case {
         double offset;
         int windows;
@@ -277,7 +319,8 @@ TEST(WindowStackRotation, FindsTheWindowByFrameWithinTwoPointsOrTheOnlyOne) {
     for (const Case& c : {Case{1.9, 2, true}, Case{2.0, 2, false}, Case{2.0, 1, true}}) {
         StackFixture f;
         f.add(1, f.viewer, {100, 100, 300, 300});
-        if (c.windows == 2) f.add(2, f.viewer, {500, 100, 300, 300});
+        if (c.windows == 2)
+            f.add(2, f.viewer, {500, 100, 300, 300});
         WindowEntry entry;
         entry.pid = f.viewer;
         entry.bounds = QRectF(100 + c.offset, 100, 300, 300);
@@ -285,7 +328,8 @@ TEST(WindowStackRotation, FindsTheWindowByFrameWithinTwoPointsOrTheOnlyOne) {
     }
 }
 
-TEST(WindowBrowsing, StepsFromTheFirstShownWindowAndRestoresMinimizedOnes) {
+TEST(WindowBrowsing, StepsFromTheFirstShownWindowAndRestoresMinimizedOnes)
+{
     struct Case {
         const char* name;
         bool allMinimized;
@@ -296,9 +340,24 @@ TEST(WindowBrowsing, StepsFromTheFirstShownWindowAndRestoresMinimizedOnes) {
     };
     const QList<Case> cases = {
         {"RightFromFrontSelectsNext", false, +1, 3, {"dismiss overlay 250", "raise 4", "activate 200"}, {}},
-        {"LeftFromFrontSelectsLastMinimized", false, -1, 1, {"dismiss overlay none", "restore 2"}, {"raise 2", "activate 200"}},
-        {"AllMinimizedRightSelectsSecond", true, +1, 1, {"dismiss overlay none", "restore 2"}, {"raise 2", "activate 200"}},
-        {"AllMinimizedLeftSelectsLast", true, -1, 1, {"dismiss overlay none", "restore 2"}, {"raise 2", "activate 200"}},
+        {"LeftFromFrontSelectsLastMinimized",
+         false,
+         -1,
+         1,
+         {"dismiss overlay none", "restore 2"},
+         {"raise 2", "activate 200"}},
+        {"AllMinimizedRightSelectsSecond",
+         true,
+         +1,
+         1,
+         {"dismiss overlay none", "restore 2"},
+         {"raise 2", "activate 200"}},
+        {"AllMinimizedLeftSelectsLast",
+         true,
+         -1,
+         1,
+         {"dismiss overlay none", "restore 2"},
+         {"raise 2", "activate 200"}},
     };
     for (const Case& c : cases) {
         StackFixture f;
@@ -320,7 +379,8 @@ TEST(WindowBrowsing, StepsFromTheFirstShownWindowAndRestoresMinimizedOnes) {
     }
 }
 
-TEST(WindowBrowsing, FewerThanTwoEntriesShowNothingAndNoX11IsLogged) {
+TEST(WindowBrowsing, FewerThanTwoEntriesShowNothingAndNoX11IsLogged)
+{
     StackFixture f;
     f.add(1, f.editor, {100, 100, 300, 300}, "A");
     f.manager.browseRight({50, 50});
@@ -332,8 +392,10 @@ TEST(WindowBrowsing, FewerThanTwoEntriesShowNothingAndNoX11IsLogged) {
     f.manager.rotateStackDown({50, 50});
     f.advance(300);
     EXPECT_TRUE(f.take().isEmpty());
-    EXPECT_EQ(f.logLines(), (QStringList{"Browse Windows Right: window management needs an X11 session; nothing done",
-                                         "Rotate Window Stack Down: window management needs an X11 session; nothing done"}));
+    EXPECT_EQ(
+        f.logLines(),
+        (QStringList{"Browse Windows Right: window management needs an X11 session; nothing done",
+                     "Rotate Window Stack Down: window management needs an X11 session; nothing done"}));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/sim/SimPlatform.h"
+#include "platform/windowserver/sim/SimWindowWorld.h"
 #include "support/TempRoot.h"
 #include "windows/WindowAccess.h"
-#include "platform/windowserver/sim/SimWindowWorld.h"
 
 #include <chrono>
 
@@ -13,7 +13,8 @@ struct WindowWorldFixture : SimFixture {
     static constexpr pid_t editor = 100;
     static constexpr pid_t viewer = 200;
 
-    WindowWorldFixture() {
+    WindowWorldFixture()
+    {
         sim->screens.list = {
             {QRectF(0, 0, 1000, 800), 1.0, true, QRectF(0, 25, 1000, 775)},
             {QRectF(1000, 0, 800, 600), 1.0, false, QRectF(1000, 0, 800, 600)},
@@ -24,7 +25,8 @@ struct WindowWorldFixture : SimFixture {
     }
 
     SimWindowWorld& world() { return sim->windows; }
-    SimWindowWorld::Window& add(quint32 number, pid_t pid, QRectF frame, QString title = QString()) {
+    SimWindowWorld::Window& add(quint32 number, pid_t pid, QRectF frame, QString title = QString())
+    {
         SimWindowWorld::Window w;
         w.number = number;
         w.pid = pid;
@@ -36,10 +38,13 @@ struct WindowWorldFixture : SimFixture {
     QRectF frameOf(quint32 number) { return world().window(number)->frame; }
     void advance(int ms) { sim->scheduler.advance(std::chrono::milliseconds(ms)); }
 
-    WindowActionLog log{sim->systemLog, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("ButtonActions")};
-    QStringList logLines() {
+    WindowActionLog log{sim->systemLog, QStringLiteral("com.tervalin.Tervalin"),
+                        QStringLiteral("ButtonActions")};
+    QStringList logLines()
+    {
         QStringList out;
-        for (const SystemLogEntry& e : sim->systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {})) {
+        for (const SystemLogEntry& e :
+             sim->systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {})) {
             out << e.message;
         }
         return out;

@@ -116,7 +116,8 @@ QString keyCodeName(quint16 keyCode)
 {
     const auto& table = names();
     const auto it = table.find(keyCode);
-    if (it == table.end()) return QCoreApplication::translate(kContext, "Key %1").arg(keyCode);
+    if (it == table.end())
+        return QCoreApplication::translate(kContext, "Key %1").arg(keyCode);
     const KeyName& name = it->second;
     return name.isWord ? QCoreApplication::translate(kContext, name.text) : QString::fromUtf8(name.text);
 }

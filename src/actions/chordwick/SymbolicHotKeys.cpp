@@ -10,10 +10,9 @@
 
 namespace {
 
-constexpr std::array<qint32, 51> kHotKeyNumbers = {12, 7,  8,  9,  10, 11, 27, 13, 51, 57, 28, 29, 30,
-                                                   31, 15, 19, 17, 23, 25, 26, 21, 59, 52, 32, 34, 33,
-                                                   35, 36, 37, 62, 63, 75, 76, 79, 80, 81, 82, 83, 84,
-                                                   85, 86, 50, 60, 61, 64, 65, 73, 70, 98, 53, 54};
+constexpr std::array<qint32, 51> kHotKeyNumbers = {
+    12, 7,  8,  9,  10, 11, 27, 13, 51, 57, 28, 29, 30, 31, 15, 19, 17, 23, 25, 26, 21, 59, 52, 32, 34, 33,
+    35, 36, 37, 62, 63, 75, 76, 79, 80, 81, 82, 83, 84, 85, 86, 50, 60, 61, 64, 65, 73, 70, 98, 53, 54};
 
 // The desktop function each hot key stands for, where the desktop has one.
 struct HotKeyFunction {
@@ -35,24 +34,31 @@ constexpr HotKeyFunction kHotKeyFunctions[] = {
 
 }  // namespace
 
-std::optional<SymbolicHotKey> symbolicHotKeyFromRawValue(qint32 raw) {
-    if (std::find(kHotKeyNumbers.begin(), kHotKeyNumbers.end(), raw) == kHotKeyNumbers.end()) return std::nullopt;
+std::optional<SymbolicHotKey> symbolicHotKeyFromRawValue(qint32 raw)
+{
+    if (std::find(kHotKeyNumbers.begin(), kHotKeyNumbers.end(), raw) == kHotKeyNumbers.end())
+        return std::nullopt;
     return SymbolicHotKey(raw);
 }
 
-std::optional<SystemDefinedKey> systemDefinedKeyFromRawValue(int raw) {
-    if (raw < 0 || raw > int(SystemDefinedKey::illuminationToggle)) return std::nullopt;
+std::optional<SystemDefinedKey> systemDefinedKeyFromRawValue(int raw)
+{
+    if (raw < 0 || raw > int(SystemDefinedKey::illuminationToggle))
+        return std::nullopt;
     return SystemDefinedKey(raw);
 }
 
-Status postSymbolicHotKey(DesktopActions& desktop, SymbolicHotKey hotKey) {
+Status postSymbolicHotKey(DesktopActions& desktop, SymbolicHotKey hotKey)
+{
     for (const HotKeyFunction& function : kHotKeyFunctions) {
-        if (function.hotKey == hotKey) return desktop.perform(function.action);
+        if (function.hotKey == hotKey)
+            return desktop.perform(function.action);
     }
     return Status::failure(QStringLiteral("hot key %1 has no function on this desktop").arg(qint32(hotKey)));
 }
 
-void postSystemDefinedKey(EventTaps& taps, SystemDefinedKey key) {
+void postSystemDefinedKey(EventTaps& taps, SystemDefinedKey key)
+{
     for (const bool down : {true, false}) {
         InputEvent event = makeSystemDefinedKeyEvent(int(key), down);
         event.setUserData(OwnEventMarker::keystroke);

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-GestureIndicatorView::GestureIndicatorView(double side, const GestureIndicatorViewModel& model, Icons icons, QWidget* parent)
+GestureIndicatorView::GestureIndicatorView(double side, const GestureIndicatorViewModel& model, Icons icons,
+                                           QWidget* parent)
     : QWidget(parent), m_side(side), m_model(model), m_icons(std::move(icons))
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -39,7 +40,8 @@ void GestureIndicatorView::paintEvent(QPaintEvent*)
     p.drawEllipse(c, 14, 14);
 
     // Arrows between the ring and the icons, pointing outward.
-    const double opacities[4] = {m_model.topOpacity(), m_model.bottomOpacity(), m_model.leftOpacity(), m_model.rightOpacity()};
+    const double opacities[4] = {m_model.topOpacity(), m_model.bottomOpacity(), m_model.leftOpacity(),
+                                 m_model.rightOpacity()};
     const double angles[4] = {0, 180, 270, 90};  // rotation of an upward arrow
     for (int i = 0; i < 4; ++i) {
         p.save();
@@ -60,14 +62,17 @@ void GestureIndicatorView::paintEvent(QPaintEvent*)
     // Action icons: white, 24 points, on a 32-point disc of 70% black.
     const QPointF places[4] = {{0, -kIconSpacing}, {0, kIconSpacing}, {-kIconSpacing, 0}, {kIconSpacing, 0}};
     for (int i = 0; i < 4; ++i) {
-        if (!m_icons[i]) continue;
+        if (!m_icons[i])
+            continue;
         const QPointF at = c + places[i];
         p.setOpacity(1);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 178));
         p.drawEllipse(at, 16, 16);
-        if (m_icons[i]->isNull()) continue;
-        QImage icon = m_icons[i]->scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        if (m_icons[i]->isNull())
+            continue;
+        QImage icon = m_icons[i]
+                          ->scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter tint(&icon);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);

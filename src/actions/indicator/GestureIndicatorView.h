@@ -20,7 +20,8 @@ public:
     using Icons = std::array<std::optional<QImage>, 4>;
     static constexpr double kIconSpacing = 52;
 
-    GestureIndicatorView(double side, const GestureIndicatorViewModel& model, Icons icons, QWidget* parent = nullptr);
+    GestureIndicatorView(double side, const GestureIndicatorViewModel& model, Icons icons,
+                         QWidget* parent = nullptr);
 
     double side() const { return m_side; }
 

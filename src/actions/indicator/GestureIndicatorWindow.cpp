@@ -9,9 +9,9 @@
 GestureIndicatorWindow::GestureIndicatorWindow(const Preferences& preferences, IconLookup icons)
     : m_preferences(preferences), m_icons(std::move(icons)), m_window(std::make_unique<QWidget>())
 {
-    m_window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                             | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus
-                             | Qt::X11BypassWindowManagerHint);
+    m_window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                             Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
+                             Qt::X11BypassWindowManagerHint);
     m_window->setAttribute(Qt::WA_TranslucentBackground);
     m_window->setAttribute(Qt::WA_ShowWithoutActivating);
     m_window->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -21,23 +21,28 @@ GestureIndicatorWindow::GestureIndicatorWindow(const Preferences& preferences, I
 
 GestureIndicatorWindow::~GestureIndicatorWindow() = default;
 
-GestureIndicatorView::Icons GestureIndicatorWindow::iconsFor(const std::optional<MappingAction>& gesture) const
+GestureIndicatorView::Icons
+GestureIndicatorWindow::iconsFor(const std::optional<MappingAction>& gesture) const
 {
     GestureIndicatorView::Icons icons;
-    if (!gesture) return icons;
+    if (!gesture)
+        return icons;
     std::optional<DirectionalGestureActions> actions;
     if (gesture->kind() == MappingAction::Kind::customGesture) {
         if (std::optional<CustomGestureConfig> config = findCustomGesture(m_preferences, gesture->text()))
             actions = config->actions();
     } else if (gesture->isSimpleAction()) {
-        if (std::optional<BuiltInGestureDefinition> definition = builtInGestureDefinition(gesture->simpleActionValue()))
+        if (std::optional<BuiltInGestureDefinition> definition =
+                builtInGestureDefinition(gesture->simpleActionValue()))
             actions = definition->actions();
     }
-    if (!actions) return icons;
+    if (!actions)
+        return icons;
     const std::optional<MappingAction>* directions[4] = {&actions->topAction, &actions->bottomAction,
                                                          &actions->leftAction, &actions->rightAction};
     for (int i = 0; i < 4; ++i)
-        if (*directions[i]) icons[i] = m_icons ? m_icons(**directions[i]) : QImage();
+        if (*directions[i])
+            icons[i] = m_icons ? m_icons(**directions[i]) : QImage();
     return icons;
 }
 
@@ -61,7 +66,10 @@ void GestureIndicatorWindow::show(const std::optional<MappingAction>& gesture, Q
     m_window->raise();
 }
 
-void GestureIndicatorWindow::highlightDirection(double dx, double dy) { m_model.highlightDirection(dx, dy); }
+void GestureIndicatorWindow::highlightDirection(double dx, double dy)
+{
+    m_model.highlightDirection(dx, dy);
+}
 
 void GestureIndicatorWindow::hide()
 {
@@ -69,7 +77,8 @@ void GestureIndicatorWindow::hide()
         hideNow();
         return;
     }
-    QMetaObject::invokeMethod(m_window.get(), [this] { hideNow(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_window.get(), [this] { hideNow(); }, Qt::BlockingQueuedConnection);
 }
 
 void GestureIndicatorWindow::hideNow()

@@ -55,7 +55,8 @@ qsizetype Decoder::decodeOneOf(std::span<const QLatin1StringView> texts)
     QStringList choices;
     for (QLatin1StringView choice : texts)
         choices.append(choice);
-    failDataCorrupted(DecodingError::tr("\"%1\" is not one of %2").arg(text, choices.join(QStringLiteral(", "))));
+    failDataCorrupted(
+        DecodingError::tr("\"%1\" is not one of %2").arg(text, choices.join(QStringLiteral(", "))));
     return -1;
 }
 
@@ -93,9 +94,9 @@ qint64 JsonCoding<qint64>::decode(Decoder& decoder)
         decoder.failTypeMismatch(CodingTypeName::Int);
     } else {
         const std::string_view text = decoder.json().numberText();
-        decoder.failDataCorrupted(DecodingError::tr("Number %1 does not fit in %2")
-                                      .arg(QString::fromLatin1(text.data(), qsizetype(text.size())),
-                                           QString(CodingTypeName::Int)));
+        decoder.failDataCorrupted(
+            DecodingError::tr("Number %1 does not fit in %2")
+                .arg(QString::fromLatin1(text.data(), qsizetype(text.size())), QString(CodingTypeName::Int)));
     }
     return 0;
 }
@@ -107,9 +108,9 @@ Decimal JsonCoding<Decimal>::decode(Decoder& decoder)
     if (const std::optional<Decimal> value = decoder.json().toDecimal())
         return *value;
     const std::string_view text = decoder.json().numberText();
-    decoder.failDataCorrupted(DecodingError::tr("Number %1 does not fit in %2")
-                                  .arg(QString::fromLatin1(text.data(), qsizetype(text.size())),
-                                       QString(CodingTypeName::Decimal)));
+    decoder.failDataCorrupted(
+        DecodingError::tr("Number %1 does not fit in %2")
+            .arg(QString::fromLatin1(text.data(), qsizetype(text.size())), QString(CodingTypeName::Decimal)));
     return {};
 }
 

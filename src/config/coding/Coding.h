@@ -56,7 +56,7 @@ inline constexpr QLatin1StringView Decimal("Decimal");
 inline constexpr QLatin1StringView String("String");
 inline constexpr QLatin1StringView Array("Array");
 inline constexpr QLatin1StringView Dictionary("Dictionary");
-} // namespace CodingTypeName
+}  // namespace CodingTypeName
 
 // The coding of a value type that is not a record; specialised below for the primitives.
 template <class T>
@@ -79,8 +79,7 @@ public:
     // The value and the state must outlive the decoder.
     Decoder(const JsonValue& value, CodingPath path, DecodingState& state)
         : m_value(&value), m_path(std::move(path)), m_state(&state)
-    {
-    }
+    {}
 
     const JsonValue& json() const { return *m_value; }
     const CodingPath& codingPath() const { return m_path; }
@@ -158,20 +157,27 @@ public:
 
 private:
     friend class Decoder;
-    KeyedDecoder(Decoder decoder, const JsonObject* object) : m_decoder(std::move(decoder)), m_object(object) {}
+    KeyedDecoder(Decoder decoder, const JsonObject* object) : m_decoder(std::move(decoder)), m_object(object)
+    {}
 
     Decoder m_decoder;
-    const JsonObject* m_object; // null when the value was not an object
+    const JsonObject* m_object;  // null when the value was not an object
 };
 
 template <class T>
-concept DecodableRecord = requires(Decoder& decoder) {
-    { T::decode(decoder) } -> std::same_as<T>;
+concept DecodableRecord = requires(Decoder& decoder)
+{
+    {
+        T::decode(decoder)
+        } -> std::same_as<T>;
 };
 
 template <class T>
-concept EncodableRecord = requires(const T& value) {
-    { value.toJson() } -> std::convertible_to<JsonValue>;
+concept EncodableRecord = requires(const T& value)
+{
+    {
+        value.toJson()
+        } -> std::convertible_to<JsonValue>;
 };
 
 template <class T>
@@ -361,5 +367,8 @@ struct JsonCoding<std::optional<T>> {
         return value;
     }
 
-    static JsonValue encode(const std::optional<T>& value) { return value ? encodeJson(*value) : JsonValue(); }
+    static JsonValue encode(const std::optional<T>& value)
+    {
+        return value ? encodeJson(*value) : JsonValue();
+    }
 };

@@ -67,8 +67,7 @@ public:
 private:
     DecodingError(Kind kind, QString detail, CodingPath path)
         : m_kind(kind), m_detail(std::move(detail)), m_path(std::move(path))
-    {
-    }
+    {}
 
     Kind m_kind;
     QString m_detail;

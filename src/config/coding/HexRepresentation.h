@@ -67,8 +67,8 @@ struct HexRepresentation {
         using Magnitude = std::make_unsigned_t<T>;
         const bool negative = value < 0;
         const Magnitude magnitude = negative ? Magnitude(0) - Magnitude(value) : Magnitude(value);
-        return (negative ? QStringLiteral("0x-") : QStringLiteral("0x"))
-            + QString::number(quint64(magnitude), 16);
+        return (negative ? QStringLiteral("0x-") : QStringLiteral("0x")) +
+               QString::number(quint64(magnitude), 16);
     }
 
     static HexRepresentation decode(Decoder& decoder)

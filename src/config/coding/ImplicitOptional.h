@@ -44,8 +44,10 @@ public:
     // Folds a later value over this one: nothing changes when the later one is absent;
     // otherwise this one becomes present (from the empty T when it was absent) and T's own
     // merge applies the later fields.
-    void merge(const ImplicitOptional& later)
-        requires requires(T& merged, const T& other) { merged.merge(other); }
+    void merge(const ImplicitOptional& later) requires requires(T& merged, const T& other)
+    {
+        merged.merge(other);
+    }
     {
         if (later.m_value)
             edit().merge(*later.m_value);

@@ -18,7 +18,7 @@ std::optional<quint64> unsignedValue(const Decimal& number)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 quint64 decodeUnsigned(Decoder& decoder, quint64 max, QLatin1StringView typeName)
 {
@@ -34,7 +34,8 @@ quint64 decodeUnsigned(Decoder& decoder, quint64 max, QLatin1StringView typeName
             return *value;
     }
     const std::string_view text = decoder.json().numberText();
-    decoder.failDataCorrupted(DecodingError::tr("Number %1 does not fit in %2")
-                                  .arg(QString::fromLatin1(text.data(), qsizetype(text.size())), QString(typeName)));
+    decoder.failDataCorrupted(
+        DecodingError::tr("Number %1 does not fit in %2")
+            .arg(QString::fromLatin1(text.data(), qsizetype(text.size())), QString(typeName)));
     return 0;
 }

@@ -17,7 +17,7 @@ namespace UnsignedTypeName {
 inline constexpr QLatin1StringView UInt16("UInt16");
 inline constexpr QLatin1StringView UInt32("UInt32");
 inline constexpr QLatin1StringView UInt64("UInt64");
-} // namespace UnsignedTypeName
+}  // namespace UnsignedTypeName
 
 inline quint16 decodeUInt16(Decoder& decoder)
 {

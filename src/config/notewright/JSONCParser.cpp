@@ -12,7 +12,7 @@ constexpr quint8 code(Case kind)
     return quint8(kind);
 }
 
-} // namespace
+}  // namespace
 
 const JSONCScanner::Token& JSONCParser::nextToken()
 {
@@ -121,7 +121,7 @@ quint32 JSONCParser::parseObject(int depth)
     quint32 members = 0;
 
     auto readMember = [&] {
-        parseValue(depth + 1); // the name
+        parseValue(depth + 1);  // the name
         const Token& colon = m_scanner.token();
         if (colon.kind != Kind::colon)
             throw ParsingError::unexpectedToken(colon.kind, Kind::colon, colon.loc);

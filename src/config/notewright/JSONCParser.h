@@ -52,7 +52,7 @@ private:
     };
     struct Node {
         Position open;
-        Position close; // containers only
+        Position close;  // containers only
         // The node after this one's subtree: its next sibling, when it has one.
         quint32 next = 0;
         // Elements, or names and values of members (two nodes each).
@@ -105,6 +105,6 @@ private:
 };
 
 struct JSONCParser::Member {
-    Value name; // always the string case
+    Value name;  // always the string case
     Value value;
 };

@@ -28,26 +28,41 @@ bool isDigit(char32_t c)
     return c >= '0' && c <= '9';
 }
 
-} // namespace
+}  // namespace
 
 QString JSONCScanner::Token::describe(Kind kind)
 {
     switch (kind) {
-    case Kind::unknown: return QStringLiteral("an unknown token");
-    case Kind::leftBrace: return QStringLiteral("'{'");
-    case Kind::rightBrace: return QStringLiteral("'}'");
-    case Kind::leftBracket: return QStringLiteral("'['");
-    case Kind::rightBracket: return QStringLiteral("']'");
-    case Kind::comma: return QStringLiteral("','");
-    case Kind::colon: return QStringLiteral("':'");
-    case Kind::nullLiteral: return QStringLiteral("null");
-    case Kind::trueLiteral: return QStringLiteral("true");
-    case Kind::falseLiteral: return QStringLiteral("false");
-    case Kind::string: return QStringLiteral("a string");
-    case Kind::numeric: return QStringLiteral("a number");
-    case Kind::lineComment: return QStringLiteral("a line comment");
-    case Kind::blockComment: return QStringLiteral("a block comment");
-    case Kind::eof: return QStringLiteral("the end of the text");
+    case Kind::unknown:
+        return QStringLiteral("an unknown token");
+    case Kind::leftBrace:
+        return QStringLiteral("'{'");
+    case Kind::rightBrace:
+        return QStringLiteral("'}'");
+    case Kind::leftBracket:
+        return QStringLiteral("'['");
+    case Kind::rightBracket:
+        return QStringLiteral("']'");
+    case Kind::comma:
+        return QStringLiteral("','");
+    case Kind::colon:
+        return QStringLiteral("':'");
+    case Kind::nullLiteral:
+        return QStringLiteral("null");
+    case Kind::trueLiteral:
+        return QStringLiteral("true");
+    case Kind::falseLiteral:
+        return QStringLiteral("false");
+    case Kind::string:
+        return QStringLiteral("a string");
+    case Kind::numeric:
+        return QStringLiteral("a number");
+    case Kind::lineComment:
+        return QStringLiteral("a line comment");
+    case Kind::blockComment:
+        return QStringLiteral("a block comment");
+    case Kind::eof:
+        return QStringLiteral("the end of the text");
     }
     return {};
 }
@@ -101,17 +116,39 @@ const JSONCScanner::Token& JSONCScanner::scan()
         setToken(kind);
     };
     switch (c) {
-    case '{': single(Token::Kind::leftBrace); break;
-    case '}': single(Token::Kind::rightBrace); break;
-    case '[': single(Token::Kind::leftBracket); break;
-    case ']': single(Token::Kind::rightBracket); break;
-    case ':': single(Token::Kind::colon); break;
-    case ',': single(Token::Kind::comma); break;
-    case 'n': scanKeyword("null", Token::Kind::nullLiteral); break;
-    case 't': scanKeyword("true", Token::Kind::trueLiteral); break;
-    case 'f': scanKeyword("false", Token::Kind::falseLiteral); break;
-    case '"': scanString(); break;
-    case '/': scanComment(); break;
+    case '{':
+        single(Token::Kind::leftBrace);
+        break;
+    case '}':
+        single(Token::Kind::rightBrace);
+        break;
+    case '[':
+        single(Token::Kind::leftBracket);
+        break;
+    case ']':
+        single(Token::Kind::rightBracket);
+        break;
+    case ':':
+        single(Token::Kind::colon);
+        break;
+    case ',':
+        single(Token::Kind::comma);
+        break;
+    case 'n':
+        scanKeyword("null", Token::Kind::nullLiteral);
+        break;
+    case 't':
+        scanKeyword("true", Token::Kind::trueLiteral);
+        break;
+    case 'f':
+        scanKeyword("false", Token::Kind::falseLiteral);
+        break;
+    case '"':
+        scanString();
+        break;
+    case '/':
+        scanComment();
+        break;
     default:
         if (c == '-' || isDigit(char32_t(c))) {
             scanNumber();
@@ -131,8 +168,8 @@ void JSONCScanner::scanKeyword(std::string_view word, Token::Kind kind)
     m_scanner.advance(qsizetype(word.size()));
     if (read != word) {
         throw ParsingError::unexpectedInput(QString::fromUtf8(read.data(), qsizetype(read.size())),
-            QString::fromLatin1(word.data(), qsizetype(word.size())),
-            {m_startIndex, m_scanner.currentIndex()});
+                                            QString::fromLatin1(word.data(), qsizetype(word.size())),
+                                            {m_startIndex, m_scanner.currentIndex()});
     }
     setToken(kind);
 }
@@ -140,7 +177,7 @@ void JSONCScanner::scanKeyword(std::string_view word, Token::Kind kind)
 void JSONCScanner::scanString()
 {
     const std::string_view text = m_scanner.m_text;
-    ++m_scanner.m_byte; // the opening quote
+    ++m_scanner.m_byte;  // the opening quote
     for (;;) {
         // The plain run of the string in one go; only continuation bytes change the count
         // of characters.
@@ -164,7 +201,14 @@ void JSONCScanner::scanString()
         if (c == '\\') {
             const char32_t e = take();
             switch (e) {
-            case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+            case '"':
+            case '\\':
+            case '/':
+            case 'b':
+            case 'f':
+            case 'n':
+            case 'r':
+            case 't':
                 break;
             case 'u':
                 // The four digits are the strict reader's to check.
@@ -184,11 +228,13 @@ void JSONCScanner::scanString()
 void JSONCScanner::scanComment()
 {
     const std::string_view text = m_scanner.m_text;
-    ++m_scanner.m_byte; // the slash
+    ++m_scanner.m_byte;  // the slash
     const char32_t c = take();
     if (c == '/') {
-        const void* lineFeed = std::memchr(text.data() + m_scanner.m_byte, '\n', text.size() - m_scanner.m_byte);
-        const std::size_t end = lineFeed ? std::size_t(static_cast<const char*>(lineFeed) - text.data()) : text.size();
+        const void* lineFeed =
+            std::memchr(text.data() + m_scanner.m_byte, '\n', text.size() - m_scanner.m_byte);
+        const std::size_t end =
+            lineFeed ? std::size_t(static_cast<const char*>(lineFeed) - text.data()) : text.size();
         for (std::size_t i = m_scanner.m_byte; i < end; ++i)
             m_scanner.m_continuations += isContinuation(text[i]);
         m_scanner.m_byte = end;
@@ -223,9 +269,7 @@ void JSONCScanner::scanDigits()
 void JSONCScanner::scanNumber()
 {
     const std::string_view text = m_scanner.m_text;
-    auto next = [&]() -> char {
-        return m_scanner.m_byte < text.size() ? text[m_scanner.m_byte] : '\0';
-    };
+    auto next = [&]() -> char { return m_scanner.m_byte < text.size() ? text[m_scanner.m_byte] : '\0'; };
     if (next() == '-')
         ++m_scanner.m_byte;
     const char32_t d = take();

@@ -32,12 +32,11 @@ void locate(std::string_view text, qsizetype position, int& line, int& column)
     }
 }
 
-} // namespace
+}  // namespace
 
 Notewright::Notewright(QByteArray original, JSONCParser parser)
     : m_parser(std::move(parser)), m_original(std::move(original))
-{
-}
+{}
 
 Result<Notewright, ParsingError> Notewright::read(QByteArray utf8)
 {
@@ -118,7 +117,8 @@ Result<JsonValue, Notewright::ReadError> Notewright::readJson(const QByteArray& 
         offset += cut.length;
     }
     // Worded like the reader's own errors; the caller says that the JSON is invalid.
-    return ReadError{QStringLiteral("%1 at %2")
-                         .arg(strictError.reason, JsonParser::describePosition(view(reader->original()), offset)),
-                     std::nullopt};
+    return ReadError{
+        QStringLiteral("%1 at %2")
+            .arg(strictError.reason, JsonParser::describePosition(view(reader->original()), offset)),
+        std::nullopt};
 }

@@ -35,7 +35,7 @@ QString describeCharacter(char32_t c)
     return QStringLiteral("'%1' (%2)").arg(QString::fromUcs4(&c, 1), code);
 }
 
-} // namespace
+}  // namespace
 
 ParsingError ParsingError::unexpectedEOF(TextRange loc)
 {
@@ -140,12 +140,10 @@ QString ParsingError::message() const
         what = QStringLiteral("A value was expected, but found %1").arg(Token::describe(got));
         break;
     case Case::memberNameExpected:
-        what = QStringLiteral("A member name in quotes was expected, but found %1")
-                   .arg(Token::describe(got));
+        what = QStringLiteral("A member name in quotes was expected, but found %1").arg(Token::describe(got));
         break;
     case Case::nestingTooDeep:
-        what = QStringLiteral("Arrays and objects are nested more than %1 deep")
-                   .arg(JSONCParser::MaxDepth);
+        what = QStringLiteral("Arrays and objects are nested more than %1 deep").arg(JSONCParser::MaxDepth);
         break;
     case Case::invalidUTF8:
         what = QStringLiteral("The text is not valid UTF-8");

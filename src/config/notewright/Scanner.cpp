@@ -17,7 +17,7 @@ std::size_t sequenceLength(unsigned char lead)
     return 4;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t Scanner::bytesFor(qsizetype count) const
 {
@@ -57,8 +57,8 @@ std::string_view Scanner::lookahead(qsizetype count) const
 
 TextRange Scanner::endRange() const
 {
-    const std::size_t restContinuations
-        = m_text.size() - m_byte - utf8::countCharacters(m_text.substr(m_byte));
+    const std::size_t restContinuations =
+        m_text.size() - m_byte - utf8::countCharacters(m_text.substr(m_byte));
     const auto end = qsizetype(m_text.size() - m_continuations - restContinuations);
     return {end, end};
 }

@@ -31,7 +31,7 @@ QString distanceFormat(Kind kind)
     }
 }
 
-} // namespace
+}  // namespace
 
 QString MappingAction::description(const Preferences& preferences) const
 {

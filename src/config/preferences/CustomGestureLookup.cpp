@@ -7,7 +7,8 @@ QList<CustomGestureConfig> storedCustomGestures(const Preferences& preferences)
     const std::optional<QVariant> stored = preferences.object(QString(PreferenceKeys::customGestures.name));
     if (!stored)
         return {};
-    return PreferenceCoding<QList<CustomGestureConfig>>::fromStored(*stored).value_or(QList<CustomGestureConfig>());
+    return PreferenceCoding<QList<CustomGestureConfig>>::fromStored(*stored).value_or(
+        QList<CustomGestureConfig>());
 }
 
 std::optional<CustomGestureConfig> findCustomGesture(const Preferences& preferences, const QString& id)

@@ -4,7 +4,6 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/paths/Paths.h"
 
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -41,10 +40,10 @@ std::optional<QStringList> PreferenceCoding<QStringList>::fromStored(const QVari
 
 PreferenceStore::PreferenceStore(Preferences& preferences, const Paths& paths, const AppInfo& appInfo)
     : m_preferences(&preferences), m_paths(&paths), m_appInfo(&appInfo)
-{
-}
+{}
 
-void PreferenceStore::createKey(QLatin1StringView name, const std::function<std::optional<QVariant>()>& storedDefault)
+void PreferenceStore::createKey(QLatin1StringView name,
+                                const std::function<std::optional<QVariant>()>& storedDefault)
 {
     // Held while the default is computed, so a concurrent first use waits for the folder to
     // exist and for the registration instead of reading an unregistered key.
@@ -93,10 +92,12 @@ std::optional<QString> createFolder(const QString& path)
     return QString::fromStdString(error.message());
 }
 
-QString defaultFolder(const Paths& paths, const AppInfo& appInfo, const QString& component, const char* failureMessage)
+QString defaultFolder(const Paths& paths, const AppInfo& appInfo, const QString& component,
+                      const char* failureMessage)
 {
     if (!paths.dataFolder().isEmpty()) {
-        const QString folder = applicationSupportFolder(paths, AppInfoManager(appInfo).appName()) + QLatin1Char('/') + component;
+        const QString folder =
+            applicationSupportFolder(paths, AppInfoManager(appInfo).appName()) + QLatin1Char('/') + component;
         if (const std::optional<QString> error = createFolder(folder)) {
             const QByteArray line = QByteArray(failureMessage) + error->toUtf8() + '\n';
             std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
@@ -120,14 +121,16 @@ QString defaultFolder(const Paths& paths, const AppInfo& appInfo, const QString&
     return folder;
 }
 
-} // namespace
+}  // namespace
 
 QString defaultScreenshotFolderPath(const Paths& paths, const AppInfo& appInfo)
 {
-    return defaultFolder(paths, appInfo, QStringLiteral("Screenshots"), "Failed to create default screenshot directory: ");
+    return defaultFolder(paths, appInfo, QStringLiteral("Screenshots"),
+                         "Failed to create default screenshot directory: ");
 }
 
 QString defaultClipboardFolderPath(const Paths& paths, const AppInfo& appInfo)
 {
-    return defaultFolder(paths, appInfo, QStringLiteral("Clipboard"), "Failed to create default clipboard directory: ");
+    return defaultFolder(paths, appInfo, QStringLiteral("Clipboard"),
+                         "Failed to create default clipboard directory: ");
 }

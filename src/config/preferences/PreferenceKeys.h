@@ -71,9 +71,14 @@ struct PreferenceCoding<std::optional<T>> {
 
 // A record stored as the text of its compact JSON.
 template <class T>
-concept PreferenceRecord = requires(const T& record, const QString& text) {
-    { record.preferenceValue() } -> std::same_as<QString>;
-    { T::fromPreferenceValue(text) } -> std::same_as<std::optional<T>>;
+concept PreferenceRecord = requires(const T& record, const QString& text)
+{
+    {
+        record.preferenceValue()
+        } -> std::same_as<QString>;
+    {
+        T::fromPreferenceValue(text)
+        } -> std::same_as<std::optional<T>>;
 };
 
 template <PreferenceRecord T>
@@ -146,44 +151,58 @@ namespace PreferenceKeys {
 // Whether the status item is shown in the menu bar.
 inline const PreferenceKey<bool> showInMenuBar{QLatin1StringView("showInMenuBar"), true};
 // Events that other processes post pass the event pipeline untransformed.
-inline const PreferenceKey<bool> bypassEventsFromOtherApplications{QLatin1StringView("bypassEventsFromOtherApplications"), false};
+inline const PreferenceKey<bool> bypassEventsFromOtherApplications{
+    QLatin1StringView("bypassEventsFromOtherApplications"), false};
 // Per-input detail lines in the debug log.
 inline const PreferenceKey<bool> detailedLoggingOn{QLatin1StringView("detailedLoggingOn"), false};
 // The user's custom gestures, in the order of creation.
-inline const PreferenceKey<QList<CustomGestureConfig>> customGestures{QLatin1StringView("customGestures"), {}};
+inline const PreferenceKey<QList<CustomGestureConfig>> customGestures{QLatin1StringView("customGestures"),
+                                                                      {}};
 // Switches the out-of-date mode on.
 inline const PreferenceKey<bool> forceOutOfDateMode{QLatin1StringView("forceOutOfDateMode"), false};
 // The raw value of the chosen translation provider.
-inline const PreferenceKey<QString> translationProvider{QLatin1StringView("translationProvider"), QStringLiteral("apple")};
+inline const PreferenceKey<QString> translationProvider{QLatin1StringView("translationProvider"),
+                                                        QStringLiteral("apple")};
 // The id of the chosen target-language option.
-inline const PreferenceKey<QString> translationTargetLanguage{QLatin1StringView("translationTargetLanguage"), QString()};
+inline const PreferenceKey<QString> translationTargetLanguage{QLatin1StringView("translationTargetLanguage"),
+                                                              QString()};
 // Model overrides per translation provider; empty means the provider's built-in model.
-inline const PreferenceKey<QString> translationModelChatGPT{QLatin1StringView("translationModelChatGPT"), QString()};
-inline const PreferenceKey<QString> translationModelGemini{QLatin1StringView("translationModelGemini"), QString()};
-inline const PreferenceKey<QString> translationModelClaude{QLatin1StringView("translationModelClaude"), QString()};
-inline const PreferenceKey<QString> translationModelOpenRouter{QLatin1StringView("translationModelOpenRouter"), QString()};
+inline const PreferenceKey<QString> translationModelChatGPT{QLatin1StringView("translationModelChatGPT"),
+                                                            QString()};
+inline const PreferenceKey<QString> translationModelGemini{QLatin1StringView("translationModelGemini"),
+                                                           QString()};
+inline const PreferenceKey<QString> translationModelClaude{QLatin1StringView("translationModelClaude"),
+                                                           QString()};
+inline const PreferenceKey<QString> translationModelOpenRouter{
+    QLatin1StringView("translationModelOpenRouter"), QString()};
 // The folder screenshots are written to and listed from.
 inline const PreferenceKey<QString> screenshotFolderPath{QLatin1StringView("screenshotFolderPath"), QString(),
                                                          ComputedDefault::screenshotFolder};
 // The folder of the clipboard-history item files.
 inline const PreferenceKey<QString> clipboardFolderPath{QLatin1StringView("clipboardFolderPath"), QString(),
                                                         ComputedDefault::clipboardFolder};
-inline const PreferenceKey<bool> enableScreenshotManagement{QLatin1StringView("enableScreenshotManagement"), true};
+inline const PreferenceKey<bool> enableScreenshotManagement{QLatin1StringView("enableScreenshotManagement"),
+                                                            true};
 inline const PreferenceKey<bool> enableClipboardHistory{QLatin1StringView("enableClipboardHistory"), true};
 // The language code chosen inside the application.
-inline const PreferenceKey<std::optional<QString>> appLanguage{QLatin1StringView("appLanguage"), std::nullopt};
+inline const PreferenceKey<std::optional<QString>> appLanguage{QLatin1StringView("appLanguage"),
+                                                               std::nullopt};
 // Identifiers of the devices already recorded on the backend. The " 2" is part of the key.
-inline const PreferenceKey<QStringList> savedDeviceIdentifiers{QLatin1StringView("savedDeviceIdentifiers 2"), {}};
+inline const PreferenceKey<QStringList> savedDeviceIdentifiers{QLatin1StringView("savedDeviceIdentifiers 2"),
+                                                               {}};
 // The current device follows the last active device.
-inline const PreferenceKey<bool> autoSwitchToActiveDevice{QLatin1StringView("autoSwitchToActiveDevice"), true};
+inline const PreferenceKey<bool> autoSwitchToActiveDevice{QLatin1StringView("autoSwitchToActiveDevice"),
+                                                          true};
 // The device chosen by hand.
-inline const PreferenceKey<std::optional<DeviceMatcher>> selectedDevice{QLatin1StringView("selectedDevice"), std::nullopt};
+inline const PreferenceKey<std::optional<DeviceMatcher>> selectedDevice{QLatin1StringView("selectedDevice"),
+                                                                        std::nullopt};
 // The default-mouse entry was chosen by hand.
 inline const PreferenceKey<bool> isDefaultMouseSelected{QLatin1StringView("isDefaultMouseSelected"), false};
 // The global keyboard shortcuts, in matching order.
-inline const PreferenceKey<QList<KeyboardShortcut>> keyboardShortcuts{QLatin1StringView("keyboardShortcuts"), {}};
+inline const PreferenceKey<QList<KeyboardShortcut>> keyboardShortcuts{QLatin1StringView("keyboardShortcuts"),
+                                                                      {}};
 
-} // namespace PreferenceKeys
+}  // namespace PreferenceKeys
 
 // Whether an observer is also called once, at once, with the current value.
 enum class ObserveOption { changesOnly, initial };
@@ -271,14 +290,15 @@ public:
     }
 
     template <class T>
-    [[nodiscard]] Subscription observe(const PreferenceKey<T>& key, std::function<void(const T& oldValue, const T& newValue)> handler,
+    [[nodiscard]] Subscription observe(const PreferenceKey<T>& key,
+                                       std::function<void(const T& oldValue, const T& newValue)> handler,
                                        ObserveOption option = ObserveOption::changesOnly)
     {
         create(key);
         auto shared = std::make_shared<std::function<void(const T&, const T&)>>(std::move(handler));
         Subscription subscription = m_preferences->observe(
-            QString(key.name),
-            [this, key, shared](const QString&, const std::optional<QVariant>& oldValue, const std::optional<QVariant>& newValue) {
+            QString(key.name), [this, key, shared](const QString&, const std::optional<QVariant>& oldValue,
+                                                   const std::optional<QVariant>& newValue) {
                 (*shared)(convert(key, oldValue), convert(key, newValue));
             });
         if (option == ObserveOption::initial) {

@@ -43,11 +43,12 @@ bool scrollMatches(ScrollDirection direction, const InputEvent& event)
 bool simpleActionRepeatsByDefault(SimpleAction action)
 {
     const int index = int(action);
-    return (index >= int(SimpleAction::displayBrightnessUp) && index <= int(SimpleAction::mediaVolumeDown))
-        || (index >= int(SimpleAction::mediaFastForward) && index <= int(SimpleAction::mouseWheelScrollRight));
+    return (index >= int(SimpleAction::displayBrightnessUp) && index <= int(SimpleAction::mediaVolumeDown)) ||
+           (index >= int(SimpleAction::mediaFastForward) &&
+            index <= int(SimpleAction::mouseWheelScrollRight));
 }
 
-} // namespace
+}  // namespace
 
 QLatin1StringView ButtonMapping::scrollDirectionText(ScrollDirection direction)
 {
@@ -189,6 +190,7 @@ std::size_t qHash(const ButtonMapping& mapping, std::size_t seed)
 
 void sortMappings(QList<ButtonMapping>& mappings)
 {
-    std::stable_sort(mappings.begin(), mappings.end(),
-                     [](const ButtonMapping& a, const ButtonMapping& b) { return a.orderKey() < b.orderKey(); });
+    std::stable_sort(mappings.begin(), mappings.end(), [](const ButtonMapping& a, const ButtonMapping& b) {
+        return a.orderKey() < b.orderKey();
+    });
 }

@@ -37,8 +37,8 @@ struct ButtonMapping {
     // A wheel direction that triggers a mapping: up and left are the positive movements of
     // their axis.
     enum class ScrollDirection : quint8 { up, down, left, right };
-    static constexpr std::array<ScrollDirection, 4> allScrollDirections{ScrollDirection::up, ScrollDirection::down,
-                                                                       ScrollDirection::left, ScrollDirection::right};
+    static constexpr std::array<ScrollDirection, 4> allScrollDirections{
+        ScrollDirection::up, ScrollDirection::down, ScrollDirection::left, ScrollDirection::right};
     // "up", "down", "left", "right".
     static QLatin1StringView scrollDirectionText(ScrollDirection direction);
     // Exact, case-sensitive; none for any other text.

@@ -10,7 +10,7 @@ const StaticConnectedDevices& noDevices()
 
 const ConnectedDevices* g_registered = nullptr;
 
-} // namespace
+}  // namespace
 
 const ConnectedDevices& ConnectedDevices::shared()
 {

@@ -30,7 +30,9 @@ public:
 class StaticConnectedDevices final : public ConnectedDevices {
 public:
     StaticConnectedDevices() = default;
-    explicit StaticConnectedDevices(std::vector<std::shared_ptr<const PointerDevice>> list) : list(std::move(list)) {}
+    explicit StaticConnectedDevices(std::vector<std::shared_ptr<const PointerDevice>> list)
+        : list(std::move(list))
+    {}
 
     std::vector<std::shared_ptr<const PointerDevice>> devices() const override { return list; }
 

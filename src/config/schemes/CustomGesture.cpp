@@ -14,7 +14,7 @@ constexpr const char* bottomKey = "bottomAction";
 constexpr const char* leftKey = "leftAction";
 constexpr const char* rightKey = "rightAction";
 
-} // namespace
+}  // namespace
 
 DirectionalGestureActions DirectionalGestureActions::decodeMembers(KeyedDecoder& object)
 {
@@ -61,13 +61,9 @@ std::size_t qHash(const DirectionalGestureActions& actions, std::size_t seed)
 
 CustomGestureConfig::CustomGestureConfig(QString id, QString name, QString description,
                                          DirectionalGestureActions actions, bool showIndicatorInstantly)
-    : m_id(std::move(id))
-    , m_name(std::move(name))
-    , m_description(std::move(description))
-    , m_actions(std::move(actions))
-    , m_showIndicatorInstantly(showIndicatorInstantly)
-{
-}
+    : m_id(std::move(id)), m_name(std::move(name)), m_description(std::move(description)),
+      m_actions(std::move(actions)), m_showIndicatorInstantly(showIndicatorInstantly)
+{}
 
 CustomGestureConfig CustomGestureConfig::decode(Decoder& decoder)
 {
@@ -104,8 +100,8 @@ std::optional<CustomGestureConfig> CustomGestureConfig::fromPreferenceValue(cons
 
 bool operator==(const CustomGestureConfig& a, const CustomGestureConfig& b)
 {
-    return a.m_id == b.m_id && a.m_name == b.m_name && a.m_description == b.m_description
-        && a.m_actions == b.m_actions && a.m_showIndicatorInstantly == b.m_showIndicatorInstantly;
+    return a.m_id == b.m_id && a.m_name == b.m_name && a.m_description == b.m_description &&
+           a.m_actions == b.m_actions && a.m_showIndicatorInstantly == b.m_showIndicatorInstantly;
 }
 
 std::size_t qHash(const CustomGestureConfig& gesture, std::size_t seed)
@@ -115,11 +111,10 @@ std::size_t qHash(const CustomGestureConfig& gesture, std::size_t seed)
     return qHash(gesture.showIndicatorInstantly(), seed);
 }
 
-BuiltInGestureDefinition::BuiltInGestureDefinition(MappingAction::SimpleAction simpleAction, QString description,
-                                                   DirectionalGestureActions actions)
+BuiltInGestureDefinition::BuiltInGestureDefinition(MappingAction::SimpleAction simpleAction,
+                                                   QString description, DirectionalGestureActions actions)
     : m_simpleAction(simpleAction), m_description(std::move(description)), m_actions(std::move(actions))
-{
-}
+{}
 
 QString BuiltInGestureDefinition::name() const
 {
@@ -184,13 +179,14 @@ QList<BuiltInGestureDefinition> buildBuiltInGestures()
                         S::snapWindowRightHalf)},
         {S::windowMaximizeMinimizeGesture,
          QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Tap for Mission Control. Drag up / down to maximize / minimize, left / right to browse windows."),
-         gestureActions(S::missionControl, S::windowMaximizeToggle, S::windowMinimizeToggle, S::browseWindowsLeft,
-                        S::browseWindowsRight)},
+                                     "Tap for Mission Control. Drag up / down to maximize / minimize, left / "
+                                     "right to browse windows."),
+         gestureActions(S::missionControl, S::windowMaximizeToggle, S::windowMinimizeToggle,
+                        S::browseWindowsLeft, S::browseWindowsRight)},
     };
 }
 
-} // namespace
+}  // namespace
 
 const QList<BuiltInGestureDefinition>& builtInGestureDefinitions()
 {

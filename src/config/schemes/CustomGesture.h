@@ -81,8 +81,8 @@ protected:
 class CustomGestureConfig final : public DirectionalGesture {
 public:
     CustomGestureConfig() = default;
-    CustomGestureConfig(QString id, QString name, QString description = {}, DirectionalGestureActions actions = {},
-                        bool showIndicatorInstantly = true);
+    CustomGestureConfig(QString id, QString name, QString description = {},
+                        DirectionalGestureActions actions = {}, bool showIndicatorInstantly = true);
 
     const QString& id() const { return m_id; }
     QString name() const override { return m_name; }
@@ -132,8 +132,8 @@ public:
 
     friend bool operator==(const BuiltInGestureDefinition& a, const BuiltInGestureDefinition& b)
     {
-        return a.m_simpleAction == b.m_simpleAction && a.m_description == b.m_description
-            && a.m_actions == b.m_actions;
+        return a.m_simpleAction == b.m_simpleAction && a.m_description == b.m_description &&
+               a.m_actions == b.m_actions;
     }
 
 private:

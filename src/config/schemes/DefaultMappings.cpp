@@ -30,7 +30,7 @@ ButtonMapping controlScrollMapping(ButtonMapping::ScrollDirection direction, Sim
     return mapping;
 }
 
-} // namespace
+}  // namespace
 
 QList<ButtonMapping> DefaultMouseMappings::defaultMouseMappings()
 {
@@ -72,7 +72,9 @@ const DefaultKeyboardMappings& DefaultKeyboardMappings::shared()
 QList<KeyboardShortcut> DefaultKeyboardMappings::defaultKeyboardShortcuts() const
 {
     return {
-        KeyboardShortcut{KeyCode::ansiX, EventFlags::command | EventFlags::option, MappingAction(SimpleAction::emojiPicker)},
-        KeyboardShortcut{KeyCode::ansiV, EventFlags::command | EventFlags::shift, MappingAction(SimpleAction::clipboardManager)},
+        KeyboardShortcut{KeyCode::ansiX, EventFlags::command | EventFlags::option,
+                         MappingAction(SimpleAction::emojiPicker)},
+        KeyboardShortcut{KeyCode::ansiV, EventFlags::command | EventFlags::shift,
+                         MappingAction(SimpleAction::clipboardManager)},
     };
 }

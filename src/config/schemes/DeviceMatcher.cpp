@@ -30,7 +30,7 @@ bool sameText(const QString& a, const QString& b)
     return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
-} // namespace
+}  // namespace
 
 QLatin1StringView categoryText(DeviceMatcher::Category category)
 {
@@ -67,12 +67,9 @@ DeviceMatcher::Category deviceCategory(const PointerDevice& device)
 }
 
 DeviceMatcher::DeviceMatcher(const PointerDevice& device)
-    : vendorID(device.vendorID()),
-      productID(device.productID()),
-      productName(device.product()),
+    : vendorID(device.vendorID()), productID(device.productID()), productName(device.product()),
       category(QList<Category>{deviceCategory(device)})
-{
-}
+{}
 
 bool DeviceMatcher::matches(const PointerDevice& device) const
 {

@@ -20,7 +20,7 @@ struct FlagsValue {
     static FlagsValue decode(Decoder& decoder) { return {decodeUInt64(decoder)}; }
 };
 
-} // namespace
+}  // namespace
 
 KeyboardShortcut KeyboardShortcut::decode(Decoder& decoder)
 {

@@ -140,7 +140,8 @@ std::optional<MappingAction> actionFromKey(Kind kind, const Decoder& value)
         }
     }
     if (kind == Kind::keystroke) {
-        const DecodeResult<MappingAction::KeystrokeData> data = value.tryDecode<MappingAction::KeystrokeData>();
+        const DecodeResult<MappingAction::KeystrokeData> data =
+            value.tryDecode<MappingAction::KeystrokeData>();
         if (!data)
             return std::nullopt;
         return MappingAction::keystroke(data->keyCode, data->modifierFlagsRawValue);
@@ -148,7 +149,7 @@ std::optional<MappingAction> actionFromKey(Kind kind, const Decoder& value)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<SimpleAction, MappingAction::simpleActionCount>& MappingAction::allSimpleActions()
 {
@@ -193,7 +194,8 @@ MappingAction::KeystrokeData MappingAction::KeystrokeData::decode(Decoder& decod
         data.keyCode = decodeUInt16(keyCode);
     }
     if (!decoder.failed() && !object.contains("modifierFlagsRawValue"))
-        decoder.fail(DecodingError::keyNotFound(QStringLiteral("modifierFlagsRawValue"), decoder.codingPath()));
+        decoder.fail(
+            DecodingError::keyNotFound(QStringLiteral("modifierFlagsRawValue"), decoder.codingPath()));
     if (!decoder.failed()) {
         Decoder flags = object.nested("modifierFlagsRawValue");
         data.modifierFlagsRawValue = decodeUInt64(flags);

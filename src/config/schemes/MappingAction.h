@@ -148,19 +148,43 @@ public:
 
     // simpleAction(auto).
     MappingAction() = default;
-    MappingAction(SimpleAction action) : m_simple(action) {} // NOLINT: a simple action is an action
+    MappingAction(SimpleAction action) : m_simple(action) {}  // NOLINT: a simple action is an action
 
     static MappingAction simpleAction(SimpleAction action) { return MappingAction(action); }
     static MappingAction run(QString command) { return withText(Kind::run, std::move(command)); }
-    static MappingAction mouseWheelScrollUp(Distance distance) { return withDistance(Kind::mouseWheelScrollUp, std::move(distance)); }
-    static MappingAction mouseWheelScrollDown(Distance distance) { return withDistance(Kind::mouseWheelScrollDown, std::move(distance)); }
-    static MappingAction mouseWheelScrollLeft(Distance distance) { return withDistance(Kind::mouseWheelScrollLeft, std::move(distance)); }
-    static MappingAction mouseWheelScrollRight(Distance distance) { return withDistance(Kind::mouseWheelScrollRight, std::move(distance)); }
-    static MappingAction customGesture(QString identifier) { return withText(Kind::customGesture, std::move(identifier)); }
+    static MappingAction mouseWheelScrollUp(Distance distance)
+    {
+        return withDistance(Kind::mouseWheelScrollUp, std::move(distance));
+    }
+    static MappingAction mouseWheelScrollDown(Distance distance)
+    {
+        return withDistance(Kind::mouseWheelScrollDown, std::move(distance));
+    }
+    static MappingAction mouseWheelScrollLeft(Distance distance)
+    {
+        return withDistance(Kind::mouseWheelScrollLeft, std::move(distance));
+    }
+    static MappingAction mouseWheelScrollRight(Distance distance)
+    {
+        return withDistance(Kind::mouseWheelScrollRight, std::move(distance));
+    }
+    static MappingAction customGesture(QString identifier)
+    {
+        return withText(Kind::customGesture, std::move(identifier));
+    }
     static MappingAction keystroke(quint16 keyCode, quint64 modifierFlags);
-    static MappingAction openFileOrApp(QString path) { return withText(Kind::openFileOrApp, std::move(path)); }
-    static MappingAction rotateWindowStackUp(Distance distance) { return withDistance(Kind::rotateWindowStackUp, std::move(distance)); }
-    static MappingAction rotateWindowStackDown(Distance distance) { return withDistance(Kind::rotateWindowStackDown, std::move(distance)); }
+    static MappingAction openFileOrApp(QString path)
+    {
+        return withText(Kind::openFileOrApp, std::move(path));
+    }
+    static MappingAction rotateWindowStackUp(Distance distance)
+    {
+        return withDistance(Kind::rotateWindowStackUp, std::move(distance));
+    }
+    static MappingAction rotateWindowStackDown(Distance distance)
+    {
+        return withDistance(Kind::rotateWindowStackDown, std::move(distance));
+    }
 
     Kind kind() const { return m_kind; }
     bool isSimpleAction() const { return m_kind == Kind::simpleAction; }
@@ -168,7 +192,10 @@ public:
 
     // Payload accessors; each gives its empty value for the other kinds.
     // The simple action (auto for the kinds with a payload).
-    SimpleAction simpleActionValue() const { return m_kind == Kind::simpleAction ? m_simple : SimpleAction::auto_; }
+    SimpleAction simpleActionValue() const
+    {
+        return m_kind == Kind::simpleAction ? m_simple : SimpleAction::auto_;
+    }
     // The command of run, the identifier of customGesture, the path of openFileOrApp.
     const QString& text() const { return m_text; }
     // The distance of the wheel and window-stack kinds.
@@ -214,7 +241,10 @@ inline std::size_t qHash(MappingAction::SimpleAction action, std::size_t seed = 
 template <>
 struct JsonCoding<MappingAction::SimpleAction> {
     static MappingAction::SimpleAction decode(Decoder& decoder);
-    static JsonValue encode(MappingAction::SimpleAction action) { return QString(MappingAction::rawValue(action)); }
+    static JsonValue encode(MappingAction::SimpleAction action)
+    {
+        return QString(MappingAction::rawValue(action));
+    }
 };
 
 template <>

@@ -37,13 +37,14 @@ void encodeSection(ObjectEncoder& object, QAnyStringView key, const ImplicitOpti
     object.encodeIfPresent(key, section.projectedValue());
 }
 
-} // namespace
+}  // namespace
 
 Scheme Scheme::decode(Decoder& decoder)
 {
     KeyedDecoder object = decoder.keyed();
     Scheme scheme;
-    if (std::optional<SingleValueOrArray<If>> conditions = object.decodeIfPresent<SingleValueOrArray<If>>("if"))
+    if (std::optional<SingleValueOrArray<If>> conditions =
+            object.decodeIfPresent<SingleValueOrArray<If>>("if"))
         scheme.if_ = std::move(*conditions);
     scheme.scrolling = decodeSection<Scrolling>(object, "scrolling");
     scheme.pointer = decodeSection<Pointer>(object, "pointer");

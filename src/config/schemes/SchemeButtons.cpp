@@ -24,7 +24,7 @@ QList<quint32> decodeButtonNumbers(Decoder& decoder)
     return buttons;
 }
 
-} // namespace
+}  // namespace
 
 bool SchemeButtons::ClickDebouncing::isInForce() const
 {
@@ -70,8 +70,8 @@ JsonValue SchemeButtons::ClickDebouncing::toJson() const
 
 QString SchemeButtons::invalidUniversalBackForwardText()
 {
-    return QCoreApplication::translate("SchemeButtons",
-                                       "UniversalBackForward must be true, false, \"backOnly\" or \"forwardOnly\"");
+    return QCoreApplication::translate(
+        "SchemeButtons", "UniversalBackForward must be true, false, \"backOnly\" or \"forwardOnly\"");
 }
 
 UniversalBackForward JsonCoding<UniversalBackForward>::decode(Decoder& decoder)

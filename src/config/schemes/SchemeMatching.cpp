@@ -20,14 +20,14 @@ bool identifierHolds(const std::optional<QString>& wanted, const std::optional<Q
     return actual && sameIdentifier(*wanted, *actual);
 }
 
-} // namespace
+}  // namespace
 
 bool Scheme::If::holds(const SchemeContext& context) const
 {
     if (device && (!context.device || !device->matches(*context.device)))
         return false;
-    return identifierHolds(app, context.app) && identifierHolds(parentApp, context.parentApp)
-        && identifierHolds(groupApp, context.groupApp);
+    return identifierHolds(app, context.app) && identifierHolds(parentApp, context.parentApp) &&
+           identifierHolds(groupApp, context.groupApp);
 }
 
 int Scheme::If::weight() const
@@ -40,7 +40,8 @@ bool Scheme::matches(const SchemeContext& context) const
     const std::optional<QList<If>>& list = conditions();
     if (!list)
         return true;
-    return std::any_of(list->begin(), list->end(), [&](const If& condition) { return condition.holds(context); });
+    return std::any_of(list->begin(), list->end(),
+                       [&](const If& condition) { return condition.holds(context); });
 }
 
 int Scheme::specificity(const SchemeContext& context) const

@@ -9,9 +9,12 @@
 
 // A range type: an empty type that names one closed range of an ordered value type.
 template <class R>
-concept ClampRange = requires {
+concept ClampRange = requires
+{
     typename R::Value;
-    { R::range() } -> std::convertible_to<const ClosedRange<typename R::Value>&>;
+    {
+        R::range()
+        } -> std::convertible_to<const ClosedRange<typename R::Value>&>;
 };
 
 // Pointer acceleration given to a device: 0 to 20.
@@ -95,9 +98,9 @@ struct SchemePointer {
     SchemePointer() = default;
     SchemePointer(std::optional<Decimal> acceleration, std::optional<Decimal> speed,
                   std::optional<bool> disableAcceleration)
-        : acceleration(std::move(acceleration)), speed(std::move(speed)), disableAcceleration(disableAcceleration)
-    {
-    }
+        : acceleration(std::move(acceleration)), speed(std::move(speed)),
+          disableAcceleration(disableAcceleration)
+    {}
 
     static SchemePointer decode(Decoder& decoder);
     JsonValue toJson() const;

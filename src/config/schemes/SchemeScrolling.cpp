@@ -66,7 +66,7 @@ void mergeField(ImplicitOptional<SchemeScrolling::Bidirectional<T>>& merged,
         pair.horizontal = laterPair.horizontal;
 }
 
-} // namespace
+}  // namespace
 
 QString SchemeScrolling::Distance::invalidValueText()
 {
@@ -152,7 +152,7 @@ void SchemeScrolling::merge(const SchemeScrolling& later)
 QString bidirectionalDirectionText(SchemeScrolling::BidirectionalDirection direction)
 {
     return direction == SchemeScrolling::BidirectionalDirection::vertical ? QStringLiteral("Vertical")
-                                                                           : QStringLiteral("Horizontal");
+                                                                          : QStringLiteral("Horizontal");
 }
 
 std::optional<SchemeScrolling::BidirectionalDirection> bidirectionalDirectionFromText(QStringView text)

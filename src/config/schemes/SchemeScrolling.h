@@ -21,7 +21,7 @@ struct SchemeScrolling {
     // One axis of a pair, as the settings pages name it.
     enum class BidirectionalDirection { vertical, horizontal };
     static constexpr std::array<BidirectionalDirection, 2> allDirections{BidirectionalDirection::vertical,
-                                                                       BidirectionalDirection::horizontal};
+                                                                         BidirectionalDirection::horizontal};
 
     // A setting held separately for the vertical and the horizontal axis.
     //
@@ -87,8 +87,8 @@ struct SchemeScrolling {
         {
             if constexpr (requires { T::codedAsObject; })
                 return !T::codedAsObject;
-            return error.kind() == DecodingError::Kind::typeMismatch
-                || error.kind() == DecodingError::Kind::valueNotFound;
+            return error.kind() == DecodingError::Kind::typeMismatch ||
+                   error.kind() == DecodingError::Kind::valueNotFound;
         }
     };
 

@@ -10,7 +10,7 @@ constexpr std::array<QLatin1StringView, 4> kActionTypeTexts{
     QLatin1StringView("none"), QLatin1StringView("alterOrientation"), QLatin1StringView("changeSpeed"),
     QLatin1StringView("zoom")};
 
-} // namespace
+}  // namespace
 
 QLatin1StringView actionTypeText(ActionType type)
 {

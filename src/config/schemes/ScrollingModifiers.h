@@ -69,5 +69,8 @@ std::optional<ScrollingModifiers::Action::ActionType> actionTypeFromText(QString
 template <>
 struct JsonCoding<ScrollingModifiers::Action::ActionType> {
     static ScrollingModifiers::Action::ActionType decode(Decoder& decoder);
-    static JsonValue encode(ScrollingModifiers::Action::ActionType type) { return QString(actionTypeText(type)); }
+    static JsonValue encode(ScrollingModifiers::Action::ActionType type)
+    {
+        return QString(actionTypeText(type));
+    }
 };

@@ -76,7 +76,7 @@ QString translated(const char* text)
     return QCoreApplication::translate("MappingAction", text);
 }
 
-} // namespace
+}  // namespace
 
 QString MappingAction::description(SimpleAction action)
 {

@@ -3,9 +3,9 @@
 #include "base/AtomicFile.h"
 #include "base/Hashing.h"
 #include "config/notewright/Notewright.h"
-#include "json/JsonWriter.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
+#include "json/JsonWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +32,8 @@ ConfigurationError ConfigurationError::parseError(const QString& causeDescriptio
 
 ConfigurationError ConfigurationError::parseError(const ConfigurationError& cause)
 {
-    return ConfigurationError(Kind::parseError, invalidJsonMessage(cause.errorDescription()), cause.decodingError());
+    return ConfigurationError(Kind::parseError, invalidJsonMessage(cause.errorDescription()),
+                              cause.decodingError());
 }
 
 QString Configuration::schemaReference(const AppInfoManager& appInfo)
@@ -80,7 +81,8 @@ QString Configuration::dump() const
     return text;
 }
 
-Result<Configuration, ConfigurationError> parseConfiguration(const QString& text, const QString& schemaReference)
+Result<Configuration, ConfigurationError> parseConfiguration(const QString& text,
+                                                             const QString& schemaReference)
 {
     // A QString that holds unpaired surrogates has no UTF-8 form.
     if (!text.isValidUtf16())
@@ -102,7 +104,8 @@ Status writeConfiguration(const QString& path, const Configuration& configuratio
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
-        return Status::failure(QCoreApplication::translate("Configuration", "Could not create the folder %1.").arg(folder));
+        return Status::failure(
+            QCoreApplication::translate("Configuration", "Could not create the folder %1.").arg(folder));
 
     QByteArray bytes = JsonWriter::write(configuration.toJson(), JsonWriter::Pretty);
     bytes.append('\n');
@@ -112,11 +115,12 @@ Status writeConfiguration(const QString& path, const Configuration& configuratio
 
 std::size_t qHash(const Configuration::MappingKey& key, std::size_t seed)
 {
-    return qHashMulti(seed, hashOptional(key.button), hashOptional(key.key), hashOptional(key.scroll), key.modCommand,
-                      key.modShift, key.modOption, key.modControl);
+    return qHashMulti(seed, hashOptional(key.button), hashOptional(key.key), hashOptional(key.scroll),
+                      key.modCommand, key.modShift, key.modOption, key.modControl);
 }
 
 std::size_t qHash(const Configuration::DeviceGroupKey& key, std::size_t seed)
 {
-    return qHashMulti(seed, key.vendorID, key.productID, hashOptional(key.productName), hashOptional(key.app));
+    return qHashMulti(seed, key.vendorID, key.productID, hashOptional(key.productName),
+                      hashOptional(key.app));
 }

@@ -91,10 +91,10 @@ struct Configuration {
         QString errorDescription() const { return m_description; }
 
     private:
-        ConfigurationError(Kind kind, QString description, std::optional<DecodingError> decodingError = std::nullopt)
+        ConfigurationError(Kind kind, QString description,
+                           std::optional<DecodingError> decodingError = std::nullopt)
             : m_kind(kind), m_description(std::move(description)), m_decodingError(std::move(decodingError))
-        {
-        }
+        {}
 
         Kind m_kind;
         QString m_description;
@@ -116,8 +116,8 @@ struct Configuration {
     // device's matcher without serial number, and the three identifiers), and its sections
     // are the merge of every matching scheme in ascending specificity, file order at equal
     // specificity. A section no matching scheme holds stays absent.
-    Scheme matchSchemes(const PointerDevice* device, std::optional<QString> app, std::optional<QString> parentApp,
-                        std::optional<QString> groupApp) const;
+    Scheme matchSchemes(const PointerDevice* device, std::optional<QString> app,
+                        std::optional<QString> parentApp, std::optional<QString> groupApp) const;
     Scheme matchSchemes(const SchemeContext& context) const;
 
     // Where the process identifiers of Configuration::scheme() are resolved.

@@ -42,7 +42,8 @@ Scheme Configuration::matchSchemes(const SchemeContext& context) const
     return effective;
 }
 
-Scheme Configuration::scheme(const PointerDevice* device, std::optional<pid_t> pid, const ProcessLookup& lookup) const
+Scheme Configuration::scheme(const PointerDevice* device, std::optional<pid_t> pid,
+                             const ProcessLookup& lookup) const
 {
     SchemeContext context;
     context.device = device;

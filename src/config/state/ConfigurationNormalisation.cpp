@@ -26,8 +26,8 @@ const Scheme::If* genericMouseCondition(const Scheme& scheme)
     if (!condition || !condition->device)
         return nullptr;
     const DeviceMatcher& device = *condition->device;
-    const bool onlyMouse = device.category && device.category->size() == 1
-                        && device.category->front() == DeviceMatcher::Category::mouse;
+    const bool onlyMouse = device.category && device.category->size() == 1 &&
+                           device.category->front() == DeviceMatcher::Category::mouse;
     if (!onlyMouse || device.vendorID || device.productID || device.productName || device.serialNumber)
         return nullptr;
     return condition;
@@ -60,18 +60,13 @@ void removeDuplicateMappings(QList<SchemeButtons::Mapping>& mappings)
     mappings = std::move(result);
 }
 
-} // namespace
+}  // namespace
 
 Configuration::MappingKey::MappingKey(const SchemeButtons::Mapping& mapping)
-    : button(mapping.button)
-    , key(mapping.key)
-    , scroll(mapping.scroll)
-    , modCommand(mapping.command.value_or(false))
-    , modShift(mapping.shift.value_or(false))
-    , modOption(mapping.option.value_or(false))
-    , modControl(mapping.control.value_or(false))
-{
-}
+    : button(mapping.button), key(mapping.key), scroll(mapping.scroll),
+      modCommand(mapping.command.value_or(false)), modShift(mapping.shift.value_or(false)),
+      modOption(mapping.option.value_or(false)), modControl(mapping.control.value_or(false))
+{}
 
 void Configuration::mergeGenericMouseSchemes()
 {
@@ -80,7 +75,7 @@ void Configuration::mergeGenericMouseSchemes()
         QList<qsizetype> positions;
         Scheme scheme;
     };
-    std::vector<Group> groups; // in order of the first appearance of their key
+    std::vector<Group> groups;  // in order of the first appearance of their key
     QSet<qsizetype> grouped;
 
     for (qsizetype i = 0; i < schemes.size(); ++i) {
@@ -88,7 +83,8 @@ void Configuration::mergeGenericMouseSchemes()
         if (!condition)
             continue;
         grouped.insert(i);
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.app == condition->app; });
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const Group& g) { return g.app == condition->app; });
         if (group == groups.end()) {
             groups.push_back(Group{condition->app, {i}, schemes[i]});
         } else {

@@ -22,12 +22,13 @@ bool changeScheme(ConfigurationState& state, qsizetype index, const std::functio
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool schemeNamesApp(const Scheme& scheme)
 {
     const std::optional<QList<Scheme::If>>& conditions = scheme.conditions();
-    return conditions && std::any_of(conditions->begin(), conditions->end(), [](const Scheme::If& c) { return c.app.has_value(); });
+    return conditions && std::any_of(conditions->begin(), conditions->end(),
+                                     [](const Scheme::If& c) { return c.app.has_value(); });
 }
 
 bool schemeAppliesTo(const Scheme& scheme, DeviceMatcher::Category category)
@@ -36,7 +37,8 @@ bool schemeAppliesTo(const Scheme& scheme, DeviceMatcher::Category category)
     if (!conditions)
         return true;
     return std::any_of(conditions->begin(), conditions->end(), [category](const Scheme::If& condition) {
-        return !condition.device || (condition.device->category && condition.device->category->contains(category));
+        return !condition.device ||
+               (condition.device->category && condition.device->category->contains(category));
     });
 }
 
@@ -59,10 +61,11 @@ void resetButtonMappings(ConfigurationState& state)
         if (changed)
             ++reset;
     }
-    state.log().info(QStringLiteral("Reset button mappings to defaults: removed %1 app-specific scheme(s), reset %2 "
-                                    "global mouse scheme(s)")
-                         .arg(removed)
-                         .arg(reset));
+    state.log().info(
+        QStringLiteral("Reset button mappings to defaults: removed %1 app-specific scheme(s), reset %2 "
+                       "global mouse scheme(s)")
+            .arg(removed)
+            .arg(reset));
 }
 
 void resetTrackpadMappings(ConfigurationState& state)
@@ -82,7 +85,8 @@ void resetTrackpadMappings(ConfigurationState& state)
         if (changed)
             ++reset;
     }
-    state.log().info(QStringLiteral("Reset scroll mappings to defaults for %1 trackpad scheme(s)").arg(reset));
+    state.log().info(
+        QStringLiteral("Reset scroll mappings to defaults for %1 trackpad scheme(s)").arg(reset));
 }
 
 void resetScrollingSettings(ConfigurationState& state)
@@ -108,12 +112,14 @@ void resetScrollingSettings(ConfigurationState& state)
         if (changeScheme(state, index, emptyScrolling))
             reset.insert(index);
     }
-    state.log().info(QStringLiteral("Reset scrolling settings to defaults for %1 mouse scheme(s)").arg(reset.size()));
+    state.log().info(
+        QStringLiteral("Reset scrolling settings to defaults for %1 mouse scheme(s)").arg(reset.size()));
 }
 
 void resetKeyboardShortcuts(KeyboardShortcutsState& shortcuts, const ConfigurationState& log)
 {
     const QList<KeyboardShortcut> defaults = DefaultKeyboardMappings::shared().defaultKeyboardShortcuts();
     shortcuts.setShortcuts(defaults);
-    log.log().info(QStringLiteral("Reset keyboard shortcuts to defaults (%1 shortcut(s))").arg(defaults.size()));
+    log.log().info(
+        QStringLiteral("Reset keyboard shortcuts to defaults (%1 shortcut(s))").arg(defaults.size()));
 }

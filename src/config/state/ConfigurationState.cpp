@@ -29,33 +29,28 @@ QString freeCopyName(const QString& path, const QString& label, const QString& s
     return candidate;
 }
 
-} // namespace
+}  // namespace
 
 void ConfigurationLog::info(const QString& message) const
 {
     m_log->write(m_subsystem, QStringLiteral("AppDelegate"), SystemLogLevel::Info, message);
 }
 
-ConfigurationState::ConfigurationState(const Paths& paths, Scheduler& scheduler, Alerts& alerts, SystemLog& systemLog,
-                                       const AppInfo& appInfo, Workspace& workspace, QObject* parent)
-    : QObject(parent)
-    , m_configurationPath(configurationFilePath(paths))
-    , m_scheduler(&scheduler)
-    , m_alerts(&alerts)
-    , m_workspace(&workspace)
-    , m_appInfo(appInfo)
-    , m_log(systemLog, m_appInfo.bundleIdentifier())
-    , m_schemaReference(Configuration::schemaReference(m_appInfo))
-    , m_saveTimer(scheduler)
-    , m_configuration(Configuration::empty(m_schemaReference))
-{
-}
+ConfigurationState::ConfigurationState(const Paths& paths, Scheduler& scheduler, Alerts& alerts,
+                                       SystemLog& systemLog, const AppInfo& appInfo, Workspace& workspace,
+                                       QObject* parent)
+    : QObject(parent), m_configurationPath(configurationFilePath(paths)), m_scheduler(&scheduler),
+      m_alerts(&alerts), m_workspace(&workspace), m_appInfo(appInfo),
+      m_log(systemLog, m_appInfo.bundleIdentifier()),
+      m_schemaReference(Configuration::schemaReference(m_appInfo)), m_saveTimer(scheduler),
+      m_configuration(Configuration::empty(m_schemaReference))
+{}
 
 ConfigurationState::ConfigurationState(const Platform& platform, QObject* parent)
-    : ConfigurationState(platform.system.paths, platform.system.scheduler, platform.desktop.alerts, platform.system.systemLog, platform.system.appInfo,
-                         platform.desktop.workspace, parent)
-{
-}
+    : ConfigurationState(platform.system.paths, platform.system.scheduler, platform.desktop.alerts,
+                         platform.system.systemLog, platform.system.appInfo, platform.desktop.workspace,
+                         parent)
+{}
 
 ConfigurationState::~ConfigurationState() = default;
 
@@ -155,8 +150,8 @@ void ConfigurationState::keepCopy(const QString& label, std::optional<QByteArray
     // The same broken text reloaded again needs no second copy, as long as the first is there.
     if (bytes && m_lastCopiedBytes == bytes && QFileInfo::exists(m_lastCopyPath))
         return;
-    const QString stamp =
-        TimeFormat::fileStamp(m_scheduler->now(), QStringLiteral("yyyy-MM-dd_HH-mm-ss"), QTimeZone::systemTimeZone());
+    const QString stamp = TimeFormat::fileStamp(m_scheduler->now(), QStringLiteral("yyyy-MM-dd_HH-mm-ss"),
+                                                QTimeZone::systemTimeZone());
     m_pendingCopy = PendingCopy{freeCopyName(m_configurationPath, label, stamp), std::move(bytes)};
     writePendingCopy();
 }
@@ -173,16 +168,16 @@ bool ConfigurationState::writePendingCopy()
         if (kept) {
             m_lastCopiedBytes = copy.bytes;
             m_lastCopyPath = copy.target;
-        }
-        else
+        } else
             m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
                            .arg(copy.target, written.message()));
     } else if (!QFileInfo::exists(m_configurationPath)) {
-        kept = true; // nothing left to protect
+        kept = true;  // nothing left to protect
     } else {
         kept = QFile::copy(m_configurationPath, copy.target);
         if (!kept)
-            m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1").arg(copy.target));
+            m_log.info(
+                QStringLiteral("Could not keep a copy of the configuration file at %1").arg(copy.target));
     }
     if (kept)
         m_pendingCopy.reset();
@@ -192,7 +187,8 @@ bool ConfigurationState::writePendingCopy()
 Status ConfigurationState::saveConfiguration()
 {
     if (!writePendingCopy()) {
-        const QString reason = tr("A copy of the existing file could not be kept at %1.").arg(m_pendingCopy->target);
+        const QString reason =
+            tr("A copy of the existing file could not be kept at %1.").arg(m_pendingCopy->target);
         showAlert(tr("Failed to save the configuration: %1").arg(reason));
         return Status::failure(reason);
     }

@@ -52,7 +52,8 @@ private:
 // - Load and save failures are shown as modal alerts. Main thread only.
 class ConfigurationState : public QObject {
     Q_OBJECT
-    Q_PROPERTY(Configuration configuration READ configuration WRITE setConfiguration NOTIFY configurationChanged)
+    Q_PROPERTY(
+        Configuration configuration READ configuration WRITE setConfiguration NOTIFY configurationChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:

@@ -7,7 +7,6 @@
 #include "json/JsonParser.h"
 #include "json/JsonWriter.h"
 
-
 #include <algorithm>
 
 DeviceConfiguration DeviceConfiguration::decode(Decoder& decoder)
@@ -85,9 +84,10 @@ QList<DeviceConfiguration> exportedDevices(const Configuration& configuration)
             group = std::prev(groups.end());
         }
 
-        const bool namesApp = scheme.conditions()
-                           && std::any_of(scheme.conditions()->begin(), scheme.conditions()->end(),
-                                          [](const Scheme::If& condition) { return condition.app.has_value(); });
+        const bool namesApp =
+            scheme.conditions() &&
+            std::any_of(scheme.conditions()->begin(), scheme.conditions()->end(),
+                        [](const Scheme::If& condition) { return condition.app.has_value(); });
         // A key holds one global scheme; later global schemes join the app schemes in their
         // configuration order instead of replacing it, so that an import loses none of them.
         DeviceConfiguration& entry = group->entry;
@@ -126,9 +126,11 @@ Configuration importedConfiguration(const QList<DeviceConfiguration>& devices, c
     return configuration;
 }
 
-Status applyImportedSettings(ConfigurationState& state, PreferenceStore& preferences, KeyboardShortcutsState& shortcuts,
-                           const QList<KeyboardShortcut>& keyboardShortcuts,
-                           const QList<CustomGestureConfig>& customGestures, const QList<DeviceConfiguration>& devices)
+Status applyImportedSettings(ConfigurationState& state, PreferenceStore& preferences,
+                             KeyboardShortcutsState& shortcuts,
+                             const QList<KeyboardShortcut>& keyboardShortcuts,
+                             const QList<CustomGestureConfig>& customGestures,
+                             const QList<DeviceConfiguration>& devices)
 {
     state.setConfiguration(importedConfiguration(devices, state.schemaReference()));
     Status saved = state.saveConfiguration();

@@ -80,15 +80,18 @@ ExportedSettings makeExportedSettings(const Configuration& configuration, Prefer
 
 // The configuration an import makes of the entries: for each entry in file order its
 // "globalScheme", then its "appSchemes"; with the schema reference; normalised.
-Configuration importedConfiguration(const QList<DeviceConfiguration>& devices, const QString& schemaReference);
+Configuration importedConfiguration(const QList<DeviceConfiguration>& devices,
+                                    const QString& schemaReference);
 
 // Makes the imported lists the program's setup: the configuration is replaced (and saved at
 // once), then the shortcuts and the custom gestures are stored in the preferences and the
 // shortcut state takes the imported list. Gives back the configuration file's save: a failed
 // save has already shown the store's save alert, and the settings stay in force in memory.
-Status applyImportedSettings(ConfigurationState& state, PreferenceStore& preferences, KeyboardShortcutsState& shortcuts,
-                           const QList<KeyboardShortcut>& keyboardShortcuts,
-                           const QList<CustomGestureConfig>& customGestures, const QList<DeviceConfiguration>& devices);
+Status applyImportedSettings(ConfigurationState& state, PreferenceStore& preferences,
+                             KeyboardShortcutsState& shortcuts,
+                             const QList<KeyboardShortcut>& keyboardShortcuts,
+                             const QList<CustomGestureConfig>& customGestures,
+                             const QList<DeviceConfiguration>& devices);
 
 // The file's bytes: pretty-printed JSON with sorted keys.
 QByteArray encodeExportedSettings(const ExportedSettings& settings);

@@ -17,61 +17,78 @@ namespace {
 
 constexpr bool isHandled(InputEventType t)
 {
-    return isPress(t) || isRelease(t) || isDrag(t) || t == InputEventType::scrollWheel || t == InputEventType::keyDown
-        || t == InputEventType::keyUp;
+    return isPress(t) || isRelease(t) || isDrag(t) || t == InputEventType::scrollWheel ||
+           t == InputEventType::keyDown || t == InputEventType::keyUp;
 }
 
 bool isGestureKind(const MappingAction& action)
 {
-    if (action.kind() == MappingAction::Kind::customGesture) return true;
-    if (!action.isSimpleAction()) return false;
+    if (action.kind() == MappingAction::Kind::customGesture)
+        return true;
+    if (!action.isSimpleAction())
+        return false;
     const auto v = action.simpleActionValue();
     return v >= Simple::windowManagementGesture && v <= Simple::windowMaximizeMinimizeGesture;
 }
 
 bool isWindowStackRotation(const MappingAction& action)
 {
-    return action.kind() == MappingAction::Kind::rotateWindowStackUp
-        || action.kind() == MappingAction::Kind::rotateWindowStackDown
-        || action.isSimpleAction(Simple::rotateWindowStackUp) || action.isSimpleAction(Simple::rotateWindowStackDown);
+    return action.kind() == MappingAction::Kind::rotateWindowStackUp ||
+           action.kind() == MappingAction::Kind::rotateWindowStackDown ||
+           action.isSimpleAction(Simple::rotateWindowStackUp) ||
+           action.isSimpleAction(Simple::rotateWindowStackDown);
 }
 
 // The button a button action stands for; none for every other action.
 std::optional<qint64> remappedButton(const MappingAction& action)
 {
-    if (!action.isSimpleAction()) return std::nullopt;
+    if (!action.isSimpleAction())
+        return std::nullopt;
     switch (action.simpleActionValue()) {
-    case Simple::mouseButtonLeft: return 0;
-    case Simple::mouseButtonMiddle: return 2;
-    case Simple::mouseButtonRight: return 1;
-    case Simple::mouseButtonBack: return 3;
-    case Simple::mouseButtonForward: return 4;
-    default: return std::nullopt;
+    case Simple::mouseButtonLeft:
+        return 0;
+    case Simple::mouseButtonMiddle:
+        return 2;
+    case Simple::mouseButtonRight:
+        return 1;
+    case Simple::mouseButtonBack:
+        return 3;
+    case Simple::mouseButtonForward:
+        return 4;
+    default:
+        return std::nullopt;
     }
 }
 
-double length(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
+double length(QPointF v)
+{
+    return std::sqrt(v.x() * v.x() + v.y() * v.y());
+}
 
 }  // namespace
 
 std::optional<GestureDirection> classifyGestureDirection(double dx, double dy)
 {
-    if (!(std::sqrt(dx * dx + dy * dy) >= ButtonActionsTransformer::kGestureThreshold)) return std::nullopt;
+    if (!(std::sqrt(dx * dx + dy * dy) >= ButtonActionsTransformer::kGestureThreshold))
+        return std::nullopt;
     // Radians of 30, 60, 120, 150, 210, 240, 300 and 330 degrees.
     double a = std::atan2(-dy, dx);
-    if (a < 0) a += 6.283185307179586;
-    if (a >= 5.759586531581287 || a <= 0.5235987755982988) return GestureDirection::right;
-    if (a >= 1.0471975511965979 && a <= 2.0943951023931953) return GestureDirection::top;
-    if (a >= 2.6179938779914944 && a <= 3.665191429188092) return GestureDirection::left;
-    if (a >= 4.1887902047863905 && a <= 5.235987755982989) return GestureDirection::bottom;
+    if (a < 0)
+        a += 6.283185307179586;
+    if (a >= 5.759586531581287 || a <= 0.5235987755982988)
+        return GestureDirection::right;
+    if (a >= 1.0471975511965979 && a <= 2.0943951023931953)
+        return GestureDirection::top;
+    if (a >= 2.6179938779914944 && a <= 3.665191429188092)
+        return GestureDirection::left;
+    if (a >= 4.1887902047863905 && a <= 5.235987755982989)
+        return GestureDirection::bottom;
     return std::nullopt;
 }
 
-ButtonActionsTransformer::ButtonActionsTransformer(QList<ButtonMapping> mappings, const ButtonActionsServices& services,
-                                                   EventLog log)
-    : m_mappings(std::move(mappings)),
-      m_services(services),
-      m_log(std::move(log)),
+ButtonActionsTransformer::ButtonActionsTransformer(QList<ButtonMapping> mappings,
+                                                   const ButtonActionsServices& services, EventLog log)
+    : m_mappings(std::move(mappings)), m_services(services), m_log(std::move(log)),
       m_forceOutOfDateMode(std::make_shared<std::atomic<bool>>(false))
 {
     // Read once here and kept current, so that the event path never reads the store.
@@ -92,14 +109,17 @@ ButtonActionsTransformer::~ButtonActionsTransformer()
 
 void ButtonActionsTransformer::cancelTimer(Scheduler::TimerId& id)
 {
-    if (id) m_services.scheduler.cancel(id);
+    if (id)
+        m_services.scheduler.cancel(id);
     id = 0;
 }
 
 InputEvent* ButtonActionsTransformer::transform(InputEvent& event, EventFacts& facts)
 {
-    if (!isHandled(event.type)) return &event;
-    if (m_services.settings.recording()) return &event;
+    if (!isHandled(event.type))
+        return &event;
+    if (m_services.settings.recording())
+        return &event;
     ++m_handledEvents;
     cancelTimer(m_repeatTimer);
     const bool outOfDate = m_forceOutOfDateMode->load(std::memory_order_relaxed);
@@ -109,17 +129,23 @@ InputEvent* ButtonActionsTransformer::transform(InputEvent& event, EventFacts& f
     }
     if (m_gesture) {
         switch (handleLatchedGestureEvent(event)) {
-        case Verdict::pass: return &event;
-        case Verdict::swallow: return nullptr;
-        case Verdict::lookUp: break;
+        case Verdict::pass:
+            return &event;
+        case Verdict::swallow:
+            return nullptr;
+        case Verdict::lookUp:
+            break;
         }
     }
     const ButtonMapping* mapping = matchingMapping(event);
-    if (!mapping || !mapping->action || mapping->action->isSimpleAction(Simple::auto_)) return &event;
+    if (!mapping || !mapping->action || mapping->action->isSimpleAction(Simple::auto_))
+        return &event;
     if (isGestureKind(*mapping->action)) {
-        if (outOfDate || !isPress(event.type)) return &event;
+        if (outOfDate || !isPress(event.type))
+            return &event;
         const qint64 button = event.integerField(EventField::mouseButtonNumber);
-        if (button < 0 || button > std::numeric_limits<qint32>::max()) return &event;
+        if (button < 0 || button > std::numeric_limits<qint32>::max())
+            return &event;
         latchGesture(event, *mapping);
         return nullptr;
     }
@@ -128,23 +154,26 @@ InputEvent* ButtonActionsTransformer::transform(InputEvent& event, EventFacts& f
 
 const ButtonMapping* ButtonActionsTransformer::matchingMapping(const InputEvent& event) const
 {
-    if (event.integerField(EventField::mouseButtonNumber) == 0
-        && (event.flags & (EventFlags::command | EventFlags::shift)) != 0)
+    if (event.integerField(EventField::mouseButtonNumber) == 0 &&
+        (event.flags & (EventFlags::command | EventFlags::shift)) != 0)
         return nullptr;
     for (qsizetype i = m_mappings.size() - 1; i >= 0; --i)
-        if (m_mappings[i].matches(event)) return &m_mappings[i];
+        if (m_mappings[i].matches(event))
+            return &m_mappings[i];
     if (event.type == InputEventType::keyDown || event.type == InputEventType::keyUp) {
         const qint64 key = event.integerField(EventField::keyboardKeycode);
         const quint64 modifiers = event.flags & EventFlags::modifierMask;
         for (qsizetype i = m_mappings.size() - 1; i >= 0; --i) {
             const ButtonMapping& m = m_mappings[i];
-            if (m.button && m.key && *m.key == key && m.modifierFlags() == modifiers) return &m;
+            if (m.button && m.key && *m.key == key && m.modifierFlags() == modifiers)
+                return &m;
         }
     }
     return nullptr;
 }
 
-InputEvent* ButtonActionsTransformer::actionPath(InputEvent& event, EventFacts& facts, const ButtonMapping& mapping)
+InputEvent* ButtonActionsTransformer::actionPath(InputEvent& event, EventFacts& facts,
+                                                 const ButtonMapping& mapping)
 {
     const MappingAction& action = *mapping.action;
     if (event.type == InputEventType::scrollWheel) {
@@ -179,18 +208,19 @@ InputEvent* ButtonActionsTransformer::actionPath(InputEvent& event, EventFacts& 
             return &event;
         }
     }
-    const bool triggers = (repeats ? isPress(event.type) : isRelease(event.type))
-        || (mapping.key && event.type == InputEventType::keyDown);
-    if (triggers) queueAction(action, repeats, timing);
+    const bool triggers = (repeats ? isPress(event.type) : isRelease(event.type)) ||
+                          (mapping.key && event.type == InputEventType::keyDown);
+    if (triggers)
+        queueAction(action, repeats, timing);
     return nullptr;
 }
 
 void ButtonActionsTransformer::queueAction(const MappingAction& action, bool repeat, KeyRepeatTiming timing)
 {
-    m_services.scheduler.schedule(std::chrono::milliseconds(0),
-                                  [self = shared_from_this(), action, repeat, timing, armedAt = m_handledEvents] {
-                                      self->executeWithRepeat(action, repeat, timing, armedAt);
-                                  });
+    m_services.scheduler.schedule(std::chrono::milliseconds(0), [self = shared_from_this(), action, repeat,
+                                                                 timing, armedAt = m_handledEvents] {
+        self->executeWithRepeat(action, repeat, timing, armedAt);
+    });
 }
 
 void ButtonActionsTransformer::runMapped(const MappingAction& action)
@@ -201,13 +231,14 @@ void ButtonActionsTransformer::runMapped(const MappingAction& action)
         m_log.error([] { return QStringLiteral("No action executor to run the action"); });
 }
 
-void ButtonActionsTransformer::executeWithRepeat(const MappingAction& action, bool repeat, KeyRepeatTiming timing,
-                                                 quint64 armedAt)
+void ButtonActionsTransformer::executeWithRepeat(const MappingAction& action, bool repeat,
+                                                 KeyRepeatTiming timing, quint64 armedAt)
 {
     runMapped(action);
     // A handled event since the press (its drag or release) has ended the hold: arming now
     // would leave a repeat that nothing stops.
-    if (!repeat || armedAt != m_handledEvents) return;
+    if (!repeat || armedAt != m_handledEvents)
+        return;
     armRepeat(action, timing, timing.delay);
 }
 
@@ -220,11 +251,13 @@ void ButtonActionsTransformer::armRepeat(const MappingAction& action, KeyRepeatT
     *id = m_services.scheduler.schedule(after, [weak, action, timing, id] {
         std::shared_ptr<ButtonActionsTransformer> t = weak.lock();
         // Only the current timer acts: one that was replaced or stopped is spent.
-        if (!t || t->m_repeatTimer != *id) return;
+        if (!t || t->m_repeatTimer != *id)
+            return;
         t->m_repeatTimer = 0;
         const quint64 handled = t->m_handledEvents;
         t->runMapped(action);
-        if (t->m_handledEvents == handled) t->armRepeat(action, timing, timing.interval);
+        if (t->m_handledEvents == handled)
+            t->armRepeat(action, timing, timing.interval);
     });
     m_repeatTimer = *id;
 }
@@ -245,6 +278,7 @@ void ButtonActionsTransformer::later(std::function<void(ButtonActionsTransformer
 {
     std::weak_ptr<ButtonActionsTransformer> weak = weak_from_this();
     m_services.scheduler.schedule(std::chrono::milliseconds(0), [weak, work = std::move(work)] {
-        if (auto t = weak.lock()) work(*t);
+        if (auto t = weak.lock())
+            work(*t);
     });
 }

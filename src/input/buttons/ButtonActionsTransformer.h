@@ -26,9 +26,9 @@ class SettingsState;
 
 // What the button actions work with. Everything must outlive the transformers built over it.
 struct ButtonActionsServices {
-    EventTaps& taps;              // replayed clicks, wheel scrolls and pinches, at the session
-    Scheduler& scheduler;         // timers, and the main-queue turns that run mapped actions
-    const Screens& screens;       // the pointer, for replayed clicks
+    EventTaps& taps;         // replayed clicks, wheel scrolls and pinches, at the session
+    Scheduler& scheduler;    // timers, and the main-queue turns that run mapped actions
+    const Screens& screens;  // the pointer, for replayed clicks
     const KeyRepeatSettings& keyRepeat;
     PreferenceStore& preferences;
     const SettingsState& settings;
@@ -65,7 +65,8 @@ public:
     static constexpr std::chrono::milliseconds kIndicatorHoldDelay{150};
     static constexpr std::chrono::milliseconds kScrollWheelResetTimeout{200};
 
-    ButtonActionsTransformer(QList<ButtonMapping> mappings, const ButtonActionsServices& services, EventLog log);
+    ButtonActionsTransformer(QList<ButtonMapping> mappings, const ButtonActionsServices& services,
+                             EventLog log);
     ~ButtonActionsTransformer() override;
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;

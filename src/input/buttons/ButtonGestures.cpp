@@ -24,10 +24,14 @@ namespace {
 const char* directionName(GestureDirection d)
 {
     switch (d) {
-    case GestureDirection::top: return "top";
-    case GestureDirection::bottom: return "bottom";
-    case GestureDirection::left: return "left";
-    case GestureDirection::right: break;
+    case GestureDirection::top:
+        return "top";
+    case GestureDirection::bottom:
+        return "bottom";
+    case GestureDirection::left:
+        return "left";
+    case GestureDirection::right:
+        break;
     }
     return "right";
 }
@@ -35,10 +39,14 @@ const char* directionName(GestureDirection d)
 const std::optional<MappingAction>& actionFor(const DirectionalGesture& gesture, GestureDirection d)
 {
     switch (d) {
-    case GestureDirection::top: return gesture.topAction();
-    case GestureDirection::bottom: return gesture.bottomAction();
-    case GestureDirection::left: return gesture.leftAction();
-    case GestureDirection::right: break;
+    case GestureDirection::top:
+        return gesture.topAction();
+    case GestureDirection::bottom:
+        return gesture.bottomAction();
+    case GestureDirection::left:
+        return gesture.leftAction();
+    case GestureDirection::right:
+        break;
     }
     return gesture.rightAction();
 }
@@ -48,41 +56,55 @@ std::optional<bool> wheelAxisIsHorizontal(const MappingAction& action)
 {
     switch (action.kind()) {
     case MappingAction::Kind::mouseWheelScrollUp:
-    case MappingAction::Kind::mouseWheelScrollDown: return false;
+    case MappingAction::Kind::mouseWheelScrollDown:
+        return false;
     case MappingAction::Kind::mouseWheelScrollLeft:
-    case MappingAction::Kind::mouseWheelScrollRight: return true;
+    case MappingAction::Kind::mouseWheelScrollRight:
+        return true;
     case MappingAction::Kind::simpleAction:
         switch (action.simpleActionValue()) {
         case Simple::mouseWheelScrollUp:
-        case Simple::mouseWheelScrollDown: return false;
+        case Simple::mouseWheelScrollDown:
+            return false;
         case Simple::mouseWheelScrollLeft:
-        case Simple::mouseWheelScrollRight: return true;
-        default: return std::nullopt;
+        case Simple::mouseWheelScrollRight:
+            return true;
+        default:
+            return std::nullopt;
         }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
 // The scroll amount per point of movement grows with the largest distance from the press.
 double scrollScale(double maxDistance)
 {
-    return std::max(2.0, std::max(1.0, maxDistance / ButtonActionsTransformer::kGestureThreshold) * 0.06 * 10);
+    return std::max(2.0,
+                    std::max(1.0, maxDistance / ButtonActionsTransformer::kGestureThreshold) * 0.06 * 10);
 }
 
-double length(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
+double length(QPointF v)
+{
+    return std::sqrt(v.x() * v.x() + v.y() * v.y());
+}
 
 bool showsIndicatorAtOnce(const ButtonMapping& mapping)
 {
     const MappingAction& action = *mapping.action;
     // A custom gesture always waits for the hold delay: it may not act before it.
-    if (action.kind() == MappingAction::Kind::customGesture) return false;
-    if (mapping.showIndicatorInstantly) return *mapping.showIndicatorInstantly;
+    if (action.kind() == MappingAction::Kind::customGesture)
+        return false;
+    if (mapping.showIndicatorInstantly)
+        return *mapping.showIndicatorInstantly;
     switch (action.simpleActionValue()) {
     case Simple::windowManagementGesture:
     case Simple::middleButtonGesture:
     case Simple::windowStackGesture:
-    case Simple::sideTopButtonGesture: return true;
-    default: return false;
+    case Simple::sideTopButtonGesture:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -109,9 +131,11 @@ ButtonActionsTransformer::Verdict ButtonActionsTransformer::handleLatchedGesture
 {
     const qint64 button = event.integerField(EventField::mouseButtonNumber);
     const bool mouse = isPress(event.type) || isRelease(event.type) || isDrag(event.type);
-    if (!mouse) return Verdict::lookUp;
+    if (!mouse)
+        return Verdict::lookUp;
     if (button != m_gesture->button) {
-        if (isRelease(event.type)) cancelGesture();
+        if (isRelease(event.type))
+            cancelGesture();
         return Verdict::lookUp;
     }
     if (isPress(event.type)) {
@@ -123,11 +147,13 @@ ButtonActionsTransformer::Verdict ButtonActionsTransformer::handleLatchedGesture
         return Verdict::swallow;
     }
     const std::optional<MappingAction>& action = m_gesture->mapping.action;
-    if (!action) return Verdict::swallow;
+    if (!action)
+        return Verdict::swallow;
     if (action->kind() == MappingAction::Kind::customGesture) {
         if (m_customScrollAxis)
             handleScrollDrag(event, m_customScroll,
-                             *m_customScrollAxis == WheelAxis::horizontal ? ScrollAxes::horizontal : ScrollAxes::vertical);
+                             *m_customScrollAxis == WheelAxis::horizontal ? ScrollAxes::horizontal
+                                                                          : ScrollAxes::vertical);
         else if (m_customZoomDirection)
             handleCustomZoomDrag(event);
         else if (!m_gestureFired)
@@ -159,7 +185,8 @@ void ButtonActionsTransformer::scheduleGestureIndicator(QPointF location)
     std::weak_ptr<ButtonActionsTransformer> weak = weak_from_this();
     m_indicatorDelayTimer = m_services.scheduler.schedule(kIndicatorHoldDelay, [weak, location] {
         auto t = weak.lock();
-        if (!t) return;
+        if (!t)
+            return;
         if (t->m_gesture && t->m_gesture->mapping.action->kind() == MappingAction::Kind::customGesture)
             t->m_gestureHoldSatisfied = true;
         t->showGestureIndicator(location);
@@ -170,7 +197,8 @@ void ButtonActionsTransformer::scheduleGestureIndicator(QPointF location)
 void ButtonActionsTransformer::showGestureIndicator(QPointF location)
 {
     later([location](ButtonActionsTransformer& t) {
-        if (!t.m_gesture || !t.m_gesture->mapping.action || t.m_gestureFired) return;
+        if (!t.m_gesture || !t.m_gesture->mapping.action || t.m_gestureFired)
+            return;
         t.m_services.indicator.show(t.m_gesture->mapping.action, location);
     });
 }
@@ -183,25 +211,30 @@ void ButtonActionsTransformer::hideIndicatorNow()
 
 void ButtonActionsTransformer::recognizeGestureDirection(const InputEvent& event)
 {
-    if (!m_gesture || !m_gesture->mapping.action || m_gestureFired) return;
+    if (!m_gesture || !m_gesture->mapping.action || m_gestureFired)
+        return;
     const MappingAction& action = *m_gesture->mapping.action;
     const bool custom = action.kind() == MappingAction::Kind::customGesture;
-    if (custom && !m_gestureHoldSatisfied) return;
+    if (custom && !m_gestureHoldSatisfied)
+        return;
     const QPointF v = event.location - m_gesture->start;
     m_services.indicator.highlightDirection(v.x(), v.y());
     const std::optional<GestureDirection> dir = classifyGestureDirection(v.x(), v.y());
-    if (!dir) return;
+    if (!dir)
+        return;
     hideIndicatorNow();
     m_gestureFired = true;
 
     if (custom) {
-        const std::optional<CustomGestureConfig> config = findCustomGesture(m_services.preferences.preferences(), action.text());
+        const std::optional<CustomGestureConfig> config =
+            findCustomGesture(m_services.preferences.preferences(), action.text());
         if (!config) {
             m_log.error([&] { return QStringLiteral("Custom gesture not found: %1").arg(action.text()); });
             return;
         }
         const std::optional<MappingAction>& a = actionFor(*config, *dir);
-        if (!a) return;
+        if (!a)
+            return;
         if (const std::optional<bool> horizontal = wheelAxisIsHorizontal(*a)) {
             m_customScrollAxis = *horizontal ? WheelAxis::horizontal : WheelAxis::vertical;
             m_customScroll = {event.location, false, 0};
@@ -214,18 +247,24 @@ void ButtonActionsTransformer::recognizeGestureDirection(const InputEvent& event
             m_customZoomSign = a->isSimpleAction(Simple::zoomIn) ? 1.0 : -1.0;
             m_customZoomLastLocation = event.location;
             postMagnify(GesturePhase::began, 0);
-            DebugLog::log(DebugLogCategory::gesture, QStringLiteral("custom \"%1\" %2 -> %3 (continuous zoom)")
-                                                         .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a)));
+            DebugLog::log(DebugLogCategory::gesture,
+                          QStringLiteral("custom \"%1\" %2 -> %3 (continuous zoom)")
+                              .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a)));
         } else if (const std::optional<QString> error = runInline(*a)) {
-            DebugLog::log(DebugLogCategory::err, QStringLiteral("custom \"%1\" %2 failed action=%3 error=%4")
-                                                     .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a), *error),
-                          true);
-            m_log.error([&] { return QStringLiteral("Failed to execute custom gesture action: %1").arg(*error); });
+            DebugLog::log(
+                DebugLogCategory::err,
+                QStringLiteral("custom \"%1\" %2 failed action=%3 error=%4")
+                    .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a), *error),
+                true);
+            m_log.error(
+                [&] { return QStringLiteral("Failed to execute custom gesture action: %1").arg(*error); });
         } else {
-            DebugLog::log(DebugLogCategory::gesture, QStringLiteral("custom \"%1\" %2 -> %3")
-                                                         .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a)));
+            DebugLog::log(DebugLogCategory::gesture,
+                          QStringLiteral("custom \"%1\" %2 -> %3")
+                              .arg(config->name(), QLatin1StringView(directionName(*dir)), actionText(*a)));
             m_log.info([&] {
-                return QStringLiteral("Custom Gesture \"%1\" detected: %2").arg(config->name(), QLatin1StringView(directionName(*dir)));
+                return QStringLiteral("Custom Gesture \"%1\" detected: %2")
+                    .arg(config->name(), QLatin1StringView(directionName(*dir)));
             });
         }
         return;
@@ -265,41 +304,57 @@ QString ButtonActionsTransformer::actionText(const MappingAction& action) const
 std::optional<QString> ButtonActionsTransformer::runInline(const MappingAction& action)
 {
     ActionRunner* runner = m_services.actions.runner();
-    if (!runner) return QStringLiteral("no action executor");
+    if (!runner)
+        return QStringLiteral("no action executor");
     return runner->executeInline(action, m_log);
 }
 
 bool ButtonActionsTransformer::runBuiltInGestureDirection(Simple kind, GestureDirection direction)
 {
     const std::optional<BuiltInGestureDefinition> definition = builtInGestureDefinition(kind);
-    if (!definition) return false;
+    if (!definition)
+        return false;
     const std::optional<MappingAction>& action = actionFor(*definition, direction);
-    if (!action) return false;
+    if (!action)
+        return false;
     const QString name = definition->name();
     const QLatin1StringView dir(directionName(direction));
     if (const std::optional<QString> error = runInline(*action)) {
-        DebugLog::log(DebugLogCategory::err,
-                      QStringLiteral("%1 %2 failed action=%3 error=%4").arg(name, dir, actionText(*action), *error), true);
-        m_log.error([&] { return QStringLiteral("Failed to execute %1 direction action: %2").arg(name, *error); });
+        DebugLog::log(
+            DebugLogCategory::err,
+            QStringLiteral("%1 %2 failed action=%3 error=%4").arg(name, dir, actionText(*action), *error),
+            true);
+        m_log.error(
+            [&] { return QStringLiteral("Failed to execute %1 direction action: %2").arg(name, *error); });
         return false;
     }
-    DebugLog::log(DebugLogCategory::gesture, QStringLiteral("%1 %2 -> %3").arg(name, dir, actionText(*action)));
-    m_log.info([&] { return QStringLiteral("%1 detected: %2").arg(definition->name(), QLatin1StringView(directionName(direction))); });
+    DebugLog::log(DebugLogCategory::gesture,
+                  QStringLiteral("%1 %2 -> %3").arg(name, dir, actionText(*action)));
+    m_log.info([&] {
+        return QStringLiteral("%1 detected: %2")
+            .arg(definition->name(), QLatin1StringView(directionName(direction)));
+    });
     return true;
 }
 
 bool ButtonActionsTransformer::runBuiltInGestureClick(Simple kind)
 {
     const std::optional<BuiltInGestureDefinition> definition = builtInGestureDefinition(kind);
-    if (!definition || !definition->clickAction()) return false;
+    if (!definition || !definition->clickAction())
+        return false;
     const MappingAction& click = *definition->clickAction();
     if (const std::optional<QString> error = runInline(click)) {
         DebugLog::log(DebugLogCategory::err,
-                      QStringLiteral("%1 tap failed action=%2 error=%3").arg(definition->name(), actionText(click), *error), true);
-        m_log.error([&] { return QStringLiteral("Failed to execute %1 click action: %2").arg(definition->name(), *error); });
+                      QStringLiteral("%1 tap failed action=%2 error=%3")
+                          .arg(definition->name(), actionText(click), *error),
+                      true);
+        m_log.error([&] {
+            return QStringLiteral("Failed to execute %1 click action: %2").arg(definition->name(), *error);
+        });
         return false;
     }
-    DebugLog::log(DebugLogCategory::gesture, QStringLiteral("%1 tap -> %2").arg(definition->name(), actionText(click)));
+    DebugLog::log(DebugLogCategory::gesture,
+                  QStringLiteral("%1 tap -> %2").arg(definition->name(), actionText(click)));
     m_log.info([&] { return QStringLiteral("%1 tap").arg(definition->name()); });
     return true;
 }
@@ -312,8 +367,14 @@ void ButtonActionsTransformer::releaseGesture()
         if (index >= 0 && index < m_stackWindows.size()) {
             const SelectorWindow window = m_stackWindows[index];
             m_services.selectors.raiseStackWindow(index);
-            m_log.info([&] { return QStringLiteral("Window Stack Selector: raised index %1 (%2)").arg(index).arg(window.ownerName); });
-            later([bounds = window.bounds](ButtonActionsTransformer& t) { t.m_services.selectors.dismissStackSelector(bounds); });
+            m_log.info([&] {
+                return QStringLiteral("Window Stack Selector: raised index %1 (%2)")
+                    .arg(index)
+                    .arg(window.ownerName);
+            });
+            later([bounds = window.bounds](ButtonActionsTransformer& t) {
+                t.m_services.selectors.dismissStackSelector(bounds);
+            });
         } else {
             m_services.selectors.hideStackSelector();
         }
@@ -327,9 +388,16 @@ void ButtonActionsTransformer::releaseGesture()
         if (index >= 0 && index < m_browseEntries.size()) {
             const SelectorWindow window = m_browseEntries[index];
             m_services.selectors.restoreBrowseWindow(index);
-            m_log.info([&] { return QStringLiteral("Browse Windows Selector: raised index %1 (%2)").arg(index).arg(window.ownerName); });
-            const std::optional<QRectF> towards = window.isMinimized ? std::nullopt : std::optional<QRectF>(window.bounds);
-            later([towards](ButtonActionsTransformer& t) { t.m_services.selectors.dismissBrowseOverlay(towards); });
+            m_log.info([&] {
+                return QStringLiteral("Browse Windows Selector: raised index %1 (%2)")
+                    .arg(index)
+                    .arg(window.ownerName);
+            });
+            const std::optional<QRectF> towards =
+                window.isMinimized ? std::nullopt : std::optional<QRectF>(window.bounds);
+            later([towards](ButtonActionsTransformer& t) {
+                t.m_services.selectors.dismissBrowseOverlay(towards);
+            });
         } else {
             m_services.selectors.hideBrowseOverlay();
         }
@@ -343,18 +411,29 @@ void ButtonActionsTransformer::releaseGesture()
         const qint64 button = m_gesture->button;
         const auto replay = [&](const char* what) {
             postClick(button, std::nullopt);
-            m_log.info([&] { return QStringLiteral("%1: default action (button %2)").arg(QLatin1StringView(what)).arg(button); });
+            m_log.info([&] {
+                return QStringLiteral("%1: default action (button %2)")
+                    .arg(QLatin1StringView(what))
+                    .arg(button);
+            });
         };
         if (mapping.button && *mapping.button == 0) {
             postClick(0, mapping.modifierFlags());
             m_log.info([] { return QStringLiteral("Left button + modifier gesture: passthrough click"); });
         } else if (action.kind() == MappingAction::Kind::customGesture) {
-            const std::optional<CustomGestureConfig> config = findCustomGesture(m_services.preferences.preferences(), action.text());
+            const std::optional<CustomGestureConfig> config =
+                findCustomGesture(m_services.preferences.preferences(), action.text());
             if (config && config->clickAction()) {
                 if (const std::optional<QString> error = runInline(*config->clickAction()))
-                    m_log.error([&] { return QStringLiteral("Failed to execute custom gesture click action: %1").arg(*error); });
+                    m_log.error([&] {
+                        return QStringLiteral("Failed to execute custom gesture click action: %1")
+                            .arg(*error);
+                    });
                 else
-                    m_log.info([&] { return QStringLiteral("Custom Gesture \"%1\" click action executed").arg(config->name()); });
+                    m_log.info([&] {
+                        return QStringLiteral("Custom Gesture \"%1\" click action executed")
+                            .arg(config->name());
+                    });
             }
         } else {
             switch (action.simpleActionValue()) {
@@ -364,15 +443,22 @@ void ButtonActionsTransformer::releaseGesture()
             case Simple::windowMaximizeMinimizeGesture:
                 runBuiltInGestureClick(action.simpleActionValue());
                 break;
-            case Simple::middleButtonGesture: replay("Middle Button Gesture"); break;
+            case Simple::middleButtonGesture:
+                replay("Middle Button Gesture");
+                break;
             case Simple::horizontalScrollGesture:
-                if (!m_horizontalScroll.active) replay("Horizontal Scroll Gesture");
+                if (!m_horizontalScroll.active)
+                    replay("Horizontal Scroll Gesture");
                 break;
             case Simple::fourDirectionScrollGesture:
-                if (!m_fourDirectionScroll.active) replay("Four Direction Scroll Gesture");
+                if (!m_fourDirectionScroll.active)
+                    replay("Four Direction Scroll Gesture");
                 break;
-            case Simple::snapWindowGesture: replay("Snap Window Gesture"); break;
-            default: break;
+            case Simple::snapWindowGesture:
+                replay("Snap Window Gesture");
+                break;
+            default:
+                break;
             }
         }
     }
@@ -400,8 +486,10 @@ void ButtonActionsTransformer::resetGestureState()
 void ButtonActionsTransformer::cancelGesture()
 {
     cancelTimer(m_indicatorDelayTimer);
-    if (m_stackSelectorActive) m_services.selectors.hideStackSelector();
-    if (m_browseSelectorActive) m_services.selectors.hideBrowseOverlay();
+    if (m_stackSelectorActive)
+        m_services.selectors.hideStackSelector();
+    if (m_browseSelectorActive)
+        m_services.selectors.hideBrowseOverlay();
     resetGestureState();
 }
 
@@ -418,23 +506,28 @@ void ButtonActionsTransformer::dropGestureForOutOfDateMode()
 void ButtonActionsTransformer::postClick(qint64 button, std::optional<quint64> flags)
 {
     const std::optional<QPointF> location = m_services.screens.pointerLocation();
-    if (!location) return;
+    if (!location)
+        return;
     InputEvent press;
     press.type = mouseEventType(InputEventType::leftMouseDown, button);
     press.location = *location;
     press.setIntegerField(EventField::mouseButtonNumber, button);
-    if (flags) press.flags = *flags;
+    if (flags)
+        press.flags = *flags;
     InputEvent release = press;
     release.type = mouseEventType(InputEventType::leftMouseUp, button);
     m_services.taps.post(EventTapLocation::session, press);
     m_services.taps.post(EventTapLocation::session, release);
 }
 
-void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollDragState& state, ScrollAxes axes)
+void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollDragState& state,
+                                                ScrollAxes axes)
 {
-    if (!m_gesture || !state.lastLocation) return;
+    if (!m_gesture || !state.lastLocation)
+        return;
     const QPointF v = event.location - m_gesture->start;
-    if (axes == ScrollAxes::mostlyHorizontal && std::abs(v.y()) > std::abs(v.x())) return;
+    if (axes == ScrollAxes::mostlyHorizontal && std::abs(v.y()) > std::abs(v.x()))
+        return;
     const double d = length(v);
     if (d < kGestureThreshold) {
         m_services.indicator.highlightDirection(v.x(), v.y());
@@ -443,7 +536,11 @@ void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollD
             hideIndicatorNow();
             state.active = true;
             if (axes == ScrollAxes::mostlyHorizontal)
-                m_log.info([&] { return QStringLiteral("Horizontal scroll: Threshold crossed, distance=%1, threshold=%2").arg(d, 0, 'f', 2).arg(kGestureThreshold, 0, 'f', 2); });
+                m_log.info([&] {
+                    return QStringLiteral("Horizontal scroll: Threshold crossed, distance=%1, threshold=%2")
+                        .arg(d, 0, 'f', 2)
+                        .arg(kGestureThreshold, 0, 'f', 2);
+                });
         }
         state.maxDistance = std::max(state.maxDistance, d);
         const double k = scrollScale(state.maxDistance);
@@ -456,8 +553,11 @@ void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollD
         if (std::abs(mx) > 0.001 || std::abs(my) > 0.001) {
             if (axes == ScrollAxes::mostlyHorizontal)
                 m_log.info([&] {
-                    return QStringLiteral("Horizontal scroll: POSTING SCROLL - distance=%1, movementDeltaX=%2, scrollAmount=%3")
-                        .arg(d, 0, 'f', 2).arg(mx, 0, 'f', 2).arg(-mx * k, 0, 'f', 2);
+                    return QStringLiteral("Horizontal scroll: POSTING SCROLL - distance=%1, "
+                                          "movementDeltaX=%2, scrollAmount=%3")
+                        .arg(d, 0, 'f', 2)
+                        .arg(mx, 0, 'f', 2)
+                        .arg(-mx * k, 0, 'f', 2);
                 });
             m_services.taps.post(EventTapLocation::session, makePointScrollEvent(-my * k, -mx * k));
         }
@@ -467,22 +567,33 @@ void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollD
 
 void ButtonActionsTransformer::handleCustomZoomDrag(const InputEvent& event)
 {
-    if (!m_customZoomDirection || !m_customZoomLastLocation) return;
+    if (!m_customZoomDirection || !m_customZoomLastLocation)
+        return;
     const QPointF delta = event.location - *m_customZoomLastLocation;
     m_customZoomLastLocation = event.location;
     double e = 0;
     switch (*m_customZoomDirection) {
-    case GestureDirection::top: e = -delta.y(); break;
-    case GestureDirection::bottom: e = delta.y(); break;
-    case GestureDirection::left: e = -delta.x(); break;
-    case GestureDirection::right: e = delta.x(); break;
+    case GestureDirection::top:
+        e = -delta.y();
+        break;
+    case GestureDirection::bottom:
+        e = delta.y();
+        break;
+    case GestureDirection::left:
+        e = -delta.x();
+        break;
+    case GestureDirection::right:
+        e = delta.x();
+        break;
     }
-    if (std::abs(e) > 0.001) postMagnify(GesturePhase::changed, e * 0.005 * m_customZoomSign);
+    if (std::abs(e) > 0.001)
+        postMagnify(GesturePhase::changed, e * 0.005 * m_customZoomSign);
 }
 
 void ButtonActionsTransformer::endContinuousZoom()
 {
-    if (m_customZoomDirection) postMagnify(GesturePhase::ended, 0);
+    if (m_customZoomDirection)
+        postMagnify(GesturePhase::ended, 0);
     m_customZoomDirection.reset();
     m_customZoomSign = 1.0;
     m_customZoomLastLocation.reset();
@@ -496,7 +607,8 @@ void ButtonActionsTransformer::postMagnify(GesturePhase phase, double magnificat
 void ButtonActionsTransformer::startWindowStackSelector(GestureDirection direction, QPointF location)
 {
     QList<SelectorWindow> windows = m_services.selectors.stackWindows();
-    if (windows.isEmpty()) return;
+    if (windows.isEmpty())
+        return;
     const int n = int(windows.size());
     const int initial = direction == GestureDirection::bottom || n < 2 ? n - 1 : 1;
     m_stackWindows = std::move(windows);
@@ -505,13 +617,16 @@ void ButtonActionsTransformer::startWindowStackSelector(GestureDirection directi
     m_stackSelectorActive = true;
     m_gestureFired = false;
     hideIndicatorNow();
-    later([initial, location](ButtonActionsTransformer& t) { t.m_services.selectors.showStackSelector(initial, location); });
+    later([initial, location](ButtonActionsTransformer& t) {
+        t.m_services.selectors.showStackSelector(initial, location);
+    });
 }
 
 void ButtonActionsTransformer::startWindowBrowseSelector(QPointF location)
 {
     QList<SelectorWindow> entries = m_services.selectors.browseWindows(location);
-    if (entries.size() < 2) return;
+    if (entries.size() < 2)
+        return;
     int initial = int(entries.size()) - 1;
     for (int i = 0; i < entries.size(); ++i) {
         if (!entries[i].isMinimized) {
@@ -527,7 +642,8 @@ void ButtonActionsTransformer::startWindowBrowseSelector(QPointF location)
     later([initial, location](ButtonActionsTransformer& t) {
         t.m_services.selectors.showBrowseOverlay(initial, location);
         const std::optional<QPointF> pointer = t.m_services.screens.pointerLocation();
-        if (!pointer || !t.m_browseSelectorActive) return;
+        if (!pointer || !t.m_browseSelectorActive)
+            return;
         const std::optional<int> nearest = t.m_services.selectors.nearestBrowseCard(pointer->x());
         if (nearest && *nearest != initial) {
             t.m_browseSelectedIndex = *nearest;
@@ -538,24 +654,30 @@ void ButtonActionsTransformer::startWindowBrowseSelector(QPointF location)
 
 void ButtonActionsTransformer::updateWindowStackSelection(const InputEvent& event)
 {
-    if (!m_stackAnchor || m_stackWindows.isEmpty()) return;
+    if (!m_stackAnchor || m_stackWindows.isEmpty())
+        return;
     const int n = int(m_stackWindows.size());
     // std::round takes halves away from zero.
     const int steps = int(std::round((event.location.y() - m_stackAnchor->y()) / -kWindowStackStepSize));
     int index = (m_stackInitialSelectedIndex + steps) % n;
-    if (index < 0) index += n;
-    if (index == m_stackSelectedIndex) return;
+    if (index < 0)
+        index += n;
+    if (index == m_stackSelectedIndex)
+        return;
     m_stackSelectedIndex = index;
     later([index](ButtonActionsTransformer& t) { t.m_services.selectors.setStackSelection(index); });
 }
 
 void ButtonActionsTransformer::updateBrowseSelection(const InputEvent& event)
 {
-    if (m_browseEntries.isEmpty()) return;
+    if (m_browseEntries.isEmpty())
+        return;
     const std::optional<int> index = m_services.selectors.nearestBrowseCard(event.location.x());
-    if (!index || *index == m_browseSelectedIndex) return;
+    if (!index || *index == m_browseSelectedIndex)
+        return;
     m_browseSelectedIndex = *index;
     later([index = *index](ButtonActionsTransformer& t) {
-        if (index >= 0) t.m_services.selectors.setBrowseSelection(index);
+        if (index >= 0)
+            t.m_services.selectors.setBrowseSelection(index);
     });
 }

@@ -1,7 +1,7 @@
 #include "input/chain/EventDevices.h"
 
-#include "platform/hid/PointerDevice.h"
 #include "platform/events/InputEvent.h"
+#include "platform/hid/PointerDevice.h"
 
 #include <algorithm>
 
@@ -30,11 +30,13 @@ void EventDeviceTable::remove(quint64 senderID)
 const EventDevice* EventDeviceTable::deviceForEvent(const InputEvent& event)
 {
     if (event.hidEvent && event.hidEvent->senderID != 0) {
-        const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                     [&](const Entry& entry) { return entry.senderID == event.hidEvent->senderID; });
+        const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
+            return entry.senderID == event.hidEvent->senderID;
+        });
         // The same device again costs no reference-count traffic.
         if (it != m_entries.end()) {
-            if (m_lastActive != it->device) m_lastActive = it->device;
+            if (m_lastActive != it->device)
+                m_lastActive = it->device;
             return m_lastActive.get();
         }
     }

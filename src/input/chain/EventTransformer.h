@@ -31,16 +31,17 @@ public:
     EventTransformerList() = default;
     explicit EventTransformerList(std::vector<std::shared_ptr<EventTransformer>> elements)
         : m_elements(std::move(elements))
-    {
-    }
+    {}
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override
     {
         InputEvent* current = &event;
         for (const std::shared_ptr<EventTransformer>& element : m_elements) {
             InputEvent* next = element->transform(*current, facts);
-            if (!next) return nullptr;
-            if (next != current) facts = EventFacts::of(*next);
+            if (!next)
+                return nullptr;
+            if (next != current)
+                facts = EventFacts::of(*next);
             current = next;
         }
         return current;

@@ -1,8 +1,8 @@
 #include "input/chain/EventTransformerManager.h"
 
-#include "config/state/ConfigurationState.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
 #include "input/chain/EventDevices.h"
 #include "input/events/BundleIdentifierLookup.h"
 
@@ -16,14 +16,18 @@ ButtonEventKind buttonEventKind(InputEventType type)
     switch (type) {
     case InputEventType::leftMouseDown:
     case InputEventType::rightMouseDown:
-    case InputEventType::otherMouseDown: return ButtonEventKind::down;
+    case InputEventType::otherMouseDown:
+        return ButtonEventKind::down;
     case InputEventType::leftMouseUp:
     case InputEventType::rightMouseUp:
-    case InputEventType::otherMouseUp: return ButtonEventKind::up;
+    case InputEventType::otherMouseUp:
+        return ButtonEventKind::up;
     case InputEventType::leftMouseDragged:
     case InputEventType::rightMouseDragged:
-    case InputEventType::otherMouseDragged: return ButtonEventKind::dragged;
-    default: return ButtonEventKind::none;
+    case InputEventType::otherMouseDragged:
+        return ButtonEventKind::dragged;
+    default:
+        return ButtonEventKind::none;
     }
 }
 
@@ -49,13 +53,15 @@ EventTransformerManager::EventTransformerManager(Services services)
     m_pressedButtonTransformers.reserve(8);
     m_subscriptions.push_back(m_services.preferences.observe<bool>(
         PreferenceKeys::bypassEventsFromOtherApplications,
-        [this](const bool&, const bool& value) { m_bypassEventsFromOtherApplications = value; }, ObserveOption::initial));
-    m_subscriptions.push_back(m_services.preferences.observe<bool>(
-        PreferenceKeys::forceOutOfDateMode, [this](const bool&, const bool& value) { m_forceOutOfDateMode = value; },
+        [this](const bool&, const bool& value) { m_bypassEventsFromOtherApplications = value; },
         ObserveOption::initial));
+    m_subscriptions.push_back(m_services.preferences.observe<bool>(
+        PreferenceKeys::forceOutOfDateMode,
+        [this](const bool&, const bool& value) { m_forceOutOfDateMode = value; }, ObserveOption::initial));
 
     const auto configurationChanged = [this](const Configuration& configuration) {
-        if (m_lastConfiguration && *m_lastConfiguration == configuration) return;
+        if (m_lastConfiguration && *m_lastConfiguration == configuration)
+            return;
         m_lastConfiguration = configuration;
         clearTransformerCache();
     };
@@ -71,16 +77,19 @@ std::shared_ptr<EventTransformer> EventTransformerManager::bypass(qint32 sourceP
 {
     if (m_bypassEventsFromOtherApplications) {
         m_services.log.info([&] {
-            const std::optional<QString> source = m_services.processes.bundleIdentifiers.bundleIdentifierForPid(sourcePid);
+            const std::optional<QString> source =
+                m_services.processes.bundleIdentifiers.bundleIdentifierForPid(sourcePid);
             return QStringLiteral("Return noop transformer because this event is sent by %1")
                 .arg(source.value_or(QStringLiteral("(unknown)")));
         });
         return m_noop;
     }
-    const std::optional<QString> source = m_services.processes.bundleIdentifiers.bundleIdentifierForPid(sourcePid);
+    const std::optional<QString> source =
+        m_services.processes.bundleIdentifiers.bundleIdentifierForPid(sourcePid);
     if (source && sourceBundleIdentifierBypassSet().contains(*source)) {
         m_services.log.info([&] {
-            return QStringLiteral("Return noop transformer because the source application %1 is in the bypass set")
+            return QStringLiteral(
+                       "Return noop transformer because the source application %1 is in the bypass set")
                 .arg(*source);
         });
         return m_noop;
@@ -94,12 +103,13 @@ std::vector<EventTransformerManager::Pin>::iterator EventTransformerManager::pin
                         [button](const Pin& pin) { return pin.button == button; });
 }
 
-std::shared_ptr<EventTransformer> EventTransformerManager::transformerForEvent(const InputEvent& event,
-                                                                             std::optional<qint32> sourcePid,
-                                                                             std::optional<qint32> targetPid)
+std::shared_ptr<EventTransformer>
+EventTransformerManager::transformerForEvent(const InputEvent& event, std::optional<qint32> sourcePid,
+                                             std::optional<qint32> targetPid)
 {
     if (sourcePid) {
-        if (std::shared_ptr<EventTransformer> noop = bypass(*sourcePid)) return noop;
+        if (std::shared_ptr<EventTransformer> noop = bypass(*sourcePid))
+            return noop;
     }
     const qint64 button = event.integerField(EventField::mouseButtonNumber);
     switch (buttonEventKind(event.type)) {
@@ -119,15 +129,17 @@ std::shared_ptr<EventTransformer> EventTransformerManager::transformerForEvent(c
         }
         return buildTransformerChain(event, targetPid);
     case ButtonEventKind::dragged:
-        if (const auto pin = pinOf(button); pin != m_pressedButtonTransformers.end()) return pin->chain;
+        if (const auto pin = pinOf(button); pin != m_pressedButtonTransformers.end())
+            return pin->chain;
         return buildTransformerChain(event, targetPid);
-    case ButtonEventKind::none: break;
+    case ButtonEventKind::none:
+        break;
     }
     return buildTransformerChain(event, targetPid);
 }
 
-std::shared_ptr<EventTransformer> EventTransformerManager::buildTransformerChain(const InputEvent& event,
-                                                                               std::optional<qint32> targetPid)
+std::shared_ptr<EventTransformer>
+EventTransformerManager::buildTransformerChain(const InputEvent& event, std::optional<qint32> targetPid)
 {
     const EventDevice* device = m_services.devices.deviceForEvent(event);
     CacheKey key;
@@ -136,7 +148,8 @@ std::shared_ptr<EventTransformer> EventTransformerManager::buildTransformerChain
         key.deviceHash = device->matcherHash;
     }
     key.pid = targetPid;
-    if (std::optional<std::shared_ptr<EventTransformer>> cached = m_cache.get(key)) return std::move(*cached);
+    if (std::optional<std::shared_ptr<EventTransformer>> cached = m_cache.get(key))
+        return std::move(*cached);
 
     const Scheme scheme = m_services.configuration.configuration().scheme(
         device ? device->device.get() : nullptr, targetPid ? std::optional<pid_t>(*targetPid) : std::nullopt,
@@ -164,7 +177,8 @@ std::shared_ptr<EventTransformer> EventTransformerManager::buildTransformerChain
     // which goes first, join it.
     if (event.type == InputEventType::scrollWheel) {
         m_services.log.info([&] {
-            return QStringLiteral("🔧 EventTransformerManager: Transformer chain has %1 transformers").arg(elements.size());
+            return QStringLiteral("🔧 EventTransformerManager: Transformer chain has %1 transformers")
+                .arg(elements.size());
         });
         for (std::size_t i = 0; i < elements.size(); ++i) {
             m_services.log.info([&] {
@@ -174,12 +188,15 @@ std::shared_ptr<EventTransformer> EventTransformerManager::buildTransformerChain
             });
         }
     }
-    if (backForward) elements.push_back(std::move(backForward));
+    if (backForward)
+        elements.push_back(std::move(backForward));
     m_services.log.info([&] {
-        return QStringLiteral("🔧 [EventTransformerManager] Adding KeyboardShortcutsTransformer with %1 shortcuts")
+        return QStringLiteral(
+                   "🔧 [EventTransformerManager] Adding KeyboardShortcutsTransformer with %1 shortcuts")
             .arg(m_services.shortcuts ? m_services.shortcuts->shortcuts().size() : 0);
     });
-    if (shortcuts) elements.insert(elements.begin(), std::move(shortcuts));
+    if (shortcuts)
+        elements.insert(elements.begin(), std::move(shortcuts));
 
     auto chain = std::make_shared<EventTransformerList>(std::move(elements));
     m_cache.put(key, chain);

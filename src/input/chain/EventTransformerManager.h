@@ -52,10 +52,12 @@ public:
     explicit EventTransformerManager(Services services);
     ~EventTransformerManager();
 
-    std::shared_ptr<EventTransformer> transformerForEvent(const InputEvent& event, std::optional<qint32> sourcePid,
+    std::shared_ptr<EventTransformer> transformerForEvent(const InputEvent& event,
+                                                          std::optional<qint32> sourcePid,
                                                           std::optional<qint32> targetPid);
     // The chain for the event's device and target process, from the cache or built now.
-    std::shared_ptr<EventTransformer> buildTransformerChain(const InputEvent& event, std::optional<qint32> targetPid);
+    std::shared_ptr<EventTransformer> buildTransformerChain(const InputEvent& event,
+                                                            std::optional<qint32> targetPid);
     void clearTransformerCache() { m_cache.clear(); }
 
     std::size_t cachedChainCount() const { return m_cache.size(); }

@@ -2,7 +2,10 @@
 
 namespace {
 
-bool isTrue(const std::optional<bool>& value) { return value && *value; }
+bool isTrue(const std::optional<bool>& value)
+{
+    return value && *value;
+}
 
 bool equals(const std::optional<Decimal>& value, const Decimal& fallback, const Decimal& wanted)
 {
@@ -12,9 +15,12 @@ bool equals(const std::optional<Decimal>& value, const Decimal& fallback, const 
 // The vertical member, else the horizontal one, else the default: one value serves both axes.
 double eitherAxis(const std::optional<SchemeScrolling::Bidirectional<Decimal>>& pair, double fallback)
 {
-    if (!pair) return fallback;
-    if (pair->vertical) return pair->vertical->toDouble();
-    if (pair->horizontal) return pair->horizontal->toDouble();
+    if (!pair)
+        return fallback;
+    if (pair->vertical)
+        return pair->vertical->toDouble();
+    if (pair->horizontal)
+        return pair->horizontal->toDouble();
     return fallback;
 }
 
@@ -25,7 +31,8 @@ std::optional<SmoothScrollingSettings> smoothScrolling(const SchemeScrolling& sc
     if (smooth) {
         const bool wantedVertical = !smooth->vertical || *smooth->vertical;
         const bool wantedHorizontal = !smooth->horizontal || *smooth->horizontal;
-        if (!wantedVertical && !wantedHorizontal) return std::nullopt;
+        if (!wantedVertical && !wantedHorizontal)
+            return std::nullopt;
         settings.smoothVertical = isTrue(smooth->vertical);
         settings.smoothHorizontal = isTrue(smooth->horizontal);
     }
@@ -40,17 +47,26 @@ std::optional<SmoothScrollingSettings> smoothScrolling(const SchemeScrolling& sc
 const char* transformerTypeName(TransformerKind kind)
 {
     switch (kind) {
-    case TransformerKind::keyboardShortcuts: return "KeyboardShortcutsTransformer";
-    case TransformerKind::reverseScrolling: return "ReverseScrollingTransformer";
-    case TransformerKind::linearScrollingHorizontal: return "LinearScrollingHorizontalTransformer";
-    case TransformerKind::linearScrollingVertical: return "LinearScrollingVerticalTransformer";
+    case TransformerKind::keyboardShortcuts:
+        return "KeyboardShortcutsTransformer";
+    case TransformerKind::reverseScrolling:
+        return "ReverseScrollingTransformer";
+    case TransformerKind::linearScrollingHorizontal:
+        return "LinearScrollingHorizontalTransformer";
+    case TransformerKind::linearScrollingVertical:
+        return "LinearScrollingVerticalTransformer";
     case TransformerKind::scrollingAccelerationSpeedAdjustment:
         return "ScrollingAccelerationSpeedAdjustmentTransformer";
-    case TransformerKind::clickDebouncing: return "ClickDebouncingTransformer";
-    case TransformerKind::modifierActions: return "ModifierActionsTransformer";
-    case TransformerKind::buttonActions: return "ButtonActionsTransformer";
-    case TransformerKind::smoothScrolling: return "SmoothScrollingTransformer";
-    case TransformerKind::universalBackForward: return "UniversalBackForwardTransformer";
+    case TransformerKind::clickDebouncing:
+        return "ClickDebouncingTransformer";
+    case TransformerKind::modifierActions:
+        return "ModifierActionsTransformer";
+    case TransformerKind::buttonActions:
+        return "ButtonActionsTransformer";
+    case TransformerKind::smoothScrolling:
+        return "SmoothScrollingTransformer";
+    case TransformerKind::universalBackForward:
+        return "UniversalBackForwardTransformer";
     }
     return "EventTransformer";
 }
@@ -68,18 +84,22 @@ std::vector<ChainSlot> planTransformerChain(const Scheme& scheme, bool forceOutO
                         ReverseScrollingSettings{isTrue(reverse->vertical), isTrue(reverse->horizontal)}});
     }
     if (const auto& distance = scrolling.distance.projectedValue()) {
-        if (distance->horizontal) plan.push_back({TransformerKind::linearScrollingHorizontal, *distance->horizontal});
-        if (distance->vertical) plan.push_back({TransformerKind::linearScrollingVertical, *distance->vertical});
+        if (distance->horizontal)
+            plan.push_back({TransformerKind::linearScrollingHorizontal, *distance->horizontal});
+        if (distance->vertical)
+            plan.push_back({TransformerKind::linearScrollingVertical, *distance->vertical});
     }
 
     const auto& acceleration = scrolling.acceleration.projectedValue();
     const auto& speed = scrolling.speed.projectedValue();
-    const auto member = [](const auto& pair, auto axis) { return pair ? (*pair).*axis : std::optional<Decimal>(); };
+    const auto member = [](const auto& pair, auto axis) {
+        return pair ? (*pair).*axis : std::optional<Decimal>();
+    };
     using Pair = SchemeScrolling::Bidirectional<Decimal>;
-    const bool neutral = equals(member(acceleration, &Pair::vertical), 1, 1)
-                         && equals(member(acceleration, &Pair::horizontal), 1, 1)
-                         && equals(member(speed, &Pair::vertical), 0, 0)
-                         && equals(member(speed, &Pair::horizontal), 0, 0);
+    const bool neutral = equals(member(acceleration, &Pair::vertical), 1, 1) &&
+                         equals(member(acceleration, &Pair::horizontal), 1, 1) &&
+                         equals(member(speed, &Pair::vertical), 0, 0) &&
+                         equals(member(speed, &Pair::horizontal), 0, 0);
     if (!neutral) {
         plan.push_back({TransformerKind::scrollingAccelerationSpeedAdjustment,
                         AccelerationSpeedSettings{acceleration.value_or(Pair{}), speed.value_or(Pair{})}});
@@ -97,11 +117,12 @@ std::vector<ChainSlot> planTransformerChain(const Scheme& scheme, bool forceOutO
     }
     if (const auto& modifiers = scrolling.modifiers.projectedValue(); !forceOutOfDateMode && modifiers)
         plan.push_back({TransformerKind::modifierActions, *modifiers});
-    if (buttons && buttons->mappings) plan.push_back({TransformerKind::buttonActions, *buttons->mappings});
+    if (buttons && buttons->mappings)
+        plan.push_back({TransformerKind::buttonActions, *buttons->mappings});
     if (std::optional<SmoothScrollingSettings> smooth = smoothScrolling(scrolling))
         plan.push_back({TransformerKind::smoothScrolling, *smooth});
-    if (buttons && !forceOutOfDateMode && buttons->universalBackForward
-        && *buttons->universalBackForward != SchemeButtons::UniversalBackForward::none) {
+    if (buttons && !forceOutOfDateMode && buttons->universalBackForward &&
+        *buttons->universalBackForward != SchemeButtons::UniversalBackForward::none) {
         plan.push_back({TransformerKind::universalBackForward, *buttons->universalBackForward});
     }
     return plan;

@@ -57,14 +57,14 @@ struct SmoothScrollingSettings {
 
 // One element of a planned chain: its kind and what it is built with.
 struct ChainSlot {
-    using Settings = std::variant<std::monostate,                                  // keyboard shortcuts
-                                  ReverseScrollingSettings,                        //
-                                  SchemeScrolling::Distance,                       // linear scrolling
-                                  AccelerationSpeedSettings,                       //
-                                  ClickDebouncingSettings,                         //
+    using Settings = std::variant<std::monostate,                                      // keyboard shortcuts
+                                  ReverseScrollingSettings,                            //
+                                  SchemeScrolling::Distance,                           // linear scrolling
+                                  AccelerationSpeedSettings,                           //
+                                  ClickDebouncingSettings,                             //
                                   SchemeScrolling::Bidirectional<ScrollingModifiers>,  // modifier actions
-                                  QList<SchemeButtons::Mapping>,                   // button actions
-                                  SmoothScrollingSettings,                         //
+                                  QList<SchemeButtons::Mapping>,                       // button actions
+                                  SmoothScrollingSettings,                             //
                                   SchemeButtons::UniversalBackForward>;
     TransformerKind kind;
     Settings settings;

@@ -22,30 +22,31 @@ QString number(double value)
     return QString::number(value, 'f', 6);
 }
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<Device> Device::create(DeviceManager* manager, std::shared_ptr<PointerDevice> device, Services services)
+std::shared_ptr<Device> Device::create(DeviceManager* manager, std::shared_ptr<PointerDevice> device,
+                                       Services services)
 {
     std::shared_ptr<Device> made(new Device(manager, std::move(device), std::move(services)));
     made->m_tokens.tie(made->m_device->observeInputValue(
         [weak = std::weak_ptr<Device>(made)](PointerDevice&, const HidValue& value) {
-            if (const std::shared_ptr<Device> self = weak.lock()) self->handleInputValue(value);
+            if (const std::shared_ptr<Device> self = weak.lock())
+                self->handleInputValue(value);
         }));
     made->m_services.log.info([&] {
-        return QStringLiteral("Device initialized: %1: HIDPointerResolution=%2, HIDPointerAccelerationType=%3")
-            .arg(made->description(), number(made->m_initialPointerResolution), made->m_device->pointerAccelerationType());
+        return QStringLiteral(
+                   "Device initialized: %1: HIDPointerResolution=%2, HIDPointerAccelerationType=%3")
+            .arg(made->description(), number(made->m_initialPointerResolution),
+                 made->m_device->pointerAccelerationType());
     });
     return made;
 }
 
 Device::Device(DeviceManager* manager, std::shared_ptr<PointerDevice> device, Services services)
-    : m_manager(manager),
-      m_device(std::move(device)),
-      m_services(std::move(services)),
+    : m_manager(manager), m_device(std::move(device)), m_services(std::move(services)),
       m_initialPointerResolution(m_device->pointerResolution().value_or(kUnreadableResolution)),
       m_eventDevice(EventDevice::of(m_device))
-{
-}
+{}
 
 DeviceManager* Device::manager() const
 {
@@ -83,7 +84,8 @@ void Device::setPointerSpeed(double speed)
 void Device::setPointerAcceleration(double acceleration)
 {
     m_services.log.info([&] {
-        return QStringLiteral("Update pointer acceleration for device: %1: %2").arg(description(), number(acceleration));
+        return QStringLiteral("Update pointer acceleration for device: %1: %2")
+            .arg(description(), number(acceleration));
     });
     m_device->setPointerAcceleration(acceleration);
 }
@@ -99,10 +101,12 @@ void Device::restorePointerSpeed()
 
 void Device::restorePointerAcceleration()
 {
-    const std::optional<qint32> parameter = m_services.hid.systemParameter(m_device->pointerAccelerationType());
+    const std::optional<qint32> parameter =
+        m_services.hid.systemParameter(m_device->pointerAccelerationType());
     const double acceleration = parameter ? double(*parameter) / 65536.0 : kUnreadableSystemAcceleration;
     m_services.log.info([&] {
-        return QStringLiteral("Restore pointer acceleration for device: %1: %2").arg(description(), number(acceleration));
+        return QStringLiteral("Restore pointer acceleration for device: %1: %2")
+            .arg(description(), number(acceleration));
     });
     setPointerAcceleration(acceleration);
 }
@@ -111,29 +115,39 @@ const KnownDevice* Device::knownDevice() const
 {
     const std::optional<qint64> vendorID = m_device->vendorID();
     const std::optional<qint64> productID = m_device->productID();
-    if (!vendorID || !productID || !m_services.knownDevices) return nullptr;
+    if (!vendorID || !productID || !m_services.knownDevices)
+        return nullptr;
     for (const KnownDevice& known : m_services.knownDevices->knownDevices())
-        if (known.vendorID == *vendorID && known.productID == *productID) return &known;
+        if (known.vendorID == *vendorID && known.productID == *productID)
+            return &known;
     return nullptr;
 }
 
 QString Device::imageName() const
 {
-    if (const KnownDevice* known = knownDevice()) return known->imageName;
-    if (category() == Category::trackpad) return QStringLiteral("track pad example");
+    if (const KnownDevice* known = knownDevice())
+        return known->imageName;
+    if (category() == Category::trackpad)
+        return QStringLiteral("track pad example");
     return QStringLiteral("mouse image example");
 }
 
 std::optional<QPointF> Device::buttonLocation(MouseButton button) const
 {
     const KnownDevice* known = knownDevice();
-    if (!known) return std::nullopt;
+    if (!known)
+        return std::nullopt;
     switch (button) {
-    case MouseButton::leftClickButton: return known->leftButtonLocation;
-    case MouseButton::rightClickButton: return known->rightButtonLocation;
-    case MouseButton::middleClickButton: return known->middleButtonLocation;
-    case MouseButton::leftBottomButton: return known->sideBottomButtonLocation;
-    case MouseButton::leftTopButton: return known->sideTopButtonLocation;
+    case MouseButton::leftClickButton:
+        return known->leftButtonLocation;
+    case MouseButton::rightClickButton:
+        return known->rightButtonLocation;
+    case MouseButton::middleClickButton:
+        return known->middleButtonLocation;
+    case MouseButton::leftBottomButton:
+        return known->sideBottomButtonLocation;
+    case MouseButton::leftTopButton:
+        return known->sideTopButtonLocation;
     }
     return std::nullopt;
 }
@@ -142,7 +156,8 @@ void Device::handleInputValue(const HidValue& value)
 {
     if (m_services.preferences.value(PreferenceKeys::detailedLoggingOn)) {
         m_services.log.info([&] {
-            return QStringLiteral("Received input value from %1: %2").arg(description(), hidValueDescription(value));
+            return QStringLiteral("Received input value from %1: %2")
+                .arg(description(), hidValueDescription(value));
         });
     }
     DeviceManager* manager = m_manager.data();
@@ -150,16 +165,18 @@ void Device::handleInputValue(const HidValue& value)
         m_services.log.error([] { return QStringLiteral("manager is nil"); });
         return;
     }
-    if (const DevicePtr& last = manager->lastActiveDevice(); last && *last == *this) return;
+    if (const DevicePtr& last = manager->lastActiveDevice(); last && *last == *this)
+        return;
     const quint32 page = value.element.usagePage;
     const quint32 usage = value.element.usage;
-    const bool moves = page == kGenericDesktopUsagePage && (usage == kXUsage || usage == kYUsage || usage == kZUsage)
-                       && value.integerValue != 0;
-    if (page != kButtonUsagePage && !moves) return;
+    const bool moves = page == kGenericDesktopUsagePage &&
+                       (usage == kXUsage || usage == kYUsage || usage == kZUsage) && value.integerValue != 0;
+    if (page != kButtonUsagePage && !moves)
+        return;
     manager->setLastActiveDevice(shared_from_this());
     m_services.log.info([&] {
-        return QStringLiteral(
-                   "Last active device changed: %1, category=%2 (Reason: Received input value: usagePage=0x%3, usage=0x%4)")
+        return QStringLiteral("Last active device changed: %1, category=%2 (Reason: Received input value: "
+                              "usagePage=0x%3, usage=0x%4)")
             .arg(description(), categoryText(category()),
                  QString::number(page, 16).toUpper().rightJustified(2, QLatin1Char('0')),
                  QString::number(usage, 16).toUpper().rightJustified(2, QLatin1Char('0')));

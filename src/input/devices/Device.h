@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/ObservationToken.h"
 #include "config/schemes/DeviceMatcher.h"
 #include "input/chain/EventDevices.h"
 #include "input/devices/KnownDevices.h"
 #include "input/events/EventLog.h"
-#include "base/ObservationToken.h"
 #include "platform/hid/PointerDevice.h"
 
 #include <QMetaType>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -46,7 +46,8 @@ public:
     static constexpr double kUnreadableResolution = 400;
     static constexpr double kUnreadableSystemAcceleration = 0.6875;
 
-    static std::shared_ptr<Device> create(DeviceManager* manager, std::shared_ptr<PointerDevice> device, Services services);
+    static std::shared_ptr<Device> create(DeviceManager* manager, std::shared_ptr<PointerDevice> device,
+                                          Services services);
 
     PointerDevice& pointerDevice() const { return *m_device; }
     const std::shared_ptr<PointerDevice>& sharedPointerDevice() const { return m_device; }
@@ -102,6 +103,5 @@ inline bool sameDevice(const DevicePtr& a, const DevicePtr& b)
 struct SameDevice {
     bool operator()(const DevicePtr& a, const DevicePtr& b) const { return sameDevice(a, b); }
 };
-
 
 Q_DECLARE_METATYPE(DevicePtr)

@@ -2,8 +2,8 @@
 
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/DebugLog.h"
-#include "input/events/BundleIdentifierLookup.h"
 #include "input/devices/SchemeState.h"
+#include "input/events/BundleIdentifierLookup.h"
 #include "platform/events/InputEvent.h"
 #include "platform/hid/HidEventSystem.h"
 #include "platform/workspace/ApplicationActivation.h"
@@ -16,25 +16,28 @@ const QStringList kSystemPointerProperties{QStringLiteral("HIDMouseAcceleration"
                                            QStringLiteral("HIDTrackpadAcceleration"),
                                            QStringLiteral("HIDPointerResolution")};
 
-} // namespace
+}  // namespace
 
 DeviceManager::DeviceManager(Services services, QObject* parent)
-    : QObject(parent),
-      m_services(std::move(services)),
+    : QObject(parent), m_services(std::move(services)),
       m_log(m_services.systemLog, m_services.subsystem, QString::fromLatin1(kLogCategory)),
-      m_manager(m_services.hid),
-      m_configurationDebounce(m_services.scheduler)
+      m_manager(m_services.hid), m_configurationDebounce(m_services.scheduler)
 {
     QPointer<DeviceManager> self(this);
-    m_tokens.tie(m_manager.observeDeviceAdded([self](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& device) {
-        if (self) self->handleDeviceAdded(device);
-    }));
-    m_tokens.tie(m_manager.observeDeviceRemoved([self](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& device) {
-        if (self) self->handleDeviceRemoved(device);
-    }));
+    m_tokens.tie(m_manager.observeDeviceAdded(
+        [self](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& device) {
+            if (self)
+                self->handleDeviceAdded(device);
+        }));
+    m_tokens.tie(m_manager.observeDeviceRemoved(
+        [self](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& device) {
+            if (self)
+                self->handleDeviceRemoved(device);
+        }));
     m_tokens.tie(m_manager.observeEventReceived(
         [self](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& device, const HidEvent& event) {
-            if (self) self->handleHIDEvent(device, event);
+            if (self)
+                self->handleHIDEvent(device, event);
         }));
     for (const QString& key : kSystemPointerProperties) {
         m_tokens.tie(m_manager.observePropertyChanged(key, [this, key](PointerDeviceManager&) {
@@ -48,12 +51,14 @@ DeviceManager::DeviceManager(Services services, QObject* parent)
 DeviceManager::~DeviceManager()
 {
     stop();
-    if (&ConnectedDevices::shared() == &m_connected) ConnectedDevices::setShared(nullptr);
+    if (&ConnectedDevices::shared() == &m_connected)
+        ConnectedDevices::setShared(nullptr);
 }
 
 void DeviceManager::start()
 {
-    if (m_state != State::stopped) return;
+    if (m_state != State::stopped)
+        return;
     m_state = State::running;
     m_manager.start();
     // Every configuration, the one in force now included, is applied once it has settled.
@@ -65,13 +70,15 @@ void DeviceManager::start()
     settle();
     m_activateApplicationObserver =
         m_services.activation.observeActivation([self = QPointer<DeviceManager>(this)] {
-            if (self) self->handleFrontmostApplicationChange();
+            if (self)
+                self->handleFrontmostApplicationChange();
         });
 }
 
 void DeviceManager::stop()
 {
-    if (m_state != State::running) return;
+    if (m_state != State::running)
+        return;
     m_state = State::stopped;
     restorePointerSettings();
     m_manager.stop();
@@ -82,19 +89,24 @@ void DeviceManager::stop()
 
 void DeviceManager::setLastActiveDevice(const DevicePtr& device)
 {
-    if (sameDevice(m_lastActiveDevice, device)) return;
+    if (sameDevice(m_lastActiveDevice, device))
+        return;
     m_lastActiveDevice = device;
     emit lastActiveDeviceChanged(m_lastActiveDevice);
 }
 
 DevicePtr DeviceManager::deviceForEvent(const InputEvent& event)
 {
-    if (!event.hidEvent) return m_lastActiveDevice;
+    if (!event.hidEvent)
+        return m_lastActiveDevice;
     const std::shared_ptr<PointerDevice> pointerDevice = m_manager.pointerDevice(*event.hidEvent);
-    if (!pointerDevice) return m_lastActiveDevice;
+    if (!pointerDevice)
+        return m_lastActiveDevice;
     DevicePtr device = deviceOf(pointerDevice.get());
-    if (!device) return m_lastActiveDevice;
-    if (m_lastActiveDevice != device) becameActive(device, "Identified device from CGEvent");
+    if (!device)
+        return m_lastActiveDevice;
+    if (m_lastActiveDevice != device)
+        becameActive(device, "Identified device from CGEvent");
     return device;
 }
 
@@ -108,14 +120,16 @@ std::vector<std::shared_ptr<const PointerDevice>> DeviceManager::ConnectedList::
 {
     std::vector<std::shared_ptr<const PointerDevice>> list;
     list.reserve(m_manager->m_devices.size());
-    for (const DevicePtr& device : m_manager->m_devices) list.push_back(device->sharedPointerDevice());
+    for (const DevicePtr& device : m_manager->m_devices)
+        list.push_back(device->sharedPointerDevice());
     return list;
 }
 
 void DeviceManager::applySettingsToAllDevices()
 {
     const std::vector<DevicePtr> devices = m_devices;
-    for (const DevicePtr& device : devices) applySettings(*device);
+    for (const DevicePtr& device : devices)
+        applySettings(*device);
 }
 
 void DeviceManager::restorePointerSettings()
@@ -154,12 +168,12 @@ void DeviceManager::applySettings(Device& device)
 
 void DeviceManager::handleDeviceAdded(const std::shared_ptr<PointerDevice>& pointerDevice)
 {
-    const DevicePtr device = Device::create(
-        this, pointerDevice,
-        {.preferences = m_services.preferences,
-         .hid = m_services.hid,
-         .log = EventLog(m_services.systemLog, m_services.subsystem, QStringLiteral("Device")),
-         .knownDevices = m_services.knownDevices});
+    const DevicePtr device =
+        Device::create(this, pointerDevice,
+                       {.preferences = m_services.preferences,
+                        .hid = m_services.hid,
+                        .log = EventLog(m_services.systemLog, m_services.subsystem, QStringLiteral("Device")),
+                        .knownDevices = m_services.knownDevices});
     m_devices.push_back(device);
     emit devicesChanged();
     m_log.info([&] { return QStringLiteral("Device added: %1").arg(device->description()); });
@@ -167,15 +181,18 @@ void DeviceManager::handleDeviceAdded(const std::shared_ptr<PointerDevice>& poin
     debugLog(QStringLiteral("added %1 category=%2 buttons=%3")
                  .arg(device->description(), categoryText(device->category()),
                       buttons ? QString::number(*buttons) : QStringLiteral("?")));
-    if (device->category() == Device::Category::mouse) ensureSchemeForNewDevice(m_services.configuration, *device);
+    if (device->category() == Device::Category::mouse)
+        ensureSchemeForNewDevice(m_services.configuration, *device);
     applySettings(*device);
 }
 
 void DeviceManager::handleDeviceRemoved(const std::shared_ptr<PointerDevice>& pointerDevice)
 {
     const DevicePtr device = deviceOf(pointerDevice.get());
-    if (!device) return;
-    if (m_lastActiveDevice && *m_lastActiveDevice == *device) setLastActiveDevice(nullptr);
+    if (!device)
+        return;
+    if (m_lastActiveDevice && *m_lastActiveDevice == *device)
+        setLastActiveDevice(nullptr);
     std::erase_if(m_devices, [&](const DevicePtr& known) { return *known == *device; });
     emit devicesChanged();
     m_log.info([&] { return QStringLiteral("Device removed: %1").arg(device->description()); });
@@ -185,12 +202,15 @@ void DeviceManager::handleDeviceRemoved(const std::shared_ptr<PointerDevice>& po
 void DeviceManager::handleHIDEvent(const std::shared_ptr<PointerDevice>& pointerDevice, const HidEvent& event)
 {
     const DevicePtr device = deviceOf(pointerDevice.get());
-    if (!device || event.type != kHidScrollEventType) return;
+    if (!device || event.type != kHidScrollEventType)
+        return;
     const double x = event.fields.doubleValue(HidEventField::scrollX);
     const double y = event.fields.doubleValue(HidEventField::scrollY);
     // NaN counts as movement.
-    if (!(x != 0 || y != 0 || std::isnan(x) || std::isnan(y))) return;
-    if (m_lastActiveDevice && *m_lastActiveDevice == *device) return;
+    if (!(x != 0 || y != 0 || std::isnan(x) || std::isnan(y)))
+        return;
+    if (m_lastActiveDevice && *m_lastActiveDevice == *device)
+        return;
     becameActive(device, "Received event from DeviceManager");
 }
 
@@ -208,7 +228,8 @@ void DeviceManager::handleFrontmostApplicationChange()
 DevicePtr DeviceManager::deviceOf(const PointerDevice* pointerDevice) const
 {
     for (const DevicePtr& device : m_devices)
-        if (&device->pointerDevice() == pointerDevice) return device;
+        if (&device->pointerDevice() == pointerDevice)
+            return device;
     return nullptr;
 }
 
@@ -223,5 +244,6 @@ void DeviceManager::becameActive(const DevicePtr& device, const char* reason)
 
 void DeviceManager::debugLog(const QString& line) const
 {
-    if (m_services.debugLog) m_services.debugLog->logLine(DebugLogCategory::device, line);
+    if (m_services.debugLog)
+        m_services.debugLog->logLine(DebugLogCategory::device, line);
 }

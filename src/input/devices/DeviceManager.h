@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Scheduler.h"
-#include "config/state/Configuration.h"
 #include "config/schemes/ConnectedDevices.h"
+#include "config/state/Configuration.h"
 #include "input/chain/EventDevices.h"
 #include "input/devices/Device.h"
 #include "input/hidwell/PointerDeviceManager.h"

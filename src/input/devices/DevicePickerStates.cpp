@@ -3,7 +3,8 @@
 #include "input/devices/DeviceManager.h"
 #include "input/devices/DeviceState.h"
 
-DeviceModel::DeviceModel(DevicePtr device, DeviceManager& deviceManager, DeviceState& deviceState, Scheduler& scheduler)
+DeviceModel::DeviceModel(DevicePtr device, DeviceManager& deviceManager, DeviceState& deviceState,
+                         Scheduler& scheduler)
     : m_device(std::move(device)),
       m_activity(scheduler, DeviceState::kFollowInterval, [this](const DevicePtr& last) {
           m_isActive = last && *last == *m_device;
@@ -23,8 +24,8 @@ void DeviceModel::setSelected(const DevicePtr& current)
     emit isSelectedChanged(m_isSelected);
 }
 
-DevicePickerState::DevicePickerState(DeviceManager& deviceManager, DeviceState& deviceState, Scheduler& scheduler,
-                                     QObject* parent)
+DevicePickerState::DevicePickerState(DeviceManager& deviceManager, DeviceState& deviceState,
+                                     Scheduler& scheduler, QObject* parent)
     : QObject(parent), m_deviceManager(&deviceManager), m_deviceState(&deviceState), m_scheduler(&scheduler)
 {
     publish();
@@ -35,10 +36,12 @@ void DevicePickerState::publish()
 {
     std::vector<std::shared_ptr<DeviceModel>> models;
     for (const DevicePtr& device : m_deviceManager->devices())
-        models.push_back(std::make_shared<DeviceModel>(device, *m_deviceManager, *m_deviceState, *m_scheduler));
+        models.push_back(
+            std::make_shared<DeviceModel>(device, *m_deviceManager, *m_deviceState, *m_scheduler));
     m_scheduler->schedule(std::chrono::milliseconds(0),
                           [this, alive = std::weak_ptr<bool>(m_alive), models = std::move(models)]() mutable {
-                              if (alive.expired()) return;
+                              if (alive.expired())
+                                  return;
                               m_devices = std::move(models);
                               emit devicesChanged();
                           });
@@ -48,11 +51,13 @@ DeviceIndicatorState::DeviceIndicatorState(DeviceState& deviceState, Scheduler& 
     : QObject(parent),
       // No interval: every change goes on at the next turn; only repeats are dropped.
       m_selection(scheduler, std::chrono::milliseconds(0), [this](const DevicePtr& device) {
-          m_activeDeviceName = device ? std::optional(device->pointerDevice().product().value_or(QStringLiteral("(unknown)")))
-                                      : std::nullopt;
+          m_activeDeviceName =
+              device ? std::optional(device->pointerDevice().product().value_or(QStringLiteral("(unknown)")))
+                     : std::nullopt;
           emit activeDeviceNameChanged(m_activeDeviceName);
       })
 {
     m_selection.push(deviceState.currentDevice());
-    connect(&deviceState, &DeviceState::currentDeviceChanged, this, [this](const DevicePtr& device) { m_selection.push(device); });
+    connect(&deviceState, &DeviceState::currentDeviceChanged, this,
+            [this](const DevicePtr& device) { m_selection.push(device); });
 }

@@ -23,7 +23,8 @@ class DeviceModel : public QObject {
     Q_PROPERTY(bool isSelected READ isSelected NOTIFY isSelectedChanged)
 
 public:
-    DeviceModel(DevicePtr device, DeviceManager& deviceManager, DeviceState& deviceState, Scheduler& scheduler);
+    DeviceModel(DevicePtr device, DeviceManager& deviceManager, DeviceState& deviceState,
+                Scheduler& scheduler);
 
     const DevicePtr& device() const { return m_device; }
     bool isActive() const { return m_isActive; }

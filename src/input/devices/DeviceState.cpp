@@ -18,27 +18,31 @@ private:
     bool m_was;
 };
 
-} // namespace
+}  // namespace
 
-DeviceState::DeviceState(PreferenceStore& preferences, DeviceManager& deviceManager, Scheduler& scheduler, QObject* parent)
-    : QObject(parent),
-      m_preferences(&preferences),
-      m_deviceManager(&deviceManager),
+DeviceState::DeviceState(PreferenceStore& preferences, DeviceManager& deviceManager, Scheduler& scheduler,
+                         QObject* parent)
+    : QObject(parent), m_preferences(&preferences), m_deviceManager(&deviceManager),
       m_lastActive(scheduler, kFollowInterval, [this](const DevicePtr& device) { applySelection(device); })
 {
     setDefaultMouseSelected(m_preferences->value(PreferenceKeys::isDefaultMouseSelected));
 
-    const auto synchronise = [this](const auto&, const auto&) { applySelection(m_deviceManager->lastActiveDevice()); };
-    m_subscriptions.push_back(m_preferences->observe<bool>(PreferenceKeys::autoSwitchToActiveDevice, synchronise));
+    const auto synchronise = [this](const auto&, const auto&) {
+        applySelection(m_deviceManager->lastActiveDevice());
+    };
+    m_subscriptions.push_back(
+        m_preferences->observe<bool>(PreferenceKeys::autoSwitchToActiveDevice, synchronise));
     m_subscriptions.push_back(
         m_preferences->observe<std::optional<DeviceMatcher>>(PreferenceKeys::selectedDevice, synchronise));
-    m_subscriptions.push_back(m_preferences->observe<bool>(PreferenceKeys::isDefaultMouseSelected, synchronise));
+    m_subscriptions.push_back(
+        m_preferences->observe<bool>(PreferenceKeys::isDefaultMouseSelected, synchronise));
     applySelection(m_deviceManager->lastActiveDevice());
 
     m_subscriptions.push_back(m_preferences->observe<bool>(
         PreferenceKeys::autoSwitchToActiveDevice,
         [this](bool, bool following) {
-            if (!following) return;
+            if (!following)
+                return;
             m_preferences->set(PreferenceKeys::selectedDevice, std::nullopt);
             m_preferences->set(PreferenceKeys::isDefaultMouseSelected, false);
         },
@@ -75,7 +79,8 @@ void DeviceState::assignDefaultMouseSelected(bool selected)
 
 void DeviceState::persistCurrentDevice()
 {
-    if (m_isUpdatingInternally) return;
+    if (m_isUpdatingInternally)
+        return;
     const DevicePtr chosen = m_currentDevice;
     const bool following = m_preferences->value(PreferenceKeys::autoSwitchToActiveDevice);
     // A device chosen by hand ends a default-mouse choice; otherwise the pages would go on
@@ -86,7 +91,8 @@ void DeviceState::persistCurrentDevice()
         m_preferences->set(PreferenceKeys::selectedDevice,
                            chosen ? std::optional(DeviceMatcher(chosen->pointerDevice())) : std::nullopt);
     }
-    if (!following || endsDefaultMouse) m_preferences->set(PreferenceKeys::isDefaultMouseSelected, false);
+    if (!following || endsDefaultMouse)
+        m_preferences->set(PreferenceKeys::isDefaultMouseSelected, false);
     // The synchronisation steps those writes ran may have put another device in its place.
     if (chosen && !sameDevice(m_currentDevice, chosen)) {
         InternalUpdate internal(m_isUpdatingInternally);
@@ -100,7 +106,8 @@ void DeviceState::persistCurrentDevice()
 
 void DeviceState::persistDefaultMouseSelection()
 {
-    if (m_isUpdatingInternally) return;
+    if (m_isUpdatingInternally)
+        return;
     m_preferences->set(PreferenceKeys::isDefaultMouseSelected, m_isDefaultMouseSelected);
     if (m_isDefaultMouseSelected) {
         InternalUpdate internal(m_isUpdatingInternally);

@@ -7,7 +7,13 @@
 #include <optional>
 
 // The buttons shown on a device's picture.
-enum class MouseButton { leftClickButton, rightClickButton, middleClickButton, leftBottomButton, leftTopButton };
+enum class MouseButton {
+    leftClickButton,
+    rightClickButton,
+    middleClickButton,
+    leftBottomButton,
+    leftTopButton
+};
 
 // A device model the program has a picture for, with where its buttons sit in the picture.
 struct KnownDevice {

@@ -13,24 +13,27 @@
 template <class T, class Equal = std::equal_to<T>>
 class LatestValueThrottle {
 public:
-    LatestValueThrottle(Scheduler& scheduler, std::chrono::milliseconds interval, std::function<void(const T&)> deliver)
+    LatestValueThrottle(Scheduler& scheduler, std::chrono::milliseconds interval,
+                        std::function<void(const T&)> deliver)
         : m_timer(scheduler), m_interval(interval), m_deliver(std::move(deliver))
-    {
-    }
+    {}
 
     void push(T value)
     {
         m_pending = std::move(value);
-        if (!m_timer.isActive()) m_timer.start(std::chrono::milliseconds(0), false, [this] { flush(); });
+        if (!m_timer.isActive())
+            m_timer.start(std::chrono::milliseconds(0), false, [this] { flush(); });
     }
 
 private:
     void flush()
     {
-        if (!m_pending) return;
+        if (!m_pending)
+            return;
         T value = *std::exchange(m_pending, std::nullopt);
         m_timer.start(m_interval, false, [this] { flush(); });
-        if (m_delivered && Equal()(*m_delivered, value)) return;
+        if (m_delivered && Equal()(*m_delivered, value))
+            return;
         m_delivered = value;
         m_deliver(value);
     }

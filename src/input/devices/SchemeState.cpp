@@ -1,7 +1,7 @@
 #include "input/devices/SchemeState.h"
 
-#include "config/state/ConfigurationState.h"
 #include "config/schemes/DefaultMappings.h"
+#include "config/state/ConfigurationState.h"
 #include "input/devices/DeviceState.h"
 
 namespace {
@@ -15,9 +15,11 @@ bool identifiesModel(const Device& device)
 const Scheme::If* deviceCondition(const Scheme& scheme, const Device& device)
 {
     const auto& conditions = scheme.conditions();
-    if (!conditions || conditions->size() != 1) return nullptr;
+    if (!conditions || conditions->size() != 1)
+        return nullptr;
     const Scheme::If& condition = conditions->front();
-    if (!condition.device || !condition.device->vendorID || !condition.device->productID) return nullptr;
+    if (!condition.device || !condition.device->vendorID || !condition.device->productID)
+        return nullptr;
     return condition.device->matches(device.pointerDevice()) ? &condition : nullptr;
 }
 
@@ -25,24 +27,28 @@ std::vector<std::pair<qsizetype, Scheme>> deviceSchemes(const QList<Scheme>& sch
 {
     std::vector<std::pair<qsizetype, Scheme>> found;
     for (qsizetype i = 0; i < schemes.size(); ++i)
-        if (deviceCondition(schemes[i], device)) found.emplace_back(i, schemes[i]);
+        if (deviceCondition(schemes[i], device))
+            found.emplace_back(i, schemes[i]);
     return found;
 }
 
-std::pair<qsizetype, bool> indexForApp(const QList<Scheme>& schemes, const Device& device, const std::optional<QString>& app)
+std::pair<qsizetype, bool> indexForApp(const QList<Scheme>& schemes, const Device& device,
+                                       const std::optional<QString>& app)
 {
     const auto own = deviceSchemes(schemes, device);
-    if (own.empty()) return {schemes.size(), false};
+    if (own.empty())
+        return {schemes.size(), false};
     for (const auto& [index, scheme] : own) {
-        if (deviceCondition(scheme, device)->app == app) return {index, true};
+        if (deviceCondition(scheme, device)->app == app)
+            return {index, true};
     }
     return app ? std::pair{own.back().first + 1, false} : std::pair{own.front().first, false};
 }
 
 bool isDefaultMouseMatcher(const DeviceMatcher& matcher)
 {
-    return matcher.category == QList<DeviceMatcher::Category>{DeviceMatcher::Category::mouse} && !matcher.vendorID
-           && !matcher.productID && !matcher.productName && !matcher.serialNumber;
+    return matcher.category == QList<DeviceMatcher::Category>{DeviceMatcher::Category::mouse} &&
+           !matcher.vendorID && !matcher.productID && !matcher.productName && !matcher.serialNumber;
 }
 
 DeviceMatcher defaultMouseMatcher()
@@ -53,13 +59,16 @@ DeviceMatcher defaultMouseMatcher()
 }
 
 // The first scheme of the default mouse for the app.
-std::optional<qsizetype> defaultMouseSchemeIndex(const QList<Scheme>& schemes, const std::optional<QString>& app)
+std::optional<qsizetype> defaultMouseSchemeIndex(const QList<Scheme>& schemes,
+                                                 const std::optional<QString>& app)
 {
     for (qsizetype i = 0; i < schemes.size(); ++i) {
         const auto& conditions = schemes[i].conditions();
-        if (!conditions || conditions->size() != 1) continue;
+        if (!conditions || conditions->size() != 1)
+            continue;
         const Scheme::If& condition = conditions->front();
-        if (condition.device && isDefaultMouseMatcher(*condition.device) && condition.app == app) return i;
+        if (condition.device && isDefaultMouseMatcher(*condition.device) && condition.app == app)
+            return i;
     }
     return std::nullopt;
 }
@@ -82,15 +91,18 @@ Scheme newScheme(DeviceMatcher matcher, const std::optional<QString>& app, bool 
 // Whether a condition counts for the default mouse's effective scheme with the app.
 bool countsForDefaultMouse(const Scheme::If& condition, const std::optional<QString>& app)
 {
-    if (condition.app && condition.app != app) return false;
-    if (condition.parentApp || condition.groupApp) return false;
-    if (!condition.device) return true;
+    if (condition.app && condition.app != app)
+        return false;
+    if (condition.parentApp || condition.groupApp)
+        return false;
+    if (!condition.device)
+        return true;
     const DeviceMatcher& matcher = *condition.device;
-    return matcher.category == QList<DeviceMatcher::Category>{DeviceMatcher::Category::mouse} && !matcher.vendorID
-           && !matcher.productID;
+    return matcher.category == QList<DeviceMatcher::Category>{DeviceMatcher::Category::mouse} &&
+           !matcher.vendorID && !matcher.productID;
 }
 
-} // namespace
+}  // namespace
 
 SchemeState::SchemeState(ConfigurationState& configurationState, DeviceState& deviceState, QObject* parent)
     : QObject(parent), m_configurationState(&configurationState), m_deviceState(&deviceState)
@@ -112,7 +124,8 @@ std::vector<std::pair<qsizetype, Scheme>> SchemeState::schemesForDevice(const De
     return deviceSchemes(m_configurationState->configuration().schemes, device);
 }
 
-std::pair<qsizetype, bool> SchemeState::schemeIndexForApp(const Device& device, const std::optional<QString>& app) const
+std::pair<qsizetype, bool> SchemeState::schemeIndexForApp(const Device& device,
+                                                          const std::optional<QString>& app) const
 {
     return indexForApp(m_configurationState->configuration().schemes, device, app);
 }
@@ -121,16 +134,19 @@ Scheme SchemeState::schemeForEditing(const std::optional<QString>& app)
 {
     QList<Scheme> schemes = m_configurationState->configuration().schemes;
     if (m_deviceState->isDefaultMouseSelected()) {
-        if (const auto index = defaultMouseSchemeIndex(schemes, app)) return schemes[*index];
+        if (const auto index = defaultMouseSchemeIndex(schemes, app))
+            return schemes[*index];
         Scheme created = newScheme(defaultMouseMatcher(), app, !app);
         schemes.insert(0, created);
         publish(std::move(schemes));
         return created;
     }
     const DevicePtr device = m_deviceState->currentDevice();
-    if (!device || !identifiesModel(*device)) return {};
+    if (!device || !identifiesModel(*device))
+        return {};
     const auto [index, found] = indexForApp(schemes, *device, app);
-    if (found) return schemes[index];
+    if (found)
+        return schemes[index];
     Scheme created = newScheme(DeviceMatcher(device->pointerDevice()), app,
                                !app && device->category() == Device::Category::mouse);
     schemes.insert(index, created);
@@ -150,7 +166,8 @@ void SchemeState::updateScheme(const Scheme& scheme, const std::optional<QString
         return;
     }
     const DevicePtr device = m_deviceState->currentDevice();
-    if (!device || !identifiesModel(*device)) return;
+    if (!device || !identifiesModel(*device))
+        return;
     const auto [index, found] = indexForApp(schemes, *device, app);
     if (found)
         schemes[index] = scheme;
@@ -166,10 +183,12 @@ Scheme SchemeState::mergedScheme(const std::optional<QString>& app) const
         Scheme merged = newScheme(defaultMouseMatcher(), app, false);
         for (const Scheme& scheme : configuration.schemes) {
             const auto& conditions = scheme.conditions();
-            const bool takesPart = !conditions || std::any_of(conditions->begin(), conditions->end(), [&](const Scheme::If& c) {
-                return countsForDefaultMouse(c, app);
-            });
-            if (takesPart) merged.merge(scheme);
+            const bool takesPart =
+                !conditions || std::any_of(conditions->begin(), conditions->end(), [&](const Scheme::If& c) {
+                    return countsForDefaultMouse(c, app);
+                });
+            if (takesPart)
+                merged.merge(scheme);
         }
         return merged;
     }
@@ -197,7 +216,8 @@ void SchemeState::publish(QList<Scheme> schemes)
 
 void ensureSchemeForNewDevice(ConfigurationState& configurationState, const Device& device)
 {
-    if (!identifiesModel(device)) return;
+    if (!identifiesModel(device))
+        return;
     Configuration configuration = configurationState.configuration();
     QList<Scheme>& schemes = configuration.schemes;
     const auto own = deviceSchemes(schemes, device);
@@ -210,7 +230,8 @@ void ensureSchemeForNewDevice(ConfigurationState& configurationState, const Devi
     } else {
         Scheme& scheme = schemes[global->first];
         const auto& mappings = scheme.buttons->mappings;
-        if (mappings && !mappings->isEmpty()) return;
+        if (mappings && !mappings->isEmpty())
+            return;
         scheme.buttons.edit().mappings = DefaultMouseMappings::defaultMouseMappings();
     }
     configurationState.setConfiguration(std::move(configuration));

@@ -41,7 +41,8 @@ public:
     // The device's own schemes with their indexes, in list order.
     std::vector<std::pair<qsizetype, Scheme>> schemesForDevice(const Device& device) const;
     // Where the device's scheme for the app is (found), or where a new one goes.
-    std::pair<qsizetype, bool> schemeIndexForApp(const Device& device, const std::optional<QString>& app) const;
+    std::pair<qsizetype, bool> schemeIndexForApp(const Device& device,
+                                                 const std::optional<QString>& app) const;
 
     Scheme currentSchemeForEditing() { return schemeForEditing(m_currentApp); }
     Scheme schemeForEditing(const std::optional<QString>& app);

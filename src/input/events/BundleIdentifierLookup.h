@@ -15,7 +15,8 @@ class RunningApplications;
 // Main thread only.
 class BundleIdentifierLookup {
 public:
-    explicit BundleIdentifierLookup(const RunningApplications& applications) : m_applications(&applications) {}
+    explicit BundleIdentifierLookup(const RunningApplications& applications) : m_applications(&applications)
+    {}
 
     // Makes `lookup` the one bundleIdentifierForPid() asks (the program at start-up); the
     // caller keeps it alive for as long as it is set.

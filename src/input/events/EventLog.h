@@ -13,10 +13,11 @@
 class EventLog {
 public:
     EventLog() = default;
-    EventLog(SystemLog& log, QString subsystem, QString category, SystemLogLevel threshold = SystemLogLevel::Info)
-        : m_log(&log), m_subsystem(std::move(subsystem)), m_category(std::move(category)), m_threshold(threshold)
-    {
-    }
+    EventLog(SystemLog& log, QString subsystem, QString category,
+             SystemLogLevel threshold = SystemLogLevel::Info)
+        : m_log(&log), m_subsystem(std::move(subsystem)), m_category(std::move(category)),
+          m_threshold(threshold)
+    {}
 
     // Where the lines go: null for a log that writes nowhere.
     SystemLog* systemLog() const { return m_log; }
@@ -29,12 +30,14 @@ public:
     template <class MakeMessage>
     void info(MakeMessage&& makeMessage) const
     {
-        if (isOn(SystemLogLevel::Info)) write(SystemLogLevel::Info, makeMessage());
+        if (isOn(SystemLogLevel::Info))
+            write(SystemLogLevel::Info, makeMessage());
     }
     template <class MakeMessage>
     void error(MakeMessage&& makeMessage) const
     {
-        if (isOn(SystemLogLevel::Error)) write(SystemLogLevel::Error, makeMessage());
+        if (isOn(SystemLogLevel::Error))
+            write(SystemLogLevel::Error, makeMessage());
     }
 
 private:

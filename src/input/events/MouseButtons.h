@@ -18,7 +18,8 @@ constexpr InputEventType mouseEventType(InputEventType type, qint64 button)
     case InputEventType::leftMouseDown:
     case InputEventType::rightMouseDown:
     case InputEventType::otherMouseDown:
-        return pick(InputEventType::leftMouseDown, InputEventType::rightMouseDown, InputEventType::otherMouseDown);
+        return pick(InputEventType::leftMouseDown, InputEventType::rightMouseDown,
+                    InputEventType::otherMouseDown);
     case InputEventType::leftMouseUp:
     case InputEventType::rightMouseUp:
     case InputEventType::otherMouseUp:

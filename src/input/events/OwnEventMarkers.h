@@ -12,5 +12,5 @@ inline constexpr qint64 keystroke = 0x54764B73;  // "TvKs"
 inline constexpr qint64 hotKeyProbe = 0x54764850;  // "TvHP"
 }  // namespace OwnEventMarker
 
-static_assert(OwnEventMarker::keystroke != 0 && OwnEventMarker::hotKeyProbe != 0
-              && OwnEventMarker::keystroke != OwnEventMarker::hotKeyProbe);
+static_assert(OwnEventMarker::keystroke != 0 && OwnEventMarker::hotKeyProbe != 0 &&
+              OwnEventMarker::keystroke != OwnEventMarker::hotKeyProbe);

@@ -9,8 +9,10 @@ namespace {
 
 int sign(double value)
 {
-    if (value > 0) return 1;
-    if (value < 0) return -1;
+    if (value > 0)
+        return 1;
+    if (value < 0)
+        return -1;
     return 0;  // zero and not-a-number
 }
 
@@ -74,11 +76,13 @@ ScrollDeltas ScrollWheelEventView::deltas(const InputEvent& event)
 
 qint64 ScrollWheelEventView::integralLineValue(double value)
 {
-    if (value == 0 || std::isnan(value)) return 0;
+    if (value == 0 || std::isnan(value))
+        return 0;
     const double magnitude = std::max(std::round(std::fabs(value)), 1.0);
     // 2^63 is exact as a double; an enormous matrix entry can reach it.
     constexpr double limit = 9223372036854775808.0;
-    if (magnitude >= limit) return value > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    if (magnitude >= limit)
+        return value > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     const qint64 lines = qint64(magnitude);
     return value > 0 ? lines : -lines;
 }
@@ -103,7 +107,8 @@ void ScrollWheelEventView::transform(ScrollAxisColumn a, ScrollAxisColumn b)
 
     if (m_trace) {
         // The new value is logged as computed, before the line deltas were made whole.
-        const QString matrix = QStringLiteral("{a (%1, %2), b (%3, %4)}").arg(a[0]).arg(a[1]).arg(b[0]).arg(b[1]);
+        const QString matrix =
+            QStringLiteral("{a (%1, %2), b (%3, %4)}").arg(a[0]).arg(a[1]).arg(b[0]).arg(b[1]);
         m_trace->log.write(m_trace->subsystem, QString::fromLatin1(kLogCategory), SystemLogLevel::Info,
                            QStringLiteral("transform: oldValue=%1, matrix=%2, newValue=%3")
                                .arg(scrollDeltasText(old), matrix, scrollDeltasText(updated)));

@@ -45,7 +45,8 @@ public:
     static constexpr const char* kLogCategory = "ScrollWheelEventView";
 
     explicit ScrollWheelEventView(InputEvent& event, const TraceLog* trace = nullptr)
-        : MouseEventView(event), m_trace(trace) {}
+        : MouseEventView(event), m_trace(trace)
+    {}
 
     // -1, 0 or +1: for a notched wheel the sign of the line delta, for continuous scrolling
     // the sign of the point delta (0 also for not-a-number).

@@ -28,7 +28,8 @@ std::optional<GesturePhase> gesturePhaseFromRawValue(quint8 raw)
 std::optional<SwipeMask> swipeMaskFromRawValue(quint32 raw)
 {
     // Each value is one bit of the low byte.
-    if (raw == 0 || raw > 0x80 || (raw & (raw - 1)) != 0) return std::nullopt;
+    if (raw == 0 || raw > 0x80 || (raw & (raw - 1)) != 0)
+        return std::nullopt;
     return SwipeMask(raw);
 }
 
@@ -42,7 +43,10 @@ GestureEvent GestureEvent::swipe(SwipeMask direction)
     return GestureEvent({std::move(began), std::move(ended)});
 }
 
-GestureEvent GestureEvent::smartZoom() { return GestureEvent({gesture(GestureHidType::zoomToggle)}); }
+GestureEvent GestureEvent::smartZoom()
+{
+    return GestureEvent({gesture(GestureHidType::zoomToggle)});
+}
 
 GestureEvent GestureEvent::magnify(GesturePhase phase, double magnification)
 {
@@ -55,5 +59,6 @@ GestureEvent GestureEvent::magnify(GesturePhase phase, double magnification)
 
 void GestureEvent::post(EventTaps& taps, EventTapLocation location) const
 {
-    for (const InputEvent& event : m_events) taps.post(location, event);
+    for (const InputEvent& event : m_events)
+        taps.post(location, event);
 }

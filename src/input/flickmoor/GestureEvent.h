@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/eventtap/EventTaps.h"
 #include "platform/events/InputEvent.h"
+#include "platform/eventtap/EventTaps.h"
 
 #include <QHashFunctions>
 
@@ -18,7 +18,7 @@ inline constexpr quint32 phase = 132;          // integer: a GesturePhase value
 
 // Kinds of gesture, as the gesture's HID type field numbers them.
 namespace GestureHidType {
-inline constexpr qint64 zoom = 8;         // a pinch
+inline constexpr qint64 zoom = 8;  // a pinch
 inline constexpr qint64 navigationSwipe = 16;
 inline constexpr qint64 zoomToggle = 22;  // smart zoom
 }  // namespace GestureHidType
@@ -47,8 +47,14 @@ enum class SwipeMask : quint32 {
 std::optional<GesturePhase> gesturePhaseFromRawValue(quint8 raw);
 std::optional<SwipeMask> swipeMaskFromRawValue(quint32 raw);
 
-inline std::size_t qHash(GesturePhase phase, std::size_t seed = 0) { return qHash(quint8(phase), seed); }
-inline std::size_t qHash(SwipeMask mask, std::size_t seed = 0) { return qHash(quint32(mask), seed); }
+inline std::size_t qHash(GesturePhase phase, std::size_t seed = 0)
+{
+    return qHash(quint8(phase), seed);
+}
+inline std::size_t qHash(SwipeMask mask, std::size_t seed = 0)
+{
+    return qHash(quint32(mask), seed);
+}
 
 // A trackpad gesture made of plain events, for applications that follow gestures but not the
 // mouse's own buttons: a navigation swipe, a smart zoom or one step of a pinch. Each factory

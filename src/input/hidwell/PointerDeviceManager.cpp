@@ -4,8 +4,7 @@
 
 PointerDeviceManager::PointerDeviceManager(HidEventSystem& eventSystem)
     : m_eventSystem(&eventSystem), m_self(std::make_shared<PointerDeviceManager*>(this))
-{
-}
+{}
 
 PointerDeviceManager::~PointerDeviceManager() = default;
 
@@ -16,32 +15,39 @@ QList<HidDeviceMatching> PointerDeviceManager::pointerMatching()
 
 void PointerDeviceManager::start()
 {
-    if (m_client) return;
+    if (m_client)
+        return;
     m_client = m_eventSystem->createClient();
-    if (!m_client) return;
+    if (!m_client)
+        return;
     m_client->setMatching(pointerMatching());
     // The client belongs to this manager and ends its deliveries when destroyed, so its
     // handlers may hold the manager plainly.
     m_client->registerDeviceMatching([this](const std::shared_ptr<HidServiceClient>& client) {
-        if (client) addServiceClient(client);
+        if (client)
+            addServiceClient(client);
     });
     m_client->registerEvents([this](const std::shared_ptr<HidServiceClient>& client, const HidEvent& event) {
         handleEventReceived(client, event);
     });
     if (const auto services = m_client->services()) {
         for (const auto& client : *services)
-            if (client) addServiceClient(client);
+            if (client)
+                addServiceClient(client);
     }
     for (const QString& key : std::as_const(m_propertyKeys))
-        m_client->registerPropertyChanged(key, [this](const QString& changed) { handlePropertyChange(changed); });
+        m_client->registerPropertyChanged(key,
+                                          [this](const QString& changed) { handlePropertyChange(changed); });
 }
 
 void PointerDeviceManager::stop()
 {
-    if (!m_client) return;
+    if (!m_client)
+        return;
     // Nothing is delivered from here on; the client goes once every device is reported gone.
     std::unique_ptr<HidEventSystemClient> client = std::move(m_client);
-    for (const std::shared_ptr<PointerDevice>& device : devices()) removePointerDevice(device);
+    for (const std::shared_ptr<PointerDevice>& device : devices())
+        removePointerDevice(device);
 }
 
 ObservationToken PointerDeviceManager::observeDeviceAdded(DeviceObserver observer)
@@ -59,19 +65,25 @@ ObservationToken PointerDeviceManager::observeEventReceived(EventObserver observ
     return m_eventReceived.add(std::move(observer));
 }
 
-ObservationToken PointerDeviceManager::observePropertyChanged(const QString& property, PropertyObserver observer)
+ObservationToken PointerDeviceManager::observePropertyChanged(const QString& property,
+                                                              PropertyObserver observer)
 {
-    if (!m_propertyKeys.contains(property)) m_propertyKeys.append(property);
-    return m_propertyChanged.add([property, observer = std::move(observer)](PointerDeviceManager& manager, const QString& key) {
-        if (key == property) observer(manager);
-    });
+    if (!m_propertyKeys.contains(property))
+        m_propertyKeys.append(property);
+    return m_propertyChanged.add(
+        [property, observer = std::move(observer)](PointerDeviceManager& manager, const QString& key) {
+            if (key == property)
+                observer(manager);
+        });
 }
 
 std::shared_ptr<PointerDevice> PointerDeviceManager::pointerDevice(const HidEvent& event) const
 {
-    if (!m_client) return nullptr;
+    if (!m_client)
+        return nullptr;
     const std::shared_ptr<HidServiceClient> client = m_client->service(event.senderID);
-    if (!client) return nullptr;
+    if (!client)
+        return nullptr;
     const auto it = find(client.get());
     return it == m_serviceClientToPointerDevice.end() ? nullptr : it->device;
 }
@@ -80,23 +92,27 @@ std::vector<std::shared_ptr<PointerDevice>> PointerDeviceManager::devices() cons
 {
     std::vector<std::shared_ptr<PointerDevice>> list;
     list.reserve(m_serviceClientToPointerDevice.size());
-    for (const Entry& entry : m_serviceClientToPointerDevice) list.push_back(entry.device);
+    for (const Entry& entry : m_serviceClientToPointerDevice)
+        list.push_back(entry.device);
     return list;
 }
 
 void PointerDeviceManager::addServiceClient(const std::shared_ptr<HidServiceClient>& client)
 {
-    if (find(client.get()) != m_serviceClientToPointerDevice.end()) return;
+    if (find(client.get()) != m_serviceClientToPointerDevice.end())
+        return;
     auto device = std::make_shared<PointerDevice>(client);
     m_serviceClientToPointerDevice.push_back({client, device});
     m_deviceAdded.notify(*this, device);
     client->registerRemoval([weakSelf = std::weak_ptr(m_self), weakClient = std::weak_ptr(client)] {
         const auto self = weakSelf.lock();
         const auto removed = weakClient.lock();
-        if (!self || !removed) return;
+        if (!self || !removed)
+            return;
         PointerDeviceManager& manager = **self;
         const auto it = manager.find(removed.get());
-        if (it != manager.m_serviceClientToPointerDevice.end()) manager.removePointerDevice(it->device);
+        if (it != manager.m_serviceClientToPointerDevice.end())
+            manager.removePointerDevice(it->device);
     });
 }
 
@@ -107,22 +123,27 @@ void PointerDeviceManager::removePointerDevice(const std::shared_ptr<PointerDevi
     m_deviceRemoved.notify(*this, keep);
 }
 
-void PointerDeviceManager::handleEventReceived(const std::shared_ptr<HidServiceClient>& client, const HidEvent& event)
+void PointerDeviceManager::handleEventReceived(const std::shared_ptr<HidServiceClient>& client,
+                                               const HidEvent& event)
 {
-    if (!client) return;
+    if (!client)
+        return;
     const auto it = find(client.get());
-    if (it == m_serviceClientToPointerDevice.end()) return;
+    if (it == m_serviceClientToPointerDevice.end())
+        return;
     const std::shared_ptr<PointerDevice> device = it->device;
     m_eventReceived.notify(*this, device, event);
 }
 
 void PointerDeviceManager::handlePropertyChange(const QString& key)
 {
-    if (key.isEmpty()) return;
+    if (key.isEmpty())
+        return;
     m_propertyChanged.notify(*this, key);
 }
 
-std::vector<PointerDeviceManager::Entry>::const_iterator PointerDeviceManager::find(const HidServiceClient* client) const
+std::vector<PointerDeviceManager::Entry>::const_iterator
+PointerDeviceManager::find(const HidServiceClient* client) const
 {
     return std::find_if(m_serviceClientToPointerDevice.begin(), m_serviceClientToPointerDevice.end(),
                         [client](const Entry& entry) { return entry.client.get() == client; });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/ObservationToken.h"
-#include "platform/hid/PointerDevice.h"
 #include "platform/hid/HidEventSystem.h"
+#include "platform/hid/PointerDevice.h"
 
 #include <QList>
 #include <QString>
@@ -74,7 +74,8 @@ private:
     ObserverList<PointerDeviceManager&, const std::shared_ptr<PointerDevice>&> m_deviceAdded;
     ObserverList<PointerDeviceManager&, const std::shared_ptr<PointerDevice>&> m_deviceRemoved;
     ObserverList<PointerDeviceManager&, const QString&> m_propertyChanged;
-    ObserverList<PointerDeviceManager&, const std::shared_ptr<PointerDevice>&, const HidEvent&> m_eventReceived;
+    ObserverList<PointerDeviceManager&, const std::shared_ptr<PointerDevice>&, const HidEvent&>
+        m_eventReceived;
     // Every key ever observed, in order; each is registered once per start.
     QList<QString> m_propertyKeys;
     std::vector<Entry> m_serviceClientToPointerDevice;

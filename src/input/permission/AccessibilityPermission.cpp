@@ -10,7 +10,8 @@ using namespace std::chrono_literals;
 
 AccessibilityPermission::AccessibilityPermission(const Accessibility& accessibility, EventTaps& taps,
                                                  Scheduler& scheduler, EventLog log, QObject* parent)
-    : QObject(parent), m_accessibility(&accessibility), m_taps(&taps), m_log(std::move(log)), m_pollingTimer(scheduler)
+    : QObject(parent), m_accessibility(&accessibility), m_taps(&taps), m_log(std::move(log)),
+      m_pollingTimer(scheduler)
 {
     m_isGranted = permissionTest(accessibility, taps);
     m_pollingTimer.start(1000ms, true, [this] { checkAccessibilityPermission(); });
@@ -18,12 +19,12 @@ AccessibilityPermission::AccessibilityPermission(const Accessibility& accessibil
 
 bool AccessibilityPermission::canCreateEventTap(EventTaps& taps)
 {
-    const EventTapSpec probe{EventTapLocation::session, EventTapPlacement::tailAppend, EventTapOptions::active,
-                             eventMaskBit(InputEventType::null)};
-    std::unique_ptr<EventTapHandle> tap = taps.createTap(probe, [](EventTapProxy, InputEvent&) {
-        return EventTapAnswer::pass();
-    });
-    if (!tap) return false;
+    const EventTapSpec probe{EventTapLocation::session, EventTapPlacement::tailAppend,
+                             EventTapOptions::active, eventMaskBit(InputEventType::null)};
+    std::unique_ptr<EventTapHandle> tap =
+        taps.createTap(probe, [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); });
+    if (!tap)
+        return false;
     tap->setEnabled(false);
     tap->invalidate();
     return true;
@@ -37,7 +38,8 @@ bool AccessibilityPermission::permissionTest(const Accessibility& accessibility,
 void AccessibilityPermission::checkAccessibilityPermission()
 {
     const bool granted = permissionTest(*m_accessibility, *m_taps);
-    if (granted == m_isGranted) return;
+    if (granted == m_isGranted)
+        return;
     m_isGranted = granted;
     emit isGrantedChanged(granted);
     if (granted) {
@@ -49,17 +51,18 @@ void AccessibilityPermission::checkAccessibilityPermission()
     }
 }
 
-void AccessibilityPermission::waitForAccessibilityPermission(const Accessibility& accessibility, EventTaps& taps,
-                                                             Scheduler& scheduler, EventLog log,
-                                                             std::function<void()> action)
+void AccessibilityPermission::waitForAccessibilityPermission(const Accessibility& accessibility,
+                                                             EventTaps& taps, Scheduler& scheduler,
+                                                             EventLog log, std::function<void()> action)
 {
     if (permissionTest(accessibility, taps)) {
         log.info([] { return QStringLiteral("Accessibility permission granted"); });
         action();
         return;
     }
-    scheduler.schedule(1000ms, [&accessibility, &taps, &scheduler, log, action = std::move(action)]() mutable {
-        log.info([] { return QStringLiteral("Polling accessibility permission"); });
-        waitForAccessibilityPermission(accessibility, taps, scheduler, std::move(log), std::move(action));
-    });
+    scheduler.schedule(
+        1000ms, [&accessibility, &taps, &scheduler, log, action = std::move(action)]() mutable {
+            log.info([] { return QStringLiteral("Polling accessibility permission"); });
+            waitForAccessibilityPermission(accessibility, taps, scheduler, std::move(log), std::move(action));
+        });
 }

@@ -27,8 +27,8 @@ class AccessibilityPermission : public QObject {
 public:
     static constexpr const char* kLogCategory = "AccessibilityPermission";
 
-    AccessibilityPermission(const Accessibility& accessibility, EventTaps& taps, Scheduler& scheduler, EventLog log,
-                            QObject* parent = nullptr);
+    AccessibilityPermission(const Accessibility& accessibility, EventTaps& taps, Scheduler& scheduler,
+                            EventLog log, QObject* parent = nullptr);
 
     bool isGranted() const { return m_isGranted; }
 
@@ -41,7 +41,8 @@ public:
     // accessibility permission" and asks again a second later, until it is. The action runs
     // exactly once. Every argument must outlive the wait.
     static void waitForAccessibilityPermission(const Accessibility& accessibility, EventTaps& taps,
-                                               Scheduler& scheduler, EventLog log, std::function<void()> action);
+                                               Scheduler& scheduler, EventLog log,
+                                               std::function<void()> action);
 
     // One tick of the poll.
     void checkAccessibilityPermission();

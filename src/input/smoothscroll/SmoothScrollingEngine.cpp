@@ -22,7 +22,8 @@ std::shared_ptr<SmoothScrollingEngine> SmoothScrollingEngine::create(Services se
 
 SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std::move(services))
 {
-    if (!m_services.mainQueue) m_services.mainQueue = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
+    if (!m_services.mainQueue)
+        m_services.mainQueue = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
 }
 
 SmoothScrollingEngine::~SmoothScrollingEngine()
@@ -35,25 +36,32 @@ void SmoothScrollingEngine::setUpDisplayLink()
 {
     // The link never outlives the engine (see the destructor), so its frames may use it directly.
     m_displayLink = m_services.displayLinks.createDisplayLink([this] { displayLinkTick(); });
-    if (!m_displayLink) m_services.log.error([] { return QStringLiteral("Failed to create DisplayLink"); });
+    if (!m_displayLink)
+        m_services.log.error([] { return QStringLiteral("Failed to create DisplayLink"); });
 }
 
-void SmoothScrollingEngine::onMainQueue(std::function<void()> work) const { m_services.mainQueue(std::move(work)); }
+void SmoothScrollingEngine::onMainQueue(std::function<void()> work) const
+{
+    m_services.mainQueue(std::move(work));
+}
 
 void SmoothScrollingEngine::startDisplayLink()
 {
-    if (!m_displayLink || m_isRunning) return;
+    if (!m_displayLink || m_isRunning)
+        return;
     m_isRunning = true;
     m_displayLink->start();
 }
 
 void SmoothScrollingEngine::stopDisplayLink(quint64 generation)
 {
-    if (!m_displayLink || !m_isRunning) return;
+    if (!m_displayLink || !m_isRunning)
+        return;
     {
         std::lock_guard lock(m_stateLock);
         // Input came after the frame that asked for this stop: its glide goes on.
-        if (generation != m_generation) return;
+        if (generation != m_generation)
+            return;
     }
     // Input runs on this thread too, so none can come between the check and the reset.
     m_isRunning = false;
@@ -64,7 +72,8 @@ void SmoothScrollingEngine::stopDisplayLink(quint64 generation)
 void SmoothScrollingEngine::dispatchStop(quint64 generation)
 {
     onMainQueue([weak = weak_from_this(), generation] {
-        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock()) engine->stopDisplayLink(generation);
+        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock())
+            engine->stopDisplayLink(generation);
     });
 }
 
@@ -110,8 +119,10 @@ void SmoothScrollingEngine::retarget(Input input)
                 unposted = 0;
             }
         };
-        retargetAxis(input.delta.y, m_scrollDirection.y, m_targetPosition.y, m_currentPosition.y, m_unposted.y);
-        retargetAxis(input.delta.x, m_scrollDirection.x, m_targetPosition.x, m_currentPosition.x, m_unposted.x);
+        retargetAxis(input.delta.y, m_scrollDirection.y, m_targetPosition.y, m_currentPosition.y,
+                     m_unposted.y);
+        retargetAxis(input.delta.x, m_scrollDirection.x, m_targetPosition.x, m_currentPosition.x,
+                     m_unposted.x);
         m_scrollDirection = input.delta;
 
         if (m_inputEnded || !m_lastInputTime || now - *m_lastInputTime >= kInputSeparationThreshold) {
@@ -123,7 +134,8 @@ void SmoothScrollingEngine::retarget(Input input)
         m_inputEnded = false;
     }
     onMainQueue([weak = weak_from_this()] {
-        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock()) engine->startDisplayLink();
+        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock())
+            engine->startDisplayLink();
     });
 }
 
@@ -144,7 +156,8 @@ void SmoothScrollingEngine::displayLinkTick()
             return;
         }
         const double f = std::min(1.0, m_duration);
-        step = {f * (m_targetPosition.y - m_currentPosition.y), f * (m_targetPosition.x - m_currentPosition.x)};
+        step = {f * (m_targetPosition.y - m_currentPosition.y),
+                f * (m_targetPosition.x - m_currentPosition.x)};
         m_currentPosition.y += step.y;
         m_currentPosition.x += step.x;
 
@@ -157,7 +170,8 @@ void SmoothScrollingEngine::displayLinkTick()
             m_unposted.y += step.y;
             m_unposted.x += step.x;
         }
-        const Pair remaining{m_targetPosition.y - m_currentPosition.y, m_targetPosition.x - m_currentPosition.x};
+        const Pair remaining{m_targetPosition.y - m_currentPosition.y,
+                             m_targetPosition.x - m_currentPosition.x};
         finished = m_inputEnded && kDeadZone >= std::max(std::fabs(remaining.y), std::fabs(remaining.x));
         if (finished) {
             residue = {remaining.y + m_unposted.y, remaining.x + m_unposted.x};
@@ -166,18 +180,22 @@ void SmoothScrollingEngine::displayLinkTick()
             m_currentPosition = m_targetPosition;
             m_unposted = {};
         }
-        if (!posted) step = {};
+        if (!posted)
+            step = {};
         callback = m_eventCallback;
     }
 
     const auto handOn = [this, &callback](Pair movement) {
         onMainQueue([weak = weak_from_this(), callback, movement] {
-            if (weak.lock()) callback(movement.y, movement.x);
+            if (weak.lock())
+                callback(movement.y, movement.x);
         });
     };
-    if (step != Pair{}) handOn(step);
+    if (step != Pair{})
+        handOn(step);
     if (finished) {
-        if (hasResidue) handOn(residue);
+        if (hasResidue)
+            handOn(residue);
         dispatchStop(generation);
     }
 }
@@ -203,6 +221,6 @@ void SmoothScrollingEngine::clearProxy()
 SmoothScrollingEngine::State SmoothScrollingEngine::state() const
 {
     std::lock_guard lock(m_stateLock);
-    return {m_currentPosition, m_targetPosition, m_scrollDirection, m_duration, m_stepSize, m_speedMultiplier,
-            m_inputEnded, bool(m_eventCallback), m_currentProxy};
+    return {m_currentPosition, m_targetPosition, m_scrollDirection,     m_duration,    m_stepSize,
+            m_speedMultiplier, m_inputEnded,     bool(m_eventCallback), m_currentProxy};
 }

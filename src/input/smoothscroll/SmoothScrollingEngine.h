@@ -30,7 +30,8 @@ class DisplayLinks;
 //   with the small steps that were too small to post) is handed on once.
 // - Intervals are measured on the scheduler's monotonic clock.
 // - Made with create(); main-queue tasks hold the engine weakly and do nothing once it is gone.
-class SmoothScrollingEngine final : public TapProxyStore, public std::enable_shared_from_this<SmoothScrollingEngine> {
+class SmoothScrollingEngine final : public TapProxyStore,
+                                    public std::enable_shared_from_this<SmoothScrollingEngine> {
 public:
     static constexpr const char* kLogCategory = "SmoothScrollingEngine";
     // Movements up to this size (points) are not handed on; also the finishing tolerance.
@@ -60,9 +61,9 @@ public:
 
     // One input that retargets the glide.
     struct Input {
-        Pair delta;                // points per axis; 0 for an axis that takes no part
-        double duration = 0.15;    // fraction of the remaining distance covered per frame
-        double stepSize = 40;      // the transformer's minimum step
+        Pair delta;              // points per axis; 0 for an axis that takes no part
+        double duration = 0.15;  // fraction of the remaining distance covered per frame
+        double stepSize = 40;    // the transformer's minimum step
         double speedMultiplier = 2.7;
         std::shared_ptr<const InputEvent> sourceEvent;
         StepCallback callback;

@@ -13,8 +13,10 @@ constexpr double kMovingThreshold = 0.01;
 // The axis's delta in points as the device gave it: points, else fixed-point lines, else lines.
 double rawDelta(const InputEvent& event, quint32 point, quint32 fixedPoint, quint32 line)
 {
-    if (const double value = event.doubleField(point); value != 0) return value;
-    if (const double value = event.doubleField(fixedPoint); value != 0) return value;
+    if (const double value = event.doubleField(point); value != 0)
+        return value;
+    if (const double value = event.doubleField(fixedPoint); value != 0)
+        return value;
     return double(event.integerField(line));
 }
 
@@ -26,10 +28,10 @@ double atLeast(double delta, double step)
 }  // namespace
 
 SmoothScrollingTransformer::SmoothScrollingTransformer(const SmoothScrollingSettings& settings,
-                                                       std::shared_ptr<SmoothScrollingEngine> engine, EventTaps& taps)
+                                                       std::shared_ptr<SmoothScrollingEngine> engine,
+                                                       EventTaps& taps)
     : m_settings(settings), m_engine(std::move(engine)), m_taps(taps)
-{
-}
+{}
 
 double SmoothScrollingTransformer::engineDuration(double duration)
 {
@@ -38,25 +40,29 @@ double SmoothScrollingTransformer::engineDuration(double duration)
 
 InputEvent* SmoothScrollingTransformer::transform(InputEvent& event, EventFacts& facts)
 {
-    if (facts.type != InputEventType::scrollWheel) return &event;
-    if (event.doubleField(EventField::scrollMomentumPhase) != 0 || event.doubleField(EventField::scrollPhase) != 0)
+    if (facts.type != InputEventType::scrollWheel)
+        return &event;
+    if (event.doubleField(EventField::scrollMomentumPhase) != 0 ||
+        event.doubleField(EventField::scrollPhase) != 0)
         return &event;
     // With no frame clock nothing would ever glide: the wheel keeps working unsmoothed.
-    if (!m_engine->hasDisplayLink()) return &event;
+    if (!m_engine->hasDisplayLink())
+        return &event;
 
     const bool vertical = facts.verticalDirection != 0 && m_settings.smoothVertical;
     const bool horizontal = facts.horizontalDirection != 0 && m_settings.smoothHorizontal;
-    if (!vertical && !horizontal) return &event;
+    if (!vertical && !horizontal)
+        return &event;
 
     SmoothScrollingEngine::Input input;
     if (vertical) {
-        input.delta.y = atLeast(rawDelta(event, EventField::scrollPointDeltaAxis1, EventField::scrollFixedPtDeltaAxis1,
-                                         EventField::scrollDeltaAxis1),
+        input.delta.y = atLeast(rawDelta(event, EventField::scrollPointDeltaAxis1,
+                                         EventField::scrollFixedPtDeltaAxis1, EventField::scrollDeltaAxis1),
                                 m_settings.step);
     }
     if (horizontal) {
-        input.delta.x = atLeast(rawDelta(event, EventField::scrollPointDeltaAxis2, EventField::scrollFixedPtDeltaAxis2,
-                                         EventField::scrollDeltaAxis2),
+        input.delta.x = atLeast(rawDelta(event, EventField::scrollPointDeltaAxis2,
+                                         EventField::scrollFixedPtDeltaAxis2, EventField::scrollDeltaAxis2),
                                 m_settings.step);
     }
     input.duration = engineDuration(m_settings.duration);
@@ -65,7 +71,8 @@ InputEvent* SmoothScrollingTransformer::transform(InputEvent& event, EventFacts&
     auto source = std::make_shared<const InputEvent>(event);
     input.sourceEvent = source;
     input.callback = [weak = weak_from_this(), source](double dy, double dx) {
-        if (const std::shared_ptr<SmoothScrollingTransformer> self = weak.lock()) self->postSmoothScrollStep(*source, dy, dx);
+        if (const std::shared_ptr<SmoothScrollingTransformer> self = weak.lock())
+            self->postSmoothScrollStep(*source, dy, dx);
     };
     m_engine->retarget(std::move(input));
     return nullptr;

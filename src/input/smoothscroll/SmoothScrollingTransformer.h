@@ -18,8 +18,8 @@ class SmoothScrollingEngine;
 class SmoothScrollingTransformer final : public EventTransformer,
                                          public std::enable_shared_from_this<SmoothScrollingTransformer> {
 public:
-    SmoothScrollingTransformer(const SmoothScrollingSettings& settings, std::shared_ptr<SmoothScrollingEngine> engine,
-                               EventTaps& taps);
+    SmoothScrollingTransformer(const SmoothScrollingSettings& settings,
+                               std::shared_ptr<SmoothScrollingEngine> engine, EventTaps& taps);
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;
     const char* name() const override { return "SmoothScrollingTransformer"; }

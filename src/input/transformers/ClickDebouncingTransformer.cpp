@@ -5,18 +5,16 @@
 #include <utility>
 
 ClickDebouncingTransformer::ClickDebouncingTransformer(const ClickDebouncingSettings& settings, EventLog log)
-    : m_button(settings.button),
-      m_timeout(settings.timeoutSeconds),
+    : m_button(settings.button), m_timeout(settings.timeoutSeconds),
       m_resetTimerOnMouseUp(settings.resetTimerOnMouseUp),
       m_pressType(mouseEventType(InputEventType::leftMouseDown, settings.button)),
-      m_releaseType(mouseEventType(InputEventType::leftMouseUp, settings.button)),
-      m_log(std::move(log))
-{
-}
+      m_releaseType(mouseEventType(InputEventType::leftMouseUp, settings.button)), m_log(std::move(log))
+{}
 
 InputEvent* ClickDebouncingTransformer::transform(InputEvent& event, EventFacts& facts)
 {
-    if ((facts.type != m_pressType && facts.type != m_releaseType) || facts.buttonNumber != m_button) return &event;
+    if ((facts.type != m_pressType && facts.type != m_releaseType) || facts.buttonNumber != m_button)
+        return &event;
     const quint64 now = event.timestamp;
 
     if (facts.type == m_pressType) {
@@ -40,7 +38,8 @@ InputEvent* ClickDebouncingTransformer::transform(InputEvent& event, EventFacts&
         m_log.info([] { return QStringLiteral("Mouse up ignored because last mouse down ignored"); });
         return nullptr;
     }
-    if (m_resetTimerOnMouseUp) m_lastClickedAtInNanoseconds = now;
+    if (m_resetTimerOnMouseUp)
+        m_lastClickedAtInNanoseconds = now;
     m_state = State::waitForDown;
     return &event;
 }

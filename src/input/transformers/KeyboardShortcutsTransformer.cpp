@@ -5,12 +5,12 @@
 
 InputEvent* KeyboardShortcutsTransformer::transform(InputEvent& event, EventFacts& facts)
 {
-    if (facts.type != InputEventType::keyDown || !facts.keyCode || *facts.keyCode > kHighestKeyCode
-        || *facts.keyCode < 0)
+    if (facts.type != InputEventType::keyDown || !facts.keyCode || *facts.keyCode > kHighestKeyCode ||
+        *facts.keyCode < 0)
         return &event;
     for (const KeyboardShortcut& shortcut : m_shortcuts->shortcuts()) {
-        if (shortcut.keyCode != *facts.keyCode
-            || (shortcut.modifierFlags & KeyboardShortcut::ModifierMask) != facts.modifierFlags)
+        if (shortcut.keyCode != *facts.keyCode ||
+            (shortcut.modifierFlags & KeyboardShortcut::ModifierMask) != facts.modifierFlags)
             continue;
         ActionRunner* runner = m_actions->runner();
         if (!runner) {

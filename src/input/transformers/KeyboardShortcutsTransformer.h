@@ -22,8 +22,10 @@ public:
     static constexpr const char* kLogCategory = "KeyboardShortcuts";
     static constexpr qint64 kHighestKeyCode = 127;
 
-    KeyboardShortcutsTransformer(const KeyboardShortcutsState& shortcuts, const ActionRunnerSlot& actions, EventLog log)
-        : m_shortcuts(&shortcuts), m_actions(&actions), m_log(std::move(log)) {}
+    KeyboardShortcutsTransformer(const KeyboardShortcutsState& shortcuts, const ActionRunnerSlot& actions,
+                                 EventLog log)
+        : m_shortcuts(&shortcuts), m_actions(&actions), m_log(std::move(log))
+    {}
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;
     const char* name() const override { return "KeyboardShortcutsTransformer"; }

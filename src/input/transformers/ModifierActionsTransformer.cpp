@@ -7,10 +7,12 @@
 
 InputEvent* ModifierActionsTransformer::transform(InputEvent& event, EventFacts& facts)
 {
-    if (facts.type != InputEventType::scrollWheel) return &event;
+    if (facts.type != InputEventType::scrollWheel)
+        return &event;
     const std::optional<ScrollingModifiers>& side =
         facts.verticalDirection != 0 ? m_modifiers.vertical : m_modifiers.horizontal;
-    if (!side) return &event;
+    if (!side)
+        return &event;
 
     const std::array<std::pair<quint64, const std::optional<ScrollingModifiers::Action>*>, 4> order{{
         {EventFlags::command, &side->command},
@@ -20,13 +22,17 @@ InputEvent* ModifierActionsTransformer::transform(InputEvent& event, EventFacts&
     }};
     bool changed = false;
     for (const auto& [flag, action] : order) {
-        if ((event.flags & flag) == 0) continue;
-        if (!*action || (*action)->type() == ScrollingModifiers::Action::ActionType::none) continue;
-        if (!apply(**action, event)) return nullptr;
+        if ((event.flags & flag) == 0)
+            continue;
+        if (!*action || (*action)->type() == ScrollingModifiers::Action::ActionType::none)
+            continue;
+        if (!apply(**action, event))
+            return nullptr;
         event.flags &= ~flag;
         changed = true;
     }
-    if (changed) facts = EventFacts::of(event);
+    if (changed)
+        facts = EventFacts::of(event);
     return &event;
 }
 
@@ -47,7 +53,8 @@ bool ModifierActionsTransformer::apply(const ScrollingModifiers::Action& action,
     case ScrollingModifiers::Action::ActionType::zoom: {
         const int vertical = view.verticalDirection();
         const int direction = vertical != 0 ? vertical : view.horizontalDirection();
-        if (direction == 0) return true;
+        if (direction == 0)
+            return true;
         postZoomKeys(direction);
         return false;
     }

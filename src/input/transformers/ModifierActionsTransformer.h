@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/schemes/ScrollingModifiers.h"
 #include "config/schemes/SchemeScrolling.h"
+#include "config/schemes/ScrollingModifiers.h"
 #include "input/chain/EventTransformer.h"
 #include "input/events/ScrollWheelEventView.h"
 
@@ -29,7 +29,8 @@ public:
 
     ModifierActionsTransformer(SchemeScrolling::Bidirectional<ScrollingModifiers> modifiers, EventTaps& taps,
                                const ScrollWheelEventView::TraceLog* trace)
-        : m_modifiers(std::move(modifiers)), m_taps(&taps), m_trace(trace) {}
+        : m_modifiers(std::move(modifiers)), m_taps(&taps), m_trace(trace)
+    {}
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;
     const char* name() const override { return "ModifierActionsTransformer"; }

@@ -17,12 +17,12 @@ class SmoothScrollingEngine;
 
 // What the program's transformers work with.
 struct TransformerServices {
-    EventTaps& taps;                     // where made events are posted
-    BundleIdentifierLookup& bundles;     // the target application of a side-button click
+    EventTaps& taps;                  // where made events are posted
+    BundleIdentifierLookup& bundles;  // the target application of a side-button click
     const KeyboardShortcutsState& shortcuts;
-    const ActionRunnerSlot& actions;     // runs the shortcuts' actions
+    const ActionRunnerSlot& actions;  // runs the shortcuts' actions
     SystemLog& log;
-    QString subsystem;                   // of every log line
+    QString subsystem;  // of every log line
     // Lines below this level are not written.
     SystemLogLevel logThreshold = SystemLogLevel::Info;
     // Where the scroll-wheel view traces each transform; none leaves them out.

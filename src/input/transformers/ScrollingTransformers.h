@@ -13,8 +13,10 @@
 // Negates the deltas of the chosen axes, every encoding alike, whatever the event's phase.
 class ReverseScrollingTransformer final : public EventTransformer {
 public:
-    ReverseScrollingTransformer(ReverseScrollingSettings settings, const ScrollWheelEventView::TraceLog* trace)
-        : m_settings(settings), m_trace(trace) {}
+    ReverseScrollingTransformer(ReverseScrollingSettings settings,
+                                const ScrollWheelEventView::TraceLog* trace)
+        : m_settings(settings), m_trace(trace)
+    {}
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;
     const char* name() const override { return "ReverseScrollingTransformer"; }
@@ -36,7 +38,8 @@ public:
 
     // `log` is the axis's category.
     LinearScrollingTransformer(Axis axis, SchemeScrolling::Distance distance, EventLog log)
-        : m_axis(axis), m_distance(std::move(distance)), m_log(std::move(log)) {}
+        : m_axis(axis), m_distance(std::move(distance)), m_log(std::move(log))
+    {}
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;
     const char* name() const override;

@@ -31,8 +31,8 @@ class UniversalBackForwardTransformer final : public EventTransformer {
 public:
     static constexpr const char* kLogCategory = "UniversalBackForward";
 
-    UniversalBackForwardTransformer(SchemeButtons::UniversalBackForward setting, BundleIdentifierLookup& bundles,
-                                    EventTaps& taps, EventLog log);
+    UniversalBackForwardTransformer(SchemeButtons::UniversalBackForward setting,
+                                    BundleIdentifierLookup& bundles, EventTaps& taps, EventLog log);
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;
     const char* name() const override { return "UniversalBackForwardTransformer"; }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QHashFunctions>
+#include <QList>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
-#include <QList>
 
 #include <optional>
 #include <sys/types.h>
@@ -16,11 +16,17 @@ struct WindowElement {
     friend bool operator==(const WindowElement&, const WindowElement&) = default;
 };
 
-inline std::size_t qHash(const WindowElement& element, std::size_t seed = 0) noexcept { return qHash(element.id, seed); }
+inline std::size_t qHash(const WindowElement& element, std::size_t seed = 0) noexcept
+{
+    return qHash(element.id, seed);
+}
 
 template <>
 struct std::hash<WindowElement> {
-    std::size_t operator()(const WindowElement& element) const noexcept { return std::hash<quint64>()(element.id); }
+    std::size_t operator()(const WindowElement& element) const noexcept
+    {
+        return std::hash<quint64>()(element.id);
+    }
 };
 
 // Why a window read or write failed; written into log lines as its number.

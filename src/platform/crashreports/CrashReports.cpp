@@ -2,6 +2,7 @@
 
 #include "platform/paths/Paths.h"
 
-QString crashReportsFolder(const Paths& paths) {
+QString crashReportsFolder(const Paths& paths)
+{
     return paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
 }

@@ -7,7 +7,14 @@
 // Functions of the desktop itself that actions trigger: the overview of all windows, the
 // windows of the front application, the application grid, showing the desktop and moving
 // to the neighbouring desktop.
-enum class DesktopAction { overview, applicationWindows, applicationGrid, showDesktop, desktopLeft, desktopRight };
+enum class DesktopAction {
+    overview,
+    applicationWindows,
+    applicationGrid,
+    showDesktop,
+    desktopLeft,
+    desktopRight
+};
 
 QLatin1StringView desktopActionName(DesktopAction action);
 

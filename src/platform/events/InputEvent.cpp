@@ -8,11 +8,14 @@ namespace {
 
 qint64 truncatedToInteger(double value)
 {
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value))
+        return 0;
     // 2^63 is exact as a double; anything at or beyond it does not fit.
     constexpr double limit = 9223372036854775808.0;
-    if (value >= limit) return std::numeric_limits<qint64>::max();
-    if (value < -limit) return std::numeric_limits<qint64>::min();
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value < -limit)
+        return std::numeric_limits<qint64>::min();
     return qint64(std::trunc(value));
 }
 
@@ -20,23 +23,40 @@ qint64 truncatedToInteger(double value)
 constexpr int slotOf(quint32 field)
 {
     switch (field) {
-    case EventField::mouseButtonNumber: return 0;
-    case EventField::keyboardKeycode: return 1;
-    case EventField::scrollDeltaAxis1: return 2;
-    case EventField::scrollDeltaAxis2: return 3;
-    case EventField::targetUnixProcessId: return 4;
-    case EventField::sourceUnixProcessId: return 5;
-    case EventField::sourceUserData: return 6;
-    case EventField::scrollIsContinuous: return 7;
-    case EventField::scrollFixedPtDeltaAxis1: return 8;
-    case EventField::scrollFixedPtDeltaAxis2: return 9;
-    case EventField::scrollPointDeltaAxis1: return 10;
-    case EventField::scrollPointDeltaAxis2: return 11;
-    case EventField::scrollPhase: return 12;
-    case EventField::scrollMomentumPhase: return 13;
-    case HidEventField::scrollX: return 14;
-    case HidEventField::scrollY: return 15;
-    default: return -1;
+    case EventField::mouseButtonNumber:
+        return 0;
+    case EventField::keyboardKeycode:
+        return 1;
+    case EventField::scrollDeltaAxis1:
+        return 2;
+    case EventField::scrollDeltaAxis2:
+        return 3;
+    case EventField::targetUnixProcessId:
+        return 4;
+    case EventField::sourceUnixProcessId:
+        return 5;
+    case EventField::sourceUserData:
+        return 6;
+    case EventField::scrollIsContinuous:
+        return 7;
+    case EventField::scrollFixedPtDeltaAxis1:
+        return 8;
+    case EventField::scrollFixedPtDeltaAxis2:
+        return 9;
+    case EventField::scrollPointDeltaAxis1:
+        return 10;
+    case EventField::scrollPointDeltaAxis2:
+        return 11;
+    case EventField::scrollPhase:
+        return 12;
+    case EventField::scrollMomentumPhase:
+        return 13;
+    case HidEventField::scrollX:
+        return 14;
+    case HidEventField::scrollY:
+        return 15;
+    default:
+        return -1;
     }
 }
 
@@ -44,12 +64,15 @@ constexpr int slotOf(quint32 field)
 
 EventFieldValues::Found EventFieldValues::find(quint32 field) const
 {
-    if (const int slot = slotOf(field); slot >= 0) return {m_kinds[slot], m_slots[slot]};
+    if (const int slot = slotOf(field); slot >= 0)
+        return {m_kinds[slot], m_slots[slot]};
     for (int i = 0; i < m_overflowCount; ++i) {
-        if (m_overflow[i].field == field) return {m_overflow[i].kind, m_overflow[i].value};
+        if (m_overflow[i].field == field)
+            return {m_overflow[i].kind, m_overflow[i].value};
     }
     for (const Entry& entry : m_spill) {
-        if (entry.field == field) return {entry.kind, entry.value};
+        if (entry.field == field)
+            return {entry.kind, entry.value};
     }
     return {Kind::none, Value{.integer = 0}};
 }
@@ -83,9 +106,12 @@ qint64 EventFieldValues::integerValue(quint32 field) const
 {
     const Found found = find(field);
     switch (found.kind) {
-    case Kind::integer: return found.value.integer;
-    case Kind::real: return truncatedToInteger(found.value.real);
-    case Kind::none: break;
+    case Kind::integer:
+        return found.value.integer;
+    case Kind::real:
+        return truncatedToInteger(found.value.real);
+    case Kind::none:
+        break;
     }
     return 0;
 }
@@ -94,17 +120,20 @@ double EventFieldValues::doubleValue(quint32 field) const
 {
     const Found found = find(field);
     switch (found.kind) {
-    case Kind::integer: return double(found.value.integer);
-    case Kind::real: return found.value.real;
-    case Kind::none: break;
+    case Kind::integer:
+        return double(found.value.integer);
+    case Kind::real:
+        return found.value.real;
+    case Kind::none:
+        break;
     }
     return 0;
 }
 
 int EventFieldValues::writtenCount() const
 {
-    return int(std::count_if(m_kinds.begin(), m_kinds.end(), [](Kind kind) { return kind != Kind::none; }))
-           + m_overflowCount + int(m_spill.size());
+    return int(std::count_if(m_kinds.begin(), m_kinds.end(), [](Kind kind) { return kind != Kind::none; })) +
+           m_overflowCount + int(m_spill.size());
 }
 
 bool operator==(const EventFieldValues& a, const EventFieldValues& b)
@@ -112,9 +141,12 @@ bool operator==(const EventFieldValues& a, const EventFieldValues& b)
     using Kind = EventFieldValues::Kind;
     const auto same = [](Kind kind, EventFieldValues::Value x, EventFieldValues::Value y) {
         switch (kind) {
-        case Kind::integer: return x.integer == y.integer;
-        case Kind::real: return x.real == y.real;  // not-a-number equals nothing, as before
-        case Kind::none: break;
+        case Kind::integer:
+            return x.integer == y.integer;
+        case Kind::real:
+            return x.real == y.real;  // not-a-number equals nothing, as before
+        case Kind::none:
+            break;
         }
         return true;
     };
@@ -123,18 +155,20 @@ bool operator==(const EventFieldValues& a, const EventFieldValues& b)
             return false;
     }
     // The unknown fields may have been written in another order, so look each one up.
-    if (a.writtenCount() != b.writtenCount()) return false;
+    if (a.writtenCount() != b.writtenCount())
+        return false;
     const auto holds = [&](const EventFieldValues::Entry& entry) {
         const EventFieldValues::Found other = b.find(entry.field);
         return other.kind == entry.kind && same(entry.kind, entry.value, other.value);
     };
-    return std::all_of(a.m_overflow.begin(), a.m_overflow.begin() + a.m_overflowCount, holds)
-           && std::all_of(a.m_spill.begin(), a.m_spill.end(), holds);
+    return std::all_of(a.m_overflow.begin(), a.m_overflow.begin() + a.m_overflowCount, holds) &&
+           std::all_of(a.m_spill.begin(), a.m_spill.end(), holds);
 }
 
 qint64 scrollLinesForPoints(double points)
 {
-    if (points == 0 || std::isnan(points)) return 0;
+    if (points == 0 || std::isnan(points))
+        return 0;
     const double lines = std::max(std::trunc(std::fabs(points) / kScrollPointsPerLine), 1.0);
     const qint64 whole = truncatedToInteger(lines);
     return points > 0 ? whole : -whole;

@@ -73,7 +73,7 @@ inline constexpr quint64 modifierMask = shift | control | option | command;
 // read and write its values.
 namespace EventField {
 inline constexpr quint32 mouseButtonNumber = 3;  // 0 left, 1 right, 2 middle, 3 back, 4 forward
-inline constexpr quint32 mouseDeltaX = 4;  // relative motion of a move or drag, in device counts
+inline constexpr quint32 mouseDeltaX = 4;        // relative motion of a move or drag, in device counts
 inline constexpr quint32 mouseDeltaY = 5;
 inline constexpr quint32 keyboardAutorepeat = 8;  // 1 for a key down repeated by holding the key
 inline constexpr quint32 keyboardKeycode = 9;
@@ -82,7 +82,7 @@ inline constexpr quint32 scrollDeltaAxis2 = 12;  // horizontal, whole lines
 inline constexpr quint32 targetUnixProcessId = 40;
 inline constexpr quint32 sourceUnixProcessId = 41;
 inline constexpr quint32 sourceUserData = 42;
-inline constexpr quint32 scrollIsContinuous = 88;  // 0 for a notched wheel
+inline constexpr quint32 scrollIsContinuous = 88;       // 0 for a notched wheel
 inline constexpr quint32 scrollFixedPtDeltaAxis1 = 93;  // lines with a fraction
 inline constexpr quint32 scrollFixedPtDeltaAxis2 = 94;
 inline constexpr quint32 scrollPointDeltaAxis1 = 96;  // points
@@ -117,7 +117,10 @@ class EventFieldValues {
 public:
     qint64 integerValue(quint32 field) const;
     double doubleValue(quint32 field) const;
-    void setIntegerValue(quint32 field, qint64 value) { write(field, Kind::integer, Value{.integer = value}); }
+    void setIntegerValue(quint32 field, qint64 value)
+    {
+        write(field, Kind::integer, Value{.integer = value});
+    }
     void setDoubleValue(quint32 field, double value) { write(field, Kind::real, Value{.real = value}); }
     bool contains(quint32 field) const { return find(field).kind != Kind::none; }
     // Whether the field was last written as an integer.

@@ -26,7 +26,10 @@ constexpr EventMask eventMaskBit(InputEventType type)
     return number < 64 ? EventMask(1) << number : 0;
 }
 
-constexpr bool eventMaskHolds(EventMask mask, InputEventType type) { return (mask & eventMaskBit(type)) != 0; }
+constexpr bool eventMaskHolds(EventMask mask, InputEventType type)
+{
+    return (mask & eventMaskBit(type)) != 0;
+}
 
 // A tap's place in the stream, handed to its callback with each event. Posting through it
 // inserts an event just after that tap. A proxy stays a plain value: once its tap is gone,
@@ -100,14 +103,16 @@ bool passEventTaps(EventTapLocation entry, quint64 afterTap, TapsAt tapsAt, Pass
 {
     bool entered = afterTap == 0;
     for (EventTapLocation location : {EventTapLocation::hid, EventTapLocation::session}) {
-        if (location == EventTapLocation::hid && entry == EventTapLocation::session) continue;
+        if (location == EventTapLocation::hid && entry == EventTapLocation::session)
+            continue;
         const auto current = tapsAt(location);
         for (const auto& tap : current) {
             if (!entered) {
                 entered = tap->id == afterTap;
                 continue;
             }
-            if (!pass(tap)) return false;
+            if (!pass(tap))
+                return false;
         }
     }
     return true;
@@ -132,7 +137,8 @@ class EventTaps {
 public:
     virtual ~EventTaps() = default;
 
-    virtual std::unique_ptr<EventTapHandle> createTap(const EventTapSpec& spec, EventTapCallback callback) = 0;
+    virtual std::unique_ptr<EventTapHandle> createTap(const EventTapSpec& spec,
+                                                      EventTapCallback callback) = 0;
     virtual void post(EventTapLocation location, const InputEvent& event) = 0;
     virtual bool post(EventTapProxy after, const InputEvent& event) = 0;
 };

@@ -38,10 +38,12 @@ public:
     virtual ~HidEventSystemClient() = default;
 
     virtual void setMatching(const QList<HidDeviceMatching>& matching) = 0;
-    virtual void registerDeviceMatching(std::function<void(const std::shared_ptr<HidServiceClient>&)> handler) = 0;
+    virtual void
+    registerDeviceMatching(std::function<void(const std::shared_ptr<HidServiceClient>&)> handler) = 0;
     virtual void registerEvents(
         std::function<void(const std::shared_ptr<HidServiceClient>&, const HidEvent&)> handler) = 0;
-    virtual void registerPropertyChanged(const QString& key, std::function<void(const QString& key)> handler) = 0;
+    virtual void registerPropertyChanged(const QString& key,
+                                         std::function<void(const QString& key)> handler) = 0;
     virtual std::optional<QList<std::shared_ptr<HidServiceClient>>> services() const = 0;
     virtual std::shared_ptr<HidServiceClient> service(quint64 registryID) const = 0;
 };

@@ -30,7 +30,8 @@ std::optional<qint64> integerOf(const QVariant& value)
     case QMetaType::ULongLong:
     case QMetaType::ULong: {
         const qulonglong unsignedValue = value.toULongLong();
-        if (unsignedValue > qulonglong(std::numeric_limits<qint64>::max())) return std::nullopt;
+        if (unsignedValue > qulonglong(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
         return qint64(unsignedValue);
     }
     default:
@@ -46,7 +47,8 @@ bool isInt32(qint64 value)
 // Whether writing `wanted` would leave the property as it is.
 bool holdsAlready(const QVariant& current, const QVariant& wanted)
 {
-    if (!wanted.isValid()) return !current.isValid();
+    if (!wanted.isValid())
+        return !current.isValid();
     if (wanted.metaType().id() == QMetaType::Bool)
         return current.metaType().id() == QMetaType::Bool && current.toBool() == wanted.toBool();
     const std::optional<qint64> stored = integerOf(current);
@@ -55,13 +57,15 @@ bool holdsAlready(const QVariant& current, const QVariant& wanted)
 
 double clampedAcceleration(double acceleration)
 {
-    if (std::isnan(acceleration) || acceleration < 0) return 0;
+    if (std::isnan(acceleration) || acceleration < 0)
+        return 0;
     return std::min(acceleration, PointerDevice::kMaximumAcceleration);
 }
 
 double clampedResolution(double resolution)
 {
-    if (std::isnan(resolution)) return PointerDevice::kMinimumResolution;
+    if (std::isnan(resolution))
+        return PointerDevice::kMinimumResolution;
     return std::clamp(resolution, PointerDevice::kMinimumResolution, PointerDevice::kMaximumResolution);
 }
 
@@ -73,11 +77,12 @@ QString hex(quint64 value, int width)
 
 QString identifierText(std::optional<qint64> identifier)
 {
-    if (!identifier) return QStringLiteral("(nil)");
+    if (!identifier)
+        return QStringLiteral("(nil)");
     return QStringLiteral("0x") + hex(quint64(*identifier), 4);
 }
 
-} // namespace
+}  // namespace
 
 PointerDevice::PointerDevice(std::shared_ptr<HidServiceClient> client) : m_client(std::move(client))
 {
@@ -119,7 +124,8 @@ std::optional<double> PointerDevice::pointerResolution() const
 void PointerDevice::setPointerResolution(std::optional<double> resolution)
 {
     const QVariant stored = resolution ? QVariant(toFixedPoint(clampedResolution(*resolution))) : QVariant();
-    if (!writeProperty(kResolutionKey, stored)) return;
+    if (!writeProperty(kResolutionKey, stored))
+        return;
     // A new resolution resets the device's acceleration, so the acceleration in force is
     // written again even though its value has not changed.
     writeAcceleration(pointerAcceleration(), true);
@@ -127,15 +133,18 @@ void PointerDevice::setPointerResolution(std::optional<double> resolution)
 
 QString PointerDevice::pointerAccelerationType() const
 {
-    if (std::optional<QString> type = textProperty(kAccelerationTypeKey)) return *type;
-    if (const std::optional<qint64> value = integerProperty(kPointerAccelerationKey); value && isInt32(*value))
+    if (std::optional<QString> type = textProperty(kAccelerationTypeKey))
+        return *type;
+    if (const std::optional<qint64> value = integerProperty(kPointerAccelerationKey);
+        value && isInt32(*value))
         return kPointerAccelerationKey;
     return kMouseAccelerationKey;
 }
 
 std::optional<double> PointerDevice::pointerAcceleration() const
 {
-    if (useLinearScalingMouseAcceleration() == true) return kLinearAcceleration;
+    if (useLinearScalingMouseAcceleration() == true)
+        return kLinearAcceleration;
     return fixedPointProperty(pointerAccelerationType());
 }
 
@@ -154,17 +163,21 @@ void PointerDevice::writeAcceleration(std::optional<double> acceleration, bool f
     const bool linear = *acceleration == kLinearAcceleration;
     if (useLinearScalingMouseAcceleration().has_value()) {
         writeProperty(kLinearScalingKey, QVariant(linear), force);
-        if (linear) return;
+        if (linear)
+            return;
         writeProperty(key, QVariant(toFixedPoint(clampedAcceleration(*acceleration))), force);
         return;
     }
-    writeProperty(key, QVariant(toFixedPoint(linear ? kLinearAcceleration : clampedAcceleration(*acceleration))), force);
+    writeProperty(key,
+                  QVariant(toFixedPoint(linear ? kLinearAcceleration : clampedAcceleration(*acceleration))),
+                  force);
 }
 
 std::optional<bool> PointerDevice::useLinearScalingMouseAcceleration() const
 {
     const QVariant value = m_client->property(kLinearScalingKey);
-    if (value.metaType().id() != QMetaType::Bool) return std::nullopt;
+    if (value.metaType().id() != QMetaType::Bool)
+        return std::nullopt;
     return value.toBool();
 }
 
@@ -191,13 +204,15 @@ void PointerDevice::handleInputValue(const HidValue& value)
 QString PointerDevice::description() const
 {
     return QStringLiteral("%1 (VID=%2, PID=%3)")
-        .arg(product().value_or(QStringLiteral("(unknown)")), identifierText(vendorID()), identifierText(productID()));
+        .arg(product().value_or(QStringLiteral("(unknown)")), identifierText(vendorID()),
+             identifierText(productID()));
 }
 
 std::optional<double> PointerDevice::fromFixedPoint(const QVariant& stored)
 {
     const std::optional<qint64> value = integerOf(stored);
-    if (!value || !isInt32(*value)) return std::nullopt;
+    if (!value || !isInt32(*value))
+        return std::nullopt;
     return double(*value) / 65536.0;
 }
 
@@ -214,7 +229,8 @@ std::optional<qint64> PointerDevice::integerProperty(const QString& key) const
 std::optional<QString> PointerDevice::textProperty(const QString& key) const
 {
     const QVariant value = m_client->property(key);
-    if (value.metaType().id() != QMetaType::QString) return std::nullopt;
+    if (value.metaType().id() != QMetaType::QString)
+        return std::nullopt;
     return value.toString();
 }
 
@@ -225,7 +241,8 @@ std::optional<double> PointerDevice::fixedPointProperty(const QString& key) cons
 
 bool PointerDevice::writeProperty(const QString& key, const QVariant& value, bool force)
 {
-    if (!force && holdsAlready(m_client->property(key), value)) return false;
+    if (!force && holdsAlready(m_client->property(key), value))
+        return false;
     m_client->setProperty(key, value);
     return true;
 }
@@ -239,7 +256,8 @@ QString hidValueDescription(const HidValue& value)
 {
     QStringList bytes;
     bytes.reserve(value.bytes.size());
-    for (const char byte : value.bytes) bytes.append(QString::number(quint8(byte)));
+    for (const char byte : value.bytes)
+        bytes.append(QString::number(quint8(byte)));
     return QStringLiteral("timestamp: %1 length: %2 data: [%3] integerValue: %4 element=(%5)")
         .arg(value.timestamp)
         .arg(value.bytes.size())

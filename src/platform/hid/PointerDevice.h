@@ -83,7 +83,10 @@ public:
     // "(nil)" for a missing identifier; the form of every log line about the device.
     QString description() const;
 
-    friend bool operator==(const PointerDevice& a, const PointerDevice& b) { return a.m_client == b.m_client; }
+    friend bool operator==(const PointerDevice& a, const PointerDevice& b)
+    {
+        return a.m_client == b.m_client;
+    }
 
     // 16.16 fixed point.
     static std::optional<double> fromFixedPoint(const QVariant& stored);

@@ -13,7 +13,8 @@ struct KeyRepeatTiming {
 };
 
 // The usual timing when the desktop does not say.
-inline constexpr KeyRepeatTiming kDefaultKeyRepeatTiming{std::chrono::milliseconds(660), std::chrono::milliseconds(40)};
+inline constexpr KeyRepeatTiming kDefaultKeyRepeatTiming{std::chrono::milliseconds(660),
+                                                         std::chrono::milliseconds(40)};
 
 // The desktop's key-repeat settings, read afresh at every call. Main thread.
 class KeyRepeatSettings {

@@ -36,5 +36,6 @@ using ExitHandler = std::function<void(int status)>;
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
-    virtual Result<std::shared_ptr<LaunchedProcess>> launch(const LaunchRequest& request, ExitHandler onExit = {}) = 0;
+    virtual Result<std::shared_ptr<LaunchedProcess>> launch(const LaunchRequest& request,
+                                                            ExitHandler onExit = {}) = 0;
 };

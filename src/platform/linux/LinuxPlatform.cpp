@@ -26,7 +26,8 @@
 #include "platform/workspace/linux/LinuxApplicationActivation.h"
 #include "platform/workspace/linux/LinuxWorkspace.h"
 
-Platform& Platform::host() {
+Platform& Platform::host()
+{
     // Created once and never destroyed: the program's own threads (the log and watchdog
     // queues) may still use them while static objects are torn down at exit.
     static Platform* platform = [] {
@@ -44,7 +45,8 @@ Platform& Platform::host() {
             .system = {.scheduler = systemScheduler(),
                        .paths = *paths,
                        .appInfo = *new LinuxAppInfo,
-                       .preferences = *new LinuxPreferences(paths->configFolder() + QStringLiteral("/tervalin/preferences.json")),
+                       .preferences = *new LinuxPreferences(paths->configFolder() +
+                                                            QStringLiteral("/tervalin/preferences.json")),
                        .systemLog = *new LinuxSystemLog(systemScheduler()),
                        .systemInfo = *new LinuxSystemInfo,
                        .processInfo = *new LinuxProcessInfo,
@@ -60,11 +62,13 @@ Platform& Platform::host() {
                         .windowList = *windows,
                         .workspaceApplications = *windows,
                         .applicationActivation = *new LinuxApplicationActivation,
-                        .desktopActions = *new LinuxDesktopActions(X11WindowSystem::qtConnection,
-                                                                   qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+                        .desktopActions = *new LinuxDesktopActions(
+                            X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture},
-            .input = {.accessibility = *accessibility, .eventTaps = *eventTaps,
-                      .hid = *new LinuxHidEventSystem(motion), .displayLinks = *new LinuxDisplayLinks(*screens),
+            .input = {.accessibility = *accessibility,
+                      .eventTaps = *eventTaps,
+                      .hid = *new LinuxHidEventSystem(motion),
+                      .displayLinks = *new LinuxDisplayLinks(*screens),
                       .keyRepeat = *new X11KeyRepeatSettings},
         };
     }();

@@ -2,65 +2,83 @@
 
 #include <vector>
 
-std::optional<QVariant> Preferences::object(const QString& key) const {
+std::optional<QVariant> Preferences::object(const QString& key) const
+{
     std::lock_guard lock(m_mutex);
     return lockedObject(key);
 }
 
-std::optional<QVariant> Preferences::lockedObject(const QString& key) const {
+std::optional<QVariant> Preferences::lockedObject(const QString& key) const
+{
     auto it = m_values.constFind(key);
-    if (it != m_values.constEnd()) return *it;
+    if (it != m_values.constEnd())
+        return *it;
     it = m_defaults.constFind(key);
-    if (it != m_defaults.constEnd()) return *it;
+    if (it != m_defaults.constEnd())
+        return *it;
     return std::nullopt;
 }
 
-bool Preferences::contains(const QString& key) const {
+bool Preferences::contains(const QString& key) const
+{
     std::lock_guard lock(m_mutex);
     return m_values.contains(key);
 }
 
-bool Preferences::boolValue(const QString& key) const {
+bool Preferences::boolValue(const QString& key) const
+{
     auto v = object(key);
     return v && v->toBool();
 }
 
-qint64 Preferences::integer(const QString& key) const {
+qint64 Preferences::integer(const QString& key) const
+{
     auto v = object(key);
     return v ? v->toLongLong() : 0;
 }
 
-double Preferences::doubleValue(const QString& key) const {
+double Preferences::doubleValue(const QString& key) const
+{
     auto v = object(key);
     return v ? v->toDouble() : 0.0;
 }
 
-std::optional<QString> Preferences::string(const QString& key) const {
+std::optional<QString> Preferences::string(const QString& key) const
+{
     auto v = object(key);
-    if (!v || v->typeId() != QMetaType::QString) return std::nullopt;
+    if (!v || v->typeId() != QMetaType::QString)
+        return std::nullopt;
     return v->toString();
 }
 
-std::optional<QDateTime> Preferences::date(const QString& key) const {
+std::optional<QDateTime> Preferences::date(const QString& key) const
+{
     auto v = object(key);
-    if (!v || v->typeId() != QMetaType::QDateTime) return std::nullopt;
+    if (!v || v->typeId() != QMetaType::QDateTime)
+        return std::nullopt;
     return v->toDateTime();
 }
 
-QStringList Preferences::stringArray(const QString& key) const {
+QStringList Preferences::stringArray(const QString& key) const
+{
     auto v = object(key);
-    if (!v) return {};
-    if (v->typeId() == QMetaType::QStringList) return v->toStringList();
-    if (v->typeId() != QMetaType::QVariantList) return {};
+    if (!v)
+        return {};
+    if (v->typeId() == QMetaType::QStringList)
+        return v->toStringList();
+    if (v->typeId() != QMetaType::QVariantList)
+        return {};
     QStringList out;
     for (const QVariant& item : v->toList()) {
-        if (item.typeId() != QMetaType::QString) return {};
+        if (item.typeId() != QMetaType::QString)
+            return {};
         out << item.toString();
     }
     return out;
 }
 
-void Preferences::set(const QString& key, const QVariant& value) {
+void Preferences::set(const QString& key, const QVariant& value)
+{
     std::optional<QVariant> old;
     {
         std::lock_guard lock(m_mutex);
@@ -71,23 +89,28 @@ void Preferences::set(const QString& key, const QVariant& value) {
     notify(key, old);
 }
 
-void Preferences::remove(const QString& key) {
+void Preferences::remove(const QString& key)
+{
     std::optional<QVariant> old;
     {
         std::lock_guard lock(m_mutex);
         old = lockedObject(key);
-        if (m_values.remove(key) == 0) return;
+        if (m_values.remove(key) == 0)
+            return;
         persist(m_values);
     }
     notify(key, old);
 }
 
-void Preferences::registerDefaults(const QVariantMap& defaults) {
+void Preferences::registerDefaults(const QVariantMap& defaults)
+{
     std::lock_guard lock(m_mutex);
-    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it) m_defaults.insert(it.key(), it.value());
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it)
+        m_defaults.insert(it.key(), it.value());
 }
 
-Subscription Preferences::observe(const QString& key, Observer observer) {
+Subscription Preferences::observe(const QString& key, Observer observer)
+{
     std::lock_guard lock(m_mutex);
     const quint64 id = ++m_lastObserverId;
     m_observers.emplace(key, std::make_pair(id, std::make_shared<Observer>(std::move(observer))));
@@ -103,25 +126,31 @@ Subscription Preferences::observe(const QString& key, Observer observer) {
     });
 }
 
-QVariantMap Preferences::storedValues() const {
+QVariantMap Preferences::storedValues() const
+{
     std::lock_guard lock(m_mutex);
     return m_values;
 }
 
-void Preferences::replaceStoredValues(QVariantMap values) {
+void Preferences::replaceStoredValues(QVariantMap values)
+{
     std::lock_guard lock(m_mutex);
     m_values = std::move(values);
 }
 
-void Preferences::notify(const QString& key, const std::optional<QVariant>& oldValue) {
+void Preferences::notify(const QString& key, const std::optional<QVariant>& oldValue)
+{
     // Call outside the lock, so an observer may read or write preferences itself.
     std::vector<std::shared_ptr<Observer>> targets;
     {
         std::lock_guard lock(m_mutex);
         auto [begin, end] = m_observers.equal_range(key);
-        for (auto it = begin; it != end; ++it) targets.push_back(it->second.second);
+        for (auto it = begin; it != end; ++it)
+            targets.push_back(it->second.second);
     }
-    if (targets.empty()) return;
+    if (targets.empty())
+        return;
     const std::optional<QVariant> newValue = object(key);
-    for (const auto& observer : targets) (*observer)(key, oldValue, newValue);
+    for (const auto& observer : targets)
+        (*observer)(key, oldValue, newValue);
 }

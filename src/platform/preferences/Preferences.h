@@ -28,9 +28,9 @@ public:
     // Whether a value is stored (defaults do not count).
     bool contains(const QString& key) const;
 
-    bool boolValue(const QString& key) const;       // false when missing
-    qint64 integer(const QString& key) const;       // 0 when missing
-    double doubleValue(const QString& key) const;   // 0 when missing
+    bool boolValue(const QString& key) const;      // false when missing
+    qint64 integer(const QString& key) const;      // 0 when missing
+    double doubleValue(const QString& key) const;  // 0 when missing
     std::optional<QString> string(const QString& key) const;
     std::optional<QDateTime> date(const QString& key) const;
     QStringList stringArray(const QString& key) const;  // empty when missing or not a list

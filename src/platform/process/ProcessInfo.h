@@ -7,8 +7,8 @@
 
 // One thread's accumulated CPU time.
 struct ThreadCPUTime {
-    QString name;      // as the kernel reports it; may be empty
-    double cpu = 0;    // user plus system time, seconds
+    QString name;    // as the kernel reports it; may be empty
+    double cpu = 0;  // user plus system time, seconds
 };
 
 // Facts about the running process: its identity, CPU use, threads and memory.

@@ -26,7 +26,8 @@ struct SampleRequest {
 class StackSampler {
 public:
     virtual ~StackSampler() = default;
-    virtual Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request, ExitHandler onFinished) = 0;
+    virtual Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request,
+                                                           ExitHandler onFinished) = 0;
     // Functions of this platform that, at the top of a stack, mean the thread is waiting.
     virtual QStringList waitingFrames() const = 0;
 };

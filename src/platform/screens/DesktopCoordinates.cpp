@@ -2,26 +2,32 @@
 
 namespace DesktopCoordinates {
 
-std::optional<ScreenInfo> primaryScreen(const QList<ScreenInfo>& screens) {
+std::optional<ScreenInfo> primaryScreen(const QList<ScreenInfo>& screens)
+{
     // Screens report their frames top-left based; the screen whose top-left corner is the
     // origin is the one whose bottom-left corner is the origin of screen coordinates.
     for (const ScreenInfo& screen : screens) {
-        if (screen.frame.topLeft() == QPointF(0, 0)) return screen;
+        if (screen.frame.topLeft() == QPointF(0, 0))
+            return screen;
     }
-    if (screens.isEmpty()) return std::nullopt;
+    if (screens.isEmpty())
+        return std::nullopt;
     return screens.first();
 }
 
-double primaryHeight(const QList<ScreenInfo>& screens) {
+double primaryHeight(const QList<ScreenInfo>& screens)
+{
     const std::optional<ScreenInfo> primary = primaryScreen(screens);
     return primary ? primary->frame.height() : 0.0;
 }
 
-std::optional<ScreenInfo> screenContaining(const QList<ScreenInfo>& screens, QPointF desktopPoint) {
+std::optional<ScreenInfo> screenContaining(const QList<ScreenInfo>& screens, QPointF desktopPoint)
+{
     const double h = primaryHeight(screens);
     const QPointF point = flipped(desktopPoint, h);
     for (const ScreenInfo& screen : screens) {
-        if (contains(flipped(screen.frame, h), point)) return screen;
+        if (contains(flipped(screen.frame, h), point))
+            return screen;
     }
     return std::nullopt;
 }

@@ -23,15 +23,21 @@ std::optional<ScreenInfo> primaryScreen(const QList<ScreenInfo>& screens);
 // H: the height of the primary screen's frame, 0 when there is none.
 double primaryHeight(const QList<ScreenInfo>& screens);
 
-inline QPointF flipped(QPointF point, double primaryHeight) { return {point.x(), primaryHeight - point.y()}; }
+inline QPointF flipped(QPointF point, double primaryHeight)
+{
+    return {point.x(), primaryHeight - point.y()};
+}
 // A rectangle of one space in the other: origin (minX, H - maxY), same size.
-inline QRectF flipped(const QRectF& rect, double primaryHeight) {
+inline QRectF flipped(const QRectF& rect, double primaryHeight)
+{
     return {rect.x(), primaryHeight - rect.bottom(), rect.width(), rect.height()};
 }
 
 // Minimum edges included, maximum edges excluded.
-inline bool contains(const QRectF& rect, QPointF point) {
-    return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() && point.y() < rect.bottom();
+inline bool contains(const QRectF& rect, QPointF point)
+{
+    return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() &&
+           point.y() < rect.bottom();
 }
 
 // The first screen whose frame, in screen coordinates, holds the desktop point.

@@ -79,7 +79,10 @@ public:
                     .applicationActivation = applicationActivation,
                     .desktopActions = desktopActions,
                     .screenCapture = screenCapture},
-        .input = {.accessibility = accessibility, .eventTaps = eventTaps, .hid = hid, .displayLinks = displayLinks,
+        .input = {.accessibility = accessibility,
+                  .eventTaps = eventTaps,
+                  .hid = hid,
+                  .displayLinks = displayLinks,
                   .keyRepeat = keyRepeat},
     };
 };

@@ -23,10 +23,13 @@ struct SystemLogEntry {
 // of an earlier run that crashed are included), else from the ring. Safe from any thread.
 class SystemLog {
 public:
-    explicit SystemLog(const Clock& clock, std::size_t capacity = 4000) : m_clock(&clock), m_capacity(capacity) {}
+    explicit SystemLog(const Clock& clock, std::size_t capacity = 4000)
+        : m_clock(&clock), m_capacity(capacity)
+    {}
     virtual ~SystemLog() = default;
 
-    void write(const QString& subsystem, const QString& category, SystemLogLevel level, const QString& message);
+    void write(const QString& subsystem, const QString& category, SystemLogLevel level,
+               const QString& message);
     // Entries of `subsystem` written at or after `since`, oldest first, at most the ring's
     // capacity (the newest): from the system's store when it gives any, else from the ring.
     QList<SystemLogEntry> recentEntries(const QString& subsystem, TimePoint since) const;
@@ -35,19 +38,24 @@ protected:
     virtual void deliver(const SystemLogEntry& entry) {}
     // Entries of `subsystem` at or after `since` in the system's store, oldest first, the
     // newest `limit` of them; empty when there is no store or it cannot be read.
-    virtual QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since, std::size_t limit) const {
+    virtual QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since,
+                                                std::size_t limit) const
+    {
         return {};
     }
 
     // The entries of `subsystem` at or after `since`, oldest first, the newest `limit` of them.
     template <typename Entries>
     static QList<SystemLogEntry> matching(const Entries& entries, const QString& subsystem, TimePoint since,
-                                          std::size_t limit) {
+                                          std::size_t limit)
+    {
         QList<SystemLogEntry> out;
         for (const SystemLogEntry& entry : entries) {
-            if (entry.subsystem == subsystem && entry.date >= since) out.append(entry);
+            if (entry.subsystem == subsystem && entry.date >= since)
+                out.append(entry);
         }
-        if (std::size_t(out.size()) > limit) out.remove(0, out.size() - qsizetype(limit));
+        if (std::size_t(out.size()) > limit)
+            out.remove(0, out.size() - qsizetype(limit));
         return out;
     }
 
@@ -66,5 +74,8 @@ struct SystemLogHandle {
     QString category;
 
     void info(const QString& message) const { log.write(subsystem, category, SystemLogLevel::Info, message); }
-    void error(const QString& message) const { log.write(subsystem, category, SystemLogLevel::Error, message); }
+    void error(const QString& message) const
+    {
+        log.write(subsystem, category, SystemLogLevel::Error, message);
+    }
 };

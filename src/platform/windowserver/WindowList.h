@@ -11,7 +11,7 @@
 namespace WindowListOption {
 inline constexpr unsigned onScreenOnly = 1;             // leave out windows not shown now
 inline constexpr unsigned excludeDesktopElements = 16;  // leave out the desktop background and icons
-}
+}  // namespace WindowListOption
 
 // A window's bounds as reported; a part may be missing.
 struct WindowListBounds {

@@ -10,7 +10,8 @@ QList<SelectorWindow> selectorWindows(const QList<WindowEntry>& entries)
 {
     QList<SelectorWindow> out;
     out.reserve(entries.size());
-    for (const WindowEntry& e : entries) out.append({e.bounds, e.ownerName, e.isMinimized});
+    for (const WindowEntry& e : entries)
+        out.append({e.bounds, e.ownerName, e.isMinimized});
     return out;
 }
 
@@ -19,8 +20,7 @@ QList<SelectorWindow> selectorWindows(const QList<WindowEntry>& entries)
 GestureWindowSelectors::GestureWindowSelectors(WindowStackManager& manager, WindowStackPanels& panels,
                                                StackSelectorPanel& stack, BrowserOverlayPanel& browser)
     : m_manager(manager), m_panels(panels), m_stack(stack), m_browser(browser)
-{
-}
+{}
 
 QList<SelectorWindow> GestureWindowSelectors::stackWindows()
 {
@@ -30,19 +30,30 @@ QList<SelectorWindow> GestureWindowSelectors::stackWindows()
 
 void GestureWindowSelectors::showStackSelector(int selectedIndex, QPointF point)
 {
-    if (!m_stackWindows.isEmpty()) m_manager.openStackSelector(m_stackWindows, selectedIndex, point);
+    if (!m_stackWindows.isEmpty())
+        m_manager.openStackSelector(m_stackWindows, selectedIndex, point);
 }
 
-void GestureWindowSelectors::setStackSelection(int index) { m_stack.setSelectedIndex(index); }
+void GestureWindowSelectors::setStackSelection(int index)
+{
+    m_stack.setSelectedIndex(index);
+}
 
 void GestureWindowSelectors::raiseStackWindow(int index)
 {
-    if (index >= 0 && index < m_stackWindows.size()) m_manager.raiseWindow(m_stackWindows[index]);
+    if (index >= 0 && index < m_stackWindows.size())
+        m_manager.raiseWindow(m_stackWindows[index]);
 }
 
-void GestureWindowSelectors::dismissStackSelector(QRectF towards) { m_stack.dismiss(towards); }
+void GestureWindowSelectors::dismissStackSelector(QRectF towards)
+{
+    m_stack.dismiss(towards);
+}
 
-void GestureWindowSelectors::hideStackSelector() { m_stack.hide(); }
+void GestureWindowSelectors::hideStackSelector()
+{
+    m_stack.hide();
+}
 
 QList<SelectorWindow> GestureWindowSelectors::browseWindows(QPointF point)
 {
@@ -55,15 +66,28 @@ void GestureWindowSelectors::showBrowseOverlay(int selectedIndex, QPointF point)
     m_panels.showBrowseOverlay(m_browseWindows, selectedIndex, point);
 }
 
-std::optional<int> GestureWindowSelectors::nearestBrowseCard(double x) const { return m_browser.nearestCardIndex(x); }
+std::optional<int> GestureWindowSelectors::nearestBrowseCard(double x) const
+{
+    return m_browser.nearestCardIndex(x);
+}
 
-void GestureWindowSelectors::setBrowseSelection(int index) { m_browser.setSelectedIndex(index); }
+void GestureWindowSelectors::setBrowseSelection(int index)
+{
+    m_browser.setSelectedIndex(index);
+}
 
 void GestureWindowSelectors::restoreBrowseWindow(int index)
 {
-    if (index >= 0 && index < m_browseWindows.size()) m_manager.restoreMinimizedWindow(m_browseWindows[index]);
+    if (index >= 0 && index < m_browseWindows.size())
+        m_manager.restoreMinimizedWindow(m_browseWindows[index]);
 }
 
-void GestureWindowSelectors::dismissBrowseOverlay(std::optional<QRectF> towards) { m_browser.dismiss(towards); }
+void GestureWindowSelectors::dismissBrowseOverlay(std::optional<QRectF> towards)
+{
+    m_browser.dismiss(towards);
+}
 
-void GestureWindowSelectors::hideBrowseOverlay() { m_browser.hide(); }
+void GestureWindowSelectors::hideBrowseOverlay()
+{
+    m_browser.hide();
+}

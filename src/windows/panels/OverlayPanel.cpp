@@ -9,18 +9,16 @@
 
 using Value = OverlayPanelViewModel::Value;
 
-OverlayPanel::OverlayPanel(Scheduler& scheduler, Screens& screens, OverlayPanelViewModel& model, AnimationCurve appear)
-    : m_scheduler(scheduler),
-      m_screens(screens),
-      m_model(model),
-      m_appear(appear),
-      m_animator(scheduler),
-      m_appearTimer(scheduler),
-      m_hideTimer(scheduler) {}
+OverlayPanel::OverlayPanel(Scheduler& scheduler, Screens& screens, OverlayPanelViewModel& model,
+                           AnimationCurve appear)
+    : m_scheduler(scheduler), m_screens(screens), m_model(model), m_appear(appear), m_animator(scheduler),
+      m_appearTimer(scheduler), m_hideTimer(scheduler)
+{}
 
 OverlayPanel::~OverlayPanel() = default;
 
-quint64 OverlayPanel::beginShowing() {
+quint64 OverlayPanel::beginShowing()
+{
     // A hide or an animation of the last showing would otherwise cut this one short.
     m_hideTimer.stop();
     m_appearTimer.stop();
@@ -29,11 +27,15 @@ quint64 OverlayPanel::beginShowing() {
     return ++m_showing;
 }
 
-std::optional<ScreenInfo> OverlayPanel::present(QPointF point, const std::function<QSizeF(const QRectF&)>& contentSize) {
-    if (!m_view) m_view = makeView();
+std::optional<ScreenInfo> OverlayPanel::present(QPointF point,
+                                                const std::function<QSizeF(const QRectF&)>& contentSize)
+{
+    if (!m_view)
+        m_view = makeView();
     m_view->settle();
     const std::optional<ScreenInfo> screen = PanelGeometry::screenUnderPoint(m_screens.screens(), point);
-    if (!screen) return std::nullopt;
+    if (!screen)
+        return std::nullopt;
 
     const QRectF visible = screen->usableFrame();
     const QPointF centre = PanelGeometry::placeInside(point, contentSize(visible), visible);
@@ -55,13 +57,15 @@ std::optional<ScreenInfo> OverlayPanel::present(QPointF point, const std::functi
     return screen;
 }
 
-void OverlayPanel::fadeOthers() {
+void OverlayPanel::fadeOthers()
+{
     m_animator.animate(m_model.key(Value::NonSelectedDismissOpacity), m_model.nonSelectedDismissOpacity(), 0,
                        AnimationCurve::easeOut(0.1),
                        [this](double v) { m_model.setValue(Value::NonSelectedDismissOpacity, v); });
 }
 
-void OverlayPanel::flyAway(const QRectF& target, QPointF cardCentre, QSizeF cardSize, double seconds) {
+void OverlayPanel::flyAway(const QRectF& target, QPointF cardCentre, QSizeF cardSize, double seconds)
+{
     fadeOthers();
     const QSizeF scale = PanelGeometry::dismissScale(target, cardSize);
     const AnimationCurve curve = AnimationCurve::easeInOut(seconds);
@@ -79,7 +83,8 @@ void OverlayPanel::flyAway(const QRectF& target, QPointF cardCentre, QSizeF card
     hideAfter(seconds);
 }
 
-void OverlayPanel::fadeAway(double seconds) {
+void OverlayPanel::fadeAway(double seconds)
+{
     fadeOthers();
     m_animator.animate(m_model.key(Value::DismissOpacity), m_model.dismissOpacity(), 0,
                        AnimationCurve::easeOut(seconds),
@@ -87,19 +92,24 @@ void OverlayPanel::fadeAway(double seconds) {
     hideAfter(seconds);
 }
 
-void OverlayPanel::hideAfter(double seconds) {
+void OverlayPanel::hideAfter(double seconds)
+{
     m_hideTimer.start(std::chrono::milliseconds(std::lround(seconds * 1000)), false, [this] { orderOut(); });
 }
 
-void OverlayPanel::hideFromAnyThread() {
+void OverlayPanel::hideFromAnyThread()
+{
     if (QThread::currentThread() == thread()) {
         orderOut();
         return;
     }
     // Posted to this object, so it is dropped when the panel is gone by then.
-    QMetaObject::invokeMethod(this, [this] { orderOut(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { orderOut(); }, Qt::QueuedConnection);
 }
 
-void OverlayPanel::orderOut() {
-    if (m_view) m_view->hide();
+void OverlayPanel::orderOut()
+{
+    if (m_view)
+        m_view->hide();
 }

@@ -9,7 +9,8 @@
 struct AnimationCurve {
     enum class Kind { Spring, EaseOut, EaseInOut };
 
-    static AnimationCurve spring(double response, double dampingFraction) {
+    static AnimationCurve spring(double response, double dampingFraction)
+    {
         return {Kind::Spring, response, dampingFraction};
     }
     static AnimationCurve easeOut(double duration) { return {Kind::EaseOut, duration, 1}; }
@@ -21,8 +22,8 @@ struct AnimationCurve {
     double length() const;
 
     Kind kind;
-    double time;      // the duration, or a spring's response
-    double damping;   // a spring's damping fraction
+    double time;     // the duration, or a spring's response
+    double damping;  // a spring's damping fraction
 };
 
 // Moves numbers along timing curves, one frame at a time on a scheduler, so that tests run
@@ -35,7 +36,8 @@ public:
 
     // Calls `apply` with the value of every frame from `from` to `to`, the last call with `to`
     // itself. A running animation under the same key stops where it is and is replaced.
-    void animate(const void* key, double from, double to, AnimationCurve curve, std::function<void(double)> apply);
+    void animate(const void* key, double from, double to, AnimationCurve curve,
+                 std::function<void(double)> apply);
     // Stops every animation where it is.
     void stopAll();
     bool isRunning() const { return !m_tracks.empty(); }

@@ -17,14 +17,17 @@ namespace PanelPainting {
 namespace {
 
 // Three box blurs of the alpha channel come close to a Gaussian of the same spread.
-void blurAlpha(QImage& image, int boxRadius) {
-    if (boxRadius < 1) return;
+void blurAlpha(QImage& image, int boxRadius)
+{
+    if (boxRadius < 1)
+        return;
     const int w = image.width();
     const int h = image.height();
     std::vector<int> alpha(std::size_t(w) * h);
     for (int y = 0; y < h; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) alpha[std::size_t(y) * w + x] = qAlpha(line[x]);
+        for (int x = 0; x < w; ++x)
+            alpha[std::size_t(y) * w + x] = qAlpha(line[x]);
     }
     std::vector<int> out(alpha.size());
     const auto pass = [&](bool horizontal) {
@@ -35,13 +38,16 @@ void blurAlpha(QImage& image, int boxRadius) {
                 return horizontal ? alpha[std::size_t(l) * w + i] : alpha[std::size_t(i) * w + l];
             };
             int sum = 0;
-            for (int i = -boxRadius; i <= boxRadius; ++i) sum += (i >= 0 && i < length) ? at(i) : 0;
+            for (int i = -boxRadius; i <= boxRadius; ++i)
+                sum += (i >= 0 && i < length) ? at(i) : 0;
             for (int i = 0; i < length; ++i) {
                 out[horizontal ? std::size_t(l) * w + i : std::size_t(i) * w + l] = sum / (2 * boxRadius + 1);
                 const int add = i + boxRadius + 1;
                 const int drop = i - boxRadius;
-                if (add < length) sum += at(add);
-                if (drop >= 0) sum -= at(drop);
+                if (add < length)
+                    sum += at(add);
+                if (drop >= 0)
+                    sum -= at(drop);
             }
         }
         alpha.swap(out);
@@ -52,16 +58,20 @@ void blurAlpha(QImage& image, int boxRadius) {
     }
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) line[x] = qRgba(0, 0, 0, alpha[std::size_t(y) * w + x]);
+        for (int x = 0; x < w; ++x)
+            line[x] = qRgba(0, 0, 0, alpha[std::size_t(y) * w + x]);
     }
 }
 
 // The blurred black shape of a rounded rectangle, with `margin` points of room on every side.
-const QImage& shadowImage(QSizeF size, double radius, double blur, int margin) {
+const QImage& shadowImage(QSizeF size, double radius, double blur, int margin)
+{
     static QHash<QString, QImage> cache;
-    const QString key = QStringLiteral("%1x%2 r%3 b%4").arg(size.width()).arg(size.height()).arg(radius).arg(blur);
+    const QString key =
+        QStringLiteral("%1x%2 r%3 b%4").arg(size.width()).arg(size.height()).arg(radius).arg(blur);
     auto it = cache.find(key);
-    if (it != cache.end()) return *it;
+    if (it != cache.end())
+        return *it;
     QImage image(int(std::ceil(size.width())) + 2 * margin, int(std::ceil(size.height())) + 2 * margin,
                  QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -79,13 +89,24 @@ const QImage& shadowImage(QSizeF size, double radius, double blur, int margin) {
 
 }  // namespace
 
-QColor grey(double level) { return QColor::fromRgbF(float(level), float(level), float(level)); }
+QColor grey(double level)
+{
+    return QColor::fromRgbF(float(level), float(level), float(level));
+}
 
-QColor accentColor() { return QApplication::palette().color(QPalette::Active, QPalette::Highlight); }
+QColor accentColor()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
 
-QColor blurTint() { return QColor(28, 30, 36); }
+QColor blurTint()
+{
+    return QColor(28, 30, 36);
+}
 
-void fillWithShadow(QPainter& painter, const QRectF& rect, double radius, const QColor& fill, const Shadow& shadow) {
+void fillWithShadow(QPainter& painter, const QRectF& rect, double radius, const QColor& fill,
+                    const Shadow& shadow)
+{
     const int margin = int(std::ceil(shadow.radius * 2));
     const QImage& image = shadowImage(rect.size(), radius, shadow.radius, margin);
     const double opacity = painter.opacity();
@@ -97,14 +118,16 @@ void fillWithShadow(QPainter& painter, const QRectF& rect, double radius, const 
     painter.drawRoundedRect(rect, radius, radius);
 }
 
-void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QColor& color, double width) {
+void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QColor& color, double width)
+{
     const double inset = width / 2;
     painter.setPen(QPen(color, width));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
 }
 
-void drawLabel(QPainter& painter, const QRectF& bounds, bool bottom, double margin, const Label& label) {
+void drawLabel(QPainter& painter, const QRectF& bounds, bool bottom, double margin, const Label& label)
+{
     QFont font = QApplication::font();
     font.setPixelSize(int(std::lround(label.fontSize)));
     font.setWeight(QFont::DemiBold);
@@ -135,7 +158,8 @@ void drawLabel(QPainter& painter, const QRectF& bounds, bool bottom, double marg
                      Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void drawEyeSlash(QPainter& painter, const QRectF& rect) {
+void drawEyeSlash(QPainter& painter, const QRectF& rect)
+{
     constexpr int side = 128;
     static const QImage symbol = [] {
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);

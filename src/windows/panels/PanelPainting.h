@@ -26,7 +26,8 @@ QColor accentColor();
 QColor blurTint();
 
 // A rounded rectangle filled with `fill` over a soft black shadow.
-void fillWithShadow(QPainter& painter, const QRectF& rect, double radius, const QColor& fill, const Shadow& shadow);
+void fillWithShadow(QPainter& painter, const QRectF& rect, double radius, const QColor& fill,
+                    const Shadow& shadow);
 // A border of `width` drawn inside the rounded rectangle.
 void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QColor& color, double width);
 

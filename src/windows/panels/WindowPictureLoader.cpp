@@ -2,7 +2,8 @@
 
 #include "base/MainQueue.h"
 
-void QueuedWindowPictureLoader::load(QList<std::pair<int, PanelWindow>> windows, Deliver deliver) {
+void QueuedWindowPictureLoader::load(QList<std::pair<int, PanelWindow>> windows, Deliver deliver)
+{
     m_queue.async([this, windows = std::move(windows), deliver = std::move(deliver)] {
         for (const auto& [index, window] : windows) {
             QImage picture = m_capture(window);

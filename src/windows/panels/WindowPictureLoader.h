@@ -24,7 +24,8 @@ public:
 class QueuedWindowPictureLoader final : public WindowPictureLoader {
 public:
     explicit QueuedWindowPictureLoader(std::function<QImage(const PanelWindow&)> capture)
-        : m_capture(std::move(capture)) {}
+        : m_capture(std::move(capture))
+    {}
 
     void load(QList<std::pair<int, PanelWindow>> windows, Deliver deliver) override;
 

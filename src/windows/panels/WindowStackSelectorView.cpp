@@ -11,15 +11,19 @@
 using namespace PanelGeometry;
 using PanelPainting::Shadow;
 
-WindowStackSelectorView::WindowStackSelectorView(WindowStackSelectorViewModel& viewModel, PanelAnimator& animator)
-    : OverlayView(viewModel, animator, AnimationCurve::spring(0.32, 0.78)), m_viewModel(viewModel) {}
+WindowStackSelectorView::WindowStackSelectorView(WindowStackSelectorViewModel& viewModel,
+                                                 PanelAnimator& animator)
+    : OverlayView(viewModel, animator, AnimationCurve::spring(0.32, 0.78)), m_viewModel(viewModel)
+{}
 
-OverlayView::CardPose WindowStackSelectorView::targetPose(int index, int selectedIndex) const {
+OverlayView::CardPose WindowStackSelectorView::targetPose(int index, int selectedIndex) const
+{
     const int r = Deck::relativePosition(index, selectedIndex, cardCount());
     return {Deck::step * r, Deck::cardScale(r), Deck::cardOpacity(r)};
 }
 
-void WindowStackSelectorView::paintEvent(QPaintEvent*) {
+void WindowStackSelectorView::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(QRectF(rect()).center() + QPointF(m_model.contentOffsetX(), m_model.contentOffsetY()));
@@ -27,10 +31,12 @@ void WindowStackSelectorView::paintEvent(QPaintEvent*) {
     const QList<int> order = drawingOrder([](int index, int selected, int count) {
         return -double(std::abs(Deck::relativePosition(index, selected, count)));
     });
-    for (int index : order) paintCard(painter, index);
+    for (int index : order)
+        paintCard(painter, index);
 }
 
-void WindowStackSelectorView::paintCard(QPainter& painter, int index) {
+void WindowStackSelectorView::paintCard(QPainter& painter, int index)
+{
     const StackSelectorRow& row = m_viewModel.rows()[index];
     const bool selected = index == m_model.selectedIndex();
     const CardPose p = pose(index);
@@ -38,8 +44,10 @@ void WindowStackSelectorView::paintCard(QPainter& painter, int index) {
     const double h = Deck::cardHeight;
 
     painter.save();
-    painter.translate(selected ? m_model.dismissOffsetX() : 0, p.offsetY + (selected ? m_model.dismissOffsetY() : 0));
-    painter.scale(p.scale * (selected ? m_model.dismissScaleX() : 1), p.scale * (selected ? m_model.dismissScaleY() : 1));
+    painter.translate(selected ? m_model.dismissOffsetX() : 0,
+                      p.offsetY + (selected ? m_model.dismissOffsetY() : 0));
+    painter.scale(p.scale * (selected ? m_model.dismissScaleX() : 1),
+                  p.scale * (selected ? m_model.dismissScaleY() : 1));
     painter.translate(-w / 2, -h / 2);
     painter.setOpacity(m_model.appearOpacity() * p.opacity *
                        (selected ? m_model.dismissOpacity() : m_model.nonSelectedDismissOpacity()));

@@ -11,28 +11,47 @@
 namespace {
 
 // Numbers that name a hot key or a key, and numbers in the gaps and beyond the ends.
-TEST(Chordwick, RawValuesNameOnlyTheirCases) {
+TEST(Chordwick, RawValuesNameOnlyTheirCases)
+{
     const std::pair<qint32, std::optional<SymbolicHotKey>> hotKeys[] = {
-        {79, SymbolicHotKey::spaceLeft}, {81, SymbolicHotKey::spaceRight}, {7, SymbolicHotKey::focusMenubar},
-        {98, SymbolicHotKey::help},      {6, std::nullopt},                {14, std::nullopt},
-        {99, std::nullopt},              {-1, std::nullopt},               {66, std::nullopt},
+        {79, SymbolicHotKey::spaceLeft},
+        {81, SymbolicHotKey::spaceRight},
+        {7, SymbolicHotKey::focusMenubar},
+        {98, SymbolicHotKey::help},
+        {6, std::nullopt},
+        {14, std::nullopt},
+        {99, std::nullopt},
+        {-1, std::nullopt},
+        {66, std::nullopt},
     };
-    for (const auto& [raw, hotKey] : hotKeys) EXPECT_EQ(symbolicHotKeyFromRawValue(raw), hotKey) << raw;
+    for (const auto& [raw, hotKey] : hotKeys)
+        EXPECT_EQ(symbolicHotKeyFromRawValue(raw), hotKey) << raw;
     const std::pair<int, std::optional<SystemDefinedKey>> keys[] = {
-        {0, SystemDefinedKey::soundUp}, {23, SystemDefinedKey::illuminationToggle}, {24, std::nullopt}, {-1, std::nullopt}};
-    for (const auto& [raw, key] : keys) EXPECT_EQ(systemDefinedKeyFromRawValue(raw), key) << raw;
+        {0, SystemDefinedKey::soundUp},
+        {23, SystemDefinedKey::illuminationToggle},
+        {24, std::nullopt},
+        {-1, std::nullopt}};
+    for (const auto& [raw, key] : keys)
+        EXPECT_EQ(systemDefinedKeyFromRawValue(raw), key) << raw;
 }
 
 struct RecordingTaps final : EventTaps {
-    std::unique_ptr<EventTapHandle> createTap(const EventTapSpec&, EventTapCallback) override { return nullptr; }
-    void post(EventTapLocation location, const InputEvent& event) override { posted.push_back({location, event}); }
+    std::unique_ptr<EventTapHandle> createTap(const EventTapSpec&, EventTapCallback) override
+    {
+        return nullptr;
+    }
+    void post(EventTapLocation location, const InputEvent& event) override
+    {
+        posted.push_back({location, event});
+    }
     bool post(EventTapProxy, const InputEvent&) override { return false; }
     std::vector<std::pair<EventTapLocation, InputEvent>> posted;
 };
 
 // A key press and release as the desktop's key codes expect them: the state words in data1,
 // the marker, the HID location, and the key that the Linux side posts for it.
-TEST(Chordwick, SystemDefinedKeyIsAMarkedPressAndRelease) {
+TEST(Chordwick, SystemDefinedKeyIsAMarkedPressAndRelease)
+{
     RecordingTaps taps;
     postSystemDefinedKey(taps, SystemDefinedKey::play);
     ASSERT_EQ(taps.posted.size(), 2u);
@@ -53,7 +72,8 @@ TEST(Chordwick, SystemDefinedKeyIsAMarkedPressAndRelease) {
 
 // The desktop-switching hot keys reach the desktop; one with no desktop function, or one the
 // desktop cannot do, fails and nothing happens.
-TEST(Chordwick, HotKeysReachTheDesktopOrFail) {
+TEST(Chordwick, HotKeysReachTheDesktopOrFail)
+{
     struct Case {
         SymbolicHotKey hotKey;
         bool desktopCanSwitch;
@@ -68,7 +88,8 @@ TEST(Chordwick, HotKeysReachTheDesktopOrFail) {
     };
     for (const Case& c : cases) {
         SimDesktopActions desktop;
-        if (!c.desktopCanSwitch) desktop.unavailable = {DesktopAction::desktopLeft, DesktopAction::desktopRight};
+        if (!c.desktopCanSwitch)
+            desktop.unavailable = {DesktopAction::desktopLeft, DesktopAction::desktopRight};
         EXPECT_EQ(postSymbolicHotKey(desktop, c.hotKey).ok(), c.ok) << qint32(c.hotKey);
         EXPECT_EQ(desktop.performed, c.performed) << qint32(c.hotKey);
     }

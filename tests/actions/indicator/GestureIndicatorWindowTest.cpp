@@ -40,11 +40,15 @@ QImage render(GestureIndicatorWindow& window, const QString& name)
     }
     window.view()->render(&image);
     QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT "/actions"));
-    EXPECT_TRUE(image.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/actions/gesture-indicator-") + name + QStringLiteral(".png")));
+    EXPECT_TRUE(image.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/actions/gesture-indicator-") + name +
+                           QStringLiteral(".png")));
     return image;
 }
 
-double brightness(const QImage& image, QPoint at) { return QColor(image.pixel(at)).valueF(); }
+double brightness(const QImage& image, QPoint at)
+{
+    return QColor(image.pixel(at)).valueF();
+}
 
 TEST(GestureIndicatorWindow, EachDirectionLightsItsArrow)
 {
@@ -68,7 +72,8 @@ TEST(GestureIndicatorWindow, EachDirectionLightsItsArrow)
         const QImage image = render(f.window, QString::fromLatin1(c.name));
         ASSERT_EQ(image.size(), QSize(148, 148)) << c.name;
         for (const QPoint& other : arrows)
-            if (other != c.litArrow) EXPECT_GT(brightness(image, c.litArrow), brightness(image, other) + 0.2) << c.name;
+            if (other != c.litArrow)
+                EXPECT_GT(brightness(image, c.litArrow), brightness(image, other) + 0.2) << c.name;
     }
 }
 
@@ -116,7 +121,8 @@ TEST(GestureIndicatorWindow, ContentFollowsTheGestureAndSurvivesHiding)
     DirectionalGestureActions actions;
     actions.leftAction = MappingAction(Simple::launchpad);
     actions.rightAction = MappingAction(Simple::appExpose);
-    f.preferences.set(PreferenceKeys::customGestures, {CustomGestureConfig(QStringLiteral("G"), QStringLiteral("Two"), {}, actions)});
+    f.preferences.set(PreferenceKeys::customGestures,
+                      {CustomGestureConfig(QStringLiteral("G"), QStringLiteral("Two"), {}, actions)});
     f.window.show(MappingAction::customGesture(QStringLiteral("G")), {400, 300});
     EXPECT_EQ(f.window.contentBuilds(), 2);
     const QImage two = render(f.window, QStringLiteral("custom-two-icons"));
@@ -127,7 +133,8 @@ TEST(GestureIndicatorWindow, ContentFollowsTheGestureAndSurvivesHiding)
     EXPECT_GT(brightness(two, {74 - 52, 74}), 0.9);
     EXPECT_LT(brightness(two, {74 + 52, 74 + 13}), 0.2);
     EXPECT_GT(brightness(none, {74 - 52, 74 + 13}), brightness(two, {74 - 52, 74 + 13}) + 0.1);
-    EXPECT_NEAR(brightness(two, {74, 74 - 52 + 13}), brightness(none, {74, 74 - 52 + 13}), 0.02) << "no top icon";
+    EXPECT_NEAR(brightness(two, {74, 74 - 52 + 13}), brightness(none, {74, 74 - 52 + 13}), 0.02)
+        << "no top icon";
 
     f.window.hide();
     EXPECT_FALSE(f.window.window().isVisible());

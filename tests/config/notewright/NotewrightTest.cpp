@@ -1,6 +1,6 @@
 #include "config/notewright/Notewright.h"
-#include "json/JsonWriter.h"
 #include "support/TempRoot.h"
+#include "json/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -60,28 +60,28 @@ TEST(NotewrightSyntaxErrors, EachErrorIsReportedWithItsKindPositionAndPayload)
     const SyntaxCase cases[] = {
         {"empty text needs a value", "", tokenError(Case::valueExpected, Kind::eof, {}, {0, 0})},
         {"only comments and space need a value", " // c\n/* b */ ",
-            tokenError(Case::valueExpected, Kind::eof, {}, {14, 14})},
+         tokenError(Case::valueExpected, Kind::eof, {}, {14, 14})},
         {"trailing comma in object", R"({"a":1,})",
-            tokenError(Case::memberNameExpected, Kind::rightBrace, {}, {7, 8})},
+         tokenError(Case::memberNameExpected, Kind::rightBrace, {}, {7, 8})},
         {"trailing comma in array", "[1,]",
-            tokenError(Case::unexpectedToken, Kind::rightBracket, std::nullopt, {3, 4})},
+         tokenError(Case::unexpectedToken, Kind::rightBracket, std::nullopt, {3, 4})},
         {"comma opens object", "{,}", tokenError(Case::valueExpected, Kind::comma, {}, {1, 2})},
         {"comma opens array", "[,1]", tokenError(Case::valueExpected, Kind::comma, {}, {1, 2})},
         {"comma ends the text in array", "[1,", tokenError(Case::valueExpected, Kind::eof, {}, {3, 3})},
         {"elements without comma", "[1 true]",
-            tokenError(Case::unexpectedToken, Kind::trueLiteral, Kind::comma, {3, 7})},
+         tokenError(Case::unexpectedToken, Kind::trueLiteral, Kind::comma, {3, 7})},
         {"members without comma", R"({"a":1 "b":2})",
-            tokenError(Case::unexpectedToken, Kind::string, Kind::comma, {7, 10})},
+         tokenError(Case::unexpectedToken, Kind::string, Kind::comma, {7, 10})},
         {"name without colon", R"({"a" 1})",
-            tokenError(Case::unexpectedToken, Kind::numeric, Kind::colon, {5, 6})},
-        {"number as member name", "{1:2}",
-            tokenError(Case::memberNameExpected, Kind::numeric, {}, {1, 2})},
+         tokenError(Case::unexpectedToken, Kind::numeric, Kind::colon, {5, 6})},
+        {"number as member name", "{1:2}", tokenError(Case::memberNameExpected, Kind::numeric, {}, {1, 2})},
         {"second top-level value", "{} []",
-            tokenError(Case::unexpectedToken, Kind::leftBracket, Kind::eof, {3, 4})},
-        {"object left open", R"({"a":1)", tokenError(Case::unexpectedToken, Kind::eof, Kind::rightBrace, {6, 6})},
+         tokenError(Case::unexpectedToken, Kind::leftBracket, Kind::eof, {3, 4})},
+        {"object left open", R"({"a":1)",
+         tokenError(Case::unexpectedToken, Kind::eof, Kind::rightBrace, {6, 6})},
         {"array left open", "[1 ", tokenError(Case::unexpectedToken, Kind::eof, Kind::rightBracket, {3, 3})},
         {"closing bracket as value", "]",
-            tokenError(Case::unexpectedToken, Kind::rightBracket, std::nullopt, {0, 1})},
+         tokenError(Case::unexpectedToken, Kind::rightBracket, std::nullopt, {0, 1})},
         {"keyword cut by the end", "tru", eofAt(3)},
         {"misspelt keyword", "[trux]", ParsingError::unexpectedInput("trux", "true", {1, 5})},
         {"misspelt false", "fals3", ParsingError::unexpectedInput("fals3", "false", {0, 5})},
@@ -92,7 +92,7 @@ TEST(NotewrightSyntaxErrors, EachErrorIsReportedWithItsKindPositionAndPayload)
         {"exponent then bracket", "[1e]", charError(Case::invalidNumberDigit, ']', 3)},
         {"exponent sign at the end", "1e+", eofAt(3)},
         {"leading zero makes two numbers", "01",
-            tokenError(Case::unexpectedToken, Kind::numeric, Kind::eof, {1, 2})},
+         tokenError(Case::unexpectedToken, Kind::numeric, Kind::eof, {1, 2})},
         {"raw tab in string", "\"a\tb\"", charError(Case::invalidCharacter, '\t', 2)},
         {"line feed in string", "\"ab\ncd\"", ParsingError::unexpectedEndOfString({3, 4})},
         {"carriage return in string", "\"\r\"", ParsingError::unexpectedEndOfString({1, 2})},
@@ -107,9 +107,8 @@ TEST(NotewrightSyntaxErrors, EachErrorIsReportedWithItsKindPositionAndPayload)
         {"single quotes", "['a']", charError(Case::invalidCharacter, '\'', 1)},
         {"unquoted name", "{a:1}", charError(Case::invalidCharacter, 'a', 1)},
         {"unquoted name that starts like a keyword", "{format:1}",
-            ParsingError::unexpectedInput("forma", "false", {1, 6})},
-        {"positions count characters, not bytes", "[\"é😀\", x]",
-            charError(Case::invalidCharacter, 'x', 7)},
+         ParsingError::unexpectedInput("forma", "false", {1, 6})},
+        {"positions count characters, not bytes", "[\"é😀\", x]", charError(Case::invalidCharacter, 'x', 7)},
         {"non-ASCII character outside strings", "[é]", charError(Case::invalidCharacter, U'é', 1)},
         {"invalid UTF-8", "[\"é\xff\"]", ParsingError::invalidUTF8({3, 4})},
         {"nesting beyond the limit", deepArray, ParsingError::nestingTooDeep({512, 513})},
@@ -132,7 +131,8 @@ TEST(NotewrightSyntaxErrors, MessageNamesLineAndColumnInCharacters)
     EXPECT_EQ(error.kind, Case::unexpectedEOF);
     EXPECT_EQ(error.line, 2);
     EXPECT_EQ(error.column, 12);
-    EXPECT_TRUE(error.message().contains(QStringLiteral("line 2, column 12"))) << error.message().toStdString();
+    EXPECT_TRUE(error.message().contains(QStringLiteral("line 2, column 12")))
+        << error.message().toStdString();
 
     const ParsingError token = errorOf("[\n1,\n]");
     EXPECT_TRUE(token.message().contains(QStringLiteral("']'"))) << token.message().toStdString();
@@ -174,7 +174,7 @@ TEST(NotewrightTree, NodesKeepTheirTokensAndMembersTheirOrder)
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[0].name.token().value, "\"b\"");
     EXPECT_EQ(members[1].name.token().value, "\"a\"");
-    EXPECT_EQ(members[2].name.token().value, "\"b\""); // duplicates kept
+    EXPECT_EQ(members[2].name.token().value, "\"b\"");  // duplicates kept
     EXPECT_EQ(members[1].value.kind(), JSONCParser::Value::Case::trueLiteral);
     EXPECT_EQ(members[2].value.token().loc, (TextRange{32, 36}));
     const auto array = members[0].value;
@@ -203,14 +203,17 @@ TEST(NotewrightComments, AreCutOutAndNothingElse)
         std::vector<std::string> comments;
     } cases[] = {
         {"line comment after brace, block between colon and number",
-            "{ // note\n  \"a\": /* b */ 1\n}", "{ \n  \"a\":  1\n}", {"// note", "/* b */"}},
+         "{ // note\n  \"a\": /* b */ 1\n}",
+         "{ \n  \"a\":  1\n}",
+         {"// note", "/* b */"}},
         {"comment markers inside strings are text",
-            R"({"url": "http://x/*y*/", "c": "//"})", R"({"url": "http://x/*y*/", "c": "//"})", {}},
+         R"({"url": "http://x/*y*/", "c": "//"})",
+         R"({"url": "http://x/*y*/", "c": "//"})",
+         {}},
         {"line comment at the end of the text", "1 // end", "1 ", {"// end"}},
         {"block comments do not nest", "/* a /* b */ 1 /* c */", " 1 ", {"/* a /* b */", "/* c */"}},
         {"stars before the closing slash", "/**/1/***/", "1", {"/**/", "/***/"}},
-        {"line comment takes the carriage return, not the line feed", "{ // x\r\n}", "{ \n}",
-            {"// x\r"}},
+        {"line comment takes the carriage return, not the line feed", "{ // x\r\n}", "{ \n}", {"// x\r"}},
         {"slash right after the opening star does not close", "/*/ still */[]", "[]", {"/*/ still */"}},
         {"non-ASCII in comments", "[1, /* é */ 2] // 😀", "[1,  2] ", {"/* é */", "// 😀"}},
     };
@@ -285,7 +288,8 @@ TEST(NotewrightReadJson, ErrorsAreLocatedInTheTextAsWritten)
     // accounts for the multi-line comment that was cut before it.
     const auto escape = Notewright::readJson("/* one\ntwo\n */ [\"\\uZZZZ\"]");
     ASSERT_FALSE(escape.ok());
-    EXPECT_TRUE(escape.message().contains(QStringLiteral("line 3, column 9"))) << escape.message().toStdString();
+    EXPECT_TRUE(escape.message().contains(QStringLiteral("line 3, column 9")))
+        << escape.message().toStdString();
     EXPECT_FALSE(escape.error().syntaxError.has_value()) << "not a syntax error of the commented text";
 }
 
@@ -299,4 +303,4 @@ TEST(NotewrightRead, BorrowedBytesAreCopiedBeforeTheyAreViewed)
     EXPECT_EQ(reader->contentWithoutComments(), QByteArray("[\"kept\"] "));
 }
 
-} // namespace
+}  // namespace

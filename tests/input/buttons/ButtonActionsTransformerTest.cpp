@@ -24,11 +24,13 @@ struct Scenario {
     Strings ran;
 };
 
-void runScenarios(const std::vector<Scenario>& scenarios, const std::function<void(ButtonsFixture&)>& setUp = {})
+void runScenarios(const std::vector<Scenario>& scenarios,
+                  const std::function<void(ButtonsFixture&)>& setUp = {})
 {
     for (const Scenario& c : scenarios) {
         ButtonsFixture f(c.mappings);
-        if (setUp) setUp(f);
+        if (setUp)
+            setUp(f);
         EXPECT_EQ(f.run(c.events), c.delivered) << c.name;
         EXPECT_EQ(f.runner.ran, c.ran) << c.name;
     }
@@ -41,7 +43,8 @@ InputEvent key(InputEventType type, quint16 code, quint64 flags = 0)
 
 InputEvent wheel(qint64 lines, QPointF at)
 {
-    return simEvent(SimScrollEvent{.lineVertical = lines, .pointVertical = double(lines) * 10, .location = at});
+    return simEvent(
+        SimScrollEvent{.lineVertical = lines, .pointVertical = double(lines) * 10, .location = at});
 }
 
 const QPointF p0{100, 100};
@@ -51,33 +54,76 @@ const QPointF p0{100, 100};
 TEST(ButtonActions, MappingsMatchAndActAsTheirKindSays)
 {
     runScenarios({
-        {"the later of two mappings of a button wins", R"([{"button": 2, "action": "launchpad"}, {"button": 2, "action": "missionControl"}])",
-         {press(2), drag(2, {120, 100}), release(2)}, {}, {"missionControl"}},
-        {"a non-repeating button acts on the release only", R"([{"button": 2, "action": "missionControl"}])",
-         {press(2)}, {}, {}},
-        {"a left-button mapping with control takes the control-click", R"([{"button": 0, "control": true, "action": "appExpose"}])",
-         {press(0, p0, control), release(0, p0, control)}, {}, {"appExpose"}},
-        {"a left-button mapping with command never matches", R"([{"button": 0, "command": true, "action": "appExpose"}])",
-         {press(0, p0, command), release(0, p0, command)}, {"down 0 flags=100000", "up 0 flags=100000"}, {}},
-        {"a key mapping with shift never matches", R"([{"key": 4, "shift": true, "action": "appExpose"}])",
-         {key(InputEventType::keyDown, 4, shift)}, {"key down 4"}, {}},
-        {"a key mapping runs on key down and swallows key up", R"([{"key": 4, "action": "appExpose"}])",
-         {key(InputEventType::keyDown, 4), key(InputEventType::keyDown, 4), key(InputEventType::keyUp, 4)}, {},
+        {"the later of two mappings of a button wins",
+         R"([{"button": 2, "action": "launchpad"}, {"button": 2, "action": "missionControl"}])",
+         {press(2), drag(2, {120, 100}), release(2)},
+         {},
+         {"missionControl"}},
+        {"a non-repeating button acts on the release only",
+         R"([{"button": 2, "action": "missionControl"}])",
+         {press(2)},
+         {},
+         {}},
+        {"a left-button mapping with control takes the control-click",
+         R"([{"button": 0, "control": true, "action": "appExpose"}])",
+         {press(0, p0, control), release(0, p0, control)},
+         {},
+         {"appExpose"}},
+        {"a left-button mapping with command never matches",
+         R"([{"button": 0, "command": true, "action": "appExpose"}])",
+         {press(0, p0, command), release(0, p0, command)},
+         {"down 0 flags=100000", "up 0 flags=100000"},
+         {}},
+        {"a key mapping with shift never matches",
+         R"([{"key": 4, "shift": true, "action": "appExpose"}])",
+         {key(InputEventType::keyDown, 4, shift)},
+         {"key down 4"},
+         {}},
+        {"a key mapping runs on key down and swallows key up",
+         R"([{"key": 4, "action": "appExpose"}])",
+         {key(InputEventType::keyDown, 4), key(InputEventType::keyDown, 4), key(InputEventType::keyUp, 4)},
+         {},
          {"appExpose", "appExpose"}},
-        {"a button with a key runs on key down", R"([{"button": 3, "key": 9, "action": "showDesktop"}])",
-         {key(InputEventType::keyDown, 9)}, {}, {"showDesktop"}},
-        {"a button action turns the button's events into the other button's", R"([{"button": 3, "action": "mouse.button.right"}])",
-         {press(3), drag(3, {110, 100}), release(3)}, {"down 1", "drag 1", "up 1"}, {}},
-        {"auto passes the events", R"([{"button": 2, "action": "auto"}])", {press(2), release(2)}, {"down 2", "up 2"}, {}},
-        {"none swallows them and runs nothing of its own", R"([{"button": 2, "action": "none"}])",
-         {press(2), release(2)}, {}, {"none"}},
-        {"an unmapped button passes", R"([{"button": 2, "action": "none"}])", {press(4), release(4)}, {"down 4", "up 4"}, {}},
-        {"a stepping wheel action runs for every wheel event", R"([{"scroll": "up", "action": "media.volumeUp"}])",
-         {wheel(1, p0), wheel(1, p0), wheel(1, p0)}, {}, {"media.volumeUp", "media.volumeUp", "media.volumeUp"}},
-        {"a non-repeating wheel action runs once per turn", R"([{"scroll": "up", "repeat": false, "action": "media.volumeUp"}])",
-         {wheel(1, p0), wheel(1, p0), wheel(1, {100.05, 100}), wheel(1, {101, 100})}, {}, {"media.volumeUp", "media.volumeUp"}},
-        {"a gesture mapping lets non-press events of an unlatched button pass", R"([{"button": 2, "action": "windowStackGesture"}])",
-         {release(2)}, {"up 2"}, {}},
+        {"a button with a key runs on key down",
+         R"([{"button": 3, "key": 9, "action": "showDesktop"}])",
+         {key(InputEventType::keyDown, 9)},
+         {},
+         {"showDesktop"}},
+        {"a button action turns the button's events into the other button's",
+         R"([{"button": 3, "action": "mouse.button.right"}])",
+         {press(3), drag(3, {110, 100}), release(3)},
+         {"down 1", "drag 1", "up 1"},
+         {}},
+        {"auto passes the events",
+         R"([{"button": 2, "action": "auto"}])",
+         {press(2), release(2)},
+         {"down 2", "up 2"},
+         {}},
+        {"none swallows them and runs nothing of its own",
+         R"([{"button": 2, "action": "none"}])",
+         {press(2), release(2)},
+         {},
+         {"none"}},
+        {"an unmapped button passes",
+         R"([{"button": 2, "action": "none"}])",
+         {press(4), release(4)},
+         {"down 4", "up 4"},
+         {}},
+        {"a stepping wheel action runs for every wheel event",
+         R"([{"scroll": "up", "action": "media.volumeUp"}])",
+         {wheel(1, p0), wheel(1, p0), wheel(1, p0)},
+         {},
+         {"media.volumeUp", "media.volumeUp", "media.volumeUp"}},
+        {"a non-repeating wheel action runs once per turn",
+         R"([{"scroll": "up", "repeat": false, "action": "media.volumeUp"}])",
+         {wheel(1, p0), wheel(1, p0), wheel(1, {100.05, 100}), wheel(1, {101, 100})},
+         {},
+         {"media.volumeUp", "media.volumeUp"}},
+        {"a gesture mapping lets non-press events of an unlatched button pass",
+         R"([{"button": 2, "action": "windowStackGesture"}])",
+         {release(2)},
+         {"up 2"},
+         {}},
     });
 }
 
@@ -97,15 +143,24 @@ TEST(ButtonActions, WheelMemoryClearsAfterTheWheelRests)
 
 TEST(ButtonActions, RecordingAndOutOfDateModeGate)
 {
-    const char* mappings = R"([{"button": 2, "action": "windowStackGesture"}, {"button": 3, "action": "missionControl"},
+    const char* mappings =
+        R"([{"button": 2, "action": "windowStackGesture"}, {"button": 3, "action": "missionControl"},
                                {"button": 4, "action": {"customGesture": "G"}}])";
-    const std::vector<InputEvent> events{press(2), drag(2, {100, 60}), release(2), press(3), release(3), press(4), release(4)};
-    runScenarios({{"recording lets every event pass", mappings, events,
-                   {"down 2", "drag 2", "up 2", "down 3", "up 3", "down 4", "up 4"}, {}}},
+    const std::vector<InputEvent> events{press(2),   drag(2, {100, 60}), release(2), press(3),
+                                         release(3), press(4),           release(4)};
+    runScenarios({{"recording lets every event pass",
+                   mappings,
+                   events,
+                   {"down 2", "drag 2", "up 2", "down 3", "up 3", "down 4", "up 4"},
+                   {}}},
                  [](ButtonsFixture& f) { f.settings.setRecording(true); });
-    runScenarios({{"out-of-date mode leaves gestures alone but runs plain actions", mappings, events,
-                   {"down 2", "drag 2", "up 2", "down 4", "up 4"}, {"missionControl"}}},
-                 [](ButtonsFixture& f) { f.pipeline.preferences.set(PreferenceKeys::forceOutOfDateMode, true); });
+    runScenarios(
+        {{"out-of-date mode leaves gestures alone but runs plain actions",
+          mappings,
+          events,
+          {"down 2", "drag 2", "up 2", "down 4", "up 4"},
+          {"missionControl"}}},
+        [](ButtonsFixture& f) { f.pipeline.preferences.set(PreferenceKeys::forceOutOfDateMode, true); });
 }
 
 TEST(ButtonActions, OutOfDateModeDropsALatchedGestureWithoutActing)
@@ -136,10 +191,15 @@ TEST(ButtonActions, RepeatLifeCycle)
     const Case cases[] = {
         {"press runs at once, again after the delay, then every interval until the next event",
          on,
-         {{{press(2)}, 0ms, 1, true}, {{}, 499ms, 1, true}, {{}, 1ms, 2, true}, {{}, 300ms, 5, true},
-          {{drag(2, {101, 100})}, 0ms, 5, false}, {{}, 1000ms, 5, false}}},
+         {{{press(2)}, 0ms, 1, true},
+          {{}, 499ms, 1, true},
+          {{}, 1ms, 2, true},
+          {{}, 300ms, 5, true},
+          {{drag(2, {101, 100})}, 0ms, 5, false},
+          {{}, 1000ms, 5, false}}},
         {"the release stops it", on, {{{press(2)}, 600ms, 3, true}, {{release(2)}, 1000ms, 3, false}}},
-        {"system repeat off: runs once, on the release", {0ms, 100ms},
+        {"system repeat off: runs once, on the release",
+         {0ms, 100ms},
          {{{press(2)}, 1000ms, 0, false}, {{release(2)}, 1000ms, 1, false}}},
     };
     for (const Case& c : cases) {
@@ -209,13 +269,32 @@ TEST(ButtonActions, DirectionSectors)
     };
     using enum GestureDirection;
     const Case cases[] = {
-        {{13.9, 0}, std::nullopt}, {{0, -14}, top}, {{14, 0}, right}, {{-14, 0}, left}, {{0, 14}, bottom},
+        {{13.9, 0}, std::nullopt},
+        {{0, -14}, top},
+        {{14, 0}, right},
+        {{-14, 0}, left},
+        {{0, 14}, bottom},
         // Each sector's bounds, from just inside and just outside.
-        {at(29.99, 50), right}, {at(30.01, 50), std::nullopt}, {at(59.99, 50), std::nullopt}, {at(60.01, 50), top},
-        {at(119.99, 50), top}, {at(120.01, 50), std::nullopt}, {at(149.99, 50), std::nullopt}, {at(150.01, 50), left},
-        {at(209.99, 50), left}, {at(210.01, 50), std::nullopt}, {at(239.99, 50), std::nullopt}, {at(240.01, 50), bottom},
-        {at(299.99, 50), bottom}, {at(300.01, 50), std::nullopt}, {at(329.99, 50), std::nullopt}, {at(330.01, 50), right},
-        {at(45, 1000), std::nullopt}, {at(135, 14), std::nullopt}, {at(225, 100), std::nullopt}, {at(315, 100), std::nullopt},
+        {at(29.99, 50), right},
+        {at(30.01, 50), std::nullopt},
+        {at(59.99, 50), std::nullopt},
+        {at(60.01, 50), top},
+        {at(119.99, 50), top},
+        {at(120.01, 50), std::nullopt},
+        {at(149.99, 50), std::nullopt},
+        {at(150.01, 50), left},
+        {at(209.99, 50), left},
+        {at(210.01, 50), std::nullopt},
+        {at(239.99, 50), std::nullopt},
+        {at(240.01, 50), bottom},
+        {at(299.99, 50), bottom},
+        {at(300.01, 50), std::nullopt},
+        {at(329.99, 50), std::nullopt},
+        {at(330.01, 50), right},
+        {at(45, 1000), std::nullopt},
+        {at(135, 14), std::nullopt},
+        {at(225, 100), std::nullopt},
+        {at(315, 100), std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(classifyGestureDirection(c.v.x(), c.v.y()), c.expected) << c.v.x() << "," << c.v.y();
@@ -225,51 +304,90 @@ TEST(ButtonActions, DirectionSectors)
 
 TEST(ButtonActions, GestureReleaseAndCancelMatrix)
 {
-    runScenarios({
-        {"a click on the window-stack gesture runs its click action", R"([{"button": 2, "action": "windowStackGesture"}])",
-         {press(2), release(2)}, {}, {"missionControl"}},
-        {"a click on the middle-button gesture replays its button", R"([{"button": 2, "action": "desktopDownloadGesture"}])",
-         {press(2), release(2)}, {"down 2", "up 2"}, {}},
-        {"a click on the snap gesture replays its button", R"([{"button": 4, "action": "snapWindowGesture"}])",
-         {press(4), release(4)}, {"down 4", "up 4"}, {}},
-        {"a left-button gesture with control replays a control-click",
-         R"([{"button": 0, "control": true, "action": "windowManagementGesture"}])",
-         {press(0, p0, control), release(0, p0, control)}, {"down 0 flags=40000", "up 0 flags=40000"}, {}},
-        {"a drag up runs the top action; the release then does nothing more",
-         R"([{"button": 2, "action": "windowManagementGesture"}])",
-         {press(2), drag(2, {100, 90}), drag(2, {100, 80}), drag(2, {100, 40}), release(2)}, {}, {"launchpad"}},
-        {"a diagonal drag decides nothing; the release runs the click", R"([{"button": 2, "action": "windowManagementGesture"}])",
-         {press(2), drag(2, {200, 0}), release(2)}, {}, {"missionControl"}},
-        {"a failed direction action still spends the gesture", R"([{"button": 2, "action": "sideTopButtonGesture"}])",
-         {press(2), drag(2, {130, 100}), drag(2, {100, 60}), release(2)}, {}, {"screenshot.translate"}},
-        {"a second press cancels and latches afresh", R"([{"button": 2, "action": "windowManagementGesture"}])",
-         {press(2), press(2), release(2)}, {}, {"missionControl"}},
-        {"another button's release cancels without acting and is matched itself",
-         R"([{"button": 2, "action": "windowManagementGesture"}])",
-         {press(2), press(3), release(3), release(2)}, {"down 3", "up 3", "up 2"}, {}},
-        {"a quick click on the horizontal-scroll gesture replays its button",
-         R"([{"button": 2, "action": "horizontalScrollGesture"}])", {press(2), release(2)}, {"down 2", "up 2"}, {}},
-        {"a scrolled horizontal-scroll gesture replays no click", R"([{"button": 2, "action": "horizontalScrollGesture"}])",
-         {press(2), drag(2, {110, 100}), drag(2, {120, 100}), drag(2, {130, 100}), release(2)},
-         {"scroll 0.00,-20.00", "scroll 0.00,-20.00"}, {}},
-        {"a left-button scroll gesture with option replays an option-click even after scrolling",
-         R"([{"button": 0, "option": true, "action": "horizontalScrollGesture"}])",
-         {press(0, p0, option), drag(0, {120, 100}), release(0, p0, option)},
-         {"scroll 0.00,-40.00", "down 0 flags=80000", "up 0 flags=80000"}, {}},
-    }, [](ButtonsFixture& f) { f.runner.failing = {"screenshot.translate"}; });
+    runScenarios(
+        {
+            {"a click on the window-stack gesture runs its click action",
+             R"([{"button": 2, "action": "windowStackGesture"}])",
+             {press(2), release(2)},
+             {},
+             {"missionControl"}},
+            {"a click on the middle-button gesture replays its button",
+             R"([{"button": 2, "action": "desktopDownloadGesture"}])",
+             {press(2), release(2)},
+             {"down 2", "up 2"},
+             {}},
+            {"a click on the snap gesture replays its button",
+             R"([{"button": 4, "action": "snapWindowGesture"}])",
+             {press(4), release(4)},
+             {"down 4", "up 4"},
+             {}},
+            {"a left-button gesture with control replays a control-click",
+             R"([{"button": 0, "control": true, "action": "windowManagementGesture"}])",
+             {press(0, p0, control), release(0, p0, control)},
+             {"down 0 flags=40000", "up 0 flags=40000"},
+             {}},
+            {"a drag up runs the top action; the release then does nothing more",
+             R"([{"button": 2, "action": "windowManagementGesture"}])",
+             {press(2), drag(2, {100, 90}), drag(2, {100, 80}), drag(2, {100, 40}), release(2)},
+             {},
+             {"launchpad"}},
+            {"a diagonal drag decides nothing; the release runs the click",
+             R"([{"button": 2, "action": "windowManagementGesture"}])",
+             {press(2), drag(2, {200, 0}), release(2)},
+             {},
+             {"missionControl"}},
+            {"a failed direction action still spends the gesture",
+             R"([{"button": 2, "action": "sideTopButtonGesture"}])",
+             {press(2), drag(2, {130, 100}), drag(2, {100, 60}), release(2)},
+             {},
+             {"screenshot.translate"}},
+            {"a second press cancels and latches afresh",
+             R"([{"button": 2, "action": "windowManagementGesture"}])",
+             {press(2), press(2), release(2)},
+             {},
+             {"missionControl"}},
+            {"another button's release cancels without acting and is matched itself",
+             R"([{"button": 2, "action": "windowManagementGesture"}])",
+             {press(2), press(3), release(3), release(2)},
+             {"down 3", "up 3", "up 2"},
+             {}},
+            {"a quick click on the horizontal-scroll gesture replays its button",
+             R"([{"button": 2, "action": "horizontalScrollGesture"}])",
+             {press(2), release(2)},
+             {"down 2", "up 2"},
+             {}},
+            {"a scrolled horizontal-scroll gesture replays no click",
+             R"([{"button": 2, "action": "horizontalScrollGesture"}])",
+             {press(2), drag(2, {110, 100}), drag(2, {120, 100}), drag(2, {130, 100}), release(2)},
+             {"scroll 0.00,-20.00", "scroll 0.00,-20.00"},
+             {}},
+            {"a left-button scroll gesture with option replays an option-click even after scrolling",
+             R"([{"button": 0, "option": true, "action": "horizontalScrollGesture"}])",
+             {press(0, p0, option), drag(0, {120, 100}), release(0, p0, option)},
+             {"scroll 0.00,-40.00", "down 0 flags=80000", "up 0 flags=80000"},
+             {}},
+        },
+        [](ButtonsFixture& f) { f.runner.failing = {"screenshot.translate"}; });
 }
 
 TEST(ButtonActions, ScrollGesturesScaleWithDistance)
 {
     runScenarios({
-        {"horizontal: a mostly vertical drag scrolls nothing", R"([{"button": 2, "action": "horizontalScrollGesture"}])",
-         {press(2), drag(2, {110, 130}), drag(2, {115, 150})}, {}, {}},
-        {"horizontal: at 100 points the scale is 0.6 x 100 / 14", R"([{"button": 2, "action": "horizontalScrollGesture"}])",
-         {press(2, {0, 0}), drag(2, {99, 0}), drag(2, {100, 0})}, {"scroll 0.00,-420.04", "scroll 0.00,-4.29"}, {}},
+        {"horizontal: a mostly vertical drag scrolls nothing",
+         R"([{"button": 2, "action": "horizontalScrollGesture"}])",
+         {press(2), drag(2, {110, 130}), drag(2, {115, 150})},
+         {},
+         {}},
+        {"horizontal: at 100 points the scale is 0.6 x 100 / 14",
+         R"([{"button": 2, "action": "horizontalScrollGesture"}])",
+         {press(2, {0, 0}), drag(2, {99, 0}), drag(2, {100, 0})},
+         {"scroll 0.00,-420.04", "scroll 0.00,-4.29"},
+         {}},
         {"four directions: below 14 points nothing, then both axes follow the pointer",
          R"([{"button": 2, "action": "fourDirectionScrollGesture"}])",
          {press(2, {0, 0}), drag(2, {5, 5}), drag(2, {15, 5}), drag(2, {16, 7})},
-         {"scroll 0.00,-20.00", "scroll -4.00,-2.00"}, {}},
+         {"scroll 0.00,-20.00", "scroll -4.00,-2.00"},
+         {}},
     });
 }
 
@@ -282,7 +400,9 @@ void storeGesture(ButtonsFixture& f)
     actions.topAction = MappingAction(MappingAction::SimpleAction::launchpad);
     actions.bottomAction = MappingAction(MappingAction::SimpleAction::mouseWheelScrollDown);
     actions.leftAction = MappingAction(MappingAction::SimpleAction::zoomOut);
-    f.pipeline.preferences.set(PreferenceKeys::customGestures, {CustomGestureConfig(QStringLiteral("G"), QStringLiteral("Mine"), {}, actions)});
+    f.pipeline.preferences.set(
+        PreferenceKeys::customGestures,
+        {CustomGestureConfig(QStringLiteral("G"), QStringLiteral("Mine"), {}, actions)});
 }
 
 TEST(ButtonActions, CustomGestures)
@@ -290,27 +410,48 @@ TEST(ButtonActions, CustomGestures)
     const char* mapping = R"([{"button": 2, "action": {"customGesture": "G"}}])";
     struct Case {
         const char* name;
-        std::vector<std::pair<InputEvent, std::chrono::milliseconds>> events;  // each with the time waited after it
+        std::vector<std::pair<InputEvent, std::chrono::milliseconds>>
+            events;  // each with the time waited after it
         Strings delivered;
         Strings ran;
     };
     const Case cases[] = {
-        {"no direction before the hold time", {{press(2), 100ms}, {drag(2, {100, 60}), 0ms}, {release(2), 0ms}}, {}, {"appExpose"}},
-        {"after the hold time a drag runs the direction", {{press(2), 150ms}, {drag(2, {100, 60}), 0ms}, {release(2), 0ms}}, {}, {"launchpad"}},
+        {"no direction before the hold time",
+         {{press(2), 100ms}, {drag(2, {100, 60}), 0ms}, {release(2), 0ms}},
+         {},
+         {"appExpose"}},
+        {"after the hold time a drag runs the direction",
+         {{press(2), 150ms}, {drag(2, {100, 60}), 0ms}, {release(2), 0ms}},
+         {},
+         {"launchpad"}},
         {"a wheel action scrolls continuously on its axis, following the pointer",
-         {{press(2), 150ms}, {drag(2, {100, 120}), 0ms}, {drag(2, {100, 130}), 0ms}, {drag(2, {100, 125}), 0ms}, {release(2), 0ms}},
-         {"scroll -20.00,0.00", "scroll 10.00,0.00"}, {}},
+         {{press(2), 150ms},
+          {drag(2, {100, 120}), 0ms},
+          {drag(2, {100, 130}), 0ms},
+          {drag(2, {100, 125}), 0ms},
+          {release(2), 0ms}},
+         {"scroll -20.00,0.00", "scroll 10.00,0.00"},
+         {}},
         {"a zoom action pinches: began, changed, ended once",
-         {{press(2), 150ms}, {drag(2, {80, 100}), 0ms}, {drag(2, {70, 100}), 0ms}, {drag(2, {90, 100}), 0ms}, {release(2), 0ms}},
-         {"magnify 1 0.000", "magnify 2 -0.050", "magnify 2 0.100", "magnify 4 0.000"}, {}},
-        {"a direction with no action spends the gesture", {{press(2), 150ms}, {drag(2, {130, 100}), 0ms}, {release(2), 0ms}}, {}, {}},
+         {{press(2), 150ms},
+          {drag(2, {80, 100}), 0ms},
+          {drag(2, {70, 100}), 0ms},
+          {drag(2, {90, 100}), 0ms},
+          {release(2), 0ms}},
+         {"magnify 1 0.000", "magnify 2 -0.050", "magnify 2 0.100", "magnify 4 0.000"},
+         {}},
+        {"a direction with no action spends the gesture",
+         {{press(2), 150ms}, {drag(2, {130, 100}), 0ms}, {release(2), 0ms}},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         ButtonsFixture f(mapping);
         storeGesture(f);
         Strings delivered;
         for (const auto& [event, wait] : c.events) {
-            for (std::string& d : f.run({event})) delivered.push_back(std::move(d));
+            for (std::string& d : f.run({event}))
+                delivered.push_back(std::move(d));
             f.pipeline.sim.scheduler.advance(wait);
         }
         EXPECT_EQ(delivered, c.delivered) << c.name;
@@ -356,18 +497,26 @@ TEST(ButtonActions, WindowStackSelector)
         Strings calls;
     };
     const Case cases[] = {
-        {"three windows opened upward: row 1, then 2, then wrapping to 0, raised on release", {a, b, c},
+        {"three windows opened upward: row 1, then 2, then wrapping to 0, raised on release",
+         {a, b, c},
          {press(2, {100, 100}), drag(2, {100, 80}), drag(2, {100, 46}), drag(2, {100, 12}), release(2)},
          {"stack show 1", "stack select 2", "stack select 0", "stack raise 0", "stack dismiss"}},
-        {"17 points down from the anchor already moves a row", {a, b, c},
+        {"17 points down from the anchor already moves a row",
+         {a, b, c},
          {press(2, {100, 100}), drag(2, {100, 80}), drag(2, {100, 97}), release(2)},
          {"stack show 1", "stack select 0", "stack raise 0", "stack dismiss"}},
-        {"one window opened upward selects it", {a}, {press(2), drag(2, {100, 60}), release(2)},
+        {"one window opened upward selects it",
+         {a},
+         {press(2), drag(2, {100, 60}), release(2)},
          {"stack show 0", "stack raise 0", "stack dismiss"}},
-        {"opened downward selects the last", {a, b, c}, {press(2), drag(2, {100, 140}), release(2)},
+        {"opened downward selects the last",
+         {a, b, c},
+         {press(2), drag(2, {100, 140}), release(2)},
          {"stack show 2", "stack raise 2", "stack dismiss"}},
         {"no windows: spent, no click", {}, {press(2), drag(2, {100, 60}), release(2)}, {}},
-        {"a second press hides it without raising", {a, b}, {press(2), drag(2, {100, 60}), press(2)},
+        {"a second press hides it without raising",
+         {a, b},
+         {press(2), drag(2, {100, 60}), press(2)},
          {"stack show 1", "stack hide"}},
     };
     for (const Case& k : cases) {
@@ -381,7 +530,8 @@ TEST(ButtonActions, WindowStackSelector)
 
 TEST(ButtonActions, WindowBrowseSelector)
 {
-    const SelectorWindow shown{{0, 0, 10, 10}, QStringLiteral("A")}, minimised{{0, 0, 10, 10}, QStringLiteral("B"), true};
+    const SelectorWindow shown{{0, 0, 10, 10}, QStringLiteral("A")},
+        minimised{{0, 0, 10, 10}, QStringLiteral("B"), true};
     struct Case {
         const char* name;
         QList<SelectorWindow> windows;
@@ -390,10 +540,13 @@ TEST(ButtonActions, WindowBrowseSelector)
     };
     // The pointer is at x 500: card 5 is nearest.
     const Case cases[] = {
-        {"opens on the first shown window, follows the pointer and the drags", {minimised, shown, shown, shown, shown, shown, shown},
+        {"opens on the first shown window, follows the pointer and the drags",
+         {minimised, shown, shown, shown, shown, shown, shown},
          {press(2, {100, 100}), drag(2, {130, 100}), drag(2, {320, 100}), release(2)},
-         {"browse show 1", "browse select 5", "browse select 3", "browse restore 3", "browse dismiss towards"}},
-        {"a minimised choice fades instead of flying", {shown, minimised, shown, shown, shown, minimised},
+         {"browse show 1", "browse select 5", "browse select 3", "browse restore 3",
+          "browse dismiss towards"}},
+        {"a minimised choice fades instead of flying",
+         {shown, minimised, shown, shown, shown, minimised},
          {press(2, {100, 100}), drag(2, {130, 100}), release(2)},
          {"browse show 0", "browse select 5", "browse restore 5", "browse dismiss fading"}},
         {"fewer than two windows: nothing opens", {shown}, {press(2), drag(2, {130, 100}), release(2)}, {}},

@@ -7,8 +7,8 @@
 #include "input/buttons/SettingsState.h"
 #include "input/events/MouseButtons.h"
 #include "input/flickmoor/GestureEvent.h"
-#include "json/JsonWriter.h"
 #include "platform/events/sim/SimEvents.h"
+#include "json/JsonWriter.h"
 
 #include <QStringList>
 
@@ -32,7 +32,8 @@ struct ButtonsFixture {
         std::optional<QString> executeInline(const MappingAction& action, const EventLog&) override
         {
             ran.push_back(text(action));
-            if (failing.contains(ran.back())) return QStringLiteral("refused");
+            if (failing.contains(ran.back()))
+                return QStringLiteral("refused");
             return std::nullopt;
         }
         std::vector<std::string> ran;
@@ -62,7 +63,10 @@ struct ButtonsFixture {
         void hideStackSelector() override { calls.push_back("stack hide"); }
         QList<SelectorWindow> browseWindows(QPointF) override { return windows; }
         void showBrowseOverlay(int index, QPointF) override { log("browse show", index); }
-        std::optional<int> nearestBrowseCard(double x) const override { return x < 0 ? std::nullopt : std::optional<int>(int(x) / 100); }
+        std::optional<int> nearestBrowseCard(double x) const override
+        {
+            return x < 0 ? std::nullopt : std::optional<int>(int(x) / 100);
+        }
         void setBrowseSelection(int index) override { log("browse select", index); }
         void restoreBrowseWindow(int index) override { log("browse restore", index); }
         void dismissBrowseOverlay(std::optional<QRectF> towards) override
@@ -71,7 +75,10 @@ struct ButtonsFixture {
         }
         void hideBrowseOverlay() override { calls.push_back("browse hide"); }
 
-        void log(const char* what, int index) { calls.push_back(std::string(what) + " " + std::to_string(index)); }
+        void log(const char* what, int index)
+        {
+            calls.push_back(std::string(what) + " " + std::to_string(index));
+        }
         QList<SelectorWindow> windows;
         std::vector<std::string> calls;
     };
@@ -81,7 +88,8 @@ struct ButtonsFixture {
     {
         pipeline.actions.registerRunner(&runner);
         pipeline.sim.screens.pointer = QPointF(500, 400);
-        pipeline.setSchemes(QStringLiteral(R"([{"buttons": {"mappings": %1}}])").arg(QLatin1String(mappings)));
+        pipeline.setSchemes(
+            QStringLiteral(R"([{"buttons": {"mappings": %1}}])").arg(QLatin1String(mappings)));
     }
 
     // Feeds the events, lets the main queue run, and answers what reached the applications.
@@ -89,7 +97,8 @@ struct ButtonsFixture {
     {
         std::vector<std::string> out;
         for (const InputEvent& e : events) {
-            for (const InputEvent& d : pipeline.run({e})) out.push_back(describe(d));
+            for (const InputEvent& d : pipeline.run({e}))
+                out.push_back(describe(d));
             pipeline.sim.scheduler.advance(std::chrono::milliseconds(0));
         }
         return out;
@@ -98,23 +107,37 @@ struct ButtonsFixture {
     static std::string describe(const InputEvent& e)
     {
         const auto button = [&] { return std::to_string(e.integerField(EventField::mouseButtonNumber)); };
-        std::string flags = e.flags ? QStringLiteral(" flags=%1").arg(e.flags, 0, 16).toStdString() : std::string();
+        std::string flags =
+            e.flags ? QStringLiteral(" flags=%1").arg(e.flags, 0, 16).toStdString() : std::string();
         switch (e.type) {
-        case InputEventType::leftMouseDown: case InputEventType::rightMouseDown: case InputEventType::otherMouseDown:
+        case InputEventType::leftMouseDown:
+        case InputEventType::rightMouseDown:
+        case InputEventType::otherMouseDown:
             return "down " + button() + flags;
-        case InputEventType::leftMouseUp: case InputEventType::rightMouseUp: case InputEventType::otherMouseUp:
+        case InputEventType::leftMouseUp:
+        case InputEventType::rightMouseUp:
+        case InputEventType::otherMouseUp:
             return "up " + button() + flags;
-        case InputEventType::leftMouseDragged: case InputEventType::rightMouseDragged: case InputEventType::otherMouseDragged:
+        case InputEventType::leftMouseDragged:
+        case InputEventType::rightMouseDragged:
+        case InputEventType::otherMouseDragged:
             return "drag " + button() + flags;
-        case InputEventType::keyDown: return "key down " + std::to_string(e.integerField(EventField::keyboardKeycode));
-        case InputEventType::keyUp: return "key up " + std::to_string(e.integerField(EventField::keyboardKeycode));
+        case InputEventType::keyDown:
+            return "key down " + std::to_string(e.integerField(EventField::keyboardKeycode));
+        case InputEventType::keyUp:
+            return "key up " + std::to_string(e.integerField(EventField::keyboardKeycode));
         case InputEventType::scrollWheel:
-            return QStringLiteral("scroll %1,%2").arg(e.doubleField(EventField::scrollPointDeltaAxis1), 0, 'f', 2)
-                .arg(e.doubleField(EventField::scrollPointDeltaAxis2), 0, 'f', 2).toStdString();
+            return QStringLiteral("scroll %1,%2")
+                .arg(e.doubleField(EventField::scrollPointDeltaAxis1), 0, 'f', 2)
+                .arg(e.doubleField(EventField::scrollPointDeltaAxis2), 0, 'f', 2)
+                .toStdString();
         case InputEventType::gesture:
-            return QStringLiteral("magnify %1 %2").arg(e.integerField(GestureField::phase))
-                .arg(e.doubleField(GestureField::magnification), 0, 'f', 3).toStdString();
-        default: return "type " + std::to_string(quint32(e.type));
+            return QStringLiteral("magnify %1 %2")
+                .arg(e.integerField(GestureField::phase))
+                .arg(e.doubleField(GestureField::magnification), 0, 'f', 3)
+                .toStdString();
+        default:
+            return "type " + std::to_string(quint32(e.type));
         }
     }
 
@@ -132,8 +155,18 @@ struct ButtonsFixture {
 // A press, drag or release of `button` at `at`.
 inline InputEvent mouse(InputEventType kind, qint64 button, QPointF at = {100, 100}, quint64 flags = 0)
 {
-    return simEvent(SimMouseEvent{.type = mouseEventType(kind, button), .button = button, .location = at, .flags = flags});
+    return simEvent(SimMouseEvent{
+        .type = mouseEventType(kind, button), .button = button, .location = at, .flags = flags});
 }
-inline InputEvent press(qint64 button, QPointF at = {100, 100}, quint64 flags = 0) { return mouse(InputEventType::leftMouseDown, button, at, flags); }
-inline InputEvent drag(qint64 button, QPointF at) { return mouse(InputEventType::leftMouseDragged, button, at); }
-inline InputEvent release(qint64 button, QPointF at = {100, 100}, quint64 flags = 0) { return mouse(InputEventType::leftMouseUp, button, at, flags); }
+inline InputEvent press(qint64 button, QPointF at = {100, 100}, quint64 flags = 0)
+{
+    return mouse(InputEventType::leftMouseDown, button, at, flags);
+}
+inline InputEvent drag(qint64 button, QPointF at)
+{
+    return mouse(InputEventType::leftMouseDragged, button, at);
+}
+inline InputEvent release(qint64 button, QPointF at = {100, 100}, quint64 flags = 0)
+{
+    return mouse(InputEventType::leftMouseUp, button, at, flags);
+}

@@ -10,9 +10,11 @@ protected:
     ProbeChains probes;
     EventPipelineHarness pipeline{probes.factory()};
 
-    static InputEvent mouse(InputEventType type, qint64 button = 0, qint32 sourcePid = 0, qint32 targetPid = 0)
+    static InputEvent mouse(InputEventType type, qint64 button = 0, qint32 sourcePid = 0,
+                            qint32 targetPid = 0)
     {
-        return simEvent(SimMouseEvent{.type = type, .button = button, .sourcePid = sourcePid, .targetPid = targetPid});
+        return simEvent(
+            SimMouseEvent{.type = type, .button = button, .sourcePid = sourcePid, .targetPid = targetPid});
     }
     qint64 chainFor(const InputEvent& event)
     {
@@ -73,7 +75,8 @@ TEST_F(EventTransformerManagerTest, PressPinsItsChainUntilTheReleaseAcrossAConfi
 TEST_F(EventTransformerManagerTest, SeventeenthTargetProcessEvictsTheLeastRecentlyUsedChain)
 {
     const auto keyFor = [](qint32 pid) { return simEvent(SimKeyEvent{.keyCode = 1, .targetPid = pid}); };
-    for (qint32 pid = 1; pid <= 16; ++pid) chainFor(keyFor(pid));
+    for (qint32 pid = 1; pid <= 16; ++pid)
+        chainFor(keyFor(pid));
     EXPECT_EQ(chainFor(keyFor(1)), 1) << "still cached; now the most recently used";
     chainFor(keyFor(17));  // evicts process 2
     EXPECT_EQ(pipeline.manager.cachedChainCount(), 16u);
@@ -92,7 +95,8 @@ TEST_F(EventTransformerManagerTest, SeventeenthTargetProcessEvictsTheLeastRecent
 TEST_F(EventTransformerManagerTest, DevicesOfOneModelAreToldApartBySerialNumber)
 {
     const auto model = [](const char* serial) {
-        return QVariantMap{{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", serial}};
+        return QVariantMap{
+            {"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", serial}};
     };
     pipeline.connect(1, model("A1"));
     pipeline.connect(2, model("B2"));
@@ -104,9 +108,11 @@ TEST_F(EventTransformerManagerTest, DevicesOfOneModelAreToldApartBySerialNumber)
     const qint64 first = chainFor(fromDevice(scroll, 1));
     const qint64 second = chainFor(fromDevice(scroll, 2));
     ASSERT_NE(first, second);
-    EXPECT_EQ(probes.chains[first - 1], (std::vector{TransformerKind::keyboardShortcuts, TransformerKind::smoothScrolling}));
-    EXPECT_EQ(probes.chains[second - 1], (std::vector{TransformerKind::keyboardShortcuts, TransformerKind::reverseScrolling,
-                                                      TransformerKind::smoothScrolling}));
+    EXPECT_EQ(probes.chains[first - 1],
+              (std::vector{TransformerKind::keyboardShortcuts, TransformerKind::smoothScrolling}));
+    EXPECT_EQ(probes.chains[second - 1],
+              (std::vector{TransformerKind::keyboardShortcuts, TransformerKind::reverseScrolling,
+                           TransformerKind::smoothScrolling}));
 
     EXPECT_EQ(chainFor(scroll), second) << "no sender: the device used last";
     EXPECT_EQ(chainFor(fromDevice(scroll, 99)), second) << "unknown sender: the device used last";
@@ -115,9 +121,11 @@ TEST_F(EventTransformerManagerTest, DevicesOfOneModelAreToldApartBySerialNumber)
 
 TEST_F(EventTransformerManagerTest, BeforeAnyDeviceTheDevicelessChainIsUsed)
 {
-    pipeline.setSchemes(QStringLiteral(R"([{"if": {"device": {"category": "mouse"}}, "scrolling": {"reverse": true}}])"));
+    pipeline.setSchemes(
+        QStringLiteral(R"([{"if": {"device": {"category": "mouse"}}, "scrolling": {"reverse": true}}])"));
     chainFor(simEvent(SimKeyEvent{.keyCode = 1}));
-    EXPECT_EQ(probes.chains.back(), (std::vector{TransformerKind::keyboardShortcuts, TransformerKind::smoothScrolling}));
+    EXPECT_EQ(probes.chains.back(),
+              (std::vector{TransformerKind::keyboardShortcuts, TransformerKind::smoothScrolling}));
     EXPECT_EQ(pipeline.devices.lastActiveDevice(), nullptr);
 }
 

@@ -1,5 +1,5 @@
-#include "config/state/Configuration.h"
 #include "input/chain/TransformerChainPlan.h"
+#include "config/state/Configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@ using Kind = TransformerKind;
 
 Scheme schemeOf(const char* json)
 {
-    auto parsed = parseConfiguration(QStringLiteral("{\"schemes\": [%1]}").arg(QLatin1String(json)), QStringLiteral("t"));
+    auto parsed = parseConfiguration(QStringLiteral("{\"schemes\": [%1]}").arg(QLatin1String(json)),
+                                     QStringLiteral("t"));
     if (!parsed.ok()) {
         ADD_FAILURE() << json << ": " << parsed.error().errorDescription().toStdString();
         return {};
@@ -20,14 +21,16 @@ Scheme schemeOf(const char* json)
 std::vector<Kind> kindsOf(const std::vector<ChainSlot>& plan)
 {
     std::vector<Kind> kinds;
-    for (const ChainSlot& slot : plan) kinds.push_back(slot.kind);
+    for (const ChainSlot& slot : plan)
+        kinds.push_back(slot.kind);
     return kinds;
 }
 
 const ChainSlot* slotOf(const std::vector<ChainSlot>& plan, Kind kind)
 {
     for (const ChainSlot& slot : plan) {
-        if (slot.kind == kind) return &slot;
+        if (slot.kind == kind)
+            return &slot;
     }
     return nullptr;
 }
@@ -41,25 +44,36 @@ TEST(TransformerChainPlan, SchemesGiveTheirChainsInTheFixedOrder)
     };
     const Case cases[] = {
         {"{}", false, {Kind::keyboardShortcuts, Kind::smoothScrolling}},
-        {R"({"scrolling": {"smooth": {"vertical": false}}})", false, {Kind::keyboardShortcuts, Kind::smoothScrolling}},
+        {R"({"scrolling": {"smooth": {"vertical": false}}})",
+         false,
+         {Kind::keyboardShortcuts, Kind::smoothScrolling}},
         {R"({"scrolling": {"smooth": false}})", false, {Kind::keyboardShortcuts}},
         {R"({"scrolling": {"reverse": false, "smooth": false}})", false, {Kind::keyboardShortcuts}},
-        {R"({"scrolling": {"acceleration": 1, "speed": 0, "smooth": false}})", false, {Kind::keyboardShortcuts}},
-        {R"({"scrolling": {"speed": {"horizontal": 0.5}, "smooth": false}})", false,
+        {R"({"scrolling": {"acceleration": 1, "speed": 0, "smooth": false}})",
+         false,
+         {Kind::keyboardShortcuts}},
+        {R"({"scrolling": {"speed": {"horizontal": 0.5}, "smooth": false}})",
+         false,
          {Kind::keyboardShortcuts, Kind::scrollingAccelerationSpeedAdjustment}},
-        {R"({"buttons": {"clickDebouncing": {"timeout": 0, "buttons": [0]}}, "scrolling": {"smooth": false}})", false,
+        {R"({"buttons": {"clickDebouncing": {"timeout": 0, "buttons": [0]}}, "scrolling": {"smooth": false}})",
+         false,
          {Kind::keyboardShortcuts}},
-        {R"({"buttons": {"clickDebouncing": {"timeout": 50, "buttons": []}}, "scrolling": {"smooth": false}})", false,
+        {R"({"buttons": {"clickDebouncing": {"timeout": 50, "buttons": []}}, "scrolling": {"smooth": false}})",
+         false,
          {Kind::keyboardShortcuts}},
-        {R"({"buttons": {"universalBackForward": false}, "scrolling": {"smooth": false}})", false,
+        {R"({"buttons": {"universalBackForward": false}, "scrolling": {"smooth": false}})",
+         false,
          {Kind::keyboardShortcuts}},
-        {R"({"buttons": {"universalBackForward": "forwardOnly"}, "scrolling": {"smooth": false}})", false,
+        {R"({"buttons": {"universalBackForward": "forwardOnly"}, "scrolling": {"smooth": false}})",
+         false,
          {Kind::keyboardShortcuts, Kind::universalBackForward}},
-        {R"({"buttons": {"mappings": []}, "scrolling": {"smooth": false}})", false,
+        {R"({"buttons": {"mappings": []}, "scrolling": {"smooth": false}})",
+         false,
          {Kind::keyboardShortcuts, Kind::buttonActions}},
         {R"({"buttons": {"mappings": [], "universalBackForward": true},
              "scrolling": {"modifiers": {"command": {"type": "zoom"}}, "smooth": false}})",
-         true, {Kind::keyboardShortcuts, Kind::buttonActions}},
+         true,
+         {Kind::keyboardShortcuts, Kind::buttonActions}},
         {R"({"scrolling": {"reverse": {"horizontal": true}, "distance": {"vertical": 3, "horizontal": "auto"},
                            "acceleration": 2, "modifiers": {"shift": {"type": "alterOrientation"}}},
              "buttons": {"clickDebouncing": {"timeout": 50, "buttons": [0, 3]}, "mappings": [],
@@ -71,7 +85,8 @@ TEST(TransformerChainPlan, SchemesGiveTheirChainsInTheFixedOrder)
           Kind::universalBackForward}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(kindsOf(planTransformerChain(schemeOf(c.scheme), c.forceOutOfDateMode)), c.kinds) << c.scheme;
+        EXPECT_EQ(kindsOf(planTransformerChain(schemeOf(c.scheme), c.forceOutOfDateMode)), c.kinds)
+            << c.scheme;
 }
 
 TEST(TransformerChainPlan, SlotsCarryTheSchemesSettings)
@@ -103,7 +118,8 @@ TEST(TransformerChainPlan, SlotsCarryTheSchemesSettings)
               (ReverseScrollingSettings{true, false}));
     EXPECT_EQ(std::get<ClickDebouncingSettings>(slotOf(plan, Kind::clickDebouncing)->settings),
               (ClickDebouncingSettings{4, 0.25, true}));
-    const auto& adjustment = std::get<AccelerationSpeedSettings>(slotOf(plan, Kind::scrollingAccelerationSpeedAdjustment)->settings);
+    const auto& adjustment = std::get<AccelerationSpeedSettings>(
+        slotOf(plan, Kind::scrollingAccelerationSpeedAdjustment)->settings);
     EXPECT_FALSE(adjustment.acceleration.vertical.has_value()) << "absent members stay absent";
     EXPECT_FALSE(adjustment.speed.horizontal.has_value());
     EXPECT_EQ(adjustment.speed.vertical->toDouble(), 0.3);

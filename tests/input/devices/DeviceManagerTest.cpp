@@ -36,10 +36,12 @@ TEST(Device, SpeedToResolution)
     struct Case {
         double speed;
         double resolution;
-    } cases[] = {{0, 1200}, {1, 40}, {0.5, 1200 / 15.5}, {0.25, 1 / (0.25 * (1.0 / 40 - 1.0 / 1200) + 1.0 / 1200)}};
+    } cases[] = {
+        {0, 1200}, {1, 40}, {0.5, 1200 / 15.5}, {0.25, 1 / (0.25 * (1.0 / 40 - 1.0 / 1200) + 1.0 / 1200)}};
     for (const Case& c : cases) {
         EXPECT_NEAR(Device::resolutionForSpeed(c.speed), c.resolution, 1e-9) << c.speed;
-        EXPECT_NEAR(Device::speedForResolution(Device::resolutionForSpeed(c.speed)), c.speed, 1e-12) << c.speed;
+        EXPECT_NEAR(Device::speedForResolution(Device::resolutionForSpeed(c.speed)), c.speed, 1e-12)
+            << c.speed;
     }
 }
 
@@ -51,14 +53,23 @@ TEST(Device, RestoresItsOwnResolutionAndTheSystemAcceleration)
         std::optional<qint32> systemAcceleration;
         Writes expected;
     } cases[] = {
-        {"readable", fixedPoint(800), PointerDevice::toFixedPoint(0.5),
-         {{kResolution, fixedPoint(800)}, {kMouseAcceleration, fixedPoint(2)}, {kMouseAcceleration, fixedPoint(0.5)}}},
-        {"unreadable", QVariant(), std::nullopt,
-         {{kResolution, fixedPoint(400)}, {kMouseAcceleration, fixedPoint(2)}, {kMouseAcceleration, fixedPoint(0.6875)}}},
+        {"readable",
+         fixedPoint(800),
+         PointerDevice::toFixedPoint(0.5),
+         {{kResolution, fixedPoint(800)},
+          {kMouseAcceleration, fixedPoint(2)},
+          {kMouseAcceleration, fixedPoint(0.5)}}},
+        {"unreadable",
+         QVariant(),
+         std::nullopt,
+         {{kResolution, fixedPoint(400)},
+          {kMouseAcceleration, fixedPoint(2)},
+          {kMouseAcceleration, fixedPoint(0.6875)}}},
     };
     for (const Case& c : cases) {
         DevicesFixture f;
-        if (c.systemAcceleration) f.sim.hid.systemParameters[kMouseAcceleration] = *c.systemAcceleration;
+        if (c.systemAcceleration)
+            f.sim.hid.systemParameters[kMouseAcceleration] = *c.systemAcceleration;
         SimHidService service = SimDevices::otherMouse();
         service.properties[kResolution] = c.resolutionAtConnection;
         const auto sim = f.sim.hid.connect(service);
@@ -103,12 +114,19 @@ TEST(DeviceManager, AppliesEachPointerSection)
         Writes expected;
     } cases[] = {
         {"absent restores both", nullptr, {{kMouseAcceleration, fixedPoint(0.5)}}},
-        {"disableAcceleration sets linear only", R"({"disableAcceleration": true, "speed": 0.3})",
+        {"disableAcceleration sets linear only",
+         R"({"disableAcceleration": true, "speed": 0.3})",
          {{kMouseAcceleration, fixedPoint(-1)}}},
-        {"speed only sets the speed and restores the acceleration", R"({"speed": 0.5})",
-         {{kResolution, fixedPoint(1200 / 15.5)}, {kMouseAcceleration, fixedPoint(1)}, {kMouseAcceleration, fixedPoint(0.5)}}},
-        {"speed and acceleration", R"({"speed": 0, "acceleration": 2})",
-         {{kResolution, fixedPoint(1200)}, {kMouseAcceleration, fixedPoint(1)}, {kMouseAcceleration, fixedPoint(2)}}},
+        {"speed only sets the speed and restores the acceleration",
+         R"({"speed": 0.5})",
+         {{kResolution, fixedPoint(1200 / 15.5)},
+          {kMouseAcceleration, fixedPoint(1)},
+          {kMouseAcceleration, fixedPoint(0.5)}}},
+        {"speed and acceleration",
+         R"({"speed": 0, "acceleration": 2})",
+         {{kResolution, fixedPoint(1200)},
+          {kMouseAcceleration, fixedPoint(1)},
+          {kMouseAcceleration, fixedPoint(2)}}},
     };
     for (const Case& c : cases) {
         DevicesFixture f;
@@ -170,7 +188,8 @@ TEST(DeviceManager, DevicesInOrderAndTheLastActiveOne)
 
     EXPECT_EQ(f.manager.deviceForEvent(fromSender(*mouse->registryID())), f.deviceOf(mouse));
     EXPECT_EQ(f.manager.lastActiveDevice(), f.deviceOf(mouse));
-    EXPECT_EQ(f.manager.deviceForEvent(fromSender(999)), f.deviceOf(mouse)) << "unknown sender: the last active";
+    EXPECT_EQ(f.manager.deviceForEvent(fromSender(999)), f.deviceOf(mouse))
+        << "unknown sender: the last active";
     EXPECT_EQ(f.manager.eventDevices().deviceForEvent(fromSender(*trackpad->registryID()))->category,
               Device::Category::trackpad);
 
@@ -194,4 +213,4 @@ TEST(DeviceManager, ANewMouseGetsItsSchemeAndANewTrackpadNone)
               DefaultMouseMappings::defaultMouseMappings());
 }
 
-} // namespace
+}  // namespace

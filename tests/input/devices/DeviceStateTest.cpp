@@ -22,7 +22,10 @@ struct StateFixture : DevicesFixture {
     }
     DevicePtr mouse() const { return deviceOf(simMouse); }
     DevicePtr trackpad() const { return deviceOf(simTrackpad); }
-    void click(const std::shared_ptr<SimHidServiceClient>& device) { device->sendInputValue(value(0x09, 0x01, 1)); }
+    void click(const std::shared_ptr<SimHidServiceClient>& device)
+    {
+        device->sendInputValue(value(0x09, 0x01, 1));
+    }
     void following(bool on) { preferences.set(PreferenceKeys::autoSwitchToActiveDevice, on); }
 };
 
@@ -31,7 +34,8 @@ TEST(DeviceState, FollowingTakesTheLatestDeviceAtMostTwiceASecond)
     StateFixture f;
     DeviceState state(f.preferences, f.manager, f.sim.scheduler);
     std::vector<DevicePtr> followed;
-    QObject::connect(&state, &DeviceState::currentDeviceChanged, [&](const DevicePtr& d) { followed.push_back(d); });
+    QObject::connect(&state, &DeviceState::currentDeviceChanged,
+                     [&](const DevicePtr& d) { followed.push_back(d); });
     f.sim.scheduler.advance(1s);
     EXPECT_EQ(state.currentDevice(), nullptr) << "no device used yet";
 
@@ -136,4 +140,4 @@ TEST(DeviceState, PickerModelsAndIndicatorFollowTheSelection)
     EXPECT_EQ(picker.devices()[0]->device(), f.mouse());
 }
 
-} // namespace
+}  // namespace

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "config/state/ConfigurationState.h"
 #include "config/preferences/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
 #include "input/devices/DeviceManager.h"
 #include "input/events/BundleIdentifierLookup.h"
-#include "platform/runningapps/RunningApplications.h"
-#include "support/TempRoot.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
+#include "platform/runningapps/RunningApplications.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"
 #include "platform/sim/SimPlatform.h"
+#include "support/TempRoot.h"
 
 #include <memory>
 
@@ -22,27 +22,35 @@ namespace SimDevices {
 
 inline SimHidService mouse()
 {
-    return {{{"VendorID", 0x046D}, {"ProductID", 0xC52B}, {"Product", QStringLiteral("MX")},
-             {"HIDPointerResolution", fixedPoint(800)}, {"HIDMouseAcceleration", fixedPoint(1)}},
+    return {{{"VendorID", 0x046D},
+             {"ProductID", 0xC52B},
+             {"Product", QStringLiteral("MX")},
+             {"HIDPointerResolution", fixedPoint(800)},
+             {"HIDMouseAcceleration", fixedPoint(1)}},
             {{0x01, 0x02}}};
 }
 
 inline SimHidService otherMouse()
 {
-    return {{{"VendorID", 0x1234}, {"ProductID", 0x5678}, {"Product", QStringLiteral("Other")},
+    return {{{"VendorID", 0x1234},
+             {"ProductID", 0x5678},
+             {"Product", QStringLiteral("Other")},
              {"HIDPointerResolution", fixedPoint(800)}},
             {{0x01, 0x02}}};
 }
 
 inline SimHidService trackpad()
 {
-    return {{{"VendorID", 0x05AC}, {"ProductID", 0x0265}, {"Product", QStringLiteral("Trackpad")},
+    return {{{"VendorID", 0x05AC},
+             {"ProductID", 0x0265},
+             {"Product", QStringLiteral("Trackpad")},
              {"HIDPointerAccelerationType", QStringLiteral("HIDTrackpadAcceleration")},
-             {"HIDTrackpadAcceleration", fixedPoint(1)}, {"HIDPointerResolution", fixedPoint(400)}},
+             {"HIDTrackpadAcceleration", fixedPoint(1)},
+             {"HIDPointerResolution", fixedPoint(400)}},
             {{0x01, 0x01}, {0x0D, 0x05}}};
 }
 
-} // namespace SimDevices
+}  // namespace SimDevices
 
 // The device manager over the simulated platform, with a configuration of its own.
 struct DevicesFixture {
@@ -63,7 +71,8 @@ struct DevicesFixture {
 
     void setSchemes(const QString& schemesJson)
     {
-        auto parsed = parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemesJson), QStringLiteral("test"));
+        auto parsed =
+            parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemesJson), QStringLiteral("test"));
         configuration.setConfiguration(std::move(parsed).value());
     }
 
@@ -71,7 +80,8 @@ struct DevicesFixture {
     DevicePtr deviceOf(const std::shared_ptr<SimHidServiceClient>& sim) const
     {
         for (const DevicePtr& device : manager.devices())
-            if (&device->pointerDevice().client() == sim.get()) return device;
+            if (&device->pointerDevice().client() == sim.get())
+                return device;
         return nullptr;
     }
 

@@ -14,8 +14,10 @@ const char* kMouseCondition = R"({"device": {"vendorID": "0x046d", "productID": 
 // A scheme of the test mouse: `app` and `buttons` are JSON fragments or empty.
 QString mouseScheme(const QString& app = {}, const QString& buttons = {})
 {
-    QString condition = QString::fromLatin1(kMouseCondition).arg(app.isEmpty() ? QString() : QStringLiteral(", \"app\": \"%1\"").arg(app));
-    return QStringLiteral(R"({"if": %1%2})").arg(condition, buttons.isEmpty() ? QString() : QStringLiteral(", \"buttons\": %1").arg(buttons));
+    QString condition = QString::fromLatin1(kMouseCondition)
+                            .arg(app.isEmpty() ? QString() : QStringLiteral(", \"app\": \"%1\"").arg(app));
+    return QStringLiteral(R"({"if": %1%2})")
+        .arg(condition, buttons.isEmpty() ? QString() : QStringLiteral(", \"buttons\": %1").arg(buttons));
 }
 
 // What a scheme list looks like in short: per scheme, its app (or "-") and whether it holds the
@@ -25,13 +27,17 @@ QStringList outline(const QList<Scheme>& schemes)
     QStringList lines;
     for (const Scheme& scheme : schemes) {
         const auto& conditions = scheme.conditions();
-        QString line = conditions && conditions->size() == 1 && conditions->front().app ? *conditions->front().app
-                                                                                         : QStringLiteral("-");
-        if (conditions && conditions->size() == 1 && conditions->front().device
-            && !conditions->front().device->vendorID)
+        QString line = conditions && conditions->size() == 1 && conditions->front().app
+                           ? *conditions->front().app
+                           : QStringLiteral("-");
+        if (conditions && conditions->size() == 1 && conditions->front().device &&
+            !conditions->front().device->vendorID)
             line += QStringLiteral(" any mouse");
         const auto& mappings = scheme.buttons->mappings;
-        if (mappings) line += *mappings == DefaultMouseMappings::defaultMouseMappings() ? " +" : (mappings->isEmpty() ? " []" : " m");
+        if (mappings)
+            line += *mappings == DefaultMouseMappings::defaultMouseMappings()
+                        ? " +"
+                        : (mappings->isEmpty() ? " []" : " m");
         lines << line;
     }
     return lines;
@@ -59,8 +65,13 @@ TEST(SchemeState, ANewMouseGetsDefaultMappings)
     } cases[] = {
         {"no scheme", "[]", {"- +"}},
         {"app schemes only", QStringLiteral("[%1]").arg(mouseScheme("x")), {"- +", "x"}},
-        {"empty mappings", QStringLiteral("[%1]").arg(mouseScheme({}, R"({"mappings": [], "universalBackForward": true})")), {"- +"}},
-        {"own mappings kept", QStringLiteral("[%1]").arg(mouseScheme({}, R"({"mappings": [{"button": 2, "action": "missionControl"}]})")), {"- m"}},
+        {"empty mappings",
+         QStringLiteral("[%1]").arg(mouseScheme({}, R"({"mappings": [], "universalBackForward": true})")),
+         {"- +"}},
+        {"own mappings kept",
+         QStringLiteral("[%1]").arg(
+             mouseScheme({}, R"({"mappings": [{"button": 2, "action": "missionControl"}]})")),
+         {"- m"}},
     };
     for (const Case& c : cases) {
         DevicesFixture f;
@@ -86,14 +97,28 @@ TEST(SchemeState, SchemeForEditingOfADeviceWithAndWithoutAnApplication)
     } cases[] = {
         {"none yet, global", "[]", std::nullopt, {"- +"}, 0},
         {"none yet, app", "[]", QStringLiteral("y"), {"y"}, 0},
-        {"after the last of the device", QStringLiteral(R"([%1, %2, {"pointer": {}}])").arg(mouseScheme({}, R"({"mappings": []})"), mouseScheme("x")),
-         QStringLiteral("y"), {"- []", "x", "y", "-"}, 2},
-        {"global before the app ones", QStringLiteral("[%1, %2]").arg(mouseScheme("x"), mouseScheme("z")), std::nullopt,
-         {"- +", "x", "z"}, 0},
-        {"found is not created", QStringLiteral("[%1, %2]").arg(mouseScheme("x", R"({"mappings": []})"), mouseScheme("x")),
-         QStringLiteral("x"), {"x []", "x"}, 0},
-        {"two conditions are never the device's", QStringLiteral(R"([{"if": [{"device": {"vendorID": "0x046d", "productID": "0xc52b"}}, {"app": "q"}]}])"),
-         std::nullopt, {"-", "- +"}, 1},
+        {"after the last of the device",
+         QStringLiteral(R"([%1, %2, {"pointer": {}}])")
+             .arg(mouseScheme({}, R"({"mappings": []})"), mouseScheme("x")),
+         QStringLiteral("y"),
+         {"- []", "x", "y", "-"},
+         2},
+        {"global before the app ones",
+         QStringLiteral("[%1, %2]").arg(mouseScheme("x"), mouseScheme("z")),
+         std::nullopt,
+         {"- +", "x", "z"},
+         0},
+        {"found is not created",
+         QStringLiteral("[%1, %2]").arg(mouseScheme("x", R"({"mappings": []})"), mouseScheme("x")),
+         QStringLiteral("x"),
+         {"x []", "x"},
+         0},
+        {"two conditions are never the device's",
+         QStringLiteral(
+             R"([{"if": [{"device": {"vendorID": "0x046d", "productID": "0xc52b"}}, {"app": "q"}]}])"),
+         std::nullopt,
+         {"-", "- +"},
+         1},
     };
     for (const Case& c : cases) {
         SchemeFixture f;
@@ -146,4 +171,4 @@ TEST(SchemeState, WriteBackReplacesTheEditedScheme)
     EXPECT_FALSE(f.schemeState.mergedScheme(std::nullopt).pointer->speed.hasValue());
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,13 @@ TEST(Clamp, BringsValuesIntoTheClosedRange)
         double value;
         double expected;
     } cases[] = {
-        {-3.0, 0.0}, {0.0, 0.0}, {0.5, 0.5}, {20.0, 20.0}, {25.0, 20.0},
-        {-std::numeric_limits<double>::infinity(), 0.0}, {std::numeric_limits<double>::infinity(), 20.0},
+        {-3.0, 0.0},
+        {0.0, 0.0},
+        {0.5, 0.5},
+        {20.0, 20.0},
+        {25.0, 20.0},
+        {-std::numeric_limits<double>::infinity(), 0.0},
+        {std::numeric_limits<double>::infinity(), 20.0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(clamped(c.value, range), c.expected) << c.value;
@@ -39,4 +44,4 @@ TEST(Clamp, KeepsAValueInsideTheRangeAsItWasWritten)
     }
 }
 
-} // namespace
+}  // namespace

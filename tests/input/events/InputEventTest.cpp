@@ -19,9 +19,8 @@ TEST(EventFieldValues, ReadsEachKindAsTheOther)
         qint64 readAsInteger;
     };
     const Case cases[] = {
-        {2.9, 2},    {-2.9, -2}, {0.4, 0},   {-0.0, 0},
-        {std::nan(""), 0},       {1e300, max}, {-1e300, min},
-        {std::numeric_limits<double>::infinity(), max},
+        {2.9, 2},          {-2.9, -2},   {0.4, 0},      {-0.0, 0},
+        {std::nan(""), 0}, {1e300, max}, {-1e300, min}, {std::numeric_limits<double>::infinity(), max},
     };
     for (const Case& c : cases) {
         EventFieldValues values;
@@ -42,7 +41,8 @@ TEST(EventFieldValues, ReadsEachKindAsTheOther)
 // and the sim descriptions must land on exactly those numbers.
 TEST(InputEvent, NamedValuesLiveInTheirNumberedFields)
 {
-    InputEvent event = simEvent(SimKeyEvent{.keyCode = 7, .userData = 0x7E57, .sourcePid = 11, .targetPid = 22});
+    InputEvent event =
+        simEvent(SimKeyEvent{.keyCode = 7, .userData = 0x7E57, .sourcePid = 11, .targetPid = 22});
     EXPECT_EQ(event.integerField(9), 7);
     EXPECT_EQ(event.integerField(41), 11);
     EXPECT_EQ(event.integerField(40), 22);
@@ -88,12 +88,15 @@ TEST(EventFieldValues, EveryFieldReadsBackWhereverItIsKept)
     const int unknownCount = EventFieldValues::kInlineOverflow + 3;
     EventFieldValues forward;
     EventFieldValues backward;
-    for (int i = 0; i < unknownCount; ++i) forward.setIntegerValue(1000 + i, i);
+    for (int i = 0; i < unknownCount; ++i)
+        forward.setIntegerValue(1000 + i, i);
     forward.setDoubleValue(EventField::scrollPointDeltaAxis1, 1.5);
     backward.setDoubleValue(EventField::scrollPointDeltaAxis1, 1.5);
-    for (int i = unknownCount - 1; i >= 0; --i) backward.setIntegerValue(1000 + i, i);
+    for (int i = unknownCount - 1; i >= 0; --i)
+        backward.setIntegerValue(1000 + i, i);
     EXPECT_EQ(forward, backward);
-    for (int i = 0; i < unknownCount; ++i) EXPECT_EQ(forward.integerValue(1000 + i), i) << i;
+    for (int i = 0; i < unknownCount; ++i)
+        EXPECT_EQ(forward.integerValue(1000 + i), i) << i;
 
     forward.setDoubleValue(1000 + unknownCount - 1, 0.5);  // rewritten as the other kind
     EXPECT_FALSE(forward.holdsInteger(1000 + unknownCount - 1));

@@ -17,11 +17,20 @@ TEST(MadeEvents, LinesForPoints)
         double points;
         qint64 lines;
     } cases[] = {
-        {0, 0},   {0.4, 1},   {-0.4, -1}, {9.99, 1},  {10, 1},   {19.99, 1},
-        {20, 2},  {-33, -3},  {std::nan(""), 0},      {1e300, std::numeric_limits<qint64>::max()},
+        {0, 0},
+        {0.4, 1},
+        {-0.4, -1},
+        {9.99, 1},
+        {10, 1},
+        {19.99, 1},
+        {20, 2},
+        {-33, -3},
+        {std::nan(""), 0},
+        {1e300, std::numeric_limits<qint64>::max()},
         {-1e300, -std::numeric_limits<qint64>::max()},
     };
-    for (const auto& c : cases) EXPECT_EQ(scrollLinesForPoints(c.points), c.lines) << c.points;
+    for (const auto& c : cases)
+        EXPECT_EQ(scrollLinesForPoints(c.points), c.lines) << c.points;
 }
 
 TEST(MadeEvents, ScrollEventsFollowOneFillingRule)

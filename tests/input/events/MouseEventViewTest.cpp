@@ -24,8 +24,12 @@ TEST(MouseEventView, ButtonNumberByEventType)
         // The application event's number is preferred over the raw field.
         {"left down, converted", {.type = T::leftMouseDown, .button = 5, .applicationButtonNumber = 0}, 0},
         {"right up, converted", {.type = T::rightMouseUp, .button = 0, .applicationButtonNumber = 1}, 1},
-        {"other down, back button", {.type = T::otherMouseDown, .button = 3, .applicationButtonNumber = 3}, 3},
-        {"other dragged, converted", {.type = T::otherMouseDragged, .button = 2, .applicationButtonNumber = 4}, 4},
+        {"other down, back button",
+         {.type = T::otherMouseDown, .button = 3, .applicationButtonNumber = 3},
+         3},
+        {"other dragged, converted",
+         {.type = T::otherMouseDragged, .button = 2, .applicationButtonNumber = 4},
+         4},
         {"converted negative", {.type = T::otherMouseUp, .button = 2, .applicationButtonNumber = -1}, none},
         // Conversion failed: the button-number field answers.
         {"left down, field", {.type = T::leftMouseDown, .button = 0}, 0},

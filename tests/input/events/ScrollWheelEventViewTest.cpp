@@ -30,7 +30,10 @@ TEST(ScrollWheelEventView, DirectionsFollowTheEncodingOfTheDevice)
         {"wheel right", {.lineHorizontal = -1}, -1, 0},
         {"wheel ignores points", {.lineVertical = 0, .pointHorizontal = -4, .pointVertical = 5}, 0, 0},
         {"continuous up", {.continuous = true, .lineVertical = -3, .pointVertical = 0.5}, 0, 1},
-        {"continuous left and down", {.continuous = true, .pointHorizontal = 2, .pointVertical = -0.25}, 1, -1},
+        {"continuous left and down",
+         {.continuous = true, .pointHorizontal = 2, .pointVertical = -0.25},
+         1,
+         -1},
         {"continuous ignores lines", {.continuous = true, .lineHorizontal = 3, .lineVertical = 3}, 0, 0},
         {"continuous not a number", {.continuous = true, .pointHorizontal = nan, .pointVertical = nan}, 0, 0},
     };
@@ -76,16 +79,19 @@ TEST(ScrollWheelEventView, LineDeltasStayWholeAndNeverVanish)
         qint64 expected;
     };
     const Case cases[] = {
-        {1, 0.3, 1}, {1, 2.5, 3},  {-1, 0.3, -1}, {-1, 2.5, -3}, {3, 0.5, 2},
-        {2, 0.2, 1}, {4, 1.1, 4},  {0, 5.0, 0},   {5, 0.0, 0},   {5, -1.0, -5},
+        {1, 0.3, 1}, {1, 2.5, 3}, {-1, 0.3, -1}, {-1, 2.5, -3}, {3, 0.5, 2},
+        {2, 0.2, 1}, {4, 1.1, 4}, {0, 5.0, 0},   {5, 0.0, 0},   {5, -1.0, -5},
     };
     for (const Case& c : cases) {
-        InputEvent event = simEvent(SimScrollEvent{.lineVertical = c.lines, .pointVertical = double(c.lines) * 10});
+        InputEvent event =
+            simEvent(SimScrollEvent{.lineVertical = c.lines, .pointVertical = double(c.lines) * 10});
         ScrollWheelEventView(event).transform({1, 0}, {0, c.scale});
-        EXPECT_EQ(event.integerField(EventField::scrollDeltaAxis1), c.expected) << c.lines << " x " << c.scale;
+        EXPECT_EQ(event.integerField(EventField::scrollDeltaAxis1), c.expected)
+            << c.lines << " x " << c.scale;
         EXPECT_TRUE(event.fields().holdsInteger(EventField::scrollDeltaAxis1));
         // The other encodings are written exactly as computed.
-        EXPECT_DOUBLE_EQ(event.doubleField(EventField::scrollPointDeltaAxis1), double(c.lines) * 10 * c.scale);
+        EXPECT_DOUBLE_EQ(event.doubleField(EventField::scrollPointDeltaAxis1),
+                         double(c.lines) * 10 * c.scale);
     }
 }
 
@@ -98,10 +104,20 @@ TEST(ScrollWheelEventView, IntegralLineValueAtTheEdges)
         qint64 expected;
     };
     const Case cases[] = {
-        {0.0, 0}, {-0.0, 0}, {std::nan(""), 0}, {0.0001, 1}, {-0.0001, -1}, {1.5, 2}, {-1.5, -2},
-        {2.49, 2}, {1e300, max}, {-1e300, min}, {std::numeric_limits<double>::infinity(), max},
+        {0.0, 0},
+        {-0.0, 0},
+        {std::nan(""), 0},
+        {0.0001, 1},
+        {-0.0001, -1},
+        {1.5, 2},
+        {-1.5, -2},
+        {2.49, 2},
+        {1e300, max},
+        {-1e300, min},
+        {std::numeric_limits<double>::infinity(), max},
     };
-    for (const Case& c : cases) EXPECT_EQ(ScrollWheelEventView::integralLineValue(c.value), c.expected) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(ScrollWheelEventView::integralLineValue(c.value), c.expected) << c.value;
 }
 
 TEST(ScrollWheelEventView, AxisSwapMovesEveryEncoding)
@@ -173,9 +189,11 @@ TEST(ScrollWheelEventView, TraceShowsTheValueAsComputedOnlyWhenAsked)
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].category, QStringLiteral("ScrollWheelEventView"));
     EXPECT_EQ(entries[0].level, SystemLogLevel::Info);
-    EXPECT_TRUE(entries[0].message.startsWith(QStringLiteral("transform: oldValue="))) << entries[0].message.toStdString();
+    EXPECT_TRUE(entries[0].message.startsWith(QStringLiteral("transform: oldValue=")))
+        << entries[0].message.toStdString();
     // The logged new value is 0.3 lines, not the whole line that was written.
-    EXPECT_TRUE(entries[0].message.contains(QStringLiteral("newValue={h (line 0, fixedPt 0, point 0, hid 0), v (line 0.3,")))
+    EXPECT_TRUE(entries[0].message.contains(
+        QStringLiteral("newValue={h (line 0, fixedPt 0, point 0, hid 0), v (line 0.3,")))
         << entries[0].message.toStdString();
 }
 

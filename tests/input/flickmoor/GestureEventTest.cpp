@@ -21,11 +21,14 @@ struct Fields {
 Fields fieldsOf(const InputEvent& event)
 {
     const auto integer = [&](quint32 field) {
-        return event.fields().contains(field) ? std::optional<qint64>(event.integerField(field)) : std::nullopt;
+        return event.fields().contains(field) ? std::optional<qint64>(event.integerField(field))
+                                              : std::nullopt;
     };
     const double magnification = event.doubleField(GestureField::magnification);
-    return {event.flags, integer(GestureField::hidType), integer(GestureField::phase), integer(GestureField::swipeMask),
-            event.fields().contains(GestureField::magnification) ? std::optional<double>(magnification) : std::nullopt};
+    return {event.flags, integer(GestureField::hidType), integer(GestureField::phase),
+            integer(GestureField::swipeMask),
+            event.fields().contains(GestureField::magnification) ? std::optional<double>(magnification)
+                                                                 : std::nullopt};
 }
 
 struct FactoryCase {
@@ -37,9 +40,11 @@ struct FactoryCase {
 TEST(GestureEvent, FactoriesSetExactlyTheirFields)
 {
     const FactoryCase cases[] = {
-        {"swipe left: began with the mask, ended without", GestureEvent::swipe(SwipeMask::swipeLeft),
+        {"swipe left: began with the mask, ended without",
+         GestureEvent::swipe(SwipeMask::swipeLeft),
          {{0, 16, 1, 4, std::nullopt}, {0, 16, 4, std::nullopt, std::nullopt}}},
-        {"swipe right", GestureEvent::swipe(SwipeMask::swipeRight),
+        {"swipe right",
+         GestureEvent::swipe(SwipeMask::swipeRight),
          {{0, 16, 1, 8, std::nullopt}, {0, 16, 4, std::nullopt, std::nullopt}}},
         {"smart zoom", GestureEvent::smartZoom(), {{0, 22, std::nullopt, std::nullopt, std::nullopt}}},
         {"pinch step", GestureEvent::magnify(GesturePhase::changed, -0.2), {{0, 8, 2, std::nullopt, -0.2}}},
@@ -59,18 +64,26 @@ TEST(GestureEvent, RawValuesOfTheEnumerations)
 {
     EXPECT_EQ(gesturePhaseFromRawValue(128), GesturePhase::mayBegin);
     EXPECT_EQ(gesturePhaseFromRawValue(8), GesturePhase::cancelled);
-    for (quint8 unlisted : {3, 5, 16, 255}) EXPECT_EQ(gesturePhaseFromRawValue(unlisted), std::nullopt) << int(unlisted);
+    for (quint8 unlisted : {3, 5, 16, 255})
+        EXPECT_EQ(gesturePhaseFromRawValue(unlisted), std::nullopt) << int(unlisted);
     EXPECT_EQ(swipeMaskFromRawValue(1), SwipeMask::swipeUp);
     EXPECT_EQ(swipeMaskFromRawValue(128), SwipeMask::rotateCCW);
-    for (quint32 unlisted : {0u, 3u, 12u, 256u}) EXPECT_EQ(swipeMaskFromRawValue(unlisted), std::nullopt) << unlisted;
+    for (quint32 unlisted : {0u, 3u, 12u, 256u})
+        EXPECT_EQ(swipeMaskFromRawValue(unlisted), std::nullopt) << unlisted;
 }
 
 TEST(GestureEvent, PostSendsTheEventsInOrderWhereAsked)
 {
     class Recording final : public EventTaps {
     public:
-        std::unique_ptr<EventTapHandle> createTap(const EventTapSpec&, EventTapCallback) override { return nullptr; }
-        void post(EventTapLocation location, const InputEvent& event) override { posted.push_back({location, event}); }
+        std::unique_ptr<EventTapHandle> createTap(const EventTapSpec&, EventTapCallback) override
+        {
+            return nullptr;
+        }
+        void post(EventTapLocation location, const InputEvent& event) override
+        {
+            posted.push_back({location, event});
+        }
         bool post(EventTapProxy, const InputEvent&) override { return false; }
         std::vector<std::pair<EventTapLocation, InputEvent>> posted;
     } taps;

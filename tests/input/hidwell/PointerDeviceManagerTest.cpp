@@ -26,12 +26,14 @@ struct ManagerFixture {
 
     ManagerFixture()
     {
-        tokens.push_back(manager.observeDeviceAdded([this](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& d) {
-            notices.push_back(QStringLiteral("added ") + *d->product());
-        }));
-        tokens.push_back(manager.observeDeviceRemoved([this](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& d) {
-            notices.push_back(QStringLiteral("removed ") + *d->product());
-        }));
+        tokens.push_back(manager.observeDeviceAdded(
+            [this](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& d) {
+                notices.push_back(QStringLiteral("added ") + *d->product());
+            }));
+        tokens.push_back(manager.observeDeviceRemoved(
+            [this](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& d) {
+                notices.push_back(QStringLiteral("removed ") + *d->product());
+            }));
         tokens.push_back(manager.observeEventReceived(
             [this](PointerDeviceManager&, const std::shared_ptr<PointerDevice>& d, const HidEvent& e) {
                 notices.push_back(QStringLiteral("event %1 from %2").arg(e.type).arg(*d->product()));
@@ -77,7 +79,8 @@ TEST(PointerDeviceManager, EventsAndTheirSenders)
 
     const auto keyboard = f.system.connect(kKeyboard);
     f.system.sendEvent(keyboard, event);
-    EXPECT_EQ(f.notices, (std::vector<QString>{QStringLiteral("added Mouse"), QStringLiteral("event 6 from Mouse")}));
+    EXPECT_EQ(f.notices,
+              (std::vector<QString>{QStringLiteral("added Mouse"), QStringLiteral("event 6 from Mouse")}));
 
     f.manager.stop();
     EXPECT_EQ(f.manager.pointerDevice(event), nullptr) << "after stop";
@@ -87,11 +90,11 @@ TEST(PointerDeviceManager, PropertyObserversTakeEffectAtTheNextStart)
 {
     ManagerFixture f;
     std::vector<QString> calls;
-    ObservationToken before = f.manager.observePropertyChanged(QStringLiteral("HIDMouseAcceleration"),
-                                                               [&](PointerDeviceManager&) { calls.push_back("before"); });
+    ObservationToken before = f.manager.observePropertyChanged(
+        QStringLiteral("HIDMouseAcceleration"), [&](PointerDeviceManager&) { calls.push_back("before"); });
     f.manager.start();
-    ObservationToken after = f.manager.observePropertyChanged(QStringLiteral("HIDPointerResolution"),
-                                                              [&](PointerDeviceManager&) { calls.push_back("after"); });
+    ObservationToken after = f.manager.observePropertyChanged(
+        QStringLiteral("HIDPointerResolution"), [&](PointerDeviceManager&) { calls.push_back("after"); });
     f.system.changeProperty(QStringLiteral("HIDMouseAcceleration"));
     f.system.changeProperty(QStringLiteral("HIDPointerResolution"));
     f.system.changeProperty(QStringLiteral("HIDTrackpadAcceleration"));
@@ -120,4 +123,4 @@ TEST(PointerDeviceManager, FailuresLeaveItStoppedOrListLaterDevicesOnly)
     EXPECT_EQ(f.notices, std::vector<QString>{QStringLiteral("added Later")});
 }
 
-} // namespace
+}  // namespace

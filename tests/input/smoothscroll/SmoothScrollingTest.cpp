@@ -71,8 +71,10 @@ struct Glide {
         for (int i = 0; i < 1000; ++i) {
             tick();
             const SmoothScrollingEngine::State state = engine.state();
-            const double left = std::max(std::fabs(state.target.y - state.current.y), std::fabs(state.target.x - state.current.x));
-            if (state.hasCallback && state.inputEnded && left <= SmoothScrollingEngine::kDeadZone) return;
+            const double left = std::max(std::fabs(state.target.y - state.current.y),
+                                         std::fabs(state.target.x - state.current.x));
+            if (state.hasCallback && state.inputEnded && left <= SmoothScrollingEngine::kDeadZone)
+                return;
             pipeline.mainQueue.runAll();
         }
         ADD_FAILURE() << "the glide never finished";
@@ -108,7 +110,8 @@ TEST(SmoothScrolling, OneNotchGlidesToItsTargetInContinuousSteps)
     glide.frames(1);
     ASSERT_EQ(glide.delivered().size(), 1u) << "the first frame after the notch moves";
     const double perFrame = SmoothScrollingTransformer::engineDuration(2.5);
-    EXPECT_DOUBLE_EQ(glide.delivered()[0].doubleField(EventField::scrollPointDeltaAxis1), kNotchDistance * perFrame);
+    EXPECT_DOUBLE_EQ(glide.delivered()[0].doubleField(EventField::scrollPointDeltaAxis1),
+                     kNotchDistance * perFrame);
 
     glide.finish();
     EXPECT_NEAR(glide.posted().y, kNotchDistance, 1e-9);
@@ -166,7 +169,8 @@ TEST(SmoothScrolling, InputAgainstAGlideRestartsItsAxis)
         {"a vertical notch ends a horizontal glide", "[{}]", kNotchRight, kNotchUp, {kNotchDistance, 0}},
         {"the unsmoothed part of a diagonal event is lost",
          R"([{"scrolling": {"smooth": {"vertical": true, "horizontal": false}}}])",
-         {.lineHorizontal = 1, .lineVertical = 1, .pointHorizontal = 10, .pointVertical = 10}, kNotchUp,
+         {.lineHorizontal = 1, .lineVertical = 1, .pointHorizontal = 10, .pointVertical = 10},
+         kNotchUp,
          {2 * kNotchDistance, 0}},
     };
     for (const auto& c : cases) {
@@ -195,11 +199,19 @@ TEST(SmoothScrolling, WhatEachWheelEventAsksFor)
         SimScrollEvent scroll;
         Pair target;
     } cases[] = {
-        {"a small point delta asks for the minimum step", "[{}]", {.continuous = true, .pointVertical = 3}, {160, 0}},
+        {"a small point delta asks for the minimum step",
+         "[{}]",
+         {.continuous = true, .pointVertical = 3},
+         {160, 0}},
         {"a large one keeps its size", "[{}]", {.continuous = true, .pointVertical = -60}, {-240, 0}},
-        {"the fixed-point delta when there are no points", "[{}]", {.lineHorizontal = 1, .fixedHorizontal = 50}, {0, 200}},
+        {"the fixed-point delta when there are no points",
+         "[{}]",
+         {.lineHorizontal = 1, .fixedHorizontal = 50},
+         {0, 200}},
         {"the line delta when there is nothing else", "[{}]", {.lineVertical = 45}, {180, 0}},
-        {"the scheme's step and speed", R"([{"scrolling": {"smoothStep": 20, "smoothSpeed": 2}}])", kNotchUp,
+        {"the scheme's step and speed",
+         R"([{"scrolling": {"smoothStep": 20, "smoothSpeed": 2}}])",
+         kNotchUp,
          {40, 0}},
     };
     for (const auto& c : cases) {
@@ -216,12 +228,14 @@ TEST(SmoothScrolling, EventsItDoesNotSmoothPassUntouched)
         const char* schemes;
         SimScrollEvent scroll;
     } cases[] = {
-        {"a trackpad scroll with its scroll phase", "[{}]",
+        {"a trackpad scroll with its scroll phase",
+         "[{}]",
          {.continuous = true, .fixedVertical = 0.4, .pointVertical = 4, .scrollPhase = 2}},
-        {"a trackpad scroll in momentum", "[{}]",
+        {"a trackpad scroll in momentum",
+         "[{}]",
          {.continuous = true, .fixedHorizontal = -0.4, .pointHorizontal = -4, .momentumPhase = 3}},
-        {"an axis that is not smoothed", R"([{"scrolling": {"smooth": {"vertical": true, "horizontal": false}}}])",
-         kNotchRight},
+        {"an axis that is not smoothed",
+         R"([{"scrolling": {"smooth": {"vertical": true, "horizontal": false}}}])", kNotchRight},
     };
     for (const auto& c : cases) {
         Glide glide(c.schemes);
@@ -242,10 +256,12 @@ TEST(SmoothScrolling, WithoutAFrameClockTheWheelWorksUnsmoothed)
     ASSERT_EQ(passed.size(), 1u);
     EXPECT_EQ(passed[0], simEvent(kNotchUp));
 
-    const QList<SystemLogEntry> log = pipeline.sim.systemLog.recentEntries(EventPipelineHarness::kSubsystem, {});
+    const QList<SystemLogEntry> log =
+        pipeline.sim.systemLog.recentEntries(EventPipelineHarness::kSubsystem, {});
     const bool reported = std::any_of(log.begin(), log.end(), [](const SystemLogEntry& entry) {
-        return entry.category == QLatin1String(SmoothScrollingEngine::kLogCategory)
-               && entry.level == SystemLogLevel::Error && entry.message == QLatin1String("Failed to create DisplayLink");
+        return entry.category == QLatin1String(SmoothScrollingEngine::kLogCategory) &&
+               entry.level == SystemLogLevel::Error &&
+               entry.message == QLatin1String("Failed to create DisplayLink");
     });
     EXPECT_TRUE(reported);
 }
@@ -280,9 +296,15 @@ TEST(SmoothScrolling, AFinishedGlideHandsOnWhatIsLeftOnce)
 
 TEST(SmoothScrolling, AStepRewritesEveryDeltaOfItsSourceOnEitherPath)
 {
-    const SimScrollEvent source{.lineHorizontal = 2, .lineVertical = 3, .fixedHorizontal = 2, .fixedVertical = 3,
-                                .pointHorizontal = 20, .pointVertical = 30, .hid = QPointF(2, 3),
-                                .location = QPointF(40, 50), .targetPid = 77};
+    const SimScrollEvent source{.lineHorizontal = 2,
+                                .lineVertical = 3,
+                                .fixedHorizontal = 2,
+                                .fixedVertical = 3,
+                                .pointHorizontal = 20,
+                                .pointVertical = 30,
+                                .hid = QPointF(2, 3),
+                                .location = QPointF(40, 50),
+                                .targetPid = 77};
     InputEvent expected = simEvent(source);
     expected.setIntegerField(EventField::scrollIsContinuous, 1);
     expected.setIntegerField(EventField::scrollDeltaAxis1, 0);
@@ -301,13 +323,13 @@ TEST(SmoothScrolling, AStepRewritesEveryDeltaOfItsSourceOnEitherPath)
         Glide glide;
         // Any tapped event leaves the tap's proxy with the engine.
         glide.pipeline.run({makeKeyboardEvent(0, true)});
-        if (c.stopTap) glide.pipeline.tap.stop();
+        if (c.stopTap)
+            glide.pipeline.tap.stop();
         EXPECT_EQ(glide.engine.currentProxy().has_value(), !c.stopTap) << c.name;
 
         const std::size_t before = glide.delivered().size();
-        auto transformer = std::make_shared<SmoothScrollingTransformer>(SmoothScrollingSettings{},
-                                                                        glide.pipeline.smoothScrolling,
-                                                                        glide.pipeline.sim.eventTaps);
+        auto transformer = std::make_shared<SmoothScrollingTransformer>(
+            SmoothScrollingSettings{}, glide.pipeline.smoothScrolling, glide.pipeline.sim.eventTaps);
         transformer->postSmoothScrollStep(simEvent(source), 0.008, 12);
         EXPECT_EQ(glide.delivered().size(), before) << c.name << ": posted in a main-queue task of its own";
         glide.pipeline.mainQueue.runAll();

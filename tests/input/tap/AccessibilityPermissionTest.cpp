@@ -1,6 +1,6 @@
 #include "input/permission/AccessibilityPermission.h"
-#include "support/TempRoot.h"
 #include "platform/sim/SimPlatform.h"
+#include "support/TempRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ namespace {
 struct PermissionFixture {
     SimFixture fixture;
     SimPlatform& sim = *fixture.sim;
-    EventLog log{sim.systemLog, QStringLiteral("app"), QString::fromLatin1(AccessibilityPermission::kLogCategory)};
+    EventLog log{sim.systemLog, QStringLiteral("app"),
+                 QString::fromLatin1(AccessibilityPermission::kLogCategory)};
 
     QStringList lines() const
     {
@@ -30,8 +31,10 @@ TEST(AccessibilityPermission, PollAnnouncesEachChangeExactlyOnce)
     PermissionFixture f;
     AccessibilityPermission permission(f.sim.accessibility, f.sim.eventTaps, f.sim.scheduler, f.log);
     QStringList notices;
-    QObject::connect(&permission, &AccessibilityPermission::accessibilityPermissionGranted, [&] { notices << "granted"; });
-    QObject::connect(&permission, &AccessibilityPermission::accessibilityPermissionRevoked, [&] { notices << "revoked"; });
+    QObject::connect(&permission, &AccessibilityPermission::accessibilityPermissionGranted,
+                     [&] { notices << "granted"; });
+    QObject::connect(&permission, &AccessibilityPermission::accessibilityPermissionRevoked,
+                     [&] { notices << "revoked"; });
     EXPECT_TRUE(permission.isGranted());
 
     struct Tick {
@@ -41,9 +44,9 @@ TEST(AccessibilityPermission, PollAnnouncesEachChangeExactlyOnce)
         const char* notice;  // nullptr: none
     };
     const Tick ticks[] = {
-        {true, false, true, nullptr},       {false, false, false, "revoked"}, {false, false, false, nullptr},
+        {true, false, true, nullptr},   {false, false, false, "revoked"}, {false, false, false, nullptr},
         {true, true, false, nullptr},  // trusted, but no tap can be made: still not granted
-        {true, false, true, "granted"},     {true, false, true, nullptr},
+        {true, false, true, "granted"}, {true, false, true, nullptr},
     };
     for (const Tick& tick : ticks) {
         f.sim.accessibility.trusted = tick.trusted;
@@ -53,7 +56,8 @@ TEST(AccessibilityPermission, PollAnnouncesEachChangeExactlyOnce)
         EXPECT_EQ(permission.isGranted(), tick.granted);
         EXPECT_EQ(notices, tick.notice ? QStringList{tick.notice} : QStringList{});
     }
-    EXPECT_EQ(f.lines(), (QStringList{"Accessibility permission revoked", "Accessibility permission granted"}));
+    EXPECT_EQ(f.lines(),
+              (QStringList{"Accessibility permission revoked", "Accessibility permission granted"}));
     EXPECT_EQ(f.sim.eventTaps.installedTapCount(), 0) << "the probe tap never outlives the test";
 }
 
@@ -61,13 +65,13 @@ TEST(AccessibilityPermission, WaitRunsTheActionOnceWhenThePermissionArrives)
 {
     PermissionFixture f;
     int runs = 0;
-    AccessibilityPermission::waitForAccessibilityPermission(f.sim.accessibility, f.sim.eventTaps, f.sim.scheduler,
-                                                            f.log, [&] { ++runs; });
+    AccessibilityPermission::waitForAccessibilityPermission(f.sim.accessibility, f.sim.eventTaps,
+                                                            f.sim.scheduler, f.log, [&] { ++runs; });
     EXPECT_EQ(runs, 1) << "runs before returning when granted";
 
     f.sim.accessibility.trusted = false;
-    AccessibilityPermission::waitForAccessibilityPermission(f.sim.accessibility, f.sim.eventTaps, f.sim.scheduler,
-                                                            f.log, [&] { ++runs; });
+    AccessibilityPermission::waitForAccessibilityPermission(f.sim.accessibility, f.sim.eventTaps,
+                                                            f.sim.scheduler, f.log, [&] { ++runs; });
     f.sim.scheduler.advance(2s);
     EXPECT_EQ(runs, 1);
     f.sim.accessibility.trusted = true;

@@ -16,7 +16,10 @@ protected:
     ProbeChains probes;
     EventPipelineHarness pipeline{probes.factory()};
 
-    static InputEvent click(InputEventType type, qint64 button = 0) { return simEvent(SimMouseEvent{.type = type, .button = button}); }
+    static InputEvent click(InputEventType type, qint64 button = 0)
+    {
+        return simEvent(SimMouseEvent{.type = type, .button = button});
+    }
     static InputEvent marked(InputEvent event, quint32 field)
     {
         event.setIntegerField(field, 1);
@@ -40,7 +43,11 @@ TEST_F(EventTapTest, ChainAnswersAndOwnKeystrokesReachTheApplicationsAsTheyShoul
     };
     const Case cases[] = {
         {"plain press", click(InputEventType::leftMouseDown), true, InputEventType::leftMouseDown, 1},
-        {"swallowed press", marked(click(InputEventType::leftMouseDown), ProbeChains::kDropField), false, {}, 0},
+        {"swallowed press",
+         marked(click(InputEventType::leftMouseDown), ProbeChains::kDropField),
+         false,
+         {},
+         0},
         {"replaced press", marked(click(InputEventType::leftMouseDown), ProbeChains::kReplaceField), true,
          InputEventType::keyUp, 1},
         {"own keystroke that the chain would swallow", ownKeystroke, true, InputEventType::keyDown, 0},
@@ -50,7 +57,8 @@ TEST_F(EventTapTest, ChainAnswersAndOwnKeystrokesReachTheApplicationsAsTheyShoul
     for (const Case& c : cases) {
         const std::vector<InputEvent> arrived = pipeline.run({c.event});
         ASSERT_EQ(arrived.size(), c.reaches ? 1u : 0u) << c.name;
-        if (!c.reaches) continue;
+        if (!c.reaches)
+            continue;
         EXPECT_EQ(arrived[0].type, c.arrivesAs) << c.name;
         EXPECT_EQ(chainOf(arrived[0]), c.chain) << c.name;
     }
@@ -92,7 +100,8 @@ TEST_F(EventTapTest, TimeOutReEnablesTheTapOrStopsItWithoutPermission)
         };
         EventPipelineHarness* owner = nullptr;
         EventPipelineHarness harness{[&](const ChainSlot& slot) -> std::shared_ptr<EventTransformer> {
-            if (slot.kind != TransformerKind::keyboardShortcuts) return nullptr;
+            if (slot.kind != TransformerKind::keyboardShortcuts)
+                return nullptr;
             return std::make_shared<Slow>(owner, c.trustedAtNotice);
         }};
         owner = &harness;
@@ -107,8 +116,8 @@ TEST_F(EventTapTest, TimeOutReEnablesTheTapOrStopsItWithoutPermission)
             << c.name << ": the same tap is switched on again; only the probe is created";
         const auto lines = harness.sim.systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {});
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const SystemLogEntry& entry) {
-            return entry.category == QLatin1String("EventTap") && entry.level == SystemLogLevel::Error
-                   && entry.message == QLatin1String("EventTap disabled by timeout, re-enable it");
+            return entry.category == QLatin1String("EventTap") && entry.level == SystemLogLevel::Error &&
+                   entry.message == QLatin1String("EventTap disabled by timeout, re-enable it");
         })) << c.name;
     }
 }
@@ -143,7 +152,8 @@ TEST_F(EventTapTest, StartAndStopAreIdempotentAndStartNeedsThePermission)
     // Switched off by user input, the tap stays as the system left it and events pass.
     pipeline.run({click(InputEventType::leftMouseDown)});
     taps.disableByUserInput(*pipeline.tap.lastProxy());
-    const std::vector<InputEvent> arrived = pipeline.run({marked(click(InputEventType::leftMouseUp), ProbeChains::kDropField)});
+    const std::vector<InputEvent> arrived =
+        pipeline.run({marked(click(InputEventType::leftMouseUp), ProbeChains::kDropField)});
     EXPECT_EQ(arrived.size(), 1u);
     EXPECT_TRUE(pipeline.tap.isInstalled());
     EXPECT_FALSE(pipeline.tap.isEnabled());

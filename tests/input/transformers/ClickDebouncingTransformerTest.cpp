@@ -31,7 +31,8 @@ constexpr quint64 kStart = 5'000'000'000;  // the timeline starts 5 s after boot
 TEST(ClickDebouncingTransformer, Timelines)
 {
     const ClickDebouncingSettings left50{.button = 0, .timeoutSeconds = 0.05};
-    const ClickDebouncingSettings left50Reset{.button = 0, .timeoutSeconds = 0.05, .resetTimerOnMouseUp = true};
+    const ClickDebouncingSettings left50Reset{
+        .button = 0, .timeoutSeconds = 0.05, .resetTimerOnMouseUp = true};
     const Timeline timelines[] = {
         {"the first press passes; a bounce burst is dropped whole, counted from the dropped press",
          left50,
@@ -45,10 +46,14 @@ TEST(ClickDebouncingTransformer, Timelines)
           {130, Type::leftMouseUp, 0, true}}},
         {"an interval exactly equal to the timeout is a bounce",
          left50,
-         {{0, Type::leftMouseDown, 0, true}, {50, Type::leftMouseDown, 0, false}, {101, Type::leftMouseDown, 0, true}}},
+         {{0, Type::leftMouseDown, 0, true},
+          {50, Type::leftMouseDown, 0, false},
+          {101, Type::leftMouseDown, 0, true}}},
         {"without the reset a long hold counts from its press",
          left50,
-         {{0, Type::leftMouseDown, 0, true}, {300, Type::leftMouseUp, 0, true}, {340, Type::leftMouseDown, 0, true}}},
+         {{0, Type::leftMouseDown, 0, true},
+          {300, Type::leftMouseUp, 0, true},
+          {340, Type::leftMouseDown, 0, true}}},
         {"with the reset a release restarts the interval",
          left50Reset,
          {{0, Type::leftMouseDown, 0, true},
@@ -73,7 +78,9 @@ TEST(ClickDebouncingTransformer, Timelines)
           {60, Type::otherMouseDown, 3, true}}},
         {"the right button has its own event types",
          {.button = 1, .timeoutSeconds = 0.05},
-         {{0, Type::rightMouseDown, 1, true}, {20, Type::rightMouseDown, 1, false}, {25, Type::rightMouseUp, 1, false}}},
+         {{0, Type::rightMouseDown, 1, true},
+          {20, Type::rightMouseDown, 1, false},
+          {25, Type::rightMouseUp, 1, false}}},
         {"a release before any press passes",
          left50,
          {{0, Type::leftMouseUp, 0, true}, {10, Type::leftMouseDown, 0, true}}},
@@ -116,8 +123,8 @@ TEST(ClickDebouncingTransformer, StatesFollowTheTable)
         {{200, Type::leftMouseDown, 0, true}, State::waitForUp},
     };
     for (const auto& [step, state] : steps) {
-        InputEvent event = simEvent(
-            SimMouseEvent{.type = step.type, .timestamp = kStart + quint64(step.ms) * 1'000'000});
+        InputEvent event =
+            simEvent(SimMouseEvent{.type = step.type, .timestamp = kStart + quint64(step.ms) * 1'000'000});
         EventFacts facts = EventFacts::of(event);
         transformer.transform(event, facts);
         EXPECT_EQ(transformer.state(), state) << step.ms;

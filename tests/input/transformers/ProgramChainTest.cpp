@@ -43,11 +43,14 @@ TEST(ProgramChain, ZoomPostsTheKeySequenceInsteadOfTheScroll)
         quint16 zoomKey;
     };
     const Case cases[] = {
-        {"notch up zooms in", {.lineVertical = 1, .pointVertical = 10, .flags = command | shift},
+        {"notch up zooms in",
+         {.lineVertical = 1, .pointVertical = 10, .flags = command | shift},
          ModifierActionsTransformer::kKeypadPlusKeyCode},
-        {"notch down zooms out", {.lineVertical = -1, .pointVertical = -10, .flags = command},
+        {"notch down zooms out",
+         {.lineVertical = -1, .pointVertical = -10, .flags = command},
          ModifierActionsTransformer::kKeypadMinusKeyCode},
-        {"sideways right zooms out", {.lineHorizontal = -1, .flags = command},
+        {"sideways right zooms out",
+         {.lineHorizontal = -1, .flags = command},
          ModifierActionsTransformer::kKeypadMinusKeyCode},
     };
     for (const Case& c : cases) {
@@ -57,8 +60,9 @@ TEST(ProgramChain, ZoomPostsTheKeySequenceInsteadOfTheScroll)
             "command": {"type": "zoom"}, "shift": {"type": "changeSpeed", "scale": 2}}}}])"));
         const std::vector<InputEvent> delivered = pipeline.run({simEvent(c.scroll)});
         const std::vector<InputEvent> expected{
-            keyboard(ModifierActionsTransformer::kCommandKeyCode, true, 0), keyboard(c.zoomKey, true, command),
-            keyboard(c.zoomKey, false, command), keyboard(ModifierActionsTransformer::kCommandKeyCode, false, 0)};
+            keyboard(ModifierActionsTransformer::kCommandKeyCode, true, 0),
+            keyboard(c.zoomKey, true, command), keyboard(c.zoomKey, false, command),
+            keyboard(ModifierActionsTransformer::kCommandKeyCode, false, 0)};
         EXPECT_EQ(delivered, expected) << c.name;
     }
 }
@@ -74,7 +78,7 @@ TEST(ProgramChain, ShortcutsMatchOnTheFourModifiersExactly)
         {40, command | shift | nonCoalesced, Simple::missionControl},  // a stray low bit as recorded
         {40, command, Simple::launchpad},
         {40, command | shift, Simple::showDesktop},  // shadowed by the first: never runs
-        {0x82, command, Simple::smartZoom},           // beyond the key codes that can match
+        {0x82, command, Simple::smartZoom},          // beyond the key codes that can match
     });
     struct Case {
         const char* name;
@@ -82,9 +86,11 @@ TEST(ProgramChain, ShortcutsMatchOnTheFourModifiersExactly)
         std::optional<MappingAction> runs;
     };
     const Case cases[] = {
-        {"command shift with caps lock", keyboard(40, true, command | shift | capsLock), Simple::missionControl},
+        {"command shift with caps lock", keyboard(40, true, command | shift | capsLock),
+         Simple::missionControl},
         {"command alone", keyboard(40, true, command), Simple::launchpad},
-        {"fn and numeric pad are ignored", keyboard(40, true, command | function | numericPad), Simple::launchpad},
+        {"fn and numeric pad are ignored", keyboard(40, true, command | function | numericPad),
+         Simple::launchpad},
         {"an extra modifier does not match", keyboard(40, true, command | shift | option), std::nullopt},
         {"no modifiers", keyboard(40, true, 0), std::nullopt},
         {"another key", keyboard(41, true, command), std::nullopt},
@@ -96,7 +102,8 @@ TEST(ProgramChain, ShortcutsMatchOnTheFourModifiersExactly)
         runner.ran.clear();
         const std::vector<InputEvent> delivered = pipeline.run({c.key});
         EXPECT_EQ(delivered.size(), c.runs ? 0u : 1u) << c.name;
-        EXPECT_EQ(runner.ran, c.runs ? std::vector<MappingAction>{*c.runs} : std::vector<MappingAction>{}) << c.name;
+        EXPECT_EQ(runner.ran, c.runs ? std::vector<MappingAction>{*c.runs} : std::vector<MappingAction>{})
+            << c.name;
     }
 }
 
@@ -120,8 +127,8 @@ TEST(ProgramChain, WithoutARunnerAMatchIsLoggedAndTheKeyPasses)
     EXPECT_EQ(pipeline.run({press}), std::vector<InputEvent>{press});
     const auto lines = pipeline.sim.systemLog.recentEntries(EventPipelineHarness::kSubsystem, {});
     const bool logged = std::any_of(lines.begin(), lines.end(), [](const SystemLogEntry& line) {
-        return line.category == QLatin1String(KeyboardShortcutsTransformer::kLogCategory)
-               && line.message.contains(QStringLiteral("unavailable"));
+        return line.category == QLatin1String(KeyboardShortcutsTransformer::kLogCategory) &&
+               line.message.contains(QStringLiteral("unavailable"));
     });
     EXPECT_TRUE(logged);
 }
@@ -145,12 +152,16 @@ InputEvent other(InputEventType type, qint64 button, qint32 target)
     return simEvent(SimMouseEvent{.type = type, .button = button, .targetPid = target});
 }
 
-std::vector<InputEvent> swipe(SwipeMask direction) { return GestureEvent::swipe(direction).events(); }
+std::vector<InputEvent> swipe(SwipeMask direction)
+{
+    return GestureEvent::swipe(direction).events();
+}
 
 std::vector<InputEvent> joined(std::initializer_list<std::vector<InputEvent>> parts)
 {
     std::vector<InputEvent> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
@@ -165,20 +176,35 @@ TEST(ProgramChain, SideButtonsBecomeSwipesInListedApplications)
     const InputEvent editorDown = other(T::otherMouseDown, 3, kEditor);
     const InputEvent editorUp = other(T::otherMouseUp, 3, kEditor);
     const SwipeCase cases[] = {
-        {"back: a left swipe, neither half of the click, the drag passes", "true",
-         {backDown, backDrag, backUp}, joined({swipe(SwipeMask::swipeLeft), {backDrag}})},
+        {"back: a left swipe, neither half of the click, the drag passes",
+         "true",
+         {backDown, backDrag, backUp},
+         joined({swipe(SwipeMask::swipeLeft), {backDrag}})},
         {"forward: a right swipe", "true", {forwardDown, forwardUp}, swipe(SwipeMask::swipeRight)},
         {"an application not listed gets the click", "true", {editorDown, editorUp}, {editorDown, editorUp}},
-        {"a process without an identifier gets the click", "true",
-         {other(T::otherMouseDown, 3, kNoIdentifier)}, {other(T::otherMouseDown, 3, kNoIdentifier)}},
-        {"no target process: the click passes", "true", {other(T::otherMouseDown, 3, 0)},
+        {"a process without an identifier gets the click",
+         "true",
+         {other(T::otherMouseDown, 3, kNoIdentifier)},
+         {other(T::otherMouseDown, 3, kNoIdentifier)}},
+        {"no target process: the click passes",
+         "true",
+         {other(T::otherMouseDown, 3, 0)},
          {other(T::otherMouseDown, 3, 0)}},
-        {"back only: forward passes", "\"backOnly\"", {forwardDown, forwardUp, backDown},
+        {"back only: forward passes",
+         "\"backOnly\"",
+         {forwardDown, forwardUp, backDown},
          joined({{forwardDown, forwardUp}, swipe(SwipeMask::swipeLeft)})},
-        {"forward only: back passes", "\"forwardOnly\"", {backDown, forwardDown}, joined({{backDown}, swipe(SwipeMask::swipeRight)})},
-        {"a release judged by its own target", "true", {backDown, editorUp},
+        {"forward only: back passes",
+         "\"forwardOnly\"",
+         {backDown, forwardDown},
+         joined({{backDown}, swipe(SwipeMask::swipeRight)})},
+        {"a release judged by its own target",
+         "true",
+         {backDown, editorUp},
          joined({swipe(SwipeMask::swipeLeft), {editorUp}})},
-        {"the middle button is never converted", "true", {other(T::otherMouseDown, 2, kBrowser)},
+        {"the middle button is never converted",
+         "true",
+         {other(T::otherMouseDown, 2, kBrowser)},
          {other(T::otherMouseDown, 2, kBrowser)}},
     };
     for (const SwipeCase& c : cases) {
@@ -186,7 +212,8 @@ TEST(ProgramChain, SideButtonsBecomeSwipesInListedApplications)
         pipeline.processes.processes[kBrowser] = {QStringLiteral("firefox-esr")};
         pipeline.processes.processes[kEditor] = {QStringLiteral("org.gnome.TextEditor")};
         pipeline.processes.processes[kNoIdentifier] = {std::nullopt};
-        pipeline.setSchemes(QStringLiteral(R"([{"buttons": {"universalBackForward": %1}}])").arg(QLatin1String(c.setting)));
+        pipeline.setSchemes(
+            QStringLiteral(R"([{"buttons": {"universalBackForward": %1}}])").arg(QLatin1String(c.setting)));
         EXPECT_EQ(pipeline.run(c.events), c.delivered) << c.name;
     }
 }
@@ -211,14 +238,18 @@ TEST(UniversalBackForward, PatternsEndingInAStarMatchByPrefix)
         bool matches;
     };
     const Case cases[] = {
-        {"pcmanfm", "pcmanfm*", true},          {"pcmanfm-qt", "pcmanfm*", true},
-        {"pcman", "pcmanfm*", false},           {"opera", "opera", true},
-        {"opera-beta", "opera", false},         {"firefox", "org.mozilla.firefox", false},
+        {"pcmanfm", "pcmanfm*", true},
+        {"pcmanfm-qt", "pcmanfm*", true},
+        {"pcman", "pcmanfm*", false},
+        {"opera", "opera", true},
+        {"opera-beta", "opera", false},
+        {"firefox", "org.mozilla.firefox", false},
         {"org.mozilla.firefox", "org.mozilla.firefox", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(matchesApplicationPattern(QString::fromLatin1(c.identifier), QString::fromLatin1(c.pattern)),
-                  c.matches)
+        EXPECT_EQ(
+            matchesApplicationPattern(QString::fromLatin1(c.identifier), QString::fromLatin1(c.pattern)),
+            c.matches)
             << c.identifier << " / " << c.pattern;
     }
 }

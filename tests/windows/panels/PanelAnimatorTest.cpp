@@ -6,9 +6,16 @@
 
 using namespace std::chrono_literals;
 
-TEST(AnimationCurve, StartsAtZeroAndRestsAtOneAfterItsLength) {
+TEST(AnimationCurve, StartsAtZeroAndRestsAtOneAfterItsLength)
+{
     // A spring settles within a little more than its response.
-    const struct { const char* name; AnimationCurve curve; double minLength; double maxLength; double half; } cases[] = {
+    const struct {
+        const char* name;
+        AnimationCurve curve;
+        double minLength;
+        double maxLength;
+        double half;
+    } cases[] = {
         {"ease-out", AnimationCurve::easeOut(0.18), 0.18, 0.18, 0.09},
         {"ease-in-out", AnimationCurve::easeInOut(0.28), 0.28, 0.28, 0.14},
         {"appear spring", AnimationCurve::spring(0.32, 0.72), 0.32, 0.7, 0.1},
@@ -26,7 +33,8 @@ TEST(AnimationCurve, StartsAtZeroAndRestsAtOneAfterItsLength) {
     EXPECT_GT(AnimationCurve::easeOut(1).progress(0.5), 0.6);
 }
 
-TEST(PanelAnimator, ANewAnimationOfAValueTakesOverFromWhereItIs) {
+TEST(PanelAnimator, ANewAnimationOfAValueTakesOverFromWhereItIs)
+{
     VirtualScheduler scheduler;
     PanelAnimator animator(scheduler);
     double value = 0;

@@ -10,7 +10,8 @@
 using Group = PanelWindow::Group;
 
 // A window of `group` with a made-up title and frame; minimized windows are in their group.
-inline PanelWindow windowIn(Group group, int n = 0) {
+inline PanelWindow windowIn(Group group, int n = 0)
+{
     PanelWindow w;
     w.id = quint64(100 + n);
     w.title = QStringLiteral("Window %1").arg(n);
@@ -21,38 +22,45 @@ inline PanelWindow windowIn(Group group, int n = 0) {
     return w;
 }
 
-inline QList<PanelWindow> windowsIn(std::initializer_list<Group> groups) {
+inline QList<PanelWindow> windowsIn(std::initializer_list<Group> groups)
+{
     QList<PanelWindow> out;
-    for (Group g : groups) out.append(windowIn(g, int(out.size())));
+    for (Group g : groups)
+        out.append(windowIn(g, int(out.size())));
     return out;
 }
 
 // A flat picture of one colour with a darker band on top, so that stretching shows.
-inline QImage pictureOf(QColor color, QSize size = {800, 500}) {
+inline QImage pictureOf(QColor color, QSize size = {800, 500})
+{
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
     for (int y = 0; y < size.height() / 12; ++y)
-        for (int x = 0; x < size.width(); ++x) image.setPixelColor(x, y, color.darker(160));
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, color.darker(160));
     return image;
 }
 
 // A small round icon of one colour.
-inline QImage iconOf(QColor color) {
+inline QImage iconOf(QColor color)
+{
     QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            if ((x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) < 30 * 30) image.setPixelColor(x, y, color);
+            if ((x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) < 30 * 30)
+                image.setPixelColor(x, y, color);
     return image;
 }
 
 #include "base/VirtualScheduler.h"
 #include "platform/screens/Screens.h"
-#include "windows/panels/WindowPictureLoader.h"
 #include "platform/screens/sim/SimScreens.h"
+#include "windows/panels/WindowPictureLoader.h"
 
 // One 1440 × 900 screen with a 25-point bar along its top.
-inline SimScreens oneScreen() {
+inline SimScreens oneScreen()
+{
     SimScreens screens;
     screens.list = {{QRectF(0, 0, 1440, 900), 1, true, QRectF(0, 25, 1440, 875)}};
     return screens;
@@ -66,7 +74,8 @@ public:
         Deliver deliver;
     };
 
-    void load(QList<std::pair<int, PanelWindow>> windows, Deliver deliver) override {
+    void load(QList<std::pair<int, PanelWindow>> windows, Deliver deliver) override
+    {
         requests.append({std::move(windows), std::move(deliver)});
     }
 

@@ -1,9 +1,9 @@
 #include "windows/panels/WindowBrowserOverlayWindow.h"
 #include "windows/panels/WindowStackSelectorWindow.h"
 
+#include "platform/screens/sim/SimScreens.h"
 #include "windows/panels/PanelFixtures.h"
 #include "windows/panels/PanelPainting.h"
-#include "platform/screens/sim/SimScreens.h"
 
 #include <QDir>
 #include <QLinearGradient>
@@ -15,11 +15,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QColor palette[] = {QColor(70, 130, 180), QColor(200, 120, 60), QColor(90, 160, 90), QColor(170, 80, 150),
-                          QColor(190, 180, 70), QColor(80, 170, 170)};
+const QColor palette[] = {QColor(70, 130, 180), QColor(200, 120, 60), QColor(90, 160, 90),
+                          QColor(170, 80, 150), QColor(190, 180, 70), QColor(80, 170, 170)};
 
 // Draws the panel's window over a plain desktop picture and saves it for a person to look at.
-QImage renderOverDesktop(OverlayPanel& panel, const QString& name) {
+QImage renderOverDesktop(OverlayPanel& panel, const QString& name)
+{
     QImage image(panel.frame().size().toSize(), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&image);
@@ -34,16 +35,19 @@ QImage renderOverDesktop(OverlayPanel& panel, const QString& name) {
     return image;
 }
 
-bool near(QColor a, QColor b, int tolerance = 24) {
+bool near(QColor a, QColor b, int tolerance = 24)
+{
     return std::abs(a.red() - b.red()) < tolerance && std::abs(a.green() - b.green()) < tolerance &&
            std::abs(a.blue() - b.blue()) < tolerance;
 }
 
-QList<StackSelectorRow> deckRows(int count) {
+QList<StackSelectorRow> deckRows(int count)
+{
     QList<StackSelectorRow> rows;
     for (int i = 0; i < count; ++i) {
         const QColor c = palette[i % 6];
-        rows.append({iconOf(c.lighter(130)), QStringLiteral("Application number %1").arg(i + 1), pictureOf(c)});
+        rows.append(
+            {iconOf(c.lighter(130)), QStringLiteral("Application number %1").arg(i + 1), pictureOf(c)});
     }
     rows[1].name.clear();
     return rows;
@@ -57,19 +61,23 @@ struct Panels {
 
 }  // namespace
 
-TEST(PanelRendering, DeckOfFiveWithTheLastRowSelected) {
+TEST(PanelRendering, DeckOfFiveWithTheLastRowSelected)
+{
     Panels p;
     WindowStackSelectorWindow panel(p.scheduler, p.screens);
     panel.show(deckRows(5), 4, {720, 450});
     p.scheduler.advance(1s);
     const QImage image = renderOverDesktop(panel, QStringLiteral("stack-selector-deck"));
     // The selected card lies on top, framed in the accent colour.
-    const QPointF centre = panel.frame().center() + QPointF(panel.viewModel().contentOffsetX(), panel.viewModel().contentOffsetY());
-    EXPECT_TRUE(near(image.pixelColor((centre + QPointF(-276 + 2, 0)).toPoint()), PanelPainting::accentColor()));
+    const QPointF centre = panel.frame().center() +
+                           QPointF(panel.viewModel().contentOffsetX(), panel.viewModel().contentOffsetY());
+    EXPECT_TRUE(
+        near(image.pixelColor((centre + QPointF(-276 + 2, 0)).toPoint()), PanelPainting::accentColor()));
     EXPECT_TRUE(near(image.pixelColor(centre.toPoint()), palette[4]));
 }
 
-TEST(PanelRendering, DeckHalfwayThroughADismissal) {
+TEST(PanelRendering, DeckHalfwayThroughADismissal)
+{
     Panels p;
     WindowStackSelectorWindow panel(p.scheduler, p.screens);
     panel.show(deckRows(4), 1, {720, 450});
@@ -82,27 +90,33 @@ TEST(PanelRendering, DeckHalfwayThroughADismissal) {
     EXPECT_LT(panel.viewModel().dismissOpacity(), 1);
 }
 
-TEST(PanelRendering, StripWithMinimizedCurrentAndOtherDesktopGroups) {
+TEST(PanelRendering, StripWithMinimizedCurrentAndOtherDesktopGroups)
+{
     Panels p;
     WindowBrowserOverlayWindow panel(p.scheduler, p.screens, p.pictures);
     QList<PanelWindow> entries = windowsIn({Group::Minimized, Group::Minimized, Group::CurrentDesktop,
                                             Group::CurrentDesktop, Group::OtherDesktop});
-    for (int i = 0; i < entries.size(); ++i) entries[i].ownerIcon = iconOf(palette[i]);
+    for (int i = 0; i < entries.size(); ++i)
+        entries[i].ownerIcon = iconOf(palette[i]);
     entries[1].title.clear();
     entries[4].ownerIcon = QImage();  // its application has quit
     panel.show(entries, 2, {720, 450});
     for (const auto& [index, window] : p.pictures.requests[0].windows) {
-        if (index != 4) p.pictures.requests[0].deliver(index, pictureOf(palette[index], {900, 560}));
+        if (index != 4)
+            p.pictures.requests[0].deliver(index, pictureOf(palette[index], {900, 560}));
     }
     p.scheduler.advance(1s);
     const QImage image = renderOverDesktop(panel, QStringLiteral("window-browser-groups"));
     // The dot between the minimized and the current-desktop groups.
-    const double rowLeft = panel.frame().center().x() + panel.viewModel().contentOffsetX() - panel.viewModel().cardsWidth() / 2;
-    const QPoint dot(int(rowLeft + 180 * 2 + 10 + 19), int(panel.frame().center().y() + panel.viewModel().contentOffsetY()));
+    const double rowLeft =
+        panel.frame().center().x() + panel.viewModel().contentOffsetX() - panel.viewModel().cardsWidth() / 2;
+    const QPoint dot(int(rowLeft + 180 * 2 + 10 + 19),
+                     int(panel.frame().center().y() + panel.viewModel().contentOffsetY()));
     EXPECT_GT(image.pixelColor(dot).lightness(), 110);
 }
 
-TEST(PanelRendering, TwelveCardsOverflowTheStrip) {
+TEST(PanelRendering, TwelveCardsOverflowTheStrip)
+{
     Panels p;
     p.screens.list[0] = {QRectF(0, 0, 1280, 800), 1, true, QRectF(0, 25, 1280, 775)};
     WindowBrowserOverlayWindow panel(p.scheduler, p.screens, p.pictures);
@@ -112,21 +126,25 @@ TEST(PanelRendering, TwelveCardsOverflowTheStrip) {
         entries.last().ownerIcon = iconOf(palette[i % 6]);
     }
     panel.show(entries, 5, {640, 600});
-    for (int i = 0; i < 12; i += 2) p.pictures.requests[0].deliver(i, pictureOf(palette[i % 6]));
+    for (int i = 0; i < 12; i += 2)
+        p.pictures.requests[0].deliver(i, pictureOf(palette[i % 6]));
     p.scheduler.advance(1s);
     EXPECT_EQ(panel.viewModel().stripWidth(), 1200);
     renderOverDesktop(panel, QStringLiteral("window-browser-overflow"));
 }
 
-TEST(PanelRendering, ANewSelectionComesOnTopAtOnceAndSpringsIntoPlace) {
+TEST(PanelRendering, ANewSelectionComesOnTopAtOnceAndSpringsIntoPlace)
+{
     Panels p;
     WindowStackSelectorWindow panel(p.scheduler, p.screens);
     // Warm pictures, so that only the frame is blue.
     QList<StackSelectorRow> rows = deckRows(3);
-    for (int i = 0; i < 3; ++i) rows[i].windowImage = pictureOf(palette[i + 1]);
+    for (int i = 0; i < 3; ++i)
+        rows[i].windowImage = pictureOf(palette[i + 1]);
     panel.show(rows, 0, {720, 450});
     p.scheduler.advance(1s);
-    const QPointF centre = panel.frame().center() + QPointF(panel.viewModel().contentOffsetX(), panel.viewModel().contentOffsetY());
+    const QPointF centre = panel.frame().center() +
+                           QPointF(panel.viewModel().contentOffsetX(), panel.viewModel().contentOffsetY());
     // The top edge of the accent frame, looked for down a column inside the cards.
     const auto selectedTop = [&] {
         QImage image(panel.frame().size().toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -135,7 +153,8 @@ TEST(PanelRendering, ANewSelectionComesOnTopAtOnceAndSpringsIntoPlace) {
         const int x = int(centre.x() - 200);
         for (int y = 0; y < image.height(); ++y) {
             // The card fading in from further back lets a little of what is below show through.
-            if (near(image.pixelColor(x, y), PanelPainting::accentColor(), 48)) return y - centre.y();
+            if (near(image.pixelColor(x, y), PanelPainting::accentColor(), 48))
+                return y - centre.y();
         }
         return -1.0;
     };

@@ -1,8 +1,8 @@
 #include "windows/panels/WindowBrowserOverlayWindow.h"
 
+#include "platform/screens/sim/SimScreens.h"
 #include "windows/panels/PanelFixtures.h"
 #include "windows/panels/WindowBrowserOverlayView.h"
-#include "platform/screens/sim/SimScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,18 @@ struct OverlayFixture {
     WindowBrowserOverlayViewModel& model = panel.viewModel();
 };
 
-const QList<PanelWindow> threeCards = windowsIn({Group::Minimized, Group::CurrentDesktop, Group::CurrentDesktop});
+const QList<PanelWindow> threeCards =
+    windowsIn({Group::Minimized, Group::CurrentDesktop, Group::CurrentDesktop});
 
 }  // namespace
 
-TEST(WindowBrowserOverlayWindow, ShowSizesAndPlacesTheStripAndAppears) {
+TEST(WindowBrowserOverlayWindow, ShowSizesAndPlacesTheStripAndAppears)
+{
     OverlayFixture f;
     f.screens.list[0].visibleFrame = QRectF(0, 25, 800, 875);
-    f.panel.show(windowsIn({Group::Minimized, Group::CurrentDesktop, Group::CurrentDesktop, Group::OtherDesktop}), 1,
-                 {100, 30});
+    f.panel.show(
+        windowsIn({Group::Minimized, Group::CurrentDesktop, Group::CurrentDesktop, Group::OtherDesktop}), 1,
+        {100, 30});
     EXPECT_TRUE(f.panel.isVisible());
     EXPECT_EQ(f.model.stripWidth(), 720);
     EXPECT_EQ(f.model.contentOffsetX(), 360 - 720);
@@ -37,50 +40,68 @@ TEST(WindowBrowserOverlayWindow, ShowSizesAndPlacesTheStripAndAppears) {
     EXPECT_EQ(f.model.appearOpacity(), 1);
 }
 
-TEST(WindowBrowserOverlayWindow, PicturesAreAskedForWindowsOnScreenAndStoredForTheirShowingOnly) {
+TEST(WindowBrowserOverlayWindow, PicturesAreAskedForWindowsOnScreenAndStoredForTheirShowingOnly)
+{
     OverlayFixture f;
     f.panel.show(threeCards, 1, {720, 450});
     ASSERT_EQ(f.pictures.requests.size(), 1);
     QList<int> asked;
-    for (const auto& [index, window] : f.pictures.requests[0].windows) asked.append(index);
+    for (const auto& [index, window] : f.pictures.requests[0].windows)
+        asked.append(index);
     EXPECT_EQ(asked, (QList<int>{1, 2}));
 
     const auto first = f.pictures.requests[0].deliver;
     first(1, pictureOf(Qt::red));
-    first(2, QImage());              // nothing pictured
-    first(3, pictureOf(Qt::red));   // outside the entries
+    first(2, QImage());            // nothing pictured
+    first(3, pictureOf(Qt::red));  // outside the entries
     EXPECT_EQ(f.model.thumbnails().keys(), QList<int>{1});
 
     f.panel.show(windowsIn({Group::CurrentDesktop, Group::CurrentDesktop}), 0, {720, 450});
     EXPECT_TRUE(f.model.thumbnails().isEmpty());
-    first(0, pictureOf(Qt::red));   // late, from the last showing
+    first(0, pictureOf(Qt::red));  // late, from the last showing
     EXPECT_TRUE(f.model.thumbnails().isEmpty());
     f.pictures.requests[1].deliver(0, pictureOf(Qt::green));
     EXPECT_EQ(f.model.thumbnails().keys(), QList<int>{0});
 }
 
-TEST(WindowBrowserOverlayWindow, OnlyIndexesInsideTheEntriesCanBeSelected) {
+TEST(WindowBrowserOverlayWindow, OnlyIndexesInsideTheEntriesCanBeSelected)
+{
     OverlayFixture f;
     f.panel.show(threeCards, 1, {720, 450});
-    const struct { int index; int selected; } cases[] = {{-1, 1}, {3, 1}, {2, 2}, {0, 0}};
+    const struct {
+        int index;
+        int selected;
+    } cases[] = {{-1, 1}, {3, 1}, {2, 2}, {0, 0}};
     for (const auto& c : cases) {
         f.panel.setSelectedIndex(c.index);
         EXPECT_EQ(f.model.selectedIndex(), c.selected) << c.index;
     }
 }
 
-TEST(WindowBrowserOverlayWindow, NearestCardCountsFromTheRowCentredOnTheStrip) {
+TEST(WindowBrowserOverlayWindow, NearestCardCountsFromTheRowCentredOnTheStrip)
+{
     OverlayFixture f;
     EXPECT_EQ(f.panel.nearestCardIndex(100), std::nullopt);
     f.screens.list = {{QRectF(1440, 0, 1280, 1024), 1, true}};
     f.panel.show(threeCards, 0, {2000, 500});
     const double rowLeft = 2000 - 294;
-    const struct { double x; int card; } cases[] = {{rowLeft + 200, 1}, {rowLeft + 199, 0}, {rowLeft + 600, 2}};
-    for (const auto& c : cases) EXPECT_EQ(f.panel.nearestCardIndex(c.x), c.card) << c.x - rowLeft;
+    const struct {
+        double x;
+        int card;
+    } cases[] = {{rowLeft + 200, 1}, {rowLeft + 199, 0}, {rowLeft + 600, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(f.panel.nearestCardIndex(c.x), c.card) << c.x - rowLeft;
 }
 
-TEST(WindowBrowserOverlayWindow, DismissFliesOntoAFrameOrFadesWithoutOne) {
-    const struct { const char* name; std::optional<QRectF> target; int hideMs; double offsetX; double scale; } cases[] = {
+TEST(WindowBrowserOverlayWindow, DismissFliesOntoAFrameOrFadesWithoutOne)
+{
+    const struct {
+        const char* name;
+        std::optional<QRectF> target;
+        int hideMs;
+        double offsetX;
+        double scale;
+    } cases[] = {
         {"window frame", QRectF(500, 300, 360, 230), 260, 680 - (720 + 14), 2},
         {"no frame", std::nullopt, 180, 0, 1},
         {"one point wide", QRectF(500, 300, 1, 230), 180, 0, 1},
@@ -101,9 +122,17 @@ TEST(WindowBrowserOverlayWindow, DismissFliesOntoAFrameOrFadesWithoutOne) {
     }
 }
 
-TEST(WindowBrowserOverlayView, CardTitleFallsBackToTheOwnerThenToWindow) {
-    const struct { QString title; QString owner; QString shown; } cases[] = {
-        {"Report", "Writer", "Report"}, {"", "Writer", "Writer"}, {"", "", "Window"}, {"   ", "Writer", "   "},
+TEST(WindowBrowserOverlayView, CardTitleFallsBackToTheOwnerThenToWindow)
+{
+    const struct {
+        QString title;
+        QString owner;
+        QString shown;
+    } cases[] = {
+        {"Report", "Writer", "Report"},
+        {"", "Writer", "Writer"},
+        {"", "", "Window"},
+        {"   ", "Writer", "   "},
     };
     for (const auto& c : cases) {
         PanelWindow w;

@@ -1,7 +1,7 @@
 #include "windows/panels/WindowStackSelectorWindow.h"
 
-#include "windows/panels/PanelFixtures.h"
 #include "platform/screens/sim/SimScreens.h"
+#include "windows/panels/PanelFixtures.h"
 
 #include <QCoreApplication>
 
@@ -13,9 +13,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QList<StackSelectorRow> rows(int count) {
+QList<StackSelectorRow> rows(int count)
+{
     QList<StackSelectorRow> out;
-    for (int i = 0; i < count; ++i) out.append({QImage(), QStringLiteral("App %1").arg(i), QImage()});
+    for (int i = 0; i < count; ++i)
+        out.append({QImage(), QStringLiteral("App %1").arg(i), QImage()});
     return out;
 }
 
@@ -28,7 +30,8 @@ struct SelectorFixture {
 
 }  // namespace
 
-TEST(WindowStackSelectorWindow, ShowPlacesTheDeckInsideTheVisibleFrameAndGrowsItIn) {
+TEST(WindowStackSelectorWindow, ShowPlacesTheDeckInsideTheVisibleFrameAndGrowsItIn)
+{
     SelectorFixture f;
     f.panel.show(rows(3), 1, {1340, 400});
     EXPECT_TRUE(f.panel.isVisible());
@@ -49,7 +52,8 @@ TEST(WindowStackSelectorWindow, ShowPlacesTheDeckInsideTheVisibleFrameAndGrowsIt
     EXPECT_EQ(f.scheduler.pendingCount(), 0u);
 }
 
-TEST(WindowStackSelectorWindow, WithoutScreensShowOnlyUpdatesTheViewModel) {
+TEST(WindowStackSelectorWindow, WithoutScreensShowOnlyUpdatesTheViewModel)
+{
     SelectorFixture f;
     f.screens.list.clear();
     f.panel.show(rows(4), 3, {10, 10});
@@ -58,7 +62,8 @@ TEST(WindowStackSelectorWindow, WithoutScreensShowOnlyUpdatesTheViewModel) {
     EXPECT_EQ(f.model.selectedIndex(), 3);
 }
 
-TEST(WindowStackSelectorWindow, DismissFliesTheSelectedCardOntoTheTargetAndHides) {
+TEST(WindowStackSelectorWindow, DismissFliesTheSelectedCardOntoTheTargetAndHides)
+{
     SelectorFixture f;
     f.panel.show(rows(3), 1, {720, 450});
     f.scheduler.advance(1s);
@@ -78,7 +83,8 @@ TEST(WindowStackSelectorWindow, DismissFliesTheSelectedCardOntoTheTargetAndHides
     EXPECT_EQ(f.model.dismissOpacity(), 0);
 }
 
-TEST(WindowStackSelectorWindow, AShowingAfterADismissalIsNotCutShortByIt) {
+TEST(WindowStackSelectorWindow, AShowingAfterADismissalIsNotCutShortByIt)
+{
     SelectorFixture f;
     f.panel.show(rows(3), 1, {720, 450});
     f.scheduler.advance(1s);
@@ -94,7 +100,8 @@ TEST(WindowStackSelectorWindow, AShowingAfterADismissalIsNotCutShortByIt) {
     EXPECT_EQ(f.model.appearOpacity(), 1);
 }
 
-TEST(WindowStackSelectorWindow, DismissingAHiddenPanelHidesAtOnce) {
+TEST(WindowStackSelectorWindow, DismissingAHiddenPanelHidesAtOnce)
+{
     SelectorFixture f;
     f.panel.dismiss(QRectF(0, 0, 300, 200));
     EXPECT_FALSE(f.panel.isVisible());
@@ -102,12 +109,20 @@ TEST(WindowStackSelectorWindow, DismissingAHiddenPanelHidesAtOnce) {
     EXPECT_EQ(f.model.dismissScaleX(), 1);
 }
 
-TEST(WindowStackSelectorWindow, RowPicturesLandOnlyOnTheirOwnShowingAndRow) {
+TEST(WindowStackSelectorWindow, RowPicturesLandOnlyOnTheirOwnShowingAndRow)
+{
     SelectorFixture f;
     const quint64 first = f.panel.show(rows(3), 1, {720, 450});
     const quint64 second = f.panel.show(rows(3), 2, {720, 450});
     f.panel.updateRowImage(second, 0, pictureOf(Qt::red));
-    const struct { const char* name; quint64 showing; int index; QImage image; bool row0; bool row2; } cases[] = {
+    const struct {
+        const char* name;
+        quint64 showing;
+        int index;
+        QImage image;
+        bool row0;
+        bool row2;
+    } cases[] = {
         {"earlier showing", first, 2, pictureOf(Qt::blue), true, false},
         {"index -1", second, -1, pictureOf(Qt::blue), true, false},
         {"index = count", second, 3, pictureOf(Qt::blue), true, false},
@@ -122,7 +137,8 @@ TEST(WindowStackSelectorWindow, RowPicturesLandOnlyOnTheirOwnShowingAndRow) {
     }
 }
 
-TEST(WindowStackSelectorWindow, HideFromAnotherThreadTakesEffectOnTheMainQueue) {
+TEST(WindowStackSelectorWindow, HideFromAnotherThreadTakesEffectOnTheMainQueue)
+{
     SelectorFixture f;
     f.panel.show(rows(2), 0, {720, 450});
     std::thread([&] { f.panel.hide(); }).join();

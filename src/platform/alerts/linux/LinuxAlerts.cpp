@@ -5,9 +5,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-std::unique_ptr<QMessageBox> LinuxAlerts::makeBox(const AlertRequest& alert) {
+std::unique_ptr<QMessageBox> LinuxAlerts::makeBox(const AlertRequest& alert)
+{
     auto box = std::make_unique<QMessageBox>();
-    box->setIcon(alert.style == AlertStyle::critical      ? QMessageBox::Critical
+    box->setIcon(alert.style == AlertStyle::critical        ? QMessageBox::Critical
                  : alert.style == AlertStyle::informational ? QMessageBox::Information
                                                             : QMessageBox::Warning);
     box->setWindowTitle(QApplication::applicationName());
@@ -15,15 +16,19 @@ std::unique_ptr<QMessageBox> LinuxAlerts::makeBox(const AlertRequest& alert) {
     box->setInformativeText(alert.text);
     for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
         // The first button is the default; the second answers Escape, as the desktop expects.
-        QPushButton* button = box->addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
-        if (i == 0) box->setDefaultButton(button);
-        if (i == 1) box->setEscapeButton(button);
+        QPushButton* button =
+            box->addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        if (i == 0)
+            box->setDefaultButton(button);
+        if (i == 1)
+            box->setEscapeButton(button);
     }
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     return box;
 }
 
-int LinuxAlerts::runModal(const AlertRequest& alert) {
+int LinuxAlerts::runModal(const AlertRequest& alert)
+{
     const std::unique_ptr<QMessageBox> box = makeBox(alert);
     const QList<QAbstractButton*> buttons = box->buttons();
     box->show();

@@ -2,9 +2,9 @@
 #include "platform/process/linux/SignalContext.h"
 
 #include "base/SignalStack.h"
+#include "platform/paths/Paths.h"
 #include "json/JsonValue.h"
 #include "json/JsonWriter.h"
-#include "platform/paths/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +46,10 @@ std::size_t g_imageCount = 0;
 std::atomic<bool> g_entered{false};
 std::atomic<bool> g_installed{false};
 
-bool copyText(char* target, std::size_t capacity, const QByteArray& text) {
-    if (std::size_t(text.size()) + 1 > capacity) return false;
+bool copyText(char* target, std::size_t capacity, const QByteArray& text)
+{
+    if (std::size_t(text.size()) + 1 > capacity)
+        return false;
     std::memcpy(target, text.constData(), std::size_t(text.size()));
     target[text.size()] = '\0';
     return true;
@@ -60,23 +62,30 @@ public:
     explicit Writer(int fd) : m_fd(fd) {}
     ~Writer() { flush(); }
 
-    void put(const char* text) {
-        while (*text) putChar(*text++);
+    void put(const char* text)
+    {
+        while (*text)
+            putChar(*text++);
     }
-    void putChar(char c) {
-        if (m_used == sizeof m_buffer) flush();
+    void putChar(char c)
+    {
+        if (m_used == sizeof m_buffer)
+            flush();
         m_buffer[m_used++] = c;
     }
-    void putUnsigned(uint64_t value, int minDigits = 1) {
+    void putUnsigned(uint64_t value, int minDigits = 1)
+    {
         char digits[24];
         int n = 0;
         do {
             digits[n++] = char('0' + value % 10);
             value /= 10;
         } while (value != 0 || n < minDigits);
-        while (n > 0) putChar(digits[--n]);
+        while (n > 0)
+            putChar(digits[--n]);
     }
-    void putSigned(int64_t value) {
+    void putSigned(int64_t value)
+    {
         if (value < 0) {
             putChar('-');
             putUnsigned(uint64_t(-(value + 1)) + 1);
@@ -84,13 +93,16 @@ public:
             putUnsigned(uint64_t(value));
         }
     }
-    void putHex(uint64_t value) {
+    void putHex(uint64_t value)
+    {
         static const char hex[] = "0123456789abcdef";
         put("0x");
-        for (int shift = 60; shift >= 0; shift -= 4) putChar(hex[(value >> shift) & 0xF]);
+        for (int shift = 60; shift >= 0; shift -= 4)
+            putChar(hex[(value >> shift) & 0xF]);
     }
     // A text from outside (a thread name) as the inside of a JSON string: ASCII only.
-    void putJsonText(const char* text) {
+    void putJsonText(const char* text)
+    {
         for (; *text; ++text) {
             const unsigned char c = static_cast<unsigned char>(*text);
             if (c == '"' || c == '\\') {
@@ -103,12 +115,15 @@ public:
             }
         }
     }
-    void flush() {
+    void flush()
+    {
         std::size_t done = 0;
         while (done < m_used) {
             const ssize_t n = ::write(m_fd, m_buffer + done, m_used - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
             done += std::size_t(n);
         }
         m_used = 0;
@@ -126,7 +141,8 @@ struct Civil {
 };
 
 // UTC calendar fields from seconds since 1970, without the C library's time zone code.
-Civil civilFromEpoch(int64_t seconds) {
+Civil civilFromEpoch(int64_t seconds)
+{
     int64_t days = seconds / 86400;
     int64_t rest = seconds % 86400;
     if (rest < 0) {
@@ -145,65 +161,103 @@ Civil civilFromEpoch(int64_t seconds) {
     return {year, month, day, unsigned(rest / 3600), unsigned(rest % 3600 / 60), unsigned(rest % 60)};
 }
 
-const char* signalName(int sig) {
+const char* signalName(int sig)
+{
     switch (sig) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGILL: return "SIGILL";
-    case SIGFPE: return "SIGFPE";
-    case SIGABRT: return "SIGABRT";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGILL:
+        return "SIGILL";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGABRT:
+        return "SIGABRT";
     }
     return "SIG?";
 }
 
-const char* signalText(int sig) {
+const char* signalText(int sig)
+{
     switch (sig) {
-    case SIGSEGV: return "Segmentation fault";
-    case SIGBUS: return "Bus error";
-    case SIGILL: return "Illegal instruction";
-    case SIGFPE: return "Floating point exception";
-    case SIGABRT: return "Aborted";
+    case SIGSEGV:
+        return "Segmentation fault";
+    case SIGBUS:
+        return "Bus error";
+    case SIGILL:
+        return "Illegal instruction";
+    case SIGFPE:
+        return "Floating point exception";
+    case SIGABRT:
+        return "Aborted";
     }
     return "Fatal signal";
 }
 
 // The kind of fault as the kernel gives it in si_code.
-const char* codeName(int sig, int code) {
+const char* codeName(int sig, int code)
+{
     switch (code) {
-    case SI_USER: return "SI_USER";
-    case SI_TKILL: return "SI_TKILL";
-    case SI_QUEUE: return "SI_QUEUE";
+    case SI_USER:
+        return "SI_USER";
+    case SI_TKILL:
+        return "SI_TKILL";
+    case SI_QUEUE:
+        return "SI_QUEUE";
     }
     if (sig == SIGSEGV) {
-        if (code == SEGV_MAPERR) return "SEGV_MAPERR";
-        if (code == SEGV_ACCERR) return "SEGV_ACCERR";
+        if (code == SEGV_MAPERR)
+            return "SEGV_MAPERR";
+        if (code == SEGV_ACCERR)
+            return "SEGV_ACCERR";
     } else if (sig == SIGBUS) {
-        if (code == BUS_ADRALN) return "BUS_ADRALN";
-        if (code == BUS_ADRERR) return "BUS_ADRERR";
-        if (code == BUS_OBJERR) return "BUS_OBJERR";
+        if (code == BUS_ADRALN)
+            return "BUS_ADRALN";
+        if (code == BUS_ADRERR)
+            return "BUS_ADRERR";
+        if (code == BUS_OBJERR)
+            return "BUS_OBJERR";
     } else if (sig == SIGILL) {
-        if (code == ILL_ILLOPC) return "ILL_ILLOPC";
-        if (code == ILL_ILLOPN) return "ILL_ILLOPN";
-        if (code == ILL_ILLADR) return "ILL_ILLADR";
-        if (code == ILL_ILLTRP) return "ILL_ILLTRP";
-        if (code == ILL_PRVOPC) return "ILL_PRVOPC";
-        if (code == ILL_PRVREG) return "ILL_PRVREG";
-        if (code == ILL_COPROC) return "ILL_COPROC";
-        if (code == ILL_BADSTK) return "ILL_BADSTK";
+        if (code == ILL_ILLOPC)
+            return "ILL_ILLOPC";
+        if (code == ILL_ILLOPN)
+            return "ILL_ILLOPN";
+        if (code == ILL_ILLADR)
+            return "ILL_ILLADR";
+        if (code == ILL_ILLTRP)
+            return "ILL_ILLTRP";
+        if (code == ILL_PRVOPC)
+            return "ILL_PRVOPC";
+        if (code == ILL_PRVREG)
+            return "ILL_PRVREG";
+        if (code == ILL_COPROC)
+            return "ILL_COPROC";
+        if (code == ILL_BADSTK)
+            return "ILL_BADSTK";
     } else if (sig == SIGFPE) {
-        if (code == FPE_INTDIV) return "FPE_INTDIV";
-        if (code == FPE_INTOVF) return "FPE_INTOVF";
-        if (code == FPE_FLTDIV) return "FPE_FLTDIV";
-        if (code == FPE_FLTOVF) return "FPE_FLTOVF";
-        if (code == FPE_FLTUND) return "FPE_FLTUND";
-        if (code == FPE_FLTRES) return "FPE_FLTRES";
-        if (code == FPE_FLTINV) return "FPE_FLTINV";
-        if (code == FPE_FLTSUB) return "FPE_FLTSUB";
+        if (code == FPE_INTDIV)
+            return "FPE_INTDIV";
+        if (code == FPE_INTOVF)
+            return "FPE_INTOVF";
+        if (code == FPE_FLTDIV)
+            return "FPE_FLTDIV";
+        if (code == FPE_FLTOVF)
+            return "FPE_FLTOVF";
+        if (code == FPE_FLTUND)
+            return "FPE_FLTUND";
+        if (code == FPE_FLTRES)
+            return "FPE_FLTRES";
+        if (code == FPE_FLTINV)
+            return "FPE_FLTINV";
+        if (code == FPE_FLTSUB)
+            return "FPE_FLTSUB";
     }
     return "SI_KERNEL";
 }
 
-int openReport(int64_t now) {
+int openReport(int64_t now)
+{
     char path[kTextMax + 64];
     std::size_t n = std::strlen(g_pathPrefix);
     std::memcpy(path, g_pathPrefix, n);
@@ -218,12 +272,18 @@ int openReport(int64_t now) {
             tmp[k++] = char('0' + value % 10);
             value /= 10;
         } while (value != 0 || k < width);
-        while (k > 0) stamp[s++] = tmp[--k];
+        while (k > 0)
+            stamp[s++] = tmp[--k];
     };
-    digits(uint64_t(c.year), 4); stamp[s++] = '-';
-    digits(c.month, 2); stamp[s++] = '-';
-    digits(c.day, 2); stamp[s++] = '-';
-    digits(c.hour, 2); digits(c.minute, 2); digits(c.second, 2);
+    digits(uint64_t(c.year), 4);
+    stamp[s++] = '-';
+    digits(c.month, 2);
+    stamp[s++] = '-';
+    digits(c.day, 2);
+    stamp[s++] = '-';
+    digits(c.hour, 2);
+    digits(c.minute, 2);
+    digits(c.second, 2);
     std::memcpy(path + n, stamp, s);
     n += s;
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -234,26 +294,35 @@ int openReport(int64_t now) {
         }
         std::memcpy(path + m, ".ips", 5);
         const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
     return -1;
 }
 
-void writeReport(int sig, siginfo_t* info, void* context) {
+void writeReport(int sig, siginfo_t* info, void* context)
+{
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     const int fd = openReport(int64_t(now.tv_sec));
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     Writer out(fd);
 
     const Civil c = civilFromEpoch(int64_t(now.tv_sec));
     out.put(g_headerPrefix);
-    out.putUnsigned(uint64_t(c.year), 4); out.putChar('-');
-    out.putUnsigned(c.month, 2); out.putChar('-');
-    out.putUnsigned(c.day, 2); out.putChar(' ');
-    out.putUnsigned(c.hour, 2); out.putChar(':');
-    out.putUnsigned(c.minute, 2); out.putChar(':');
-    out.putUnsigned(c.second, 2); out.putChar('.');
+    out.putUnsigned(uint64_t(c.year), 4);
+    out.putChar('-');
+    out.putUnsigned(c.month, 2);
+    out.putChar('-');
+    out.putUnsigned(c.day, 2);
+    out.putChar(' ');
+    out.putUnsigned(c.hour, 2);
+    out.putChar(':');
+    out.putUnsigned(c.minute, 2);
+    out.putChar(':');
+    out.putUnsigned(c.second, 2);
+    out.putChar('.');
     out.putUnsigned(uint64_t(now.tv_nsec / 10'000'000), 2);
     out.put(" +0000\"}\n");
     // Written at once: should anything below fault, the header alone still announces the crash.
@@ -302,7 +371,8 @@ void writeReport(int sig, siginfo_t* info, void* context) {
     }
     for (int i = first; i < count; ++i) {
         const uintptr_t address = uintptr_t(frames[i]);
-        if (i > first) out.putChar(',');
+        if (i > first)
+            out.putChar(',');
         out.put("{");
         bool found = false;
         for (std::size_t k = 0; k < g_imageCount; ++k) {
@@ -328,10 +398,12 @@ void writeReport(int sig, siginfo_t* info, void* context) {
     ::close(fd);
 }
 
-void onFatalSignal(int sig, siginfo_t* info, void* context) {
+void onFatalSignal(int sig, siginfo_t* info, void* context)
+{
     // A fault inside the handler, or a second thread crashing meanwhile, goes straight to the
     // default action.
-    if (!g_entered.exchange(true)) writeReport(sig, info, context);
+    if (!g_entered.exchange(true))
+        writeReport(sig, info, context);
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -341,17 +413,21 @@ void onFatalSignal(int sig, siginfo_t* info, void* context) {
     raise(sig);
 }
 
-int collectImage(dl_phdr_info* info, size_t, void* data) {
+int collectImage(dl_phdr_info* info, size_t, void* data)
+{
     auto* names = static_cast<QStringList*>(data);
-    if (g_imageCount >= kMaxImages) return 1;
+    if (g_imageCount >= kMaxImages)
+        return 1;
     uintptr_t low = UINTPTR_MAX, high = 0;
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const auto& segment = info->dlpi_phdr[i];
-        if (segment.p_type != PT_LOAD) continue;
+        if (segment.p_type != PT_LOAD)
+            continue;
         low = std::min<uintptr_t>(low, info->dlpi_addr + segment.p_vaddr);
         high = std::max<uintptr_t>(high, info->dlpi_addr + segment.p_vaddr + segment.p_memsz);
     }
-    if (high == 0) return 0;
+    if (high == 0)
+        return 0;
     g_images[g_imageCount++] = {uintptr_t(info->dlpi_addr), low, high};
     const QString path = QString::fromLocal8Bit(info->dlpi_name ? info->dlpi_name : "");
     names->append(path.isEmpty() ? QString() : path.section(QLatin1Char('/'), -1));
@@ -360,14 +436,17 @@ int collectImage(dl_phdr_info* info, size_t, void* data) {
 
 }  // namespace
 
-Status LinuxCrashReports::installFatalSignalHandler(const CrashReportIdentity& identity) {
-    if (g_installed.exchange(true)) return Status::success();
+Status LinuxCrashReports::installFatalSignalHandler(const CrashReportIdentity& identity)
+{
+    if (g_installed.exchange(true))
+        return Status::success();
     const QString reports = folder();
     if (!QDir().mkpath(reports)) {
         g_installed = false;
         return Status::failure(QStringLiteral("Cannot create %1").arg(reports));
     }
-    const QByteArray prefix = QFile::encodeName(reports + QLatin1Char('/') + identity.processName + QLatin1Char('-'));
+    const QByteArray prefix =
+        QFile::encodeName(reports + QLatin1Char('/') + identity.processName + QLatin1Char('-'));
 
     JsonObject header{
         {"app_name", JsonValue(identity.processName)},
@@ -387,11 +466,13 @@ Status LinuxCrashReports::installFatalSignalHandler(const CrashReportIdentity& i
     dl_iterate_phdr(collectImage, &names);
     JsonArray images;
     for (const QString& name : names) {
-        images.push_back(JsonValue(JsonObject{{"name", JsonValue(name.isEmpty() ? identity.processName : name)}}));
+        images.push_back(
+            JsonValue(JsonObject{{"name", JsonValue(name.isEmpty() ? identity.processName : name)}}));
     }
     const QByteArray imagesText = "\"usedImages\":" + JsonWriter::write(JsonValue(images));
 
-    if (!copyText(g_pathPrefix, sizeof g_pathPrefix, prefix) || !copyText(g_headerPrefix, sizeof g_headerPrefix, headerText) ||
+    if (!copyText(g_pathPrefix, sizeof g_pathPrefix, prefix) ||
+        !copyText(g_headerPrefix, sizeof g_headerPrefix, headerText) ||
         !copyText(g_imagesJson, sizeof g_imagesJson, imagesText)) {
         g_installed = false;
         return Status::failure(QStringLiteral("The crash report texts do not fit"));

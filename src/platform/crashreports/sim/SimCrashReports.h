@@ -9,7 +9,8 @@ class SimCrashReports final : public CrashReports {
 public:
     explicit SimCrashReports(const Paths& paths) : m_paths(paths) {}
     QString folder() const override { return crashReportsFolder(m_paths); }
-    Status installFatalSignalHandler(const CrashReportIdentity& identity) override {
+    Status installFatalSignalHandler(const CrashReportIdentity& identity) override
+    {
         installed = identity;
         return Status::success();
     }

@@ -40,12 +40,12 @@ struct ShellCall {
 };
 
 constexpr ShellCall kShellCalls[] = {
-    {"GNOME", DesktopAction::overview, "org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", nullptr, nullptr,
-     "OverviewActive"},
+    {"GNOME", DesktopAction::overview, "org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", nullptr,
+     nullptr, "OverviewActive"},
     {"GNOME", DesktopAction::applicationGrid, "org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell",
      "ShowApplications", nullptr, nullptr},
-    {"KDE", DesktopAction::overview, "org.kde.kglobalaccel", "/component/kwin", "org.kde.kglobalaccel.Component",
-     "invokeShortcut", "Overview", nullptr},
+    {"KDE", DesktopAction::overview, "org.kde.kglobalaccel", "/component/kwin",
+     "org.kde.kglobalaccel.Component", "invokeShortcut", "Overview", nullptr},
     {"KDE", DesktopAction::applicationWindows, "org.kde.kglobalaccel", "/component/kwin",
      "org.kde.kglobalaccel.Component", "invokeShortcut", "ExposeClass", nullptr},
     {"KDE", DesktopAction::applicationGrid, "org.kde.plasmashell", "/PlasmaShell", "org.kde.PlasmaShell",
@@ -54,7 +54,8 @@ constexpr ShellCall kShellCalls[] = {
 
 // A request to the window manager about the root window. The event names the root window
 // itself: a window manager ignores a root request whose window field is empty.
-void sendRootRequest(xcb_ewmh_connection_t& ewmh, xcb_atom_t type, uint32_t value) {
+void sendRootRequest(xcb_ewmh_connection_t& ewmh, xcb_atom_t type, uint32_t value)
+{
     const xcb_window_t root = ewmh.screens[0]->root;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -69,7 +70,8 @@ void sendRootRequest(xcb_ewmh_connection_t& ewmh, xcb_atom_t type, uint32_t valu
     xcb_flush(ewmh.connection);
 }
 
-Status unavailable(DesktopAction action, const QString& why) {
+Status unavailable(DesktopAction action, const QString& why)
+{
     return Status::failure(QStringLiteral("%1 is not available: %2").arg(desktopActionName(action), why));
 }
 
@@ -82,18 +84,21 @@ struct LinuxDesktopActions::X11 {
 };
 
 LinuxDesktopActions::LinuxDesktopActions(ConnectionSource source, QString desktop)
-    : m_source(std::move(source)), m_desktop(std::move(desktop)) {}
+    : m_source(std::move(source)), m_desktop(std::move(desktop))
+{}
 
 LinuxDesktopActions::~LinuxDesktopActions() = default;
 
-LinuxDesktopActions::X11* LinuxDesktopActions::x11() {
+LinuxDesktopActions::X11* LinuxDesktopActions::x11()
+{
     if (!m_tried) {
         m_tried = true;
         xcb_connection_t* connection = m_source ? m_source() : nullptr;
         if (connection && !xcb_connection_has_error(connection)) {
             auto state = std::make_unique<X11>();
             state->connection = connection;
-            if (xcb_ewmh_init_atoms_replies(&state->ewmh, xcb_ewmh_init_atoms(connection, &state->ewmh), nullptr)) {
+            if (xcb_ewmh_init_atoms_replies(&state->ewmh, xcb_ewmh_init_atoms(connection, &state->ewmh),
+                                            nullptr)) {
                 m_x11 = std::move(state);
             }
         }
@@ -101,65 +106,83 @@ LinuxDesktopActions::X11* LinuxDesktopActions::x11() {
     return m_x11.get();
 }
 
-Status LinuxDesktopActions::perform(DesktopAction action) {
+Status LinuxDesktopActions::perform(DesktopAction action)
+{
     for (const Route& route : kRoutes) {
-        if (route.action != action) continue;
-        if (route.mechanism == Mechanism::desktopShell) return callDesktopShell(action);
-        if (action == DesktopAction::showDesktop) return toggleShowingDesktop();
+        if (route.action != action)
+            continue;
+        if (route.mechanism == Mechanism::desktopShell)
+            return callDesktopShell(action);
+        if (action == DesktopAction::showDesktop)
+            return toggleShowingDesktop();
         return switchDesktop(action == DesktopAction::desktopLeft ? -1 : +1);
     }
     return unavailable(action, QStringLiteral("unknown function"));
 }
 
-Status LinuxDesktopActions::switchDesktop(int step) {
+Status LinuxDesktopActions::switchDesktop(int step)
+{
     const DesktopAction action = step < 0 ? DesktopAction::desktopLeft : DesktopAction::desktopRight;
     X11* x = x11();
-    if (!x) return unavailable(action, QStringLiteral("no X11 display"));
+    if (!x)
+        return unavailable(action, QStringLiteral("no X11 display"));
     uint32_t current = 0;
     uint32_t count = 0;
-    if (!xcb_ewmh_get_current_desktop_reply(&x->ewmh, xcb_ewmh_get_current_desktop(&x->ewmh, 0), &current, nullptr) ||
+    if (!xcb_ewmh_get_current_desktop_reply(&x->ewmh, xcb_ewmh_get_current_desktop(&x->ewmh, 0), &current,
+                                            nullptr) ||
         !xcb_ewmh_get_number_of_desktops_reply(&x->ewmh, xcb_ewmh_get_number_of_desktops(&x->ewmh, 0), &count,
                                                nullptr)) {
         return unavailable(action, QStringLiteral("the window manager names no desktops"));
     }
     const qint64 target = qint64(current) + step;
-    if (target < 0 || target >= qint64(count)) return {};
+    if (target < 0 || target >= qint64(count))
+        return {};
     sendRootRequest(x->ewmh, x->ewmh._NET_CURRENT_DESKTOP, uint32_t(target));
     return {};
 }
 
-Status LinuxDesktopActions::toggleShowingDesktop() {
+Status LinuxDesktopActions::toggleShowingDesktop()
+{
     X11* x = x11();
-    if (!x) return unavailable(DesktopAction::showDesktop, QStringLiteral("no X11 display"));
+    if (!x)
+        return unavailable(DesktopAction::showDesktop, QStringLiteral("no X11 display"));
     uint32_t showing = 0;
     // A window manager that has not set the property yet is not showing the desktop.
-    xcb_ewmh_get_showing_desktop_reply(&x->ewmh, xcb_ewmh_get_showing_desktop(&x->ewmh, 0), &showing, nullptr);
+    xcb_ewmh_get_showing_desktop_reply(&x->ewmh, xcb_ewmh_get_showing_desktop(&x->ewmh, 0), &showing,
+                                       nullptr);
     sendRootRequest(x->ewmh, x->ewmh._NET_SHOWING_DESKTOP, showing ? 0 : 1);
     return {};
 }
 
-Status LinuxDesktopActions::callDesktopShell(DesktopAction action) {
+Status LinuxDesktopActions::callDesktopShell(DesktopAction action)
+{
     for (const ShellCall& call : kShellCalls) {
-        if (call.action != action || !m_desktop.split(u':').contains(QLatin1StringView(call.desktop), Qt::CaseInsensitive)) {
+        if (call.action != action ||
+            !m_desktop.split(u':').contains(QLatin1StringView(call.desktop), Qt::CaseInsensitive)) {
             continue;
         }
         QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected()) return unavailable(action, QStringLiteral("no session bus"));
+        if (!bus.isConnected())
+            return unavailable(action, QStringLiteral("no session bus"));
         QDBusMessage message;
         if (call.property) {
-            message = QDBusMessage::createMethodCall(QLatin1StringView(call.service), QLatin1StringView(call.path),
-                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                     QStringLiteral("Set"));
+            message = QDBusMessage::createMethodCall(
+                QLatin1StringView(call.service), QLatin1StringView(call.path),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
             message << QLatin1StringView(call.interface) << QLatin1StringView(call.property)
                     << QVariant::fromValue(QDBusVariant(true));
         } else {
-            message = QDBusMessage::createMethodCall(QLatin1StringView(call.service), QLatin1StringView(call.path),
-                                                     QLatin1StringView(call.interface), QLatin1StringView(call.method));
-            if (call.argument) message << QString::fromLatin1(call.argument);
+            message = QDBusMessage::createMethodCall(
+                QLatin1StringView(call.service), QLatin1StringView(call.path),
+                QLatin1StringView(call.interface), QLatin1StringView(call.method));
+            if (call.argument)
+                message << QString::fromLatin1(call.argument);
         }
         const QDBusMessage reply = bus.call(message, QDBus::Block, 2000);
-        if (reply.type() == QDBusMessage::ErrorMessage) return unavailable(action, reply.errorMessage());
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            return unavailable(action, reply.errorMessage());
         return {};
     }
-    return unavailable(action, QStringLiteral("the desktop \"%1\" offers no interface for it").arg(m_desktop));
+    return unavailable(action,
+                       QStringLiteral("the desktop \"%1\" offers no interface for it").arg(m_desktop));
 }

@@ -8,9 +8,11 @@
 // Records each function asked for; those in `unavailable` fail as on a desktop without them.
 class SimDesktopActions final : public DesktopActions {
 public:
-    Status perform(DesktopAction action) override {
+    Status perform(DesktopAction action) override
+    {
         if (unavailable.contains(action)) {
-            return Status::failure(QStringLiteral("%1 is not available on this desktop").arg(desktopActionName(action)));
+            return Status::failure(
+                QStringLiteral("%1 is not available on this desktop").arg(desktopActionName(action)));
         }
         performed.push_back(action);
         return {};

@@ -11,13 +11,13 @@ class LinuxDisplayLink final : public DisplayLink {
 public:
     LinuxDisplayLink(const Screens& screens, DisplayLinks::FrameCallback onFrame)
         : m_screens(screens), m_onFrame(std::move(onFrame))
-    {
-    }
+    {}
     ~LinuxDisplayLink() override { stop(); }
 
     void start() override
     {
-        if (m_thread.joinable()) return;
+        if (m_thread.joinable())
+            return;
         // The screens are read here, on the main thread; the frame thread only keeps time.
         const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / frameRateUnderPointer(m_screens)));
@@ -30,7 +30,8 @@ public:
 
     void stop() override
     {
-        if (!m_thread.joinable()) return;
+        if (!m_thread.joinable())
+            return;
         {
             std::lock_guard lock(m_mutex);
             m_stopping = true;
@@ -53,7 +54,8 @@ private:
             // A late frame is not made up for: the next one comes an interval after this one.
             const auto now = std::chrono::steady_clock::now();
             next += interval;
-            if (next < now) next = now + interval;
+            if (next < now)
+                next = now + interval;
         }
     }
 

@@ -9,13 +9,15 @@ public:
 
     void start() override
     {
-        if (m_slot->running) return;
+        if (m_slot->running)
+            return;
         m_slot->running = true;
         ++m_owner.startCount;
     }
     void stop() override
     {
-        if (!m_slot->running) return;
+        if (!m_slot->running)
+            return;
         m_slot->running = false;
         ++m_owner.stopCount;
     }
@@ -28,7 +30,8 @@ private:
 
 std::unique_ptr<DisplayLink> SimDisplayLinks::createDisplayLink(FrameCallback onFrame)
 {
-    if (refuseCreation) return nullptr;
+    if (refuseCreation)
+        return nullptr;
     std::erase_if(m_slots, [](const std::shared_ptr<Slot>& slot) { return !slot->alive; });
     auto slot = std::make_shared<Slot>(Slot{std::move(onFrame)});
     m_slots.push_back(slot);
@@ -40,8 +43,10 @@ int SimDisplayLinks::tick()
     // A frame may stop or destroy links; run those that were started when the frame began.
     std::vector<std::shared_ptr<Slot>> started;
     for (const std::shared_ptr<Slot>& slot : m_slots)
-        if (slot->alive && slot->running) started.push_back(slot);
-    for (const std::shared_ptr<Slot>& slot : started) slot->onFrame();
+        if (slot->alive && slot->running)
+            started.push_back(slot);
+    for (const std::shared_ptr<Slot>& slot : started)
+        slot->onFrame();
     return int(started.size());
 }
 

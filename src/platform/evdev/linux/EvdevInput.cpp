@@ -38,12 +38,15 @@ struct EvdevInput::Device {
 
     ~Device()
     {
-        if (dev) libevdev_free(dev);
-        if (fd >= 0) ::close(fd);  // releases the grab
+        if (dev)
+            libevdev_free(dev);
+        if (fd >= 0)
+            ::close(fd);  // releases the grab
     }
 };
 
-std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion, QString* error)
+std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
+                                              QString* error)
 {
     std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion));
 
@@ -54,10 +57,14 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
         libevdev_enable_event_code(model, EV_REL, code, nullptr);
     // Every keyboard key, and the mouse buttons; no joystick, tablet or touch codes, so that
     // the desktop takes it for a mouse and a keyboard.
-    for (int code = KEY_ESC; code < BTN_MISC; ++code) libevdev_enable_event_code(model, EV_KEY, code, nullptr);
-    for (int code = BTN_LEFT; code <= BTN_TASK; ++code) libevdev_enable_event_code(model, EV_KEY, code, nullptr);
-    for (int code = KEY_OK; code < BTN_TRIGGER_HAPPY; ++code) libevdev_enable_event_code(model, EV_KEY, code, nullptr);
-    for (int code : kLeds) libevdev_enable_event_code(model, EV_LED, code, nullptr);
+    for (int code = KEY_ESC; code < BTN_MISC; ++code)
+        libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    for (int code = BTN_LEFT; code <= BTN_TASK; ++code)
+        libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    for (int code = KEY_OK; code < BTN_TRIGGER_HAPPY; ++code)
+        libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    for (int code : kLeds)
+        libevdev_enable_event_code(model, EV_LED, code, nullptr);
     const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &input->m_uinput);
     libevdev_free(model);
     if (rc != 0) {
@@ -66,7 +73,8 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
                          .arg(QString::fromLocal8Bit(std::strerror(-rc)));
         return nullptr;
     }
-    if (const char* node = libevdev_uinput_get_devnode(input->m_uinput)) input->m_virtualDevnode = QString::fromLocal8Bit(node);
+    if (const char* node = libevdev_uinput_get_devnode(input->m_uinput))
+        input->m_virtualDevnode = QString::fromLocal8Bit(node);
     // The virtual device's own descriptor carries the lock lights the desktop sets.
     const int uinputFd = libevdev_uinput_get_fd(input->m_uinput);
     fcntl(uinputFd, F_SETFL, fcntl(uinputFd, F_GETFL) | O_NONBLOCK);
@@ -97,8 +105,7 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
 
 EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion)
     : m_handOver(std::move(handOver)), m_motion(motion)
-{
-}
+{}
 
 EvdevInput::~EvdevInput()
 {
@@ -107,13 +114,19 @@ EvdevInput::~EvdevInput()
         const quint64 one = 1;
         (void)!::write(m_wake, &one, sizeof one);
     }
-    if (m_thread.joinable()) m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
     m_devices.clear();
-    if (m_monitor) udev_monitor_unref(m_monitor);
-    if (m_udev) udev_unref(m_udev);
-    if (m_uinput) libevdev_uinput_destroy(m_uinput);
-    if (m_wake >= 0) ::close(m_wake);
-    if (m_epoll >= 0) ::close(m_epoll);
+    if (m_monitor)
+        udev_monitor_unref(m_monitor);
+    if (m_udev)
+        udev_unref(m_udev);
+    if (m_uinput)
+        libevdev_uinput_destroy(m_uinput);
+    if (m_wake >= 0)
+        ::close(m_wake);
+    if (m_epoll >= 0)
+        ::close(m_epoll);
 }
 
 void EvdevInput::enumerate()
@@ -125,7 +138,8 @@ void EvdevInput::enumerate()
     udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))
     {
         udev_device* device = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
-        if (!device) continue;
+        if (!device)
+            continue;
         addDevice(udev_device_get_devnode(device));
         udev_device_unref(device);
     }
@@ -134,30 +148,39 @@ void EvdevInput::enumerate()
 
 void EvdevInput::addDevice(const char* devnode)
 {
-    if (!isEventNode(devnode) || m_virtualDevnode == QString::fromLocal8Bit(devnode)) return;
+    if (!isEventNode(devnode) || m_virtualDevnode == QString::fromLocal8Bit(devnode))
+        return;
     for (const std::unique_ptr<Device>& known : m_devices)
-        if (known->devnode == devnode) return;
+        if (known->devnode == devnode)
+            return;
     auto device = std::make_unique<Device>();
     device->devnode = devnode;
     device->fd = ::open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (device->fd < 0 || libevdev_new_from_fd(device->fd, &device->dev) != 0) return;
-    if (std::strcmp(libevdev_get_name(device->dev), kVirtualDeviceName) == 0) return;
+    if (device->fd < 0 || libevdev_new_from_fd(device->fd, &device->dev) != 0)
+        return;
+    if (std::strcmp(libevdev_get_name(device->dev), kVirtualDeviceName) == 0)
+        return;
     device->kind = classifyEvdevDevice(device->dev);
     device->registryID = evdevRegistryID(device->fd);
-    if (device->kind == EvdevDeviceKind::other) return;
+    if (device->kind == EvdevDeviceKind::other)
+        return;
     libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
-    if (device->kind != EvdevDeviceKind::touchpad && libevdev_grab(device->dev, LIBEVDEV_GRAB) != 0) return;
+    if (device->kind != EvdevDeviceKind::touchpad && libevdev_grab(device->dev, LIBEVDEV_GRAB) != 0)
+        return;
     device->translator.location = m_location;
     epoll_event watch{.events = EPOLLIN, .data = {.ptr = device.get()}};
-    if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, device->fd, &watch) != 0) return;
+    if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, device->fd, &watch) != 0)
+        return;
     m_devices.push_back(std::move(device));
 }
 
 void EvdevInput::removeDevice(const char* devnode)
 {
-    if (!devnode) return;
+    if (!devnode)
+        return;
     std::erase_if(m_devices, [&](const std::unique_ptr<Device>& device) {
-        if (device->devnode != devnode) return false;
+        if (device->devnode != devnode)
+            return false;
         epoll_ctl(m_epoll, EPOLL_CTL_DEL, device->fd, nullptr);
         return true;
     });
@@ -168,10 +191,12 @@ void EvdevInput::run()
     epoll_event ready[16];
     while (!m_stopping) {
         const int count = epoll_wait(m_epoll, ready, 16, -1);
-        if (count < 0 && errno != EINTR) break;
+        if (count < 0 && errno != EINTR)
+            break;
         for (int i = 0; i < count && !m_stopping; ++i) {
             void* source = ready[i].data.ptr;
-            if (source == nullptr) return;  // the wake-up
+            if (source == nullptr)
+                return;  // the wake-up
             if (source == &m_monitor) {
                 readMonitor();
                 // A device that went with the notices is no longer in the list.
@@ -181,9 +206,11 @@ void EvdevInput::run()
                 readVirtualDevice();
                 continue;
             }
-            const auto found = std::find_if(m_devices.begin(), m_devices.end(),
-                                            [&](const std::unique_ptr<Device>& d) { return d.get() == source; });
-            if (found != m_devices.end()) readDevice(**found);
+            const auto found =
+                std::find_if(m_devices.begin(), m_devices.end(),
+                             [&](const std::unique_ptr<Device>& d) { return d.get() == source; });
+            if (found != m_devices.end())
+                readDevice(**found);
         }
     }
 }
@@ -209,9 +236,11 @@ void EvdevInput::readVirtualDevice()
     ssize_t got;
     while ((got = ::read(fd, events, sizeof events)) > 0) {
         for (size_t i = 0; i < size_t(got) / sizeof(input_event); ++i) {
-            if (events[i].type != EV_LED) continue;
+            if (events[i].type != EV_LED)
+                continue;
             for (const std::unique_ptr<Device>& device : m_devices) {
-                if (device->kind == EvdevDeviceKind::keyboard && libevdev_has_event_code(device->dev, EV_LED, events[i].code))
+                if (device->kind == EvdevDeviceKind::keyboard &&
+                    libevdev_has_event_code(device->dev, EV_LED, events[i].code))
                     libevdev_kernel_set_led_value(device->dev, events[i].code,
                                                   events[i].value ? LIBEVDEV_LED_ON : LIBEVDEV_LED_OFF);
             }
@@ -249,7 +278,8 @@ void EvdevInput::readDevice(Device& device)
             continue;
         }
         if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
-            if (rc == -ENODEV) removeDevice(device.devnode.constData());
+            if (rc == -ENODEV)
+                removeDevice(device.devnode.constData());
             return;
         }
         m_frame.push_back(event);
@@ -275,11 +305,14 @@ void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t co
                                     event.doubleField(EventField::mouseDeltaY));
     }
     // A touchpad's events reach the desktop on their own; it is only watched.
-    if (device.kind == EvdevDeviceKind::touchpad) return;
+    if (device.kind == EvdevDeviceKind::touchpad)
+        return;
     const EventMask mask = m_mask.load(std::memory_order_relaxed);
-    const bool handOver = std::any_of(m_events.begin(), m_events.end(),
-                                      [mask](const InputEvent& event) { return eventMaskHolds(mask, event.type); });
-    if (handOver) m_handOver(m_events);
+    const bool handOver = std::any_of(m_events.begin(), m_events.end(), [mask](const InputEvent& event) {
+        return eventMaskHolds(mask, event.type);
+    });
+    if (handOver)
+        m_handOver(m_events);
     std::lock_guard lock(m_writeMutex);
     writeLocked(m_events, m_untranslated, gain);
 }
@@ -290,20 +323,25 @@ void EvdevInput::write(const std::vector<InputEvent>& events)
     writeLocked(events, {}, 1);
 }
 
-void EvdevInput::writeLocked(const std::vector<InputEvent>& events, const std::vector<input_event>& raw, double gain)
+void EvdevInput::writeLocked(const std::vector<InputEvent>& events, const std::vector<input_event>& raw,
+                             double gain)
 {
     m_out.clear();
-    for (const InputEvent& event : events) m_encoder.encode(event, m_out, gain);
+    for (const InputEvent& event : events)
+        m_encoder.encode(event, m_out, gain);
     m_out.insert(m_out.end(), raw.begin(), raw.end());
-    if (m_out.empty()) return;
+    if (m_out.empty())
+        return;
     m_out.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
     const char* data = reinterpret_cast<const char*>(m_out.data());
     size_t left = m_out.size() * sizeof(input_event);
     const int fd = libevdev_uinput_get_fd(m_uinput);
     while (left > 0) {
         const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
         data += written;
         left -= size_t(written);
     }

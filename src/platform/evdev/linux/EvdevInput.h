@@ -36,7 +36,8 @@ public:
     // Creates the virtual device, grabs the devices and starts the reader. Answers null, with
     // the reason in `error`, when the virtual device cannot be made. Relative motion goes out
     // scaled by `motion` (none: as it came); it must outlive the reader.
-    static std::unique_ptr<EvdevInput> start(HandOver handOver, const PointerMotionSettings* motion, QString* error);
+    static std::unique_ptr<EvdevInput> start(HandOver handOver, const PointerMotionSettings* motion,
+                                             QString* error);
     ~EvdevInput();
     EvdevInput(const EvdevInput&) = delete;
     EvdevInput& operator=(const EvdevInput&) = delete;

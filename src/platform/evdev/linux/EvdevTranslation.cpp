@@ -20,40 +20,119 @@ struct KeyPair {
 
 // Each key the configuration can name, by its position on the keyboard.
 constexpr KeyPair kKeys[] = {
-    {KEY_A, KeyCode::ansiA}, {KEY_S, KeyCode::ansiS}, {KEY_D, KeyCode::ansiD}, {KEY_F, KeyCode::ansiF},
-    {KEY_H, KeyCode::ansiH}, {KEY_G, KeyCode::ansiG}, {KEY_Z, KeyCode::ansiZ}, {KEY_X, KeyCode::ansiX},
-    {KEY_C, KeyCode::ansiC}, {KEY_V, KeyCode::ansiV}, {KEY_102ND, KeyCode::isoSection}, {KEY_B, KeyCode::ansiB},
-    {KEY_Q, KeyCode::ansiQ}, {KEY_W, KeyCode::ansiW}, {KEY_E, KeyCode::ansiE}, {KEY_R, KeyCode::ansiR},
-    {KEY_Y, KeyCode::ansiY}, {KEY_T, KeyCode::ansiT}, {KEY_1, KeyCode::ansi1}, {KEY_2, KeyCode::ansi2},
-    {KEY_3, KeyCode::ansi3}, {KEY_4, KeyCode::ansi4}, {KEY_6, KeyCode::ansi6}, {KEY_5, KeyCode::ansi5},
-    {KEY_EQUAL, KeyCode::ansiEqual}, {KEY_9, KeyCode::ansi9}, {KEY_7, KeyCode::ansi7},
-    {KEY_MINUS, KeyCode::ansiMinus}, {KEY_8, KeyCode::ansi8}, {KEY_0, KeyCode::ansi0},
-    {KEY_RIGHTBRACE, KeyCode::ansiRightBracket}, {KEY_O, KeyCode::ansiO}, {KEY_U, KeyCode::ansiU},
-    {KEY_LEFTBRACE, KeyCode::ansiLeftBracket}, {KEY_I, KeyCode::ansiI}, {KEY_P, KeyCode::ansiP},
-    {KEY_ENTER, KeyCode::returnKey}, {KEY_L, KeyCode::ansiL}, {KEY_J, KeyCode::ansiJ},
-    {KEY_APOSTROPHE, KeyCode::ansiQuote}, {KEY_K, KeyCode::ansiK}, {KEY_SEMICOLON, KeyCode::ansiSemicolon},
-    {KEY_BACKSLASH, KeyCode::ansiBackslash}, {KEY_COMMA, KeyCode::ansiComma}, {KEY_SLASH, KeyCode::ansiSlash},
-    {KEY_N, KeyCode::ansiN}, {KEY_M, KeyCode::ansiM}, {KEY_DOT, KeyCode::ansiPeriod}, {KEY_TAB, KeyCode::tab},
-    {KEY_SPACE, KeyCode::space}, {KEY_GRAVE, KeyCode::ansiGrave}, {KEY_BACKSPACE, KeyCode::deleteKey},
-    {KEY_ESC, KeyCode::escape}, {KEY_RIGHTMETA, KeyCode::rightCommand}, {KEY_LEFTMETA, KeyCode::command},
-    {KEY_LEFTSHIFT, KeyCode::shift}, {KEY_CAPSLOCK, KeyCode::capsLock}, {KEY_LEFTALT, KeyCode::option},
-    {KEY_LEFTCTRL, KeyCode::control}, {KEY_RIGHTSHIFT, KeyCode::rightShift},
-    {KEY_RIGHTALT, KeyCode::rightOption}, {KEY_RIGHTCTRL, KeyCode::rightControl}, {KEY_FN, KeyCode::function},
-    {KEY_F17, KeyCode::f17}, {KEY_KPDOT, KeyCode::keypadDecimal}, {KEY_KPASTERISK, KeyCode::keypadMultiply},
-    {KEY_KPPLUS, KeyCode::keypadPlus}, {KEY_NUMLOCK, KeyCode::keypadClear}, {KEY_VOLUMEUP, KeyCode::volumeUp},
-    {KEY_VOLUMEDOWN, KeyCode::volumeDown}, {KEY_MUTE, KeyCode::mute}, {KEY_KPSLASH, KeyCode::keypadDivide},
-    {KEY_KPENTER, KeyCode::keypadEnter}, {KEY_KPMINUS, KeyCode::keypadMinus}, {KEY_F18, KeyCode::f18},
-    {KEY_F19, KeyCode::f19}, {KEY_KPEQUAL, KeyCode::keypadEquals}, {KEY_KP0, KeyCode::keypad0},
-    {KEY_KP1, KeyCode::keypad1}, {KEY_KP2, KeyCode::keypad2}, {KEY_KP3, KeyCode::keypad3},
-    {KEY_KP4, KeyCode::keypad4}, {KEY_KP5, KeyCode::keypad5}, {KEY_KP6, KeyCode::keypad6},
-    {KEY_KP7, KeyCode::keypad7}, {KEY_F20, KeyCode::f20}, {KEY_KP8, KeyCode::keypad8},
-    {KEY_KP9, KeyCode::keypad9}, {KEY_F5, KeyCode::f5}, {KEY_F6, KeyCode::f6}, {KEY_F7, KeyCode::f7},
-    {KEY_F3, KeyCode::f3}, {KEY_F8, KeyCode::f8}, {KEY_F9, KeyCode::f9}, {KEY_F11, KeyCode::f11},
-    {KEY_F13, KeyCode::f13}, {KEY_F16, KeyCode::f16}, {KEY_F14, KeyCode::f14}, {KEY_F10, KeyCode::f10},
-    {KEY_F12, KeyCode::f12}, {KEY_F15, KeyCode::f15}, {KEY_INSERT, KeyCode::help}, {KEY_HOME, KeyCode::home},
-    {KEY_PAGEUP, KeyCode::pageUp}, {KEY_DELETE, KeyCode::forwardDelete}, {KEY_F4, KeyCode::f4},
-    {KEY_END, KeyCode::end}, {KEY_F2, KeyCode::f2}, {KEY_PAGEDOWN, KeyCode::pageDown}, {KEY_F1, KeyCode::f1},
-    {KEY_LEFT, KeyCode::leftArrow}, {KEY_RIGHT, KeyCode::rightArrow}, {KEY_DOWN, KeyCode::downArrow},
+    {KEY_A, KeyCode::ansiA},
+    {KEY_S, KeyCode::ansiS},
+    {KEY_D, KeyCode::ansiD},
+    {KEY_F, KeyCode::ansiF},
+    {KEY_H, KeyCode::ansiH},
+    {KEY_G, KeyCode::ansiG},
+    {KEY_Z, KeyCode::ansiZ},
+    {KEY_X, KeyCode::ansiX},
+    {KEY_C, KeyCode::ansiC},
+    {KEY_V, KeyCode::ansiV},
+    {KEY_102ND, KeyCode::isoSection},
+    {KEY_B, KeyCode::ansiB},
+    {KEY_Q, KeyCode::ansiQ},
+    {KEY_W, KeyCode::ansiW},
+    {KEY_E, KeyCode::ansiE},
+    {KEY_R, KeyCode::ansiR},
+    {KEY_Y, KeyCode::ansiY},
+    {KEY_T, KeyCode::ansiT},
+    {KEY_1, KeyCode::ansi1},
+    {KEY_2, KeyCode::ansi2},
+    {KEY_3, KeyCode::ansi3},
+    {KEY_4, KeyCode::ansi4},
+    {KEY_6, KeyCode::ansi6},
+    {KEY_5, KeyCode::ansi5},
+    {KEY_EQUAL, KeyCode::ansiEqual},
+    {KEY_9, KeyCode::ansi9},
+    {KEY_7, KeyCode::ansi7},
+    {KEY_MINUS, KeyCode::ansiMinus},
+    {KEY_8, KeyCode::ansi8},
+    {KEY_0, KeyCode::ansi0},
+    {KEY_RIGHTBRACE, KeyCode::ansiRightBracket},
+    {KEY_O, KeyCode::ansiO},
+    {KEY_U, KeyCode::ansiU},
+    {KEY_LEFTBRACE, KeyCode::ansiLeftBracket},
+    {KEY_I, KeyCode::ansiI},
+    {KEY_P, KeyCode::ansiP},
+    {KEY_ENTER, KeyCode::returnKey},
+    {KEY_L, KeyCode::ansiL},
+    {KEY_J, KeyCode::ansiJ},
+    {KEY_APOSTROPHE, KeyCode::ansiQuote},
+    {KEY_K, KeyCode::ansiK},
+    {KEY_SEMICOLON, KeyCode::ansiSemicolon},
+    {KEY_BACKSLASH, KeyCode::ansiBackslash},
+    {KEY_COMMA, KeyCode::ansiComma},
+    {KEY_SLASH, KeyCode::ansiSlash},
+    {KEY_N, KeyCode::ansiN},
+    {KEY_M, KeyCode::ansiM},
+    {KEY_DOT, KeyCode::ansiPeriod},
+    {KEY_TAB, KeyCode::tab},
+    {KEY_SPACE, KeyCode::space},
+    {KEY_GRAVE, KeyCode::ansiGrave},
+    {KEY_BACKSPACE, KeyCode::deleteKey},
+    {KEY_ESC, KeyCode::escape},
+    {KEY_RIGHTMETA, KeyCode::rightCommand},
+    {KEY_LEFTMETA, KeyCode::command},
+    {KEY_LEFTSHIFT, KeyCode::shift},
+    {KEY_CAPSLOCK, KeyCode::capsLock},
+    {KEY_LEFTALT, KeyCode::option},
+    {KEY_LEFTCTRL, KeyCode::control},
+    {KEY_RIGHTSHIFT, KeyCode::rightShift},
+    {KEY_RIGHTALT, KeyCode::rightOption},
+    {KEY_RIGHTCTRL, KeyCode::rightControl},
+    {KEY_FN, KeyCode::function},
+    {KEY_F17, KeyCode::f17},
+    {KEY_KPDOT, KeyCode::keypadDecimal},
+    {KEY_KPASTERISK, KeyCode::keypadMultiply},
+    {KEY_KPPLUS, KeyCode::keypadPlus},
+    {KEY_NUMLOCK, KeyCode::keypadClear},
+    {KEY_VOLUMEUP, KeyCode::volumeUp},
+    {KEY_VOLUMEDOWN, KeyCode::volumeDown},
+    {KEY_MUTE, KeyCode::mute},
+    {KEY_KPSLASH, KeyCode::keypadDivide},
+    {KEY_KPENTER, KeyCode::keypadEnter},
+    {KEY_KPMINUS, KeyCode::keypadMinus},
+    {KEY_F18, KeyCode::f18},
+    {KEY_F19, KeyCode::f19},
+    {KEY_KPEQUAL, KeyCode::keypadEquals},
+    {KEY_KP0, KeyCode::keypad0},
+    {KEY_KP1, KeyCode::keypad1},
+    {KEY_KP2, KeyCode::keypad2},
+    {KEY_KP3, KeyCode::keypad3},
+    {KEY_KP4, KeyCode::keypad4},
+    {KEY_KP5, KeyCode::keypad5},
+    {KEY_KP6, KeyCode::keypad6},
+    {KEY_KP7, KeyCode::keypad7},
+    {KEY_F20, KeyCode::f20},
+    {KEY_KP8, KeyCode::keypad8},
+    {KEY_KP9, KeyCode::keypad9},
+    {KEY_F5, KeyCode::f5},
+    {KEY_F6, KeyCode::f6},
+    {KEY_F7, KeyCode::f7},
+    {KEY_F3, KeyCode::f3},
+    {KEY_F8, KeyCode::f8},
+    {KEY_F9, KeyCode::f9},
+    {KEY_F11, KeyCode::f11},
+    {KEY_F13, KeyCode::f13},
+    {KEY_F16, KeyCode::f16},
+    {KEY_F14, KeyCode::f14},
+    {KEY_F10, KeyCode::f10},
+    {KEY_F12, KeyCode::f12},
+    {KEY_F15, KeyCode::f15},
+    {KEY_INSERT, KeyCode::help},
+    {KEY_HOME, KeyCode::home},
+    {KEY_PAGEUP, KeyCode::pageUp},
+    {KEY_DELETE, KeyCode::forwardDelete},
+    {KEY_F4, KeyCode::f4},
+    {KEY_END, KeyCode::end},
+    {KEY_F2, KeyCode::f2},
+    {KEY_PAGEDOWN, KeyCode::pageDown},
+    {KEY_F1, KeyCode::f1},
+    {KEY_LEFT, KeyCode::leftArrow},
+    {KEY_RIGHT, KeyCode::rightArrow},
+    {KEY_DOWN, KeyCode::downArrow},
     {KEY_UP, KeyCode::upArrow},
 };
 
@@ -78,12 +157,15 @@ const KeyTables& keyTables()
     return tables;
 }
 
-constexpr quint16 kButtonCodes[] = {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA, BTN_FORWARD, BTN_BACK, BTN_TASK};
+constexpr quint16 kButtonCodes[] = {BTN_LEFT,  BTN_RIGHT,   BTN_MIDDLE, BTN_SIDE,
+                                    BTN_EXTRA, BTN_FORWARD, BTN_BACK,   BTN_TASK};
 
 InputEventType buttonEventType(int button, bool down)
 {
-    if (button == 0) return down ? InputEventType::leftMouseDown : InputEventType::leftMouseUp;
-    if (button == 1) return down ? InputEventType::rightMouseDown : InputEventType::rightMouseUp;
+    if (button == 0)
+        return down ? InputEventType::leftMouseDown : InputEventType::leftMouseUp;
+    if (button == 1)
+        return down ? InputEventType::rightMouseDown : InputEventType::rightMouseUp;
     return down ? InputEventType::otherMouseDown : InputEventType::otherMouseUp;
 }
 
@@ -95,8 +177,10 @@ InputEventType motionEventType(quint32 buttonsDown, int& button)
         return InputEventType::mouseMoved;
     }
     button = std::countr_zero(buttonsDown);
-    if (button == 0) return InputEventType::leftMouseDragged;
-    if (button == 1) return InputEventType::rightMouseDragged;
+    if (button == 0)
+        return InputEventType::leftMouseDragged;
+    if (button == 1)
+        return InputEventType::rightMouseDragged;
     return InputEventType::otherMouseDragged;
 }
 
@@ -121,13 +205,15 @@ bool toggle(std::vector<quint16>& keys, quint16 code)
 
 std::optional<quint16> virtualKeyForEvdevKey(quint16 code)
 {
-    if (code > KEY_MAX || keyTables().toVirtual[code] < 0) return std::nullopt;
+    if (code > KEY_MAX || keyTables().toVirtual[code] < 0)
+        return std::nullopt;
     return quint16(keyTables().toVirtual[code]);
 }
 
 std::optional<quint16> evdevKeyForVirtualKey(quint16 key)
 {
-    if (key >= keyTables().toEvdev.size() || keyTables().toEvdev[key] < 0) return std::nullopt;
+    if (key >= keyTables().toEvdev.size() || keyTables().toEvdev[key] < 0)
+        return std::nullopt;
     return quint16(keyTables().toEvdev[key]);
 }
 
@@ -135,28 +221,37 @@ quint64 modifierFlagForEvdevKey(quint16 code)
 {
     switch (code) {
     case KEY_LEFTSHIFT:
-    case KEY_RIGHTSHIFT: return EventFlags::shift;
+    case KEY_RIGHTSHIFT:
+        return EventFlags::shift;
     case KEY_LEFTCTRL:
-    case KEY_RIGHTCTRL: return EventFlags::control;
+    case KEY_RIGHTCTRL:
+        return EventFlags::control;
     case KEY_LEFTALT:
-    case KEY_RIGHTALT: return EventFlags::option;
+    case KEY_RIGHTALT:
+        return EventFlags::option;
     case KEY_LEFTMETA:
-    case KEY_RIGHTMETA: return EventFlags::command;
-    case KEY_FN: return EventFlags::function;
-    case KEY_CAPSLOCK: return EventFlags::capsLock;
-    default: return 0;
+    case KEY_RIGHTMETA:
+        return EventFlags::command;
+    case KEY_FN:
+        return EventFlags::function;
+    case KEY_CAPSLOCK:
+        return EventFlags::capsLock;
+    default:
+        return 0;
     }
 }
 
 std::optional<int> mouseButtonForEvdevKey(quint16 code)
 {
-    if (code < BTN_LEFT || code > BTN_TASK) return std::nullopt;
+    if (code < BTN_LEFT || code > BTN_TASK)
+        return std::nullopt;
     return int(code - BTN_LEFT);
 }
 
 std::optional<quint16> evdevKeyForMouseButton(qint64 button)
 {
-    if (button < 0 || button >= qint64(std::size(kButtonCodes))) return std::nullopt;
+    if (button < 0 || button >= qint64(std::size(kButtonCodes)))
+        return std::nullopt;
     return kButtonCodes[button];
 }
 
@@ -192,24 +287,43 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
     for (size_t i = 0; i < count; ++i) {
         const input_event& in = frame[i];
         timestamp = nanoseconds(in);
-        if (in.type == EV_SYN) continue;
-        if (in.type == EV_MSC && in.code == MSC_SCAN) continue;  // the scan code of a key that follows
+        if (in.type == EV_SYN)
+            continue;
+        if (in.type == EV_MSC && in.code == MSC_SCAN)
+            continue;  // the scan code of a key that follows
         if (in.type == EV_REL) {
             switch (in.code) {
-            case REL_X: dx += in.value; continue;
-            case REL_Y: dy += in.value; continue;
-            case REL_WHEEL: wheel += in.value; continue;
-            case REL_HWHEEL: hwheel += in.value; continue;
-            case REL_WHEEL_HI_RES: wheelHigh += in.value; highResolution = true; continue;
-            case REL_HWHEEL_HI_RES: hwheelHigh += in.value; highResolution = true; continue;
-            default: break;
+            case REL_X:
+                dx += in.value;
+                continue;
+            case REL_Y:
+                dy += in.value;
+                continue;
+            case REL_WHEEL:
+                wheel += in.value;
+                continue;
+            case REL_HWHEEL:
+                hwheel += in.value;
+                continue;
+            case REL_WHEEL_HI_RES:
+                wheelHigh += in.value;
+                highResolution = true;
+                continue;
+            case REL_HWHEEL_HI_RES:
+                hwheelHigh += in.value;
+                highResolution = true;
+                continue;
+            default:
+                break;
             }
         }
         if (in.type == EV_KEY) {
             if (const std::optional<int> button = mouseButtonForEvdevKey(in.code)) {
-                if (in.value == 2) continue;  // buttons do not repeat
+                if (in.value == 2)
+                    continue;  // buttons do not repeat
                 const bool down = in.value != 0;
-                if (down == bool(m_buttonsDown & (1u << *button))) continue;
+                if (down == bool(m_buttonsDown & (1u << *button)))
+                    continue;
                 m_buttonsDown ^= 1u << *button;
                 InputEvent event = make(buttonEventType(*button, down), nanoseconds(in));
                 event.setIntegerField(EventField::mouseButtonNumber, *button);
@@ -218,20 +332,23 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
             }
             if (const std::optional<quint16> key = virtualKeyForEvdevKey(in.code)) {
                 if (const quint64 flag = modifierFlagForEvdevKey(in.code)) {
-                    if (in.value == 2) continue;  // a held modifier changes nothing
+                    if (in.value == 2)
+                        continue;  // a held modifier changes nothing
                     const bool down = in.value != 0;
-                    const bool wasDown = std::find(m_modifierKeysDown.begin(), m_modifierKeysDown.end(), in.code)
-                                         != m_modifierKeysDown.end();
-                    if (down == wasDown) continue;
+                    const bool wasDown = std::find(m_modifierKeysDown.begin(), m_modifierKeysDown.end(),
+                                                   in.code) != m_modifierKeysDown.end();
+                    if (down == wasDown)
+                        continue;
                     toggle(m_modifierKeysDown, in.code);
                     if (flag == EventFlags::capsLock) {
-                        if (down) m_flags ^= flag;
+                        if (down)
+                            m_flags ^= flag;
                     } else {
                         const quint16 partner = in.code;
-                        const bool anyDown = std::any_of(m_modifierKeysDown.begin(), m_modifierKeysDown.end(),
-                                                         [&](quint16 held) {
-                                                             return held != partner && modifierFlagForEvdevKey(held) == flag;
-                                                         });
+                        const bool anyDown = std::any_of(
+                            m_modifierKeysDown.begin(), m_modifierKeysDown.end(), [&](quint16 held) {
+                                return held != partner && modifierFlagForEvdevKey(held) == flag;
+                            });
                         if (down || anyDown)
                             m_flags |= flag;
                         else
@@ -242,9 +359,11 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
                     events.push_back(std::move(event));
                     continue;
                 }
-                InputEvent event = make(in.value ? InputEventType::keyDown : InputEventType::keyUp, nanoseconds(in));
+                InputEvent event =
+                    make(in.value ? InputEventType::keyDown : InputEventType::keyUp, nanoseconds(in));
                 event.setIntegerField(EventField::keyboardKeycode, *key);
-                if (in.value == 2) event.setIntegerField(EventField::keyboardAutorepeat, 1);
+                if (in.value == 2)
+                    event.setIntegerField(EventField::keyboardAutorepeat, 1);
                 events.push_back(std::move(event));
                 continue;
             }
@@ -255,7 +374,8 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
         location += QPointF(dx, dy);
         int button = 0;
         InputEvent motion = make(motionEventType(buttonsBefore, button), timestamp);
-        if (motion.type != InputEventType::mouseMoved) motion.setIntegerField(EventField::mouseButtonNumber, button);
+        if (motion.type != InputEventType::mouseMoved)
+            motion.setIntegerField(EventField::mouseButtonNumber, button);
         motion.setIntegerField(EventField::mouseDeltaX, dx);
         motion.setIntegerField(EventField::mouseDeltaY, dy);
         events.insert(events.begin() + qsizetype(motionAt), std::move(motion));
@@ -291,8 +411,10 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
         const qint32 dy = qint32(std::trunc(m_motionRemainderY));
         m_motionRemainderX -= dx;
         m_motionRemainderY -= dy;
-        if (dx != 0) out.push_back(makeInputEvent(EV_REL, REL_X, dx));
-        if (dy != 0) out.push_back(makeInputEvent(EV_REL, REL_Y, dy));
+        if (dx != 0)
+            out.push_back(makeInputEvent(EV_REL, REL_X, dx));
+        if (dy != 0)
+            out.push_back(makeInputEvent(EV_REL, REL_Y, dy));
         return;
     }
     case InputEventType::leftMouseDown:
@@ -301,26 +423,37 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
     case InputEventType::leftMouseUp:
     case InputEventType::rightMouseUp:
     case InputEventType::otherMouseUp: {
-        const bool down = event.type == InputEventType::leftMouseDown || event.type == InputEventType::rightMouseDown
-                          || event.type == InputEventType::otherMouseDown;
+        const bool down = event.type == InputEventType::leftMouseDown ||
+                          event.type == InputEventType::rightMouseDown ||
+                          event.type == InputEventType::otherMouseDown;
         qint64 button = event.integerField(EventField::mouseButtonNumber);
-        if (event.type == InputEventType::leftMouseDown || event.type == InputEventType::leftMouseUp) button = 0;
-        if (event.type == InputEventType::rightMouseDown || event.type == InputEventType::rightMouseUp) button = 1;
+        if (event.type == InputEventType::leftMouseDown || event.type == InputEventType::leftMouseUp)
+            button = 0;
+        if (event.type == InputEventType::rightMouseDown || event.type == InputEventType::rightMouseUp)
+            button = 1;
         if (const std::optional<quint16> code = evdevKeyForMouseButton(button))
             out.push_back(makeInputEvent(EV_KEY, *code, down ? 1 : 0));
         return;
     }
     case InputEventType::keyDown:
     case InputEventType::keyUp: {
-        const std::optional<quint16> code = evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)));
-        if (!code) return;
-        const bool repeat = event.type == InputEventType::keyDown && event.integerField(EventField::keyboardAutorepeat) != 0;
-        out.push_back(makeInputEvent(EV_KEY, *code, event.type == InputEventType::keyUp ? 0 : repeat ? 2 : 1));
+        const std::optional<quint16> code =
+            evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)));
+        if (!code)
+            return;
+        const bool repeat =
+            event.type == InputEventType::keyDown && event.integerField(EventField::keyboardAutorepeat) != 0;
+        out.push_back(makeInputEvent(EV_KEY, *code,
+                                     event.type == InputEventType::keyUp ? 0
+                                     : repeat                            ? 2
+                                                                         : 1));
         return;
     }
     case InputEventType::flagsChanged: {
-        const std::optional<quint16> code = evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)));
-        if (!code || modifierFlagForEvdevKey(*code) == 0) return;
+        const std::optional<quint16> code =
+            evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)));
+        if (!code || modifierFlagForEvdevKey(*code) == 0)
+            return;
         out.push_back(makeInputEvent(EV_KEY, *code, toggle(m_modifierKeysDown, *code) ? 1 : 0));
         return;
     }
@@ -332,13 +465,17 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
         // of the plain wheel.
         const bool continuous = event.integerField(EventField::scrollIsContinuous) != 0;
         const auto lines = [&](quint32 pointField, quint32 lineField) {
-            return continuous ? event.doubleField(pointField) / kContinuousPointsPerNotch : event.doubleField(lineField);
+            return continuous ? event.doubleField(pointField) / kContinuousPointsPerNotch
+                              : event.doubleField(lineField);
         };
-        const auto emitAxis = [&out](double lines, ScrollAxis& axis, quint16 highCode, quint16 notchCode, int sign) {
-            if (!std::isfinite(lines)) return;
+        const auto emitAxis = [&out](double lines, ScrollAxis& axis, quint16 highCode, quint16 notchCode,
+                                     int sign) {
+            if (!std::isfinite(lines))
+                return;
             axis.unsent += lines * kHighResolutionPerNotch * sign;
             const double whole = std::round(axis.unsent);
-            if (whole == 0) return;
+            if (whole == 0)
+                return;
             if (std::fabs(whole) > std::numeric_limits<qint32>::max()) {  // no wheel moves that far
                 axis.unsent = 0;
                 return;
@@ -349,7 +486,8 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
             axis.notchRemainder += high;
             const auto notches = qint32(axis.notchRemainder / kHighResolutionPerNotch);
             axis.notchRemainder -= notches * kHighResolutionPerNotch;
-            if (notches != 0) out.push_back(makeInputEvent(EV_REL, notchCode, notches));
+            if (notches != 0)
+                out.push_back(makeInputEvent(EV_REL, notchCode, notches));
         };
         emitAxis(lines(EventField::scrollPointDeltaAxis1, EventField::scrollFixedPtDeltaAxis1), m_vertical,
                  REL_WHEEL_HI_RES, REL_WHEEL, 1);

@@ -25,14 +25,16 @@ public:
 
     void setEnabled(bool enabled) override
     {
-        if (!m_tap->valid || m_tap->enabled == enabled) return;
+        if (!m_tap->valid || m_tap->enabled == enabled)
+            return;
         m_tap->enabled = enabled;
         m_tap->owner->publishMask();
     }
     bool isEnabled() const override { return m_tap->valid && m_tap->enabled; }
     void invalidate() override
     {
-        if (!m_tap->valid) return;
+        if (!m_tap->valid)
+            return;
         m_tap->valid = false;
         m_tap->enabled = false;
         m_tap->owner->publishMask();
@@ -55,8 +57,7 @@ struct LinuxEventTaps::Job {
 
 LinuxEventTaps::LinuxEventTaps(const Accessibility& accessibility, const PointerMotionSettings* motion)
     : m_accessibility(&accessibility), m_context(std::make_unique<QObject>()), m_motion(motion)
-{
-}
+{}
 
 LinuxEventTaps::~LinuxEventTaps()
 {
@@ -65,14 +66,17 @@ LinuxEventTaps::~LinuxEventTaps()
     m_input.reset();
     m_context.reset();
     for (auto* list : {&m_hidTaps, &m_sessionTaps})
-        for (const std::shared_ptr<Tap>& tap : *list) tap->valid = tap->enabled = false;
+        for (const std::shared_ptr<Tap>& tap : *list)
+            tap->valid = tap->enabled = false;
 }
 
 std::unique_ptr<EventTapHandle> LinuxEventTaps::createTap(const EventTapSpec& spec, EventTapCallback callback)
 {
-    if (!m_accessibility->isTrusted()) return nullptr;
+    if (!m_accessibility->isTrusted())
+        return nullptr;
     // A tap that asks for no event grabs nothing: it only learns that taps can be made.
-    if ((spec.mask & ~eventMaskBit(InputEventType::null)) != 0 && !startInput()) return nullptr;
+    if ((spec.mask & ~eventMaskBit(InputEventType::null)) != 0 && !startInput())
+        return nullptr;
     auto tap = std::make_shared<Tap>(Tap{++m_lastId, spec, std::move(callback), true, true, this});
     std::vector<std::shared_ptr<Tap>>& list = taps(spec.location);
     if (spec.placement == EventTapPlacement::headInsert)
@@ -85,9 +89,11 @@ std::unique_ptr<EventTapHandle> LinuxEventTaps::createTap(const EventTapSpec& sp
 
 bool LinuxEventTaps::startInput()
 {
-    if (m_input) return true;
+    if (m_input)
+        return true;
     QString error;
-    m_input = EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, &error);
+    m_input =
+        EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, &error);
     if (!m_input) {
         qWarning().noquote() << error;
         return false;
@@ -98,22 +104,26 @@ bool LinuxEventTaps::startInput()
 void LinuxEventTaps::post(EventTapLocation location, const InputEvent& event)
 {
     m_queue.push_back({event, location, 0});
-    if (m_running) return;  // goes on after the event being handled
+    if (m_running)
+        return;  // goes on after the event being handled
     std::vector<InputEvent> out;
     drain(out);
-    if (m_input) m_input->write(out);
+    if (m_input)
+        m_input->write(out);
 }
 
 bool LinuxEventTaps::post(EventTapProxy after, const InputEvent& event)
 {
     for (EventTapLocation location : {EventTapLocation::hid, EventTapLocation::session}) {
         for (const std::shared_ptr<Tap>& tap : taps(location)) {
-            if (tap->id != after.tapId || !tap->valid) continue;
+            if (tap->id != after.tapId || !tap->valid)
+                continue;
             m_queue.push_back({event, location, tap->id});
             if (!m_running) {
                 std::vector<InputEvent> out;
                 drain(out);
-                if (m_input) m_input->write(out);
+                if (m_input)
+                    m_input->write(out);
             }
             return true;
         }
@@ -124,10 +134,12 @@ bool LinuxEventTaps::post(EventTapProxy after, const InputEvent& event)
 void LinuxEventTaps::handOver(std::vector<InputEvent>& events)
 {
     // Once a verdict came too late, events go straight out until the taps are switched on again.
-    if (m_suspended.load()) return;
+    if (m_suspended.load())
+        return;
     auto job = std::make_shared<Job>();
     job->events = events;
-    QMetaObject::invokeMethod(m_context.get(), [this, job] { runJob(job); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context.get(), [this, job] { runJob(job); }, Qt::QueuedConnection);
     std::unique_lock lock(job->mutex);
     if (job->answered.wait_for(lock, timeLimit, [&] { return job->state == Job::State::done; })) {
         events = std::move(job->events);
@@ -137,31 +149,38 @@ void LinuxEventTaps::handOver(std::vector<InputEvent>& events)
     lock.unlock();
     m_suspended = true;
     EventMask types = 0;
-    for (const InputEvent& event : events) types |= eventMaskBit(event.type);
-    QMetaObject::invokeMethod(m_context.get(), [this, types] { timedOut(types); }, Qt::QueuedConnection);
+    for (const InputEvent& event : events)
+        types |= eventMaskBit(event.type);
+    QMetaObject::invokeMethod(
+        m_context.get(), [this, types] { timedOut(types); }, Qt::QueuedConnection);
 }
 
 void LinuxEventTaps::runJob(const std::shared_ptr<Job>& job)
 {
     {
         std::lock_guard lock(job->mutex);
-        if (job->state == Job::State::abandoned) return;  // already gone out unchanged
+        if (job->state == Job::State::abandoned)
+            return;  // already gone out unchanged
         // Called from an event loop that a callback runs: the taps are busy, so the reader's
         // time limit lets these events out unchanged.
-        if (m_running) return;
+        if (m_running)
+            return;
         job->state = Job::State::taken;
     }
     std::vector<InputEvent> out;
     for (InputEvent& event : job->events) {
-        const bool motion = event.type == InputEventType::mouseMoved || event.type == InputEventType::leftMouseDragged
-                            || event.type == InputEventType::rightMouseDragged
-                            || event.type == InputEventType::otherMouseDragged;
-        if (annotate && !motion) annotate(event);
+        const bool motion = event.type == InputEventType::mouseMoved ||
+                            event.type == InputEventType::leftMouseDragged ||
+                            event.type == InputEventType::rightMouseDragged ||
+                            event.type == InputEventType::otherMouseDragged;
+        if (annotate && !motion)
+            annotate(event);
         m_queue.push_back({std::move(event), EventTapLocation::hid, 0});
     }
     drain(out);
     std::lock_guard lock(job->mutex);
-    if (job->state == Job::State::abandoned) return;  // the answer came too late
+    if (job->state == Job::State::abandoned)
+        return;  // the answer came too late
     job->events = std::move(out);
     job->state = Job::State::done;
     job->answered.notify_one();
@@ -172,8 +191,10 @@ void LinuxEventTaps::timedOut(EventMask types)
     std::vector<std::shared_ptr<Tap>> noticed;
     for (auto* list : {&m_hidTaps, &m_sessionTaps}) {
         for (const std::shared_ptr<Tap>& tap : *list) {
-            if (!tap->valid || !tap->enabled || tap->spec.options != EventTapOptions::active) continue;
-            if ((tap->spec.mask & types) == 0) continue;
+            if (!tap->valid || !tap->enabled || tap->spec.options != EventTapOptions::active)
+                continue;
+            if ((tap->spec.mask & types) == 0)
+                continue;
             tap->enabled = false;
             noticed.push_back(tap);
         }
@@ -181,7 +202,8 @@ void LinuxEventTaps::timedOut(EventMask types)
     m_suspended = false;
     publishMask();
     for (const std::shared_ptr<Tap>& tap : noticed) {
-        if (!tap->valid) continue;
+        if (!tap->valid)
+            continue;
         InputEvent notice;
         notice.type = InputEventType::tapDisabledByTimeout;
         tap->callback(EventTapProxy{tap->id}, notice);
@@ -190,7 +212,8 @@ void LinuxEventTaps::timedOut(EventMask types)
 
 void LinuxEventTaps::drain(std::vector<InputEvent>& out)
 {
-    if (m_running) return;
+    if (m_running)
+        return;
     m_running = true;
     while (!m_queue.empty()) {
         Pending next = std::move(m_queue.front());
@@ -204,29 +227,34 @@ void LinuxEventTaps::drain(std::vector<InputEvent>& out)
 void LinuxEventTaps::run(Pending& pending, std::vector<InputEvent>& out)
 {
     const auto pass = [&](const std::shared_ptr<Tap>& tap) {
-        if (!tap->valid || !tap->enabled || !eventMaskHolds(tap->spec.mask, pending.event.type)) return true;
+        if (!tap->valid || !tap->enabled || !eventMaskHolds(tap->spec.mask, pending.event.type))
+            return true;
         if (tap->spec.options == EventTapOptions::listenOnly) {
             InputEvent copy = pending.event;
             tap->callback(EventTapProxy{tap->id}, copy);
             return true;
         }
         const EventTapAnswer answer = tap->callback(EventTapProxy{tap->id}, pending.event);
-        if (answer.kind() == EventTapAnswer::Kind::replace) pending.event = answer.replacement();
+        if (answer.kind() == EventTapAnswer::Kind::replace)
+            pending.event = answer.replacement();
         return answer.kind() != EventTapAnswer::Kind::drop;
     };
-    if (!passEventTaps(pending.location, pending.afterTap, [this](EventTapLocation location) { return taps(location); },
-                       pass))
+    if (!passEventTaps(
+            pending.location, pending.afterTap, [this](EventTapLocation location) { return taps(location); },
+            pass))
         return;
     out.push_back(std::move(pending.event));
 }
 
 void LinuxEventTaps::publishMask()
 {
-    if (!m_input) return;
+    if (!m_input)
+        return;
     EventMask mask = 0;
     for (auto* list : {&m_hidTaps, &m_sessionTaps})
         for (const std::shared_ptr<Tap>& tap : *list)
-            if (tap->valid && tap->enabled) mask |= tap->spec.mask;
+            if (tap->valid && tap->enabled)
+                mask |= tap->spec.mask;
     m_input->setHandOverMask(mask & ~eventMaskBit(InputEventType::null));
 }
 

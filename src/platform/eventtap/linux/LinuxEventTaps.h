@@ -32,7 +32,8 @@ public:
     static constexpr std::chrono::milliseconds kTimeLimit{50};
 
     // Relative motion goes out scaled by `motion` (none: as it came), which must outlive this.
-    explicit LinuxEventTaps(const Accessibility& accessibility, const PointerMotionSettings* motion = nullptr);
+    explicit LinuxEventTaps(const Accessibility& accessibility,
+                            const PointerMotionSettings* motion = nullptr);
     ~LinuxEventTaps() override;
 
     std::unique_ptr<EventTapHandle> createTap(const EventTapSpec& spec, EventTapCallback callback) override;

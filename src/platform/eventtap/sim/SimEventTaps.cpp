@@ -19,7 +19,8 @@ public:
 
     void setEnabled(bool enabled) override
     {
-        if (m_tap->valid) m_tap->enabled = enabled;
+        if (m_tap->valid)
+            m_tap->enabled = enabled;
     }
     bool isEnabled() const override { return m_tap->valid && m_tap->enabled; }
     void invalidate() override
@@ -36,14 +37,14 @@ private:
 
 SimEventTaps::SimEventTaps(const Clock& clock, const Accessibility& accessibility)
     : m_clock(&clock), m_accessibility(&accessibility)
-{
-}
+{}
 
 SimEventTaps::~SimEventTaps() = default;
 
 std::unique_ptr<EventTapHandle> SimEventTaps::createTap(const EventTapSpec& spec, EventTapCallback callback)
 {
-    if (refuseCreation || !m_accessibility->isTrusted()) return nullptr;
+    if (refuseCreation || !m_accessibility->isTrusted())
+        return nullptr;
     auto tap = std::make_shared<Tap>(Tap{++m_lastId, spec, std::move(callback)});
     std::vector<std::shared_ptr<Tap>>& list = taps(spec.location);
     if (spec.placement == EventTapPlacement::headInsert)
@@ -81,7 +82,8 @@ void SimEventTaps::disableByUserInput(EventTapProxy proxy)
 {
     for (EventTapLocation location : {EventTapLocation::hid, EventTapLocation::session}) {
         for (const std::shared_ptr<Tap>& tap : taps(location)) {
-            if (tap->id != proxy.tapId || !tap->valid) continue;
+            if (tap->id != proxy.tapId || !tap->valid)
+                continue;
             tap->enabled = false;
             InputEvent notice;
             notice.type = InputEventType::tapDisabledByUserInput;
@@ -94,15 +96,16 @@ void SimEventTaps::disableByUserInput(EventTapProxy proxy)
 int SimEventTaps::installedTapCount() const
 {
     const auto valid = [](const std::shared_ptr<Tap>& tap) { return tap->valid; };
-    return int(std::count_if(m_hidTaps.begin(), m_hidTaps.end(), valid)
-               + std::count_if(m_sessionTaps.begin(), m_sessionTaps.end(), valid));
+    return int(std::count_if(m_hidTaps.begin(), m_hidTaps.end(), valid) +
+               std::count_if(m_sessionTaps.begin(), m_sessionTaps.end(), valid));
 }
 
 void SimEventTaps::enqueue(Pending pending)
 {
     m_queue.push_back(std::move(pending));
     // A post from inside a callback waits until the event being handled has gone on.
-    if (m_running) return;
+    if (m_running)
+        return;
     m_running = true;
     while (!m_queue.empty()) {
         Pending next = std::move(m_queue.front());
@@ -116,20 +119,23 @@ void SimEventTaps::enqueue(Pending pending)
 void SimEventTaps::run(Pending& pending)
 {
     if (pending.noticeFor) {
-        if (pending.noticeFor->valid) pending.noticeFor->callback(EventTapProxy{pending.noticeFor->id}, pending.event);
+        if (pending.noticeFor->valid)
+            pending.noticeFor->callback(EventTapProxy{pending.noticeFor->id}, pending.event);
         return;
     }
     const bool reachedTheEnd = passEventTaps(
         pending.location, pending.afterTap, [this](EventTapLocation location) { return taps(location); },
         [&](const std::shared_ptr<Tap>& tap) { return passTap(tap, pending.event); });
-    if (!reachedTheEnd) return;
+    if (!reachedTheEnd)
+        return;
     delivered.push_back(pending.event);
 }
 
 bool SimEventTaps::passTap(const std::shared_ptr<Tap>& shared, InputEvent& event)
 {
     Tap& tap = *shared;
-    if (!tap.valid || !tap.enabled || !eventMaskHolds(tap.spec.mask, event.type)) return true;
+    if (!tap.valid || !tap.enabled || !eventMaskHolds(tap.spec.mask, event.type))
+        return true;
     if (tap.spec.options == EventTapOptions::listenOnly) {
         InputEvent copy = event;
         tap.callback(EventTapProxy{tap.id}, copy);
@@ -148,9 +154,13 @@ bool SimEventTaps::passTap(const std::shared_ptr<Tap>& shared, InputEvent& event
         return true;
     }
     switch (answer.kind()) {
-    case EventTapAnswer::Kind::pass: return true;
-    case EventTapAnswer::Kind::replace: event = answer.replacement(); return true;
-    case EventTapAnswer::Kind::drop: return false;
+    case EventTapAnswer::Kind::pass:
+        return true;
+    case EventTapAnswer::Kind::replace:
+        event = answer.replacement();
+        return true;
+    case EventTapAnswer::Kind::drop:
+        return false;
     }
     return true;
 }

@@ -43,7 +43,7 @@ private:
     struct Pending {
         InputEvent event;
         EventTapLocation location;
-        quint64 afterTap = 0;          // enter just after this tap; 0: at the location's start
+        quint64 afterTap = 0;            // enter just after this tap; 0: at the location's start
         std::shared_ptr<Tap> noticeFor;  // a disabled notice for this tap only
     };
 

@@ -21,10 +21,14 @@ namespace {
 HidUsage usageOf(EvdevDeviceKind kind)
 {
     switch (kind) {
-    case EvdevDeviceKind::mouse: return {0x01, 0x02};
-    case EvdevDeviceKind::keyboard: return {0x01, 0x06};
-    case EvdevDeviceKind::touchpad: return {0x0D, 0x05};
-    case EvdevDeviceKind::other: break;
+    case EvdevDeviceKind::mouse:
+        return {0x01, 0x02};
+    case EvdevDeviceKind::keyboard:
+        return {0x01, 0x06};
+    case EvdevDeviceKind::touchpad:
+        return {0x0D, 0x05};
+    case EvdevDeviceKind::other:
+        break;
     }
     return {};
 }
@@ -32,23 +36,30 @@ HidUsage usageOf(EvdevDeviceKind kind)
 QString transportOf(int bus)
 {
     switch (bus) {
-    case BUS_USB: return QStringLiteral("USB");
-    case BUS_BLUETOOTH: return QStringLiteral("Bluetooth");
-    case BUS_I8042: return QStringLiteral("PS/2");
-    case BUS_I2C: return QStringLiteral("I2C");
-    default: return QStringLiteral("Other");
+    case BUS_USB:
+        return QStringLiteral("USB");
+    case BUS_BLUETOOTH:
+        return QStringLiteral("Bluetooth");
+    case BUS_I8042:
+        return QStringLiteral("PS/2");
+    case BUS_I2C:
+        return QStringLiteral("I2C");
+    default:
+        return QStringLiteral("Other");
     }
 }
 
 const QString kResolutionKey = QStringLiteral("HIDPointerResolution");
-const QString kAccelerationKeys[] = {QStringLiteral("HIDMouseAcceleration"), QStringLiteral("HIDTrackpadAcceleration"),
+const QString kAccelerationKeys[] = {QStringLiteral("HIDMouseAcceleration"),
+                                     QStringLiteral("HIDTrackpadAcceleration"),
                                      QStringLiteral("HIDPointerAcceleration")};
 
 std::optional<double> fixedPoint(const QVariant& value)
 {
     bool ok = false;
     const qint64 number = value.toLongLong(&ok);
-    if (!value.isValid() || value.isNull() || !ok) return std::nullopt;
+    if (!value.isValid() || value.isNull() || !ok)
+        return std::nullopt;
     return double(number) / 65536.0;
 }
 
@@ -56,11 +67,11 @@ std::optional<double> fixedPoint(const QVariant& value)
 
 class LinuxHidService final : public HidServiceClient {
 public:
-    LinuxHidService(QByteArray devnode, quint64 id, EvdevDeviceKind kind, std::map<QString, QVariant> properties,
-                    PointerMotionSettings* motion)
-        : devnode(std::move(devnode)), m_id(id), m_kind(kind), m_properties(std::move(properties)), m_motion(motion)
-    {
-    }
+    LinuxHidService(QByteArray devnode, quint64 id, EvdevDeviceKind kind,
+                    std::map<QString, QVariant> properties, PointerMotionSettings* motion)
+        : devnode(std::move(devnode)), m_id(id), m_kind(kind), m_properties(std::move(properties)),
+          m_motion(motion)
+    {}
 
     QVariant property(const QString& key) const override
     {
@@ -73,13 +84,16 @@ public:
             m_properties[key] = value;
         else
             m_properties.erase(key);
-        if (!m_motion || m_kind == EvdevDeviceKind::keyboard) return;
+        if (!m_motion || m_kind == EvdevDeviceKind::keyboard)
+            return;
         std::optional<double> acceleration;
         for (const QString& name : kAccelerationKeys)
-            if (!acceleration) acceleration = fixedPoint(property(name));
+            if (!acceleration)
+                acceleration = fixedPoint(property(name));
         // The resolution the device reports by itself means no change of speed.
         std::optional<double> resolution = fixedPoint(property(kResolutionKey));
-        if (resolution == PointerMotionSettings::kReferenceResolution) resolution.reset();
+        if (resolution == PointerMotionSettings::kReferenceResolution)
+            resolution.reset();
         m_motion->set(m_id, resolution, acceleration);
     }
     bool conformsTo(quint32 usagePage, quint32 usage) const override
@@ -87,14 +101,19 @@ public:
         return usageOf(m_kind) == HidUsage{usagePage, usage};
     }
     std::optional<quint64> registryID() const override { return m_id; }
-    std::unique_ptr<HidInputDevice> openInputDevice(std::function<void(const HidValue&)>) override { return nullptr; }
+    std::unique_ptr<HidInputDevice> openInputDevice(std::function<void(const HidValue&)>) override
+    {
+        return nullptr;
+    }
     void registerRemoval(std::function<void()> handler) override { m_removal.push_back(std::move(handler)); }
 
     void removed()
     {
-        if (m_motion) m_motion->set(m_id, std::nullopt, std::nullopt);
+        if (m_motion)
+            m_motion->set(m_id, std::nullopt, std::nullopt);
         const auto handlers = std::move(m_removal);
-        for (const auto& handler : handlers) handler();
+        for (const auto& handler : handlers)
+            handler();
     }
 
     const QByteArray devnode;
@@ -118,11 +137,14 @@ struct LinuxHidEventSystem::Shared {
 
     void add(const char* devnode)
     {
-        if (!devnode || std::strncmp(devnode, "/dev/input/event", 16) != 0) return;
+        if (!devnode || std::strncmp(devnode, "/dev/input/event", 16) != 0)
+            return;
         for (const auto& service : services)
-            if (service->devnode == devnode) return;
+            if (service->devnode == devnode)
+                return;
         const int fd = ::open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return;
+        if (fd < 0)
+            return;
         libevdev* dev = nullptr;
         if (libevdev_new_from_fd(fd, &dev) != 0) {
             ::close(fd);
@@ -145,19 +167,24 @@ struct LinuxHidEventSystem::Shared {
         const bool ours = std::strcmp(libevdev_get_name(dev), EvdevInput::kVirtualDeviceName) == 0;
         libevdev_free(dev);
         ::close(fd);
-        if (kind == EvdevDeviceKind::other || ours) return;
-        auto service = std::make_shared<LinuxHidService>(QByteArray(devnode), id, kind, std::move(properties), motion);
+        if (kind == EvdevDeviceKind::other || ours)
+            return;
+        auto service =
+            std::make_shared<LinuxHidService>(QByteArray(devnode), id, kind, std::move(properties), motion);
         services.push_back(service);
         const auto handlers = addedHandlers;
-        for (const auto& [number, handler] : handlers) handler(service);
+        for (const auto& [number, handler] : handlers)
+            handler(service);
     }
 
     void remove(const char* devnode)
     {
-        if (!devnode) return;
+        if (!devnode)
+            return;
         const auto found = std::find_if(services.begin(), services.end(),
                                         [&](const auto& service) { return service->devnode == devnode; });
-        if (found == services.end()) return;
+        if (found == services.end())
+            return;
         const std::shared_ptr<LinuxHidService> gone = *found;
         services.erase(found);
         gone->removed();
@@ -167,8 +194,10 @@ struct LinuxHidEventSystem::Shared {
     {
         while (udev_device* device = udev_monitor_receive_device(monitor)) {
             const char* action = udev_device_get_action(device);
-            if (action && std::strcmp(action, "add") == 0) add(udev_device_get_devnode(device));
-            if (action && std::strcmp(action, "remove") == 0) remove(udev_device_get_devnode(device));
+            if (action && std::strcmp(action, "add") == 0)
+                add(udev_device_get_devnode(device));
+            if (action && std::strcmp(action, "remove") == 0)
+                remove(udev_device_get_devnode(device));
             udev_device_unref(device);
         }
     }
@@ -182,27 +211,33 @@ public:
     ~Client() override { m_shared->addedHandlers.erase(m_handler); }
 
     void setMatching(const QList<HidDeviceMatching>& matching) override { m_matching = matching; }
-    void registerDeviceMatching(std::function<void(const std::shared_ptr<HidServiceClient>&)> handler) override
+    void
+    registerDeviceMatching(std::function<void(const std::shared_ptr<HidServiceClient>&)> handler) override
     {
         m_shared->addedHandlers.erase(m_handler);
         m_handler = m_shared->nextHandler++;
         m_shared->addedHandlers[m_handler] = [this, handler = std::move(handler)](const auto& service) {
-            if (matches(*service)) handler(service);
+            if (matches(*service))
+                handler(service);
         };
     }
-    void registerEvents(std::function<void(const std::shared_ptr<HidServiceClient>&, const HidEvent&)>) override {}
+    void
+    registerEvents(std::function<void(const std::shared_ptr<HidServiceClient>&, const HidEvent&)>) override
+    {}
     void registerPropertyChanged(const QString&, std::function<void(const QString&)>) override {}
     std::optional<QList<std::shared_ptr<HidServiceClient>>> services() const override
     {
         QList<std::shared_ptr<HidServiceClient>> list;
         for (const auto& service : m_shared->services)
-            if (matches(*service)) list.append(service);
+            if (matches(*service))
+                list.append(service);
         return list;
     }
     std::shared_ptr<HidServiceClient> service(quint64 registryID) const override
     {
         for (const auto& service : m_shared->services)
-            if (service->registryID() == registryID && matches(*service)) return service;
+            if (service->registryID() == registryID && matches(*service))
+                return service;
         return nullptr;
     }
 
@@ -229,8 +264,10 @@ LinuxHidEventSystem::LinuxHidEventSystem(PointerMotionSettings* motion) : m_shar
 LinuxHidEventSystem::~LinuxHidEventSystem()
 {
     m_shared->notifier.reset();
-    if (m_shared->monitor) udev_monitor_unref(m_shared->monitor);
-    if (m_shared->context) udev_unref(m_shared->context);
+    if (m_shared->monitor)
+        udev_monitor_unref(m_shared->monitor);
+    if (m_shared->context)
+        udev_unref(m_shared->context);
 }
 
 std::unique_ptr<HidEventSystemClient> LinuxHidEventSystem::createClient()
@@ -239,14 +276,17 @@ std::unique_ptr<HidEventSystemClient> LinuxHidEventSystem::createClient()
     if (!shared.context) {
         // The devices are read when the first client asks, on the main thread.
         shared.context = udev_new();
-        if (!shared.context) return nullptr;
+        if (!shared.context)
+            return nullptr;
         const bool daemon = access("/run/udev/control", F_OK) == 0;
         shared.monitor = udev_monitor_new_from_netlink(shared.context, daemon ? "udev" : "kernel");
         if (shared.monitor) {
             udev_monitor_filter_add_match_subsystem_devtype(shared.monitor, "input", nullptr);
             udev_monitor_enable_receiving(shared.monitor);
-            shared.notifier = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(shared.monitor), QSocketNotifier::Read);
-            QObject::connect(shared.notifier.get(), &QSocketNotifier::activated, [&shared] { shared.readMonitor(); });
+            shared.notifier =
+                std::make_unique<QSocketNotifier>(udev_monitor_get_fd(shared.monitor), QSocketNotifier::Read);
+            QObject::connect(shared.notifier.get(), &QSocketNotifier::activated,
+                             [&shared] { shared.readMonitor(); });
         }
         udev_enumerate* enumerate = udev_enumerate_new(shared.context);
         udev_enumerate_add_match_subsystem(enumerate, "input");
@@ -254,7 +294,8 @@ std::unique_ptr<HidEventSystemClient> LinuxHidEventSystem::createClient()
         udev_list_entry* entry;
         udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))
         {
-            if (udev_device* device = udev_device_new_from_syspath(shared.context, udev_list_entry_get_name(entry))) {
+            if (udev_device* device =
+                    udev_device_new_from_syspath(shared.context, udev_list_entry_get_name(entry))) {
                 shared.add(udev_device_get_devnode(device));
                 udev_device_unref(device);
             }

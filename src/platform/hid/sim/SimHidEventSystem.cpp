@@ -14,18 +14,21 @@ struct SimHidEventSystem::State {
 
 class SimHidEventSystemClient final : public HidEventSystemClient {
 public:
-    explicit SimHidEventSystemClient(std::shared_ptr<SimHidEventSystem::State> state) : m_state(std::move(state))
+    explicit SimHidEventSystemClient(std::shared_ptr<SimHidEventSystem::State> state)
+        : m_state(std::move(state))
     {
         m_state->clients.push_back(this);
     }
     ~SimHidEventSystemClient() override { std::erase(m_state->clients, this); }
 
     void setMatching(const QList<HidDeviceMatching>& matching) override { m_matching = matching; }
-    void registerDeviceMatching(std::function<void(const std::shared_ptr<HidServiceClient>&)> handler) override
+    void
+    registerDeviceMatching(std::function<void(const std::shared_ptr<HidServiceClient>&)> handler) override
     {
         m_deviceMatching = std::move(handler);
     }
-    void registerEvents(std::function<void(const std::shared_ptr<HidServiceClient>&, const HidEvent&)> handler) override
+    void registerEvents(
+        std::function<void(const std::shared_ptr<HidServiceClient>&, const HidEvent&)> handler) override
     {
         m_events = std::move(handler);
     }
@@ -35,16 +38,19 @@ public:
     }
     std::optional<QList<std::shared_ptr<HidServiceClient>>> services() const override
     {
-        if (m_state->failServiceListing) return std::nullopt;
+        if (m_state->failServiceListing)
+            return std::nullopt;
         QList<std::shared_ptr<HidServiceClient>> list;
         for (const auto& device : m_state->devices)
-            if (matches(*device)) list.append(device);
+            if (matches(*device))
+                list.append(device);
         return list;
     }
     std::shared_ptr<HidServiceClient> service(quint64 registryID) const override
     {
         for (const auto& device : m_state->devices)
-            if (device->registryID() == registryID && matches(*device)) return device;
+            if (device->registryID() == registryID && matches(*device))
+                return device;
         return nullptr;
     }
 
@@ -56,17 +62,20 @@ public:
     }
     void deviceMatched(const std::shared_ptr<SimHidServiceClient>& device) const
     {
-        if (m_deviceMatching && matches(*device)) m_deviceMatching(device);
+        if (m_deviceMatching && matches(*device))
+            m_deviceMatching(device);
     }
     void event(const std::shared_ptr<SimHidServiceClient>& device, const HidEvent& event) const
     {
-        if (m_events && matches(*device)) m_events(device, event);
+        if (m_events && matches(*device))
+            m_events(device, event);
     }
     void propertyChanged(const QString& key) const
     {
         const auto handlers = m_propertyHandlers;
         for (const auto& [registered, handler] : handlers)
-            if (registered == key) handler(key);
+            if (registered == key)
+                handler(key);
     }
 
 private:
@@ -85,17 +94,19 @@ void eachClient(const std::shared_ptr<SimHidEventSystem::State>& state, Deliver 
 {
     const auto clients = state->clients;
     for (SimHidEventSystemClient* client : clients)
-        if (std::find(state->clients.begin(), state->clients.end(), client) != state->clients.end()) deliver(*client);
+        if (std::find(state->clients.begin(), state->clients.end(), client) != state->clients.end())
+            deliver(*client);
 }
 
-} // namespace
+}  // namespace
 
 SimHidEventSystem::SimHidEventSystem() : m_state(std::make_shared<State>()) {}
 SimHidEventSystem::~SimHidEventSystem() = default;
 
 std::unique_ptr<HidEventSystemClient> SimHidEventSystem::createClient()
 {
-    if (failClientCreation) return nullptr;
+    if (failClientCreation)
+        return nullptr;
     ++clientsCreated;
     return std::make_unique<SimHidEventSystemClient>(m_state);
 }
@@ -103,13 +114,15 @@ std::unique_ptr<HidEventSystemClient> SimHidEventSystem::createClient()
 std::optional<qint32> SimHidEventSystem::systemParameter(const QString& key) const
 {
     const auto it = systemParameters.find(key);
-    if (it == systemParameters.end()) return std::nullopt;
+    if (it == systemParameters.end())
+        return std::nullopt;
     return it->second;
 }
 
 std::shared_ptr<SimHidServiceClient> SimHidEventSystem::connect(SimHidService service)
 {
-    if (!service.registryID) service.registryID = ++m_state->lastRegistryID;
+    if (!service.registryID)
+        service.registryID = ++m_state->lastRegistryID;
     auto device = makeSimHidServiceClient(std::move(service));
     m_state->devices.push_back(device);
     announce(device);

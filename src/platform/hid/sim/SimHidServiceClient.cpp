@@ -19,20 +19,24 @@ void SimHidServiceClient::setProperty(const QString& key, const QVariant& value)
     service.properties.insert(key, value);
 }
 
-std::unique_ptr<HidInputDevice> SimHidServiceClient::openInputDevice(std::function<void(const HidValue&)> handler)
+std::unique_ptr<HidInputDevice>
+SimHidServiceClient::openInputDevice(std::function<void(const HidValue&)> handler)
 {
-    if (!service.hasInputDevice || m_inputHandler) return nullptr;
+    if (!service.hasInputDevice || m_inputHandler)
+        return nullptr;
     m_inputHandler = std::make_shared<std::function<void(const HidValue&)>>(std::move(handler));
     return std::make_unique<InputDevice>(*this);
 }
 
 void SimHidServiceClient::sendInputValue(const HidValue& value) const
 {
-    if (const auto handler = m_inputHandler) (*handler)(value);
+    if (const auto handler = m_inputHandler)
+        (*handler)(value);
 }
 
 void SimHidServiceClient::remove()
 {
     const auto handlers = std::exchange(m_removalHandlers, {});
-    for (const auto& handler : handlers) handler();
+    for (const auto& handler : handlers)
+        handler();
 }

@@ -32,7 +32,10 @@ public:
     }
     std::optional<quint64> registryID() const override { return service.registryID; }
     std::unique_ptr<HidInputDevice> openInputDevice(std::function<void(const HidValue&)> handler) override;
-    void registerRemoval(std::function<void()> handler) override { m_removalHandlers.push_back(std::move(handler)); }
+    void registerRemoval(std::function<void()> handler) override
+    {
+        m_removalHandlers.push_back(std::move(handler));
+    }
 
     // Delivers an input value to the open input device, if any.
     void sendInputValue(const HidValue& value) const;

@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <mutex>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -25,25 +25,30 @@ public:
 
     qint64 processIdentifier() const override { return m_pid; }
 
-    bool isRunning() const override {
+    bool isRunning() const override
+    {
         std::lock_guard lock(m_mutex);
         return !m_status.has_value() && !m_exited;
     }
 
-    void terminate() override {
+    void terminate() override
+    {
         // The child is signalled only while it has not been reaped, so its number can never
         // belong to another process by then.
         std::lock_guard lock(m_mutex);
-        if (!m_exited) ::kill(m_pid, SIGTERM);
+        if (!m_exited)
+            ::kill(m_pid, SIGTERM);
     }
 
-    int waitForExit() override {
+    int waitForExit() override
+    {
         std::unique_lock lock(m_mutex);
         m_ended.wait(lock, [this] { return m_status.has_value(); });
         return *m_status;
     }
 
-    void reap(ExitHandler onExit) {
+    void reap(ExitHandler onExit)
+    {
         siginfo_t info{};
         // Wait without reaping first; the number stays ours until it is marked as exited.
         while (waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {}
@@ -59,7 +64,8 @@ public:
             m_status = status;
         }
         m_ended.notify_all();
-        if (onExit) onExit(status);
+        if (onExit)
+            onExit(status);
     }
 
 private:
@@ -70,23 +76,31 @@ private:
     std::optional<int> m_status;
 };
 
-QString errnoText(int error) { return QString::fromLocal8Bit(strerror(error)); }
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(strerror(error));
+}
 
 }  // namespace
 
-Result<std::shared_ptr<LaunchedProcess>> LinuxProcessLauncher::launch(const LaunchRequest& request, ExitHandler onExit) {
+Result<std::shared_ptr<LaunchedProcess>> LinuxProcessLauncher::launch(const LaunchRequest& request,
+                                                                      ExitHandler onExit)
+{
     const QByteArray program = QFile::encodeName(request.program);
     std::vector<QByteArray> storage;
     storage.push_back(program);
-    for (const QString& argument : request.arguments) storage.push_back(argument.toLocal8Bit());
+    for (const QString& argument : request.arguments)
+        storage.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
-    for (QByteArray& item : storage) argv.push_back(item.data());
+    for (QByteArray& item : storage)
+        argv.push_back(item.data());
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    const QByteArray output =
-        request.standardOutputFile.isEmpty() ? QByteArray("/dev/null") : QFile::encodeName(request.standardOutputFile);
+    const QByteArray output = request.standardOutputFile.isEmpty()
+                                  ? QByteArray("/dev/null")
+                                  : QFile::encodeName(request.standardOutputFile);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);

@@ -1,37 +1,47 @@
 #include "platform/launcher/sim/SimProcessLauncher.h"
 
-bool SimProcessLauncher::Process::isRunning() const {
+bool SimProcessLauncher::Process::isRunning() const
+{
     std::lock_guard lock(m_mutex);
     return !m_status.has_value();
 }
 
-void SimProcessLauncher::Process::terminate() {
+void SimProcessLauncher::Process::terminate()
+{
     std::lock_guard lock(m_mutex);
-    if (!m_status) m_terminateRequested = true;
+    if (!m_status)
+        m_terminateRequested = true;
 }
 
-bool SimProcessLauncher::Process::terminateRequested() const {
+bool SimProcessLauncher::Process::terminateRequested() const
+{
     std::lock_guard lock(m_mutex);
     return m_terminateRequested;
 }
 
-int SimProcessLauncher::Process::waitForExit() {
+int SimProcessLauncher::Process::waitForExit()
+{
     std::unique_lock lock(m_mutex);
     m_ended.wait(lock, [this] { return m_status.has_value(); });
     return *m_status;
 }
 
-void SimProcessLauncher::Process::finish(int status) {
+void SimProcessLauncher::Process::finish(int status)
+{
     {
         std::lock_guard lock(m_mutex);
-        if (m_status) return;
+        if (m_status)
+            return;
         m_status = status;
     }
     m_ended.notify_all();
-    if (m_onExit) m_onExit(status);
+    if (m_onExit)
+        m_onExit(status);
 }
 
-Result<std::shared_ptr<LaunchedProcess>> SimProcessLauncher::launch(const LaunchRequest& request, ExitHandler onExit) {
+Result<std::shared_ptr<LaunchedProcess>> SimProcessLauncher::launch(const LaunchRequest& request,
+                                                                    ExitHandler onExit)
+{
     std::lock_guard lock(m_mutex);
     if (m_failure) {
         QString message = *m_failure;
@@ -43,12 +53,14 @@ Result<std::shared_ptr<LaunchedProcess>> SimProcessLauncher::launch(const Launch
     return std::shared_ptr<LaunchedProcess>(process);
 }
 
-std::deque<std::shared_ptr<SimProcessLauncher::Process>> SimProcessLauncher::launches() const {
+std::deque<std::shared_ptr<SimProcessLauncher::Process>> SimProcessLauncher::launches() const
+{
     std::lock_guard lock(m_mutex);
     return m_launches;
 }
 
-void SimProcessLauncher::failNextLaunch(QString message) {
+void SimProcessLauncher::failNextLaunch(QString message)
+{
     std::lock_guard lock(m_mutex);
     m_failure = std::move(message);
 }

@@ -13,7 +13,8 @@ public:
     class Process final : public LaunchedProcess {
     public:
         Process(LaunchRequest request, ExitHandler onExit, qint64 pid)
-            : request(std::move(request)), m_onExit(std::move(onExit)), m_pid(pid) {}
+            : request(std::move(request)), m_onExit(std::move(onExit)), m_pid(pid)
+        {}
         const LaunchRequest request;
 
         qint64 processIdentifier() const override { return m_pid; }
@@ -33,7 +34,8 @@ public:
         bool m_terminateRequested = false;
     };
 
-    Result<std::shared_ptr<LaunchedProcess>> launch(const LaunchRequest& request, ExitHandler onExit = {}) override;
+    Result<std::shared_ptr<LaunchedProcess>> launch(const LaunchRequest& request,
+                                                    ExitHandler onExit = {}) override;
 
     std::deque<std::shared_ptr<Process>> launches() const;
     // The next launch fails with this message.

@@ -6,13 +6,15 @@
 
 namespace {
 
-QString absoluteOr(const QString& value, const QString& fallback) {
+QString absoluteOr(const QString& value, const QString& fallback)
+{
     return (!value.isEmpty() && QDir::isAbsolutePath(value)) ? QDir::cleanPath(value) : fallback;
 }
 
 }  // namespace
 
-LinuxPaths::LinuxPaths(QProcessEnvironment env) {
+LinuxPaths::LinuxPaths(QProcessEnvironment env)
+{
     m_home = absoluteOr(env.value(QStringLiteral("HOME")), QDir::homePath());
     m_data = absoluteOr(env.value(QStringLiteral("XDG_DATA_HOME")), m_home + QStringLiteral("/.local/share"));
     m_config = absoluteOr(env.value(QStringLiteral("XDG_CONFIG_HOME")), m_home + QStringLiteral("/.config"));
@@ -20,16 +22,19 @@ LinuxPaths::LinuxPaths(QProcessEnvironment env) {
     m_tmp = absoluteOr(env.value(QStringLiteral("TMPDIR")), QStringLiteral("/tmp"));
 }
 
-Result<QString> LinuxPaths::temporaryFolder() const {
+Result<QString> LinuxPaths::temporaryFolder() const
+{
     // The runtime folder is already private to the user; below a shared /tmp the folder name
     // is predictable, so it must prove to be ours before anything is written into it.
     if (!m_runtime.isEmpty() && QDir(m_runtime).exists()) {
         const QString folder = m_runtime + QStringLiteral("/tervalin");
         Status status = ensurePrivateFolder(folder);
-        if (status) return folder;
+        if (status)
+            return folder;
     }
     const QString folder = m_tmp + QStringLiteral("/tervalin-") + QString::number(geteuid());
     Status status = ensurePrivateFolder(folder);
-    if (!status) return status.error();
+    if (!status)
+        return status.error();
     return folder;
 }

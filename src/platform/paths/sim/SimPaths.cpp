@@ -2,13 +2,16 @@
 
 #include <QDir>
 
-SimPaths::SimPaths(const QString& root) : m_root(QDir::cleanPath(root)) {
+SimPaths::SimPaths(const QString& root) : m_root(QDir::cleanPath(root))
+{
     QDir().mkpath(home());
 }
 
-Result<QString> SimPaths::temporaryFolder() const {
+Result<QString> SimPaths::temporaryFolder() const
+{
     const QString folder = m_root + QStringLiteral("/tmp");
     Status status = ensurePrivateFolder(folder);
-    if (!status) return status.error();
+    if (!status)
+        return status.error();
     return folder;
 }

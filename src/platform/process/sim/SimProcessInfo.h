@@ -19,11 +19,13 @@ public:
         std::optional<qint64> footprint = qint64(64) * 1024 * 1024;
     };
 
-    void update(const std::function<void(State&)>& change) {
+    void update(const std::function<void(State&)>& change)
+    {
         std::lock_guard lock(m_mutex);
         change(m_state);
     }
-    State state() const {
+    State state() const
+    {
         std::lock_guard lock(m_mutex);
         return m_state;
     }

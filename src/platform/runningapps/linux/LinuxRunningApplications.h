@@ -8,7 +8,9 @@
 // file name of its executable.
 class LinuxRunningApplications final : public RunningApplications {
 public:
-    explicit LinuxRunningApplications(QString procRoot = QStringLiteral("/proc")) : m_proc(std::move(procRoot)) {}
+    explicit LinuxRunningApplications(QString procRoot = QStringLiteral("/proc"))
+        : m_proc(std::move(procRoot))
+    {}
     std::optional<QString> applicationIdentifier(pid_t pid) const override;
     std::optional<pid_t> parentProcess(pid_t pid) const override;
     std::optional<pid_t> processGroup(pid_t pid) const override;

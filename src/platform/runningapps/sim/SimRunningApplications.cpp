@@ -1,20 +1,26 @@
 #include "platform/runningapps/sim/SimRunningApplications.h"
 
-std::optional<QString> SimRunningApplications::applicationIdentifier(pid_t pid) const {
+std::optional<QString> SimRunningApplications::applicationIdentifier(pid_t pid) const
+{
     ++identifierQueries;
     auto it = processes.find(pid);
-    if (it == processes.end()) return std::nullopt;
+    if (it == processes.end())
+        return std::nullopt;
     return it->second.identifier;
 }
 
-std::optional<pid_t> SimRunningApplications::parentProcess(pid_t pid) const {
+std::optional<pid_t> SimRunningApplications::parentProcess(pid_t pid) const
+{
     auto it = processes.find(pid);
-    if (it == processes.end()) return std::nullopt;
+    if (it == processes.end())
+        return std::nullopt;
     return it->second.parent;
 }
 
-std::optional<pid_t> SimRunningApplications::processGroup(pid_t pid) const {
+std::optional<pid_t> SimRunningApplications::processGroup(pid_t pid) const
+{
     auto it = processes.find(pid);
-    if (it == processes.end()) return std::nullopt;
+    if (it == processes.end())
+        return std::nullopt;
     return it->second.group;
 }

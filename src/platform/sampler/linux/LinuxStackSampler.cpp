@@ -38,7 +38,8 @@ constexpr auto kAnswerTime = 50ms;
 // The one capture in flight: which thread is asked and how far it got, in one word so that
 // the handler's claim and the sampler's withdrawal cannot both succeed.
 enum Phase : std::uint64_t { idle = 0, asked = 1, writing = 2, written = 3 };
-constexpr std::uint64_t slotState(pid_t thread, Phase phase) {
+constexpr std::uint64_t slotState(pid_t thread, Phase phase)
+{
     return (std::uint64_t(std::uint32_t(thread)) << 2) | phase;
 }
 
@@ -57,7 +58,8 @@ sem_t g_written;
 // Runs on the interrupted thread. Only async-signal-safe work: an atomic claim, the clock, the unwind
 // (backtrace() was loaded before the run, and the unwinder finds its tables without locks)
 // into the slot's fixed buffer, and sem_post.
-void onSampleSignal(int, siginfo_t*, void* context) {
+void onSampleSignal(int, siginfo_t*, void* context)
+{
     const int savedErrno = errno;
     const pid_t self = pid_t(syscall(SYS_gettid));
     std::uint64_t expected = slotState(self, asked);
@@ -67,7 +69,8 @@ void onSampleSignal(int, siginfo_t*, void* context) {
         g_slot.pc = context ? interruptedProgramCounter(context) : 0;
         g_slot.count = backtrace(g_slot.frames, kMaxFrames);
         clock_gettime(CLOCK_MONOTONIC, &left);
-        g_slot.handlerTime = (left.tv_sec - entered.tv_sec) * 1'000'000'000LL + (left.tv_nsec - entered.tv_nsec);
+        g_slot.handlerTime =
+            (left.tv_sec - entered.tv_sec) * 1'000'000'000LL + (left.tv_nsec - entered.tv_nsec);
         g_slot.state.store(slotState(self, written), std::memory_order_release);
         sem_post(&g_written);
     }
@@ -78,23 +81,29 @@ void onSampleSignal(int, siginfo_t*, void* context) {
 // pending is discarded (by ignoring the signal for a moment) and the old action returns.
 class SignalClaim {
 public:
-    SignalClaim() {
+    SignalClaim()
+    {
         for (int sig = SIGRTMIN + 1; sig <= SIGRTMAX; ++sig) {
             struct sigaction old {};
-            if (sigaction(sig, nullptr, &old) != 0) continue;
-            if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL) continue;
+            if (sigaction(sig, nullptr, &old) != 0)
+                continue;
+            if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
+                continue;
             struct sigaction action {};
             action.sa_sigaction = onSampleSignal;
             sigemptyset(&action.sa_mask);
             action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
-            if (sigaction(sig, &action, nullptr) != 0) continue;
+            if (sigaction(sig, &action, nullptr) != 0)
+                continue;
             m_signal = sig;
             m_old = old;
             return;
         }
     }
-    ~SignalClaim() {
-        if (!m_signal) return;
+    ~SignalClaim()
+    {
+        if (!m_signal)
+            return;
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
@@ -111,7 +120,8 @@ private:
     struct sigaction m_old {};
 };
 
-timespec monotonicIn(std::chrono::nanoseconds delay) {
+timespec monotonicIn(std::chrono::nanoseconds delay)
+{
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const auto total = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec) + delay;
@@ -122,7 +132,8 @@ timespec monotonicIn(std::chrono::nanoseconds delay) {
 // One thread's return addresses, the interrupted instruction first; nothing when the thread
 // did not answer in time or has ended.
 std::optional<std::vector<std::uintptr_t>> capture(pid_t process, pid_t thread, int sig,
-                                                   LinuxStackSampler::HandlerTimes& times) {
+                                                   LinuxStackSampler::HandlerTimes& times)
+{
     g_slot.state.store(slotState(thread, asked), std::memory_order_release);
     if (syscall(SYS_tgkill, process, thread, sig) != 0) {
         g_slot.state.store(idle, std::memory_order_relaxed);
@@ -130,9 +141,11 @@ std::optional<std::vector<std::uintptr_t>> capture(pid_t process, pid_t thread, 
     }
     const timespec deadline = monotonicIn(kAnswerTime);
     while (sem_clockwait(&g_written, CLOCK_MONOTONIC, &deadline) != 0) {
-        if (errno == EINTR) continue;
+        if (errno == EINTR)
+            continue;
         std::uint64_t expected = slotState(thread, asked);
-        if (g_slot.state.compare_exchange_strong(expected, idle, std::memory_order_acq_rel)) return std::nullopt;
+        if (g_slot.state.compare_exchange_strong(expected, idle, std::memory_order_acq_rel))
+            return std::nullopt;
         // The handler has begun and posts once its bounded unwind is done.
         while (sem_wait(&g_written) != 0 && errno == EINTR) {}
         break;
@@ -154,7 +167,8 @@ std::optional<std::vector<std::uintptr_t>> capture(pid_t process, pid_t thread, 
     if (g_slot.pc != 0 && (count == 0 || std::uintptr_t(g_slot.frames[first]) != g_slot.pc)) {
         frames.push_back(g_slot.pc);  // the unwind did not get past the handler
     } else {
-        for (int i = first; i < count; ++i) frames.push_back(std::uintptr_t(g_slot.frames[i]));
+        for (int i = first; i < count; ++i)
+            frames.push_back(std::uintptr_t(g_slot.frames[i]));
     }
     g_slot.state.store(idle, std::memory_order_relaxed);
     return frames;
@@ -163,18 +177,22 @@ std::optional<std::vector<std::uintptr_t>> capture(pid_t process, pid_t thread, 
 std::mutex g_timesMutex;
 LinuxStackSampler::HandlerTimes g_lastRunTimes;
 
-std::vector<pid_t> threadsOfThisProcess() {
+std::vector<pid_t> threadsOfThisProcess()
+{
     std::vector<pid_t> threads;
-    const QStringList entries = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         bool ok = false;
         const int id = entry.toInt(&ok);
-        if (ok && id > 0) threads.push_back(pid_t(id));
+        if (ok && id > 0)
+            threads.push_back(pid_t(id));
     }
     return threads;
 }
 
-QString threadName(pid_t thread) {
+QString threadName(pid_t thread)
+{
     QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(thread));
     return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
 }
@@ -185,30 +203,36 @@ public:
 
     // The sample is taken in this process: there is no other process to name.
     qint64 processIdentifier() const override { return 0; }
-    bool isRunning() const override {
+    bool isRunning() const override
+    {
         std::lock_guard lock(m_mutex);
         return !m_status.has_value();
     }
-    void terminate() override {
+    void terminate() override
+    {
         std::lock_guard lock(m_mutex);
-        if (m_status) return;
+        if (m_status)
+            return;
         m_terminated = true;
         m_wake.notify_all();
     }
-    int waitForExit() override {
+    int waitForExit() override
+    {
         std::unique_lock lock(m_mutex);
         m_ended.wait(lock, [this] { return m_status.has_value(); });
         return *m_status;
     }
 
-    void run(const ExitHandler& onFinished) {
+    void run(const ExitHandler& onFinished)
+    {
         const int status = sample();
         {
             std::lock_guard lock(m_mutex);
             m_status = status;
         }
         m_ended.notify_all();
-        if (onFinished) onFinished(status);
+        if (onFinished)
+            onFinished(status);
     }
 
 private:
@@ -218,12 +242,14 @@ private:
     };
 
     // Waits out the interval; false once the run is terminated.
-    bool pause(std::chrono::steady_clock::duration interval) {
+    bool pause(std::chrono::steady_clock::duration interval)
+    {
         std::unique_lock lock(m_mutex);
         return !m_wake.wait_for(lock, interval, [this] { return m_terminated; });
     }
 
-    int sample() {
+    int sample()
+    {
         using Clock = std::chrono::steady_clock;
         const pid_t process = getpid();
         const pid_t self = pid_t(syscall(SYS_gettid));
@@ -235,15 +261,19 @@ private:
             void* warmUp[4];
             backtrace(warmUp, 4);
             SignalClaim claim;
-            if (!claim.signal()) return 1;
+            if (!claim.signal())
+                return 1;
             std::vector<pid_t> silent;
             const auto deadline = Clock::now() + std::chrono::seconds(std::max(1, m_request.seconds));
             do {
                 std::vector<RawThread> snapshot;
                 for (pid_t thread : threadsOfThisProcess()) {
-                    if (thread == self || std::find(silent.begin(), silent.end(), thread) != silent.end()) continue;
-                    if (!names.count(thread)) names[thread] = threadName(thread);
-                    std::optional<std::vector<std::uintptr_t>> frames = capture(process, thread, claim.signal(), times);
+                    if (thread == self || std::find(silent.begin(), silent.end(), thread) != silent.end())
+                        continue;
+                    if (!names.count(thread))
+                        names[thread] = threadName(thread);
+                    std::optional<std::vector<std::uintptr_t>> frames =
+                        capture(process, thread, claim.signal(), times);
                     if (!frames) {
                         if (QFileInfo::exists(QStringLiteral("/proc/self/task/%1").arg(thread))) {
                             silent.push_back(thread);
@@ -260,8 +290,10 @@ private:
             std::lock_guard lock(g_timesMutex);
             g_lastRunTimes = times;
         }
-        if (!pause(0s)) return 15;
-        if (snapshots.empty()) return 1;
+        if (!pause(0s))
+            return 15;
+        if (snapshots.empty())
+            return 1;
 
         SymbolResolver resolver;
         std::map<std::pair<std::uintptr_t, bool>, SampledFrame> named;
@@ -274,7 +306,8 @@ private:
                 for (std::size_t i = 0; i < raw.frames.size(); ++i) {
                     const std::pair key{raw.frames[i], i > 0};
                     auto known = named.find(key);
-                    if (known == named.end()) known = named.emplace(key, resolver.resolve(key.first, key.second)).first;
+                    if (known == named.end())
+                        known = named.emplace(key, resolver.resolve(key.first, key.second)).first;
                     thread.frames.push_back(known->second);
                 }
                 threads.push_back(std::move(thread));
@@ -282,7 +315,8 @@ private:
             sampled.push_back(std::move(threads));
         }
         QFile file(m_request.file);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
         const QString name = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
         const QByteArray text = stackSampleReport(m_request, name, sampled).toUtf8();
         return file.write(text) == text.size() ? 0 : 1;
@@ -301,14 +335,19 @@ class Runs {
 public:
     Runs() { sem_init(&g_written, 0, 0); }
 
-    Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request, ExitHandler onFinished) {
+    Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request, ExitHandler onFinished)
+    {
         std::lock_guard lock(m_mutex);
-        if (m_closed) return Error{QStringLiteral("The program is ending")};
-        if (m_current && m_current->isRunning()) return Error{QStringLiteral("A stack sample is already being taken")};
+        if (m_closed)
+            return Error{QStringLiteral("The program is ending")};
+        if (m_current && m_current->isRunning())
+            return Error{QStringLiteral("A stack sample is already being taken")};
         if (m_thread.joinable()) {
             // A run's own finishing handler may start the next one.
-            if (m_thread.get_id() == std::this_thread::get_id()) m_thread.detach();
-            else m_thread.join();
+            if (m_thread.get_id() == std::this_thread::get_id())
+                m_thread.detach();
+            else
+                m_thread.join();
         }
         auto run = std::make_shared<SampleRun>(request);
         m_current = run;
@@ -320,7 +359,8 @@ public:
     }
 
     // At exit: ends the run still going and takes no more.
-    void close() {
+    void close()
+    {
         {
             std::lock_guard lock(m_mutex);
             m_closed = true;
@@ -328,7 +368,8 @@ public:
         stop();
     }
 
-    void stop() {
+    void stop()
+    {
         std::thread thread;
         std::shared_ptr<SampleRun> run;
         {
@@ -336,9 +377,12 @@ public:
             thread = std::move(m_thread);
             run = m_current;
         }
-        if (run) run->terminate();
-        if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
-        else if (thread.joinable()) thread.detach();
+        if (run)
+            run->terminate();
+        if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
+            thread.join();
+        else if (thread.joinable())
+            thread.detach();
     }
 
 private:
@@ -348,7 +392,8 @@ private:
     bool m_closed = false;
 };
 
-Runs& runs() {
+Runs& runs()
+{
     // Never destroyed, so that a start during exit finds it closed. The exit handler is
     // registered with the first run, so it runs before the objects made earlier (the ones a
     // run's thread and finishing handler use) are destroyed.
@@ -362,43 +407,84 @@ Runs& runs() {
 
 }  // namespace
 
-LinuxStackSampler::~LinuxStackSampler() {
+LinuxStackSampler::~LinuxStackSampler()
+{
     runs().stop();
 }
 
-Result<std::shared_ptr<LaunchedProcess>> LinuxStackSampler::start(const SampleRequest& request, ExitHandler onFinished) {
-    if (request.pid != getpid()) return Error{QStringLiteral("Only this program's own stacks can be sampled")};
+Result<std::shared_ptr<LaunchedProcess>> LinuxStackSampler::start(const SampleRequest& request,
+                                                                  ExitHandler onFinished)
+{
+    if (request.pid != getpid())
+        return Error{QStringLiteral("Only this program's own stacks can be sampled")};
     return runs().start(request, std::move(onFinished));
 }
 
-LinuxStackSampler::HandlerTimes LinuxStackSampler::lastRunHandlerTimes() {
+LinuxStackSampler::HandlerTimes LinuxStackSampler::lastRunHandlerTimes()
+{
     std::lock_guard lock(g_timesMutex);
     return g_lastRunTimes;
 }
 
-QStringList LinuxStackSampler::waitingFrames() const {
+QStringList LinuxStackSampler::waitingFrames() const
+{
     // The C library's blocking calls under the names its symbol tables give them (public
     // names and internal aliases), and the futex waits under mutexes and condition variables.
     return {
-        QStringLiteral("poll"), QStringLiteral("__poll"), QStringLiteral("__GI___poll"),
-        QStringLiteral("ppoll"), QStringLiteral("__ppoll"), QStringLiteral("__GI_ppoll"),
-        QStringLiteral("epoll_wait"), QStringLiteral("__GI_epoll_wait"), QStringLiteral("epoll_pwait"),
-        QStringLiteral("select"), QStringLiteral("__select"), QStringLiteral("__GI___select"),
-        QStringLiteral("pselect"), QStringLiteral("__pselect"),
-        QStringLiteral("read"), QStringLiteral("__read"), QStringLiteral("__libc_read"), QStringLiteral("__GI___libc_read"),
-        QStringLiteral("recvmsg"), QStringLiteral("__libc_recvmsg"), QStringLiteral("__GI___recvmsg"),
-        QStringLiteral("__futex_abstimed_wait_common"), QStringLiteral("__futex_abstimed_wait_common64"),
-        QStringLiteral("__GI___futex_abstimed_wait_cancelable64"), QStringLiteral("futex_wait"),
-        QStringLiteral("__lll_lock_wait"), QStringLiteral("__lll_lock_wait_private"), QStringLiteral("syscall"),
-        QStringLiteral("pthread_cond_wait"), QStringLiteral("__pthread_cond_wait"), QStringLiteral("___pthread_cond_wait"),
-        QStringLiteral("pthread_cond_timedwait"), QStringLiteral("___pthread_cond_timedwait64"),
-        QStringLiteral("pthread_join"), QStringLiteral("__pthread_clockjoin_ex"),
-        QStringLiteral("nanosleep"), QStringLiteral("__nanosleep"), QStringLiteral("__GI___nanosleep"),
-        QStringLiteral("clock_nanosleep"), QStringLiteral("__clock_nanosleep"), QStringLiteral("__GI___clock_nanosleep"),
-        QStringLiteral("wait4"), QStringLiteral("__wait4"), QStringLiteral("__GI___wait4"),
-        QStringLiteral("waitpid"), QStringLiteral("__waitpid"), QStringLiteral("waitid"), QStringLiteral("__waitid"),
+        QStringLiteral("poll"),
+        QStringLiteral("__poll"),
+        QStringLiteral("__GI___poll"),
+        QStringLiteral("ppoll"),
+        QStringLiteral("__ppoll"),
+        QStringLiteral("__GI_ppoll"),
+        QStringLiteral("epoll_wait"),
+        QStringLiteral("__GI_epoll_wait"),
+        QStringLiteral("epoll_pwait"),
+        QStringLiteral("select"),
+        QStringLiteral("__select"),
+        QStringLiteral("__GI___select"),
+        QStringLiteral("pselect"),
+        QStringLiteral("__pselect"),
+        QStringLiteral("read"),
+        QStringLiteral("__read"),
+        QStringLiteral("__libc_read"),
+        QStringLiteral("__GI___libc_read"),
+        QStringLiteral("recvmsg"),
+        QStringLiteral("__libc_recvmsg"),
+        QStringLiteral("__GI___recvmsg"),
+        QStringLiteral("__futex_abstimed_wait_common"),
+        QStringLiteral("__futex_abstimed_wait_common64"),
+        QStringLiteral("__GI___futex_abstimed_wait_cancelable64"),
+        QStringLiteral("futex_wait"),
+        QStringLiteral("__lll_lock_wait"),
+        QStringLiteral("__lll_lock_wait_private"),
+        QStringLiteral("syscall"),
+        QStringLiteral("pthread_cond_wait"),
+        QStringLiteral("__pthread_cond_wait"),
+        QStringLiteral("___pthread_cond_wait"),
+        QStringLiteral("pthread_cond_timedwait"),
+        QStringLiteral("___pthread_cond_timedwait64"),
+        QStringLiteral("pthread_join"),
+        QStringLiteral("__pthread_clockjoin_ex"),
+        QStringLiteral("nanosleep"),
+        QStringLiteral("__nanosleep"),
+        QStringLiteral("__GI___nanosleep"),
+        QStringLiteral("clock_nanosleep"),
+        QStringLiteral("__clock_nanosleep"),
+        QStringLiteral("__GI___clock_nanosleep"),
+        QStringLiteral("wait4"),
+        QStringLiteral("__wait4"),
+        QStringLiteral("__GI___wait4"),
+        QStringLiteral("waitpid"),
+        QStringLiteral("__waitpid"),
+        QStringLiteral("waitid"),
+        QStringLiteral("__waitid"),
         QStringLiteral("__GI___waitid"),
-        QStringLiteral("sigwait"), QStringLiteral("__sigwait"), QStringLiteral("sigtimedwait"), QStringLiteral("__sigtimedwait"),
-        QStringLiteral("sigsuspend"), QStringLiteral("__sigsuspend"),
+        QStringLiteral("sigwait"),
+        QStringLiteral("__sigwait"),
+        QStringLiteral("sigtimedwait"),
+        QStringLiteral("__sigtimedwait"),
+        QStringLiteral("sigsuspend"),
+        QStringLiteral("__sigsuspend"),
     };
 }

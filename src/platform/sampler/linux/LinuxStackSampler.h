@@ -16,7 +16,8 @@ public:
     LinuxStackSampler(const LinuxStackSampler&) = delete;
     LinuxStackSampler& operator=(const LinuxStackSampler&) = delete;
 
-    Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request, ExitHandler onFinished) override;
+    Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request,
+                                                   ExitHandler onFinished) override;
     QStringList waitingFrames() const override;
 
     // The time the handler held the threads during the last run that ended: the longest

@@ -22,7 +22,8 @@ struct ElfSymbol {
 // separate debug file (found by build id or debug link under `debugRoot`) when the file
 // itself has none, and its dynamic symbols as the last resort. Empty when the file cannot be
 // read or is no ELF file of this machine's word size.
-std::vector<ElfSymbol> readElfSymbols(const QString& path, const QString& debugRoot = QStringLiteral("/usr/lib/debug"));
+std::vector<ElfSymbol> readElfSymbols(const QString& path,
+                                      const QString& debugRoot = QStringLiteral("/usr/lib/debug"));
 
 // The symbol whose extent holds `address` (a link-time address), or null.
 const ElfSymbol* findElfSymbol(const std::vector<ElfSymbol>& symbols, std::uint64_t address);

@@ -8,7 +8,8 @@
 // the seconds, "-mayDie" when set, "-file" and the report's path.
 class SimStackSampler final : public StackSampler {
 public:
-    Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request, ExitHandler onFinished) override;
+    Result<std::shared_ptr<LaunchedProcess>> start(const SampleRequest& request,
+                                                   ExitHandler onFinished) override;
     QStringList waitingFrames() const override { return {}; }
 
     SimProcessLauncher runs;

@@ -18,7 +18,8 @@
 namespace {
 
 // One image of every screen, placed as the screens lie on the desktop, at the largest scale.
-std::pair<QImage, QRect> frozenScreens() {
+std::pair<QImage, QRect> frozenScreens()
+{
     QRect desktop;
     qreal scale = 1;
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -26,7 +27,8 @@ std::pair<QImage, QRect> frozenScreens() {
         desktop |= screen->geometry();
         scale = std::max(scale, screen->devicePixelRatio());
     }
-    if (desktop.isEmpty()) return {};
+    if (desktop.isEmpty())
+        return {};
     QImage image(desktop.size() * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -38,9 +40,11 @@ std::pair<QImage, QRect> frozenScreens() {
     return {image, desktop};
 }
 
-CaptureOutcome savePng(const QImage& image, const QString& path) {
+CaptureOutcome savePng(const QImage& image, const QString& path)
+{
     QSaveFile file(path);
-    if (image.isNull()) return CaptureOutcome::failed(QStringLiteral("the screens could not be read"));
+    if (image.isNull())
+        return CaptureOutcome::failed(QStringLiteral("the screens could not be read"));
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         return CaptureOutcome::failed(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
     }
@@ -52,11 +56,13 @@ const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 
 }  // namespace
 
-void LinuxScreenCapture::later(CaptureDone done, CaptureOutcome outcome) {
+void LinuxScreenCapture::later(CaptureDone done, CaptureOutcome outcome)
+{
     QTimer::singleShot(0, [done = std::move(done), outcome = std::move(outcome)] { done(outcome); });
 }
 
-void LinuxScreenCapture::capture(CaptureKind kind, const QString& path, CaptureDone done) {
+void LinuxScreenCapture::capture(CaptureKind kind, const QString& path, CaptureDone done)
+{
     if (m_overlay || m_portal) {
         later(std::move(done), CaptureOutcome::failed(QStringLiteral("another capture is open")));
         return;
@@ -67,11 +73,13 @@ void LinuxScreenCapture::capture(CaptureKind kind, const QString& path, CaptureD
     } else if (platform.startsWith(QLatin1StringView("wayland"))) {
         capturePortal(kind, path, std::move(done));
     } else {
-        later(std::move(done), CaptureOutcome::failed(QStringLiteral("no screen capture on the \"%1\" display").arg(platform)));
+        later(std::move(done), CaptureOutcome::failed(
+                                   QStringLiteral("no screen capture on the \"%1\" display").arg(platform)));
     }
 }
 
-void LinuxScreenCapture::captureX11(CaptureKind kind, const QString& path, CaptureDone done) {
+void LinuxScreenCapture::captureX11(CaptureKind kind, const QString& path, CaptureDone done)
+{
     auto [image, desktop] = frozenScreens();
     if (kind == CaptureKind::wholeScreen) {
         later(std::move(done), savePng(image, path));
@@ -97,7 +105,8 @@ void LinuxScreenCapture::captureX11(CaptureKind kind, const QString& path, Captu
     overlay->grabKeyboard();
 }
 
-void LinuxScreenCapture::capturePortal(CaptureKind kind, const QString& path, CaptureDone done) {
+void LinuxScreenCapture::capturePortal(CaptureKind kind, const QString& path, CaptureDone done)
+{
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         later(std::move(done), CaptureOutcome::failed(QStringLiteral("no session bus")));
@@ -108,15 +117,16 @@ void LinuxScreenCapture::capturePortal(CaptureKind kind, const QString& path, Ca
     QString sender = bus.baseService().mid(1);
     sender.replace(u'.', u'_');
     const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    bus.connect(kPortalService, handle, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
-                this, SLOT(portalResponse(uint, QVariantMap)));
+    bus.connect(kPortalService, handle, QStringLiteral("org.freedesktop.portal.Request"),
+                QStringLiteral("Response"), this, SLOT(portalResponse(uint, QVariantMap)));
     m_portal = PortalWait{handle, path, std::move(done)};
     QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
                                                        QStringLiteral("org.freedesktop.portal.Screenshot"),
                                                        QStringLiteral("Screenshot"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token},
-                                     {QStringLiteral("interactive"), kind == CaptureKind::area},
-                                     {QStringLiteral("modal"), true}};
+    call << QString()
+         << QVariantMap{{QStringLiteral("handle_token"), token},
+                        {QStringLiteral("interactive"), kind == CaptureKind::area},
+                        {QStringLiteral("modal"), true}};
     const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         bus.disconnect(kPortalService, handle, QStringLiteral("org.freedesktop.portal.Request"),
@@ -127,19 +137,23 @@ void LinuxScreenCapture::capturePortal(CaptureKind kind, const QString& path, Ca
     }
 }
 
-void LinuxScreenCapture::portalResponse(uint response, const QVariantMap& results) {
-    if (!m_portal) return;
+void LinuxScreenCapture::portalResponse(uint response, const QVariantMap& results)
+{
+    if (!m_portal)
+        return;
     PortalWait wait = std::move(*m_portal);
     m_portal.reset();
-    QDBusConnection::sessionBus().disconnect(kPortalService, wait.handle, QStringLiteral("org.freedesktop.portal.Request"),
-                                             QStringLiteral("Response"), this, SLOT(portalResponse(uint, QVariantMap)));
+    QDBusConnection::sessionBus().disconnect(
+        kPortalService, wait.handle, QStringLiteral("org.freedesktop.portal.Request"),
+        QStringLiteral("Response"), this, SLOT(portalResponse(uint, QVariantMap)));
     if (response == 1) {
         later(std::move(wait.done), CaptureOutcome::cancelled());
         return;
     }
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
     if (response != 0 || !uri.isLocalFile()) {
-        later(std::move(wait.done), CaptureOutcome::failed(QStringLiteral("the screenshot portal answered %1").arg(response)));
+        later(std::move(wait.done),
+              CaptureOutcome::failed(QStringLiteral("the screenshot portal answered %1").arg(response)));
         return;
     }
     // The portal's file is decoded and written anew, so the path only ever holds a PNG.

@@ -15,7 +15,8 @@ public:
         CaptureDone done;
     };
 
-    void capture(CaptureKind kind, const QString& path, CaptureDone done) override {
+    void capture(CaptureKind kind, const QString& path, CaptureDone done) override
+    {
         pending.push_back({kind, path, std::move(done)});
     }
 

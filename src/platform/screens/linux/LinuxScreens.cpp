@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-QList<ScreenInfo> LinuxScreens::screens() const {
+QList<ScreenInfo> LinuxScreens::screens() const
+{
     QList<ScreenInfo> out;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return out;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return out;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
         out.append({QRectF(screen->geometry()), screen->devicePixelRatio(), screen == primary,
@@ -15,8 +17,11 @@ QList<ScreenInfo> LinuxScreens::screens() const {
     return out;
 }
 
-std::optional<QPointF> LinuxScreens::pointerLocation() const {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return std::nullopt;
-    if (QGuiApplication::screens().isEmpty()) return std::nullopt;
+std::optional<QPointF> LinuxScreens::pointerLocation() const
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return std::nullopt;
+    if (QGuiApplication::screens().isEmpty())
+        return std::nullopt;
     return QPointF(QCursor::pos());
 }

@@ -6,36 +6,45 @@
 
 namespace {
 
-std::optional<QByteArray> readFile(const QString& path) {
+std::optional<QByteArray> readFile(const QString& path)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     return file.readAll();
 }
 
-std::optional<QString> nonEmpty(QString text) {
+std::optional<QString> nonEmpty(QString text)
+{
     // Values are cut at the first zero byte, as a C string would be.
     const qsizetype zero = text.indexOf(QChar(0));
-    if (zero >= 0) text.truncate(zero);
+    if (zero >= 0)
+        text.truncate(zero);
     text = text.trimmed();
-    if (text.isEmpty()) return std::nullopt;
+    if (text.isEmpty())
+        return std::nullopt;
     return text;
 }
 
 }  // namespace
 
-std::optional<QString> LinuxSystemInfo::sysctlString(const QString& name) const {
+std::optional<QString> LinuxSystemInfo::sysctlString(const QString& name) const
+{
     if (name == QLatin1String("hw.model")) {
         auto bytes = readFile(m_root + QStringLiteral("/sys/class/dmi/id/product_name"));
-        if (!bytes) return std::nullopt;
+        if (!bytes)
+            return std::nullopt;
         return nonEmpty(QString::fromUtf8(*bytes));
     }
     if (name == QLatin1String("machdep.cpu.brand_string")) {
         auto bytes = readFile(m_root + QStringLiteral("/proc/cpuinfo"));
-        if (!bytes) return std::nullopt;
+        if (!bytes)
+            return std::nullopt;
         for (const QString& line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
             if (line.startsWith(QLatin1String("model name"))) {
                 const qsizetype colon = line.indexOf(QLatin1Char(':'));
-                if (colon >= 0) return nonEmpty(line.mid(colon + 1));
+                if (colon >= 0)
+                    return nonEmpty(line.mid(colon + 1));
             }
         }
         return std::nullopt;
@@ -43,11 +52,13 @@ std::optional<QString> LinuxSystemInfo::sysctlString(const QString& name) const 
     return std::nullopt;
 }
 
-QString LinuxSystemInfo::osVersionString() const {
+QString LinuxSystemInfo::osVersionString() const
+{
     // Debian keeps its point release in debian_version ("12.12"); other distributions give
     // VERSION_ID in os-release.
     QString version;
-    if (auto bytes = readFile(m_root + QStringLiteral("/etc/debian_version"))) version = QString::fromUtf8(*bytes).trimmed();
+    if (auto bytes = readFile(m_root + QStringLiteral("/etc/debian_version")))
+        version = QString::fromUtf8(*bytes).trimmed();
     static const QRegularExpression numeric(QStringLiteral("^\\d+(\\.\\d+)*$"));
     if (!numeric.match(version).hasMatch()) {
         version.clear();
@@ -63,10 +74,13 @@ QString LinuxSystemInfo::osVersionString() const {
     for (const QString& part : version.split(QLatin1Char('.'))) {
         bool ok = false;
         const int n = part.toInt(&ok);
-        if (!ok) break;
+        if (!ok)
+            break;
         parts << QString::number(n);
-        if (parts.size() == 3) break;
+        if (parts.size() == 3)
+            break;
     }
-    while (parts.size() < 3) parts << QStringLiteral("0");
+    while (parts.size() < 3)
+        parts << QStringLiteral("0");
     return parts.join(QLatin1Char('.'));
 }

@@ -20,7 +20,8 @@ struct JournalRecord {
 
 // The entry `record` holds when it is one the program wrote, as user `uid`, for `subsystem`,
 // at or after `since`; another user's entries under the same name are never taken.
-std::optional<SystemLogEntry> journalEntry(const JournalRecord& record, const QString& subsystem, TimePoint since, uid_t uid);
+std::optional<SystemLogEntry> journalEntry(const JournalRecord& record, const QString& subsystem,
+                                           TimePoint since, uid_t uid);
 
 // The journal when one runs, else standard error.
 class LinuxSystemLog final : public SystemLog {
@@ -28,11 +29,13 @@ public:
     // The program's name in the journal: its entries are written and read back under it.
     static constexpr const char* kJournalIdentifier = "tervalin";
 
-    explicit LinuxSystemLog(const Clock& clock, const QString& journalSocket = QStringLiteral("/run/systemd/journal/socket"));
+    explicit LinuxSystemLog(const Clock& clock,
+                            const QString& journalSocket = QStringLiteral("/run/systemd/journal/socket"));
 
 protected:
     void deliver(const SystemLogEntry& entry) override;
-    QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since, std::size_t limit) const override;
+    QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since,
+                                        std::size_t limit) const override;
 
 private:
     bool m_journal = false;

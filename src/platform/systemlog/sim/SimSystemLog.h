@@ -11,5 +11,6 @@ public:
     QList<SystemLogEntry> store;
 
 protected:
-    QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since, std::size_t limit) const override;
+    QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since,
+                                        std::size_t limit) const override;
 };

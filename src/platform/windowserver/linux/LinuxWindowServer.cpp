@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 
-bool LinuxWindowServer::canCaptureScreen() const {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-    return QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen() != nullptr;
+bool LinuxWindowServer::canCaptureScreen() const
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           QGuiApplication::primaryScreen() != nullptr;
 }

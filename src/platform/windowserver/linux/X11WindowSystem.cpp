@@ -47,11 +47,13 @@ struct X11WindowSystem::State {
 
     ~State() { xcb_ewmh_connection_wipe(&ewmh); }
 
-    std::vector<xcb_window_t> clients(bool stacking) const {
+    std::vector<xcb_window_t> clients(bool stacking) const
+    {
         xcb_ewmh_get_windows_reply_t list;
         std::vector<xcb_window_t> out;
-        const auto cookie = stacking ? xcb_ewmh_get_client_list_stacking(const_cast<xcb_ewmh_connection_t*>(&ewmh), screen)
-                                     : xcb_ewmh_get_client_list(const_cast<xcb_ewmh_connection_t*>(&ewmh), screen);
+        const auto cookie =
+            stacking ? xcb_ewmh_get_client_list_stacking(const_cast<xcb_ewmh_connection_t*>(&ewmh), screen)
+                     : xcb_ewmh_get_client_list(const_cast<xcb_ewmh_connection_t*>(&ewmh), screen);
         if (xcb_ewmh_get_windows_reply(const_cast<xcb_ewmh_connection_t*>(&ewmh), cookie, &list, nullptr)) {
             out.assign(list.windows, list.windows + list.windows_len);
             xcb_ewmh_get_windows_reply_wipe(&list);
@@ -61,17 +63,21 @@ struct X11WindowSystem::State {
 
     xcb_ewmh_connection_t* e() const { return const_cast<xcb_ewmh_connection_t*>(&ewmh); }
 
-    std::optional<pid_t> pidOf(xcb_window_t w) const {
+    std::optional<pid_t> pidOf(xcb_window_t w) const
+    {
         uint32_t pid = 0;
-        if (!xcb_ewmh_get_wm_pid_reply(e(), xcb_ewmh_get_wm_pid(e(), w), &pid, nullptr)) return std::nullopt;
+        if (!xcb_ewmh_get_wm_pid_reply(e(), xcb_ewmh_get_wm_pid(e(), w), &pid, nullptr))
+            return std::nullopt;
         return pid_t(pid);
     }
 
-    bool exists(xcb_window_t w) const {
+    bool exists(xcb_window_t w) const
+    {
         return bool(Reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)));
     }
 
-    std::vector<xcb_atom_t> atoms(xcb_get_property_cookie_t cookie) const {
+    std::vector<xcb_atom_t> atoms(xcb_get_property_cookie_t cookie) const
+    {
         xcb_ewmh_get_atoms_reply_t reply;
         std::vector<xcb_atom_t> out;
         if (xcb_ewmh_get_atoms_reply(e(), cookie, &reply, nullptr)) {
@@ -81,35 +87,47 @@ struct X11WindowSystem::State {
         return out;
     }
 
-    bool hasState(xcb_window_t w, xcb_atom_t state) const {
+    bool hasState(xcb_window_t w, xcb_atom_t state) const
+    {
         const auto states = atoms(xcb_ewmh_get_wm_state(e(), w));
         return std::find(states.begin(), states.end(), state) != states.end();
     }
 
-    std::optional<xcb_atom_t> type(xcb_window_t w) const {
+    std::optional<xcb_atom_t> type(xcb_window_t w) const
+    {
         const auto types = atoms(xcb_ewmh_get_wm_window_type(e(), w));
-        if (types.empty()) return std::nullopt;
+        if (types.empty())
+            return std::nullopt;
         return types.front();
     }
 
-    bool transient(xcb_window_t w) const {
+    bool transient(xcb_window_t w) const
+    {
         xcb_window_t owner = 0;
-        return xcb_icccm_get_wm_transient_for_reply(c, xcb_icccm_get_wm_transient_for(c, w), &owner, nullptr) &&
+        return xcb_icccm_get_wm_transient_for_reply(c, xcb_icccm_get_wm_transient_for(c, w), &owner,
+                                                    nullptr) &&
                owner != 0;
     }
 
-    WindowRole role(xcb_window_t w) const {
+    WindowRole role(xcb_window_t w) const
+    {
         const std::optional<xcb_atom_t> t = type(w);
-        if (!t) return transient(w) ? WindowRole::dialog : WindowRole::standard;
-        if (*t == ewmh._NET_WM_WINDOW_TYPE_NORMAL) return WindowRole::standard;
-        if (*t == ewmh._NET_WM_WINDOW_TYPE_DIALOG) return WindowRole::dialog;
+        if (!t)
+            return transient(w) ? WindowRole::dialog : WindowRole::standard;
+        if (*t == ewmh._NET_WM_WINDOW_TYPE_NORMAL)
+            return WindowRole::standard;
+        if (*t == ewmh._NET_WM_WINDOW_TYPE_DIALOG)
+            return WindowRole::dialog;
         return WindowRole::other;
     }
 
-    qint64 layer(xcb_window_t w) const {
+    qint64 layer(xcb_window_t w) const
+    {
         const std::optional<xcb_atom_t> t = type(w);
-        if (t == ewmh._NET_WM_WINDOW_TYPE_DESKTOP) return desktopLayer;
-        if (t == ewmh._NET_WM_WINDOW_TYPE_DOCK) return dockLayer;
+        if (t == ewmh._NET_WM_WINDOW_TYPE_DESKTOP)
+            return desktopLayer;
+        if (t == ewmh._NET_WM_WINDOW_TYPE_DOCK)
+            return dockLayer;
         if (t && *t != ewmh._NET_WM_WINDOW_TYPE_NORMAL && *t != ewmh._NET_WM_WINDOW_TYPE_DIALOG &&
             *t != ewmh._NET_WM_WINDOW_TYPE_UTILITY && *t != ewmh._NET_WM_WINDOW_TYPE_TOOLBAR) {
             return popupLayer;
@@ -117,42 +135,53 @@ struct X11WindowSystem::State {
         return hasState(w, ewmh._NET_WM_STATE_ABOVE) ? aboveLayer : 0;
     }
 
-    Extents extents(xcb_window_t w) const {
+    Extents extents(xcb_window_t w) const
+    {
         xcb_ewmh_get_extents_reply_t r;
-        if (!xcb_ewmh_get_frame_extents_reply(e(), xcb_ewmh_get_frame_extents(e(), w), &r, nullptr)) return {};
+        if (!xcb_ewmh_get_frame_extents_reply(e(), xcb_ewmh_get_frame_extents(e(), w), &r, nullptr))
+            return {};
         return {double(r.left), double(r.right), double(r.top), double(r.bottom)};
     }
 
     // The outer frame on the root window, decorations included.
-    std::optional<QRectF> frame(xcb_window_t w) const {
+    std::optional<QRectF> frame(xcb_window_t w) const
+    {
         const auto gc = xcb_get_geometry(c, w);
         const auto tc = xcb_translate_coordinates(c, w, root, 0, 0);
         Reply geometry(xcb_get_geometry_reply(c, gc, nullptr));
         Reply translated(xcb_translate_coordinates_reply(c, tc, nullptr));
-        if (!geometry || !translated) return std::nullopt;
+        if (!geometry || !translated)
+            return std::nullopt;
         const Extents x = extents(w);
-        return QRectF(translated->dst_x - x.left, translated->dst_y - x.top, geometry->width + x.left + x.right,
-                      geometry->height + x.top + x.bottom);
+        return QRectF(translated->dst_x - x.left, translated->dst_y - x.top,
+                      geometry->width + x.left + x.right, geometry->height + x.top + x.bottom);
     }
 
-    bool viewable(xcb_window_t w) const {
+    bool viewable(xcb_window_t w) const
+    {
         Reply attributes(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
     bool minimized(xcb_window_t w) const { return hasState(w, ewmh._NET_WM_STATE_HIDDEN); }
 
-    bool onCurrentDesktop(xcb_window_t w) const {
+    bool onCurrentDesktop(xcb_window_t w) const
+    {
         uint32_t desktop = 0, current = 0;
-        if (!xcb_ewmh_get_wm_desktop_reply(e(), xcb_ewmh_get_wm_desktop(e(), w), &desktop, nullptr)) return true;
-        if (desktop == 0xFFFFFFFF) return true;
-        if (!xcb_ewmh_get_current_desktop_reply(e(), xcb_ewmh_get_current_desktop(e(), screen), &current, nullptr)) return true;
+        if (!xcb_ewmh_get_wm_desktop_reply(e(), xcb_ewmh_get_wm_desktop(e(), w), &desktop, nullptr))
+            return true;
+        if (desktop == 0xFFFFFFFF)
+            return true;
+        if (!xcb_ewmh_get_current_desktop_reply(e(), xcb_ewmh_get_current_desktop(e(), screen), &current,
+                                                nullptr))
+            return true;
         return desktop == current;
     }
 
     bool onScreen(xcb_window_t w) const { return !minimized(w) && onCurrentDesktop(w) && viewable(w); }
 
-    std::optional<QString> name(xcb_window_t w) const {
+    std::optional<QString> name(xcb_window_t w) const
+    {
         xcb_ewmh_get_utf8_strings_reply_t utf8;
         if (xcb_ewmh_get_wm_name_reply(e(), xcb_ewmh_get_wm_name(e(), w), &utf8, nullptr)) {
             QString out = QString::fromUtf8(utf8.strings, int(utf8.strings_len));
@@ -168,23 +197,29 @@ struct X11WindowSystem::State {
         return std::nullopt;
     }
 
-    std::optional<QString> className(xcb_window_t w) const {
+    std::optional<QString> className(xcb_window_t w) const
+    {
         xcb_icccm_get_wm_class_reply_t cls;
-        if (!xcb_icccm_get_wm_class_reply(c, xcb_icccm_get_wm_class(c, w), &cls, nullptr)) return std::nullopt;
+        if (!xcb_icccm_get_wm_class_reply(c, xcb_icccm_get_wm_class(c, w), &cls, nullptr))
+            return std::nullopt;
         QString out = QString::fromUtf8(cls.class_name);
         xcb_icccm_get_wm_class_reply_wipe(&cls);
         return out;
     }
 
-    QImage icon(xcb_window_t w) const {
+    QImage icon(xcb_window_t w) const
+    {
         xcb_ewmh_get_wm_icon_reply_t reply;
-        if (!xcb_ewmh_get_wm_icon_reply(e(), xcb_ewmh_get_wm_icon(e(), w), &reply, nullptr)) return {};
+        if (!xcb_ewmh_get_wm_icon_reply(e(), xcb_ewmh_get_wm_icon(e(), w), &reply, nullptr))
+            return {};
         QImage best;
         for (auto it = xcb_ewmh_get_wm_icon_iterator(&reply); it.rem; xcb_ewmh_get_wm_icon_next(&it)) {
-            if (int(it.width) <= best.width()) continue;
+            if (int(it.width) <= best.width())
+                continue;
             QImage image(int(it.width), int(it.height), QImage::Format_ARGB32);
             for (uint32_t y = 0; y < it.height; ++y) {
-                std::copy(it.data + y * it.width, it.data + (y + 1) * it.width, reinterpret_cast<uint32_t*>(image.scanLine(int(y))));
+                std::copy(it.data + y * it.width, it.data + (y + 1) * it.width,
+                          reinterpret_cast<uint32_t*>(image.scanLine(int(y))));
             }
             best = image;
         }
@@ -193,17 +228,21 @@ struct X11WindowSystem::State {
     }
 
     // The window manager's frame around a client: its ancestor just below the root.
-    xcb_window_t topLevel(xcb_window_t w) const {
+    xcb_window_t topLevel(xcb_window_t w) const
+    {
         for (;;) {
             Reply tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
-            if (!tree || tree->parent == root || tree->parent == 0) return w;
+            if (!tree || tree->parent == root || tree->parent == 0)
+                return w;
             w = tree->parent;
         }
     }
 
-    std::optional<xcb_window_t> activeWindow() const {
+    std::optional<xcb_window_t> activeWindow() const
+    {
         xcb_window_t w = 0;
-        if (!xcb_ewmh_get_active_window_reply(e(), xcb_ewmh_get_active_window(e(), screen), &w, nullptr) || w == 0) {
+        if (!xcb_ewmh_get_active_window_reply(e(), xcb_ewmh_get_active_window(e(), screen), &w, nullptr) ||
+            w == 0) {
             return std::nullopt;
         }
         return w;
@@ -216,14 +255,18 @@ X11WindowSystem::X11WindowSystem(ConnectionSource source) : m_source(std::move(s
 
 X11WindowSystem::~X11WindowSystem() = default;
 
-xcb_connection_t* X11WindowSystem::qtConnection() {
+xcb_connection_t* X11WindowSystem::qtConnection()
+{
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app) return nullptr;
-    if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>()) return x11->connection();
+    if (!app)
+        return nullptr;
+    if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->connection();
     return nullptr;
 }
 
-X11WindowSystem::State* X11WindowSystem::state() const {
+X11WindowSystem::State* X11WindowSystem::state() const
+{
     if (!m_tried) {
         m_tried = true;
         xcb_connection_t* c = m_source ? m_source() : nullptr;
@@ -233,7 +276,8 @@ X11WindowSystem::State* X11WindowSystem::state() const {
             if (xcb_ewmh_init_atoms_replies(&s->ewmh, xcb_ewmh_init_atoms(c, &s->ewmh), nullptr)) {
                 s->root = s->ewmh.screens[0]->root;
                 Reply atom(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 15, "WM_CHANGE_STATE"), nullptr));
-                if (atom) s->wmChangeState = atom->atom;
+                if (atom)
+                    s->wmChangeState = atom->atom;
                 m_state = std::move(s);
             }
         }
@@ -241,99 +285,131 @@ X11WindowSystem::State* X11WindowSystem::state() const {
     return m_state.get();
 }
 
-bool X11WindowSystem::isAvailable() const { return state() != nullptr; }
+bool X11WindowSystem::isAvailable() const
+{
+    return state() != nullptr;
+}
 
-std::optional<QList<WindowElement>> X11WindowSystem::applicationWindows(pid_t pid) const {
+std::optional<QList<WindowElement>> X11WindowSystem::applicationWindows(pid_t pid) const
+{
     State* s = state();
-    if (!s) return std::nullopt;
+    if (!s)
+        return std::nullopt;
     QList<WindowElement> out;
     bool known = false;
     for (xcb_window_t w : s->clients(false)) {
-        if (s->pidOf(w) != pid) continue;
+        if (s->pidOf(w) != pid)
+            continue;
         known = true;
         out << WindowElement{w};
     }
-    if (!known) return std::nullopt;
+    if (!known)
+        return std::nullopt;
     return out;
 }
 
-FocusedWindowAnswer X11WindowSystem::focusedWindow(pid_t pid) const {
+FocusedWindowAnswer X11WindowSystem::focusedWindow(pid_t pid) const
+{
     State* s = state();
-    if (!s) return {std::nullopt, WindowElementError::failure};
-    if (const auto active = s->activeWindow(); active && s->pidOf(*active) == pid) return {WindowElement{*active}, {}};
+    if (!s)
+        return {std::nullopt, WindowElementError::failure};
+    if (const auto active = s->activeWindow(); active && s->pidOf(*active) == pid)
+        return {WindowElement{*active}, {}};
     const std::vector<xcb_window_t> stacking = s->clients(true);
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
-        if (s->pidOf(*it) == pid && s->onScreen(*it)) return {WindowElement{*it}, {}};
+        if (s->pidOf(*it) == pid && s->onScreen(*it))
+            return {WindowElement{*it}, {}};
     }
     return {};
 }
 
-std::optional<QPointF> X11WindowSystem::position(const WindowElement& window) const {
+std::optional<QPointF> X11WindowSystem::position(const WindowElement& window) const
+{
     State* s = state();
-    if (!s) return std::nullopt;
+    if (!s)
+        return std::nullopt;
     const auto f = s->frame(xcb_window_t(window.id));
     return f ? std::optional(f->topLeft()) : std::nullopt;
 }
 
-std::optional<QSizeF> X11WindowSystem::size(const WindowElement& window) const {
+std::optional<QSizeF> X11WindowSystem::size(const WindowElement& window) const
+{
     State* s = state();
-    if (!s) return std::nullopt;
+    if (!s)
+        return std::nullopt;
     const auto f = s->frame(xcb_window_t(window.id));
     return f ? std::optional(f->size()) : std::nullopt;
 }
 
-std::optional<bool> X11WindowSystem::isMinimized(const WindowElement& window) const {
+std::optional<bool> X11WindowSystem::isMinimized(const WindowElement& window) const
+{
     State* s = state();
-    if (!s || !s->exists(xcb_window_t(window.id))) return std::nullopt;
+    if (!s || !s->exists(xcb_window_t(window.id)))
+        return std::nullopt;
     return s->minimized(xcb_window_t(window.id));
 }
 
-std::optional<QString> X11WindowSystem::title(const WindowElement& window) const {
+std::optional<QString> X11WindowSystem::title(const WindowElement& window) const
+{
     State* s = state();
     return s ? s->name(xcb_window_t(window.id)) : std::nullopt;
 }
 
-std::optional<WindowRole> X11WindowSystem::role(const WindowElement& window) const {
+std::optional<WindowRole> X11WindowSystem::role(const WindowElement& window) const
+{
     State* s = state();
-    if (!s || !s->exists(xcb_window_t(window.id))) return std::nullopt;
+    if (!s || !s->exists(xcb_window_t(window.id)))
+        return std::nullopt;
     return s->role(xcb_window_t(window.id));
 }
 
-WindowElementError X11WindowSystem::setPosition(const WindowElement& window, QPointF position) {
+WindowElementError X11WindowSystem::setPosition(const WindowElement& window, QPointF position)
+{
     State* s = state();
-    if (!s) return WindowElementError::failure;
+    if (!s)
+        return WindowElementError::failure;
     const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w)) return WindowElementError::invalidElement;
+    if (!s->exists(w))
+        return WindowElementError::invalidElement;
     // North-west gravity: the position is that of the frame's outer corner.
-    const auto flags = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y);
-    xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-                                       flags, uint32_t(qRound(position.x())), uint32_t(qRound(position.y())), 0, 0);
+    const auto flags =
+        xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y);
+    xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST,
+                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags,
+                                       uint32_t(qRound(position.x())), uint32_t(qRound(position.y())), 0, 0);
     s->flush();
     return WindowElementError::none;
 }
 
-WindowElementError X11WindowSystem::setSize(const WindowElement& window, QSizeF size) {
+WindowElementError X11WindowSystem::setSize(const WindowElement& window, QSizeF size)
+{
     State* s = state();
-    if (!s) return WindowElementError::failure;
+    if (!s)
+        return WindowElementError::failure;
     const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w)) return WindowElementError::invalidElement;
+    if (!s->exists(w))
+        return WindowElementError::invalidElement;
     // The request sizes the client; the decorations come on top.
     const Extents x = s->extents(w);
-    const auto flags =
-        xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_WIDTH | XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
+    const auto flags = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_WIDTH |
+                                                              XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
     const int width = std::max(1, qRound(size.width() - x.left - x.right));
     const int height = std::max(1, qRound(size.height() - x.top - x.bottom));
-    xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-                                       flags, 0, 0, uint32_t(width), uint32_t(height));
+    xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST,
+                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags, 0, 0, uint32_t(width),
+                                       uint32_t(height));
     s->flush();
     return WindowElementError::none;
 }
 
-WindowElementError X11WindowSystem::setMinimized(const WindowElement& window, bool minimized) {
+WindowElementError X11WindowSystem::setMinimized(const WindowElement& window, bool minimized)
+{
     State* s = state();
-    if (!s) return WindowElementError::failure;
+    if (!s)
+        return WindowElementError::failure;
     const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w)) return WindowElementError::invalidElement;
+    if (!s->exists(w))
+        return WindowElementError::invalidElement;
     if (minimized) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
@@ -341,7 +417,8 @@ WindowElementError X11WindowSystem::setMinimized(const WindowElement& window, bo
         event.window = w;
         event.type = s->wmChangeState;
         event.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
-        xcb_send_event(s->c, 0, s->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(s->c, 0, s->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&event));
     } else {
         // Mapping an iconic client asks the window manager to bring it back.
@@ -351,29 +428,37 @@ WindowElementError X11WindowSystem::setMinimized(const WindowElement& window, bo
     return WindowElementError::none;
 }
 
-WindowElementError X11WindowSystem::raise(const WindowElement& window) {
+WindowElementError X11WindowSystem::raise(const WindowElement& window)
+{
     State* s = state();
-    if (!s) return WindowElementError::failure;
+    if (!s)
+        return WindowElementError::failure;
     const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w)) return WindowElementError::invalidElement;
+    if (!s->exists(w))
+        return WindowElementError::invalidElement;
     xcb_ewmh_request_restack_window(&s->ewmh, s->screen, w, XCB_NONE, XCB_STACK_MODE_ABOVE);
     s->flush();
     return WindowElementError::none;
 }
 
-std::optional<QList<WindowListRecord>> X11WindowSystem::windows(unsigned options) const {
+std::optional<QList<WindowListRecord>> X11WindowSystem::windows(unsigned options) const
+{
     State* s = state();
-    if (!s) return std::nullopt;
+    if (!s)
+        return std::nullopt;
     const std::vector<xcb_window_t> stacking = s->clients(true);
     QList<WindowListRecord> out;
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
         const xcb_window_t w = *it;
         const std::optional<QRectF> frame = s->frame(w);
-        if (!frame) continue;  // closed meanwhile
+        if (!frame)
+            continue;  // closed meanwhile
         const qint64 layer = s->layer(w);
         const bool shown = s->onScreen(w);
-        if ((options & WindowListOption::onScreenOnly) && !shown) continue;
-        if ((options & WindowListOption::excludeDesktopElements) && layer == desktopLayer) continue;
+        if ((options & WindowListOption::onScreenOnly) && !shown)
+            continue;
+        if ((options & WindowListOption::excludeDesktopElements) && layer == desktopLayer)
+            continue;
         WindowListRecord r;
         r.layer = layer;
         r.ownerPid = s->pidOf(w);
@@ -387,42 +472,57 @@ std::optional<QList<WindowListRecord>> X11WindowSystem::windows(unsigned options
     return out;
 }
 
-WindowPicture X11WindowSystem::picture(quint32 number) const {
+WindowPicture X11WindowSystem::picture(quint32 number) const
+{
     State* s = state();
-    if (!s) return {QImage(), WindowPicture::Missing::failed};
+    if (!s)
+        return {QImage(), WindowPicture::Missing::failed};
     const xcb_window_t frame = s->topLevel(number);
-    if (!s->viewable(frame)) return {QImage(), WindowPicture::Missing::unmapped};
+    if (!s->viewable(frame))
+        return {QImage(), WindowPicture::Missing::unmapped};
     std::call_once(s->compositeOnce, [s] {
-        Reply version(xcb_composite_query_version_reply(s->c, xcb_composite_query_version(s->c, 0, 2), nullptr));
-        if (!version) return;
+        Reply version(
+            xcb_composite_query_version_reply(s->c, xcb_composite_query_version(s->c, 0, 2), nullptr));
+        if (!version)
+            return;
         xcb_composite_redirect_subwindows(s->c, s->root, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
         s->composite = true;
     });
-    if (!s->composite) return {QImage(), WindowPicture::Missing::failed};
+    if (!s->composite)
+        return {QImage(), WindowPicture::Missing::failed};
     Reply geometry(xcb_get_geometry_reply(s->c, xcb_get_geometry(s->c, frame), nullptr));
-    if (!geometry) return {QImage(), WindowPicture::Missing::failed};
+    if (!geometry)
+        return {QImage(), WindowPicture::Missing::failed};
     const xcb_pixmap_t pixmap = xcb_generate_id(s->c);
     xcb_composite_name_window_pixmap(s->c, frame, pixmap);
     Reply image(xcb_get_image_reply(
-        s->c, xcb_get_image(s->c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, geometry->width, geometry->height, ~0u), nullptr));
+        s->c,
+        xcb_get_image(s->c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, geometry->width, geometry->height, ~0u),
+        nullptr));
     xcb_free_pixmap(s->c, pixmap);
     s->flush();
-    if (!image || (image->depth != 24 && image->depth != 32)) return {QImage(), WindowPicture::Missing::failed};
+    if (!image || (image->depth != 24 && image->depth != 32))
+        return {QImage(), WindowPicture::Missing::failed};
     const int stride = xcb_get_image_data_length(image.p) / std::max<int>(1, geometry->height);
     const QImage view(xcb_get_image_data(image.p), geometry->width, geometry->height, stride,
                       image->depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return {view.copy(), WindowPicture::Missing::none};
 }
 
-QList<WorkspaceApplication> X11WindowSystem::runningApplications() const {
+QList<WorkspaceApplication> X11WindowSystem::runningApplications() const
+{
     State* s = state();
     QList<WorkspaceApplication> out;
-    if (!s) return out;
+    if (!s)
+        return out;
     for (xcb_window_t w : s->clients(false)) {
         const std::optional<pid_t> pid = s->pidOf(w);
-        if (!pid) continue;
-        auto it = std::find_if(out.begin(), out.end(), [&](const WorkspaceApplication& a) { return a.pid == *pid; });
-        const bool standard = s->role(w) == WindowRole::standard && !s->hasState(w, s->ewmh._NET_WM_STATE_SKIP_TASKBAR);
+        if (!pid)
+            continue;
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&](const WorkspaceApplication& a) { return a.pid == *pid; });
+        const bool standard =
+            s->role(w) == WindowRole::standard && !s->hasState(w, s->ewmh._NET_WM_STATE_SKIP_TASKBAR);
         if (it == out.end()) {
             out << WorkspaceApplication{*pid, s->className(w), standard, s->icon(w)};
         } else {
@@ -432,28 +532,36 @@ QList<WorkspaceApplication> X11WindowSystem::runningApplications() const {
     return out;
 }
 
-std::optional<WorkspaceApplication> X11WindowSystem::application(pid_t pid) const {
+std::optional<WorkspaceApplication> X11WindowSystem::application(pid_t pid) const
+{
     for (const WorkspaceApplication& app : runningApplications()) {
-        if (app.pid == pid) return app;
+        if (app.pid == pid)
+            return app;
     }
     return std::nullopt;
 }
 
-std::optional<WorkspaceApplication> X11WindowSystem::frontmostApplication() const {
+std::optional<WorkspaceApplication> X11WindowSystem::frontmostApplication() const
+{
     State* s = state();
-    if (!s) return std::nullopt;
+    if (!s)
+        return std::nullopt;
     const std::optional<xcb_window_t> active = s->activeWindow();
-    if (!active) return std::nullopt;
+    if (!active)
+        return std::nullopt;
     const std::optional<pid_t> pid = s->pidOf(*active);
     return pid ? application(*pid) : std::nullopt;
 }
 
-bool X11WindowSystem::activate(pid_t pid) {
+bool X11WindowSystem::activate(pid_t pid)
+{
     State* s = state();
-    if (!s) return false;
+    if (!s)
+        return false;
     const std::vector<xcb_window_t> stacking = s->clients(true);
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
-        if (s->pidOf(*it) != pid || s->minimized(*it)) continue;
+        if (s->pidOf(*it) != pid || s->minimized(*it))
+            continue;
         xcb_ewmh_request_change_active_window(&s->ewmh, s->screen, *it, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
                                               XCB_CURRENT_TIME, s->activeWindow().value_or(XCB_NONE));
         s->flush();

@@ -32,12 +32,12 @@ public:
         WindowRole role = WindowRole::standard;
         std::optional<bool> minimized = false;  // absent: the window does not report it
         qint64 layer = 0;
-        int desktop = 0;                  // -1: on every desktop
-        bool desktopElement = false;      // the desktop background
-        QSizeF minimumSize;               // the application widens a smaller size to this
-        bool refusesWrites = false;       // moving, resizing and minimising fail
-        bool frameUnreadable = false;     // position and size cannot be read
-        std::optional<QSize> pictureSize; // absent: the frame's size
+        int desktop = 0;                   // -1: on every desktop
+        bool desktopElement = false;       // the desktop background
+        QSizeF minimumSize;                // the application widens a smaller size to this
+        bool refusesWrites = false;        // moving, resizing and minimising fail
+        bool frameUnreadable = false;      // position and size cannot be read
+        std::optional<QSize> pictureSize;  // absent: the frame's size
     };
 
     SimWindowWorld() = default;
@@ -70,8 +70,8 @@ public:
     std::unique_lock<std::mutex> lock() const { return std::unique_lock(m_mutex); }
     Window* window(quint32 number);
     const Window* window(quint32 number) const;
-    void close(quint32 number);   // the window disappears; its handles go stale
-    void quit(pid_t pid);         // the application and its windows disappear
+    void close(quint32 number);  // the window disappears; its handles go stale
+    void quit(pid_t pid);        // the application and its windows disappear
 
     bool available = true;
     QList<App> apps;

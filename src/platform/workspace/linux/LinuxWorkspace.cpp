@@ -8,7 +8,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-void LinuxWorkspace::selectInFileManager(const QString& path) {
+void LinuxWorkspace::selectInFileManager(const QString& path)
+{
     const QUrl item = QUrl::fromLocalFile(path);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
@@ -17,20 +18,24 @@ void LinuxWorkspace::selectInFileManager(const QString& path) {
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
         call << QStringList{item.toString(QUrl::FullyEncoded)} << QString();
         const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
-        if (reply.type() == QDBusMessage::ReplyMessage) return;
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
-bool LinuxWorkspace::open(const QString& path) {
+bool LinuxWorkspace::open(const QString& path)
+{
     if (path.endsWith(QLatin1StringView(".desktop"))) {
         return QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), path});
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-std::optional<QString> LinuxWorkspace::downloadsFolder() const {
+std::optional<QString> LinuxWorkspace::downloadsFolder() const
+{
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty()) return std::nullopt;
+    if (folder.isEmpty())
+        return std::nullopt;
     return folder;
 }

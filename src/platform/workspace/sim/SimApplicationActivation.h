@@ -15,7 +15,8 @@ public:
         const quint64 id = ++m_lastId;
         m_handlers->emplace(id, std::move(handler));
         return Subscription([weak = std::weak_ptr(m_handlers), id] {
-            if (const auto handlers = weak.lock()) handlers->erase(id);
+            if (const auto handlers = weak.lock())
+                handlers->erase(id);
         });
     }
 
@@ -23,7 +24,8 @@ public:
     {
         m_frontmost = pid;
         const auto handlers = *m_handlers;
-        for (const auto& [id, handler] : handlers) handler();
+        for (const auto& [id, handler] : handlers)
+            handler();
     }
     std::size_t observerCount() const { return m_handlers->size(); }
 

@@ -8,11 +8,13 @@
 
 class SimWorkspace final : public Workspace {
 public:
-    void selectInFileManager(const QString& path) override {
+    void selectInFileManager(const QString& path) override
+    {
         std::lock_guard lock(m_mutex);
         selected << path;
     }
-    bool open(const QString& path) override {
+    bool open(const QString& path) override
+    {
         std::lock_guard lock(m_mutex);
         opened << path;
         return true;
