@@ -154,6 +154,9 @@ Components::Components(Platform& platform) : platform(platform)
             .actions = *actionRunnerSlot,
             .log = log,
             .subsystem = subsystem,
+            // The transformers' info lines (one for each wheel event changed) stay off: the
+            // journal keeps every line it is given.
+            .logThreshold = SystemLogLevel::Default,
             .smoothScrolling = smoothScrolling,
             .buttons = buttonActions.get(),
         }),
