@@ -1,6 +1,7 @@
 #include "diagnostics/CrashReporter.h"
 
 #include "base/TimeFormat.h"
+#include "base/WriteAll.h"
 #include "diagnostics/CrashPrompt.h"
 #include "diagnostics/DebugLog.h"
 #include "platform/Platform.h"
@@ -76,13 +77,7 @@ std::string demangled(const char* name)
                 .toUtf8();
         const int fd = ::open(g_exceptionFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd >= 0) {
-            qsizetype done = 0;
-            while (done < text.size()) {
-                const ssize_t n = ::write(fd, text.constData() + done, std::size_t(text.size() - done));
-                if (n <= 0)
-                    break;
-                done += n;
-            }
+            writeAll(fd, text.constData(), std::size_t(text.size()));
             ::close(fd);
         }
     }

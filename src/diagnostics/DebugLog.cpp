@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/TimeFormat.h"
+#include "base/WriteAll.h"
 #include "platform/Platform.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/appinfo/AppInfo.h"
@@ -210,13 +211,7 @@ void DebugLog::writeAfterStop(DebugLogCategory category, const QString& message)
         (m_appName + QLatin1Char(' ') + debugLogTag(category) + QLatin1Char(' ') + escapedLogText(message))
             .toUtf8() +
         '\n';
-    qsizetype done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(STDERR_FILENO, line.constData() + done, std::size_t(line.size() - done));
-        if (n <= 0)
-            break;
-        done += n;
-    }
+    writeAll(STDERR_FILENO, line.constData(), std::size_t(line.size()));
 }
 
 void DebugLog::flushLog()

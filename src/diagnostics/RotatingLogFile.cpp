@@ -1,9 +1,10 @@
 #include "diagnostics/RotatingLogFile.h"
 
+#include "base/WriteAll.h"
+
 #include <QFile>
 #include <QTimeZone>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,18 +95,8 @@ void RotatingLogFile::append(const QByteArray& utf8)
 {
     if (m_fd < 0)
         return;
-    const char* data = utf8.constData();
-    qsizetype left = utf8.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, data, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return;  // lost for this pair; the count stays as it was
-        }
-        data += n;
-        left -= n;
-    }
+    if (!writeAll(m_fd, utf8.constData(), std::size_t(utf8.size())))
+        return;  // lost for this pair; the count stays as it was
     m_bytesInCurrentFile += utf8.size();
     if (m_bytesInCurrentFile >= m_maxBytesPerFile)
         rotate();

@@ -2,6 +2,7 @@
 #include "platform/process/linux/SignalContext.h"
 
 #include "base/SignalStack.h"
+#include "base/WriteAll.h"
 #include "platform/paths/Paths.h"
 #include "json/JsonValue.h"
 #include "json/JsonWriter.h"
@@ -117,15 +118,7 @@ public:
     }
     void flush()
     {
-        std::size_t done = 0;
-        while (done < m_used) {
-            const ssize_t n = ::write(m_fd, m_buffer + done, m_used - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += std::size_t(n);
-        }
+        writeAll(m_fd, m_buffer, m_used);
         m_used = 0;
     }
 
