@@ -1,7 +1,5 @@
 #include "platform/windowserver/sim/SimWindowWorld.h"
 
-#include <algorithm>
-
 SimWindowWorld::Window* SimWindowWorld::window(quint32 number)
 {
     for (Window& w : stack) {
@@ -112,7 +110,8 @@ std::optional<WindowRole> SimWindowWorld::role(const WindowElement& element) con
     return w ? std::optional(w->role) : std::nullopt;
 }
 
-WindowElementError SimWindowWorld::setPosition(const WindowElement& element, QPointF position)
+template <typename Change>
+WindowElementError SimWindowWorld::write(const WindowElement& element, Change&& change)
 {
     auto lock = this->lock();
     Window* w = window(quint32(element.id));
@@ -120,53 +119,42 @@ WindowElementError SimWindowWorld::setPosition(const WindowElement& element, QPo
         return WindowElementError::invalidElement;
     if (w->refusesWrites)
         return WindowElementError::cannotComplete;
-    w->frame.moveTopLeft(position);
-    record(QStringLiteral("position %1 %2,%3").arg(w->number).arg(position.x()).arg(position.y()));
+    change(*w);
     return WindowElementError::none;
+}
+
+WindowElementError SimWindowWorld::setPosition(const WindowElement& element, QPointF position)
+{
+    return write(element, [&](Window& w) {
+        w.frame.moveTopLeft(position);
+        record(QStringLiteral("position %1 %2,%3").arg(w.number).arg(position.x()).arg(position.y()));
+    });
 }
 
 WindowElementError SimWindowWorld::setSize(const WindowElement& element, QSizeF size)
 {
-    auto lock = this->lock();
-    Window* w = window(quint32(element.id));
-    if (!w)
-        return WindowElementError::invalidElement;
-    if (w->refusesWrites)
-        return WindowElementError::cannotComplete;
-    w->frame.setSize(size.expandedTo(w->minimumSize));
-    record(QStringLiteral("size %1 %2x%3").arg(w->number).arg(w->frame.width()).arg(w->frame.height()));
-    return WindowElementError::none;
+    return write(element, [&](Window& w) {
+        w.frame.setSize(size.expandedTo(w.minimumSize));
+        record(QStringLiteral("size %1 %2x%3").arg(w.number).arg(w.frame.width()).arg(w.frame.height()));
+    });
 }
 
 WindowElementError SimWindowWorld::setMinimized(const WindowElement& element, bool minimized)
 {
-    auto lock = this->lock();
-    Window* w = window(quint32(element.id));
-    if (!w)
-        return WindowElementError::invalidElement;
-    if (w->refusesWrites)
-        return WindowElementError::cannotComplete;
-    w->minimized = minimized;
-    record(QStringLiteral("%1 %2")
-               .arg(minimized ? QStringLiteral("minimize") : QStringLiteral("restore"))
-               .arg(w->number));
-    return WindowElementError::none;
+    return write(element, [&](Window& w) {
+        w.minimized = minimized;
+        record(QStringLiteral("%1 %2")
+                   .arg(minimized ? QStringLiteral("minimize") : QStringLiteral("restore"))
+                   .arg(w.number));
+    });
 }
 
 WindowElementError SimWindowWorld::raise(const WindowElement& element)
 {
-    auto lock = this->lock();
-    const auto it =
-        std::find_if(stack.begin(), stack.end(), [&](const Window& w) { return w.number == element.id; });
-    if (it == stack.end())
-        return WindowElementError::invalidElement;
-    if (it->refusesWrites)
-        return WindowElementError::cannotComplete;
-    const Window raised = *it;
-    stack.erase(it);
-    stack.prepend(raised);
-    record(QStringLiteral("raise %1").arg(raised.number));
-    return WindowElementError::none;
+    return write(element, [&](Window& w) {
+        record(QStringLiteral("raise %1").arg(w.number));
+        stack.move(&w - stack.constData(), 0);
+    });
 }
 
 std::optional<QList<WindowListRecord>> SimWindowWorld::windows(unsigned options) const

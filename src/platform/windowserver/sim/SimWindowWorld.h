@@ -89,6 +89,9 @@ private:
     const App* findApp(pid_t pid) const;
     bool onScreen(const Window& window) const;
     void record(const QString& call);
+    // Applies change to the element's window unless it is gone or refuses writes.
+    template <typename Change>
+    WindowElementError write(const WindowElement& element, Change&& change);
 
     mutable std::mutex m_mutex;
 };
