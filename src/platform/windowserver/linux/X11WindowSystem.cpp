@@ -52,9 +52,8 @@ struct X11WindowSystem::State {
         xcb_ewmh_get_windows_reply_t list;
         std::vector<xcb_window_t> out;
         const auto cookie =
-            stacking ? xcb_ewmh_get_client_list_stacking(const_cast<xcb_ewmh_connection_t*>(&ewmh), screen)
-                     : xcb_ewmh_get_client_list(const_cast<xcb_ewmh_connection_t*>(&ewmh), screen);
-        if (xcb_ewmh_get_windows_reply(const_cast<xcb_ewmh_connection_t*>(&ewmh), cookie, &list, nullptr)) {
+            stacking ? xcb_ewmh_get_client_list_stacking(e(), screen) : xcb_ewmh_get_client_list(e(), screen);
+        if (xcb_ewmh_get_windows_reply(e(), cookie, &list, nullptr)) {
             out.assign(list.windows, list.windows + list.windows_len);
             xcb_ewmh_get_windows_reply_wipe(&list);
         }
@@ -509,7 +508,7 @@ WindowPicture X11WindowSystem::picture(quint32 number) const
     return {view.copy(), WindowPicture::Missing::none};
 }
 
-QList<WorkspaceApplication> X11WindowSystem::runningApplications() const
+QList<WorkspaceApplication> X11WindowSystem::applications(std::optional<pid_t> only) const
 {
     State* s = state();
     QList<WorkspaceApplication> out;
@@ -517,7 +516,7 @@ QList<WorkspaceApplication> X11WindowSystem::runningApplications() const
         return out;
     for (xcb_window_t w : s->clients(false)) {
         const std::optional<pid_t> pid = s->pidOf(w);
-        if (!pid)
+        if (!pid || (only && *pid != *only))
             continue;
         auto it = std::find_if(out.begin(), out.end(),
                                [&](const WorkspaceApplication& a) { return a.pid == *pid; });
@@ -532,13 +531,15 @@ QList<WorkspaceApplication> X11WindowSystem::runningApplications() const
     return out;
 }
 
+QList<WorkspaceApplication> X11WindowSystem::runningApplications() const
+{
+    return applications(std::nullopt);
+}
+
 std::optional<WorkspaceApplication> X11WindowSystem::application(pid_t pid) const
 {
-    for (const WorkspaceApplication& app : runningApplications()) {
-        if (app.pid == pid)
-            return app;
-    }
-    return std::nullopt;
+    const QList<WorkspaceApplication> found = applications(pid);
+    return found.isEmpty() ? std::nullopt : std::optional(found.front());
 }
 
 std::optional<WorkspaceApplication> X11WindowSystem::frontmostApplication() const

@@ -53,6 +53,8 @@ public:
 private:
     struct State;
     State* state() const;
+    // The running applications, or only the one with that process (its windows alone are read).
+    QList<WorkspaceApplication> applications(std::optional<pid_t> only) const;
 
     ConnectionSource m_source;
     mutable std::unique_ptr<State> m_state;
