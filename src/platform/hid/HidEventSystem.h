@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,14 @@ struct HidDeviceMatching {
 
     friend bool operator==(const HidDeviceMatching&, const HidDeviceMatching&) = default;
 };
+
+// Whether any of the matching selects the service.
+inline bool matchesAny(const HidServiceClient& service, const QList<HidDeviceMatching>& matching)
+{
+    return std::any_of(matching.begin(), matching.end(), [&](const HidDeviceMatching& m) {
+        return service.conformsTo(m.deviceUsagePage, m.deviceUsage);
+    });
+}
 
 // One client of the HID event system: it sees the services its matching selects, their HID
 // events, and changes of the event system's properties.

@@ -242,12 +242,7 @@ public:
     }
 
 private:
-    bool matches(const HidServiceClient& service) const
-    {
-        return std::any_of(m_matching.begin(), m_matching.end(), [&](const HidDeviceMatching& m) {
-            return service.conformsTo(m.deviceUsagePage, m.deviceUsage);
-        });
-    }
+    bool matches(const HidServiceClient& service) const { return matchesAny(service, m_matching); }
 
     std::shared_ptr<LinuxHidEventSystem::Shared> m_shared;
     QList<HidDeviceMatching> m_matching;

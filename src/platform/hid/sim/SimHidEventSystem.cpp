@@ -54,12 +54,7 @@ public:
         return nullptr;
     }
 
-    bool matches(const SimHidServiceClient& device) const
-    {
-        return std::any_of(m_matching.begin(), m_matching.end(), [&](const HidDeviceMatching& m) {
-            return device.conformsTo(m.deviceUsagePage, m.deviceUsage);
-        });
-    }
+    bool matches(const SimHidServiceClient& device) const { return matchesAny(device, m_matching); }
     void deviceMatched(const std::shared_ptr<SimHidServiceClient>& device) const
     {
         if (m_deviceMatching && matches(*device))
