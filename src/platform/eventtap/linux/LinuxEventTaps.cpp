@@ -104,12 +104,7 @@ bool LinuxEventTaps::startInput()
 void LinuxEventTaps::post(EventTapLocation location, const InputEvent& event)
 {
     m_queue.push_back({event, location, 0});
-    if (m_running)
-        return;  // goes on after the event being handled
-    std::vector<InputEvent> out;
-    drain(out);
-    if (m_input)
-        m_input->write(out);
+    flush();
 }
 
 bool LinuxEventTaps::post(EventTapProxy after, const InputEvent& event)
@@ -119,16 +114,21 @@ bool LinuxEventTaps::post(EventTapProxy after, const InputEvent& event)
             if (tap->id != after.tapId || !tap->valid)
                 continue;
             m_queue.push_back({event, location, tap->id});
-            if (!m_running) {
-                std::vector<InputEvent> out;
-                drain(out);
-                if (m_input)
-                    m_input->write(out);
-            }
+            flush();
             return true;
         }
     }
     return false;
+}
+
+void LinuxEventTaps::flush()
+{
+    if (m_running)
+        return;  // goes on after the event being handled
+    std::vector<InputEvent> out;
+    drain(out);
+    if (m_input)
+        m_input->write(out);
 }
 
 void LinuxEventTaps::handOver(std::vector<InputEvent>& events)

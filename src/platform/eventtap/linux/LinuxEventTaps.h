@@ -64,6 +64,8 @@ private:
     void timedOut(EventMask types);
     // Runs queued events through the taps; what comes out is appended to `out`.
     void drain(std::vector<InputEvent>& out);
+    // Outside a callback, runs the queued events through the taps and writes out the result.
+    void flush();
     void run(Pending& pending, std::vector<InputEvent>& out);
     void publishMask();
     void prune();
