@@ -10,13 +10,6 @@
 
 #include <memory>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << list.join(QStringLiteral(" | ")).toStdString();
-}
-QT_END_NAMESPACE
-
 namespace {
 
 using SimpleAction = MappingAction::SimpleAction;

@@ -6,6 +6,7 @@
 #include "actions/ScreenshotActions.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
+#include "diagnostics/QtPrinters.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
 #include "windows/WindowSnapAnimator.h"
@@ -135,4 +136,15 @@ struct ActionsParts {
 struct ActionsFixture : WindowWorldFixture, ActionsParts {
     ActionsFixture() : ActionsParts(WindowWorldFixture::platform(), *WindowWorldFixture::sim) {}
     SimPlatform& simulated() { return *WindowWorldFixture::sim; }
+    // What the actions logged under ButtonActions.
+    QStringList lines()
+    {
+        QStringList out;
+        for (const SystemLogEntry& e :
+             simulated().systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {})) {
+            if (e.category == QLatin1StringView("ButtonActions"))
+                out << e.message;
+        }
+        return out;
+    }
 };

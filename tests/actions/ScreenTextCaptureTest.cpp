@@ -5,13 +5,6 @@
 
 #include <gtest/gtest.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << list.join(QStringLiteral(" | ")).toStdString();
-}
-QT_END_NAMESPACE
-
 namespace {
 
 using Purpose = ScreenTextCapture::Purpose;
@@ -19,16 +12,6 @@ using Purpose = ScreenTextCapture::Purpose;
 struct TextFixture : ActionsFixture {
     // The debug log keeps a failed capture on a pool thread that uses the log.
     ~TextFixture() { QThreadPool::globalInstance()->waitForDone(); }
-    QStringList lines()
-    {
-        QStringList out;
-        for (const SystemLogEntry& e :
-             simulated().systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {})) {
-            if (e.category == QLatin1StringView("ButtonActions"))
-                out << e.message;
-        }
-        return out;
-    }
     QStringList temporaryFiles()
     {
         return QDir(*simulated().paths.temporaryFolder()).entryList(QDir::Files | QDir::System);

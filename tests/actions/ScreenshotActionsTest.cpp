@@ -9,13 +9,6 @@
 
 #include <sys/stat.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << list.join(QStringLiteral(" | ")).toStdString();
-}
-QT_END_NAMESPACE
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -33,16 +26,6 @@ struct ScreenshotFixture : ActionsFixture {
         simulated().scheduler.setNow(at(9));
         folder = simulated().paths.home() + QStringLiteral("/Shots");
         preferences.set(PreferenceKeys::screenshotFolderPath, folder);
-    }
-    QStringList lines()
-    {
-        QStringList out;
-        for (const SystemLogEntry& e :
-             simulated().systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {})) {
-            if (e.category == QLatin1StringView("ButtonActions"))
-                out << e.message;
-        }
-        return out;
     }
     QString shot(int second)
     {
