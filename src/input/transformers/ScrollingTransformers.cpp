@@ -100,19 +100,14 @@ InputEvent* ScrollingAccelerationSpeedAdjustmentTransformer::transform(InputEven
     if (horizontal != 0 && m_accelerationHorizontal)
         view.transform({*m_accelerationHorizontal, 0}, {0, 1});
 
-    const auto addSpeed = [&event](int direction, double speed, quint32 line, quint32 point, quint32 fixed) {
-        const double points = speed * direction + event.doubleField(point);
-        event.setIntegerField(line, scrollLinesForPoints(points));
-        event.setDoubleField(point, points);
-        event.setDoubleField(fixed, points / kScrollPointsPerLine);
-    };
     if (vertical != 0 && m_speedVertical) {
-        addSpeed(vertical, *m_speedVertical, EventField::scrollDeltaAxis1, EventField::scrollPointDeltaAxis1,
-                 EventField::scrollFixedPtDeltaAxis1);
+        setScrollPointDelta(
+            event, false, *m_speedVertical * vertical + event.doubleField(EventField::scrollPointDeltaAxis1));
     }
     if (horizontal != 0 && m_speedHorizontal) {
-        addSpeed(horizontal, *m_speedHorizontal, EventField::scrollDeltaAxis2,
-                 EventField::scrollPointDeltaAxis2, EventField::scrollFixedPtDeltaAxis2);
+        setScrollPointDelta(event, true,
+                            *m_speedHorizontal * horizontal +
+                                event.doubleField(EventField::scrollPointDeltaAxis2));
     }
     facts = EventFacts::of(event);
     return &event;

@@ -198,15 +198,22 @@ InputEvent makeLineScrollEvent(qint64 vertical, qint64 horizontal)
     return event;
 }
 
+void setScrollPointDelta(InputEvent& event, bool horizontal, double points)
+{
+    event.setIntegerField(horizontal ? EventField::scrollDeltaAxis2 : EventField::scrollDeltaAxis1,
+                          scrollLinesForPoints(points));
+    event.setDoubleField(horizontal ? EventField::scrollFixedPtDeltaAxis2
+                                    : EventField::scrollFixedPtDeltaAxis1,
+                         points / kScrollPointsPerLine);
+    event.setDoubleField(horizontal ? EventField::scrollPointDeltaAxis2 : EventField::scrollPointDeltaAxis1,
+                         points);
+}
+
 InputEvent makePointScrollEvent(double vertical, double horizontal)
 {
     InputEvent event = scrollEvent(true);
-    event.setIntegerField(EventField::scrollDeltaAxis1, scrollLinesForPoints(vertical));
-    event.setDoubleField(EventField::scrollFixedPtDeltaAxis1, vertical / kScrollPointsPerLine);
-    event.setDoubleField(EventField::scrollPointDeltaAxis1, vertical);
-    event.setIntegerField(EventField::scrollDeltaAxis2, scrollLinesForPoints(horizontal));
-    event.setDoubleField(EventField::scrollFixedPtDeltaAxis2, horizontal / kScrollPointsPerLine);
-    event.setDoubleField(EventField::scrollPointDeltaAxis2, horizontal);
+    setScrollPointDelta(event, false, vertical);
+    setScrollPointDelta(event, true, horizontal);
     return event;
 }
 

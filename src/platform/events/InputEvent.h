@@ -225,6 +225,9 @@ private:
 InputEvent makeLineScrollEvent(qint64 vertical, qint64 horizontal);
 // A scroll-wheel event moving by points on each axis, filled as the rule above says.
 InputEvent makePointScrollEvent(double vertical, double horizontal);
+// Sets one axis of a scroll event to a distance in points, filled as the rule above says; the
+// continuous flag and the other axis are left as they are.
+void setScrollPointDelta(InputEvent& event, bool horizontal, double points);
 // A key press or release of `keyCode`, with no modifier flags.
 InputEvent makeKeyboardEvent(quint16 keyCode, bool keyDown);
 // A gesture event with no gesture fields yet: its maker fills them.
