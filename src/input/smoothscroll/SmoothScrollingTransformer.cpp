@@ -82,15 +82,10 @@ void SmoothScrollingTransformer::postSmoothScrollStep(const InputEvent& source, 
 {
     // The movement, encoded as every scroll event the program makes from points is; an axis
     // that barely moves carries nothing at all.
-    const InputEvent movement = makePointScrollEvent(std::fabs(dy) > kMovingThreshold ? dy : 0,
-                                                     std::fabs(dx) > kMovingThreshold ? dx : 0);
     InputEvent copy = source;
     copy.setIntegerField(EventField::scrollIsContinuous, 1);
-    for (const quint32 field : {EventField::scrollDeltaAxis1, EventField::scrollDeltaAxis2})
-        copy.setIntegerField(field, movement.integerField(field));
-    for (const quint32 field : {EventField::scrollFixedPtDeltaAxis1, EventField::scrollFixedPtDeltaAxis2,
-                                EventField::scrollPointDeltaAxis1, EventField::scrollPointDeltaAxis2})
-        copy.setDoubleField(field, movement.doubleField(field));
+    setScrollPointDelta(copy, false, std::fabs(dy) > kMovingThreshold ? dy : 0);
+    setScrollPointDelta(copy, true, std::fabs(dx) > kMovingThreshold ? dx : 0);
 
     const std::optional<EventTapProxy> proxy = m_engine->currentProxy();
     m_engine->onMainQueue([&taps = m_taps, proxy, copy = std::move(copy)] {
