@@ -4,7 +4,7 @@
 #include "actions/ScreenTextCapture.h"
 #include "actions/ScreenshotActions.h"
 #include "actions/WindowOperations.h"
-#include "actions/chordwick/SymbolicHotKeys.h"
+#include "actions/hotkeys/SymbolicHotKeys.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
 #include "input/events/MouseButtons.h"

@@ -1,4 +1,4 @@
-#include "actions/chordwick/SymbolicHotKeys.h"
+#include "actions/hotkeys/SymbolicHotKeys.h"
 
 #include "input/events/OwnEventMarkers.h"
 #include "platform/desktopactions/DesktopActions.h"

@@ -1,6 +1,6 @@
-#include "actions/chordwick/KeyCodeName.h"
+#include "keys/KeyCodeName.h"
 
-#include "actions/chordwick/KeyCodes.h"
+#include "keys/KeyCodes.h"
 
 #include <QCoreApplication>
 

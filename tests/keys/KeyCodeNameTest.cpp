@@ -1,4 +1,4 @@
-#include "actions/chordwick/KeyCodeName.h"
+#include "keys/KeyCodeName.h"
 
 #include <gtest/gtest.h>
 
