@@ -9,7 +9,7 @@
 #include "diagnostics/DebugLog.h"
 #include "input/events/MouseButtons.h"
 #include "input/events/OwnEventMarkers.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 #include "platform/Platform.h"
 #include "platform/eventtap/EventTaps.h"
 #include "platform/launcher/ProcessLauncher.h"

@@ -6,7 +6,7 @@
 #include "input/buttons/WindowSelectors.h"
 #include "input/chain/EventTransformer.h"
 #include "input/events/EventLog.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 #include "platform/keyrepeat/KeyRepeat.h"
 
 #include <QList>

@@ -9,7 +9,7 @@
 #include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/events/MouseButtons.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 #include "input/transformers/ActionRunner.h"
 #include "platform/eventtap/EventTaps.h"
 #include "platform/screens/Screens.h"

@@ -6,7 +6,7 @@
 #include "input/buttons/GestureIndicator.h"
 #include "input/buttons/SettingsState.h"
 #include "input/events/MouseButtons.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 #include "platform/events/sim/SimEvents.h"
 #include "json/JsonWriter.h"
 

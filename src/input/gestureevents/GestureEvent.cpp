@@ -1,4 +1,4 @@
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 
 namespace {
 
