@@ -1,4 +1,4 @@
-#include "input/hidwell/PointerDeviceManager.h"
+#include "input/hid/PointerDeviceManager.h"
 #include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
 
