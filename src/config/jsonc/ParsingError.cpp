@@ -1,6 +1,6 @@
-#include "config/notewright/ParsingError.h"
+#include "config/jsonc/ParsingError.h"
 
-#include "config/notewright/JSONCParser.h"
+#include "config/jsonc/JSONCParser.h"
 
 namespace {
 

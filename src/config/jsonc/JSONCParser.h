@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/notewright/JSONCScanner.h"
+#include "config/jsonc/JSONCScanner.h"
 
 #include <string_view>
 #include <vector>

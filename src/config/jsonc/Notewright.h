@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Result.h"
-#include "config/notewright/JSONCParser.h"
-#include "config/notewright/ParsingError.h"
+#include "config/jsonc/JSONCParser.h"
+#include "config/jsonc/ParsingError.h"
 #include "json/JsonValue.h"
 
 #include <QByteArray>

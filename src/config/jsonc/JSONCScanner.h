@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/notewright/Scanner.h"
+#include "config/jsonc/Scanner.h"
 
 #include <QString>
 

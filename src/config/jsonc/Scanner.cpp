@@ -1,6 +1,6 @@
-#include "config/notewright/Scanner.h"
+#include "config/jsonc/Scanner.h"
 
-#include "config/notewright/ParsingError.h"
+#include "config/jsonc/ParsingError.h"
 #include "json/Utf8.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/notewright/JSONCScanner.h"
-#include "config/notewright/Scanner.h"
+#include "config/jsonc/JSONCScanner.h"
+#include "config/jsonc/Scanner.h"
 
 #include <QString>
 

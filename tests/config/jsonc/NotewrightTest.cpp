@@ -1,4 +1,4 @@
-#include "config/notewright/Notewright.h"
+#include "config/jsonc/Notewright.h"
 #include "support/TempRoot.h"
 #include "json/JsonWriter.h"
 
@@ -13,7 +13,7 @@ using Case = ParsingError::Case;
 
 QByteArray fixture(const char* name)
 {
-    return readAll(QStringLiteral(TERVALIN_TEST_DATA "/notewright/") + QLatin1String(name));
+    return readAll(QStringLiteral(TERVALIN_TEST_DATA "/jsonc/") + QLatin1String(name));
 }
 
 ParsingError errorOf(const QByteArray& text)

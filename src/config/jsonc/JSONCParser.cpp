@@ -1,6 +1,6 @@
-#include "config/notewright/JSONCParser.h"
+#include "config/jsonc/JSONCParser.h"
 
-#include "config/notewright/ParsingError.h"
+#include "config/jsonc/ParsingError.h"
 
 using Kind = JSONCScanner::Token::Kind;
 using Case = JSONCParser::Value::Case;

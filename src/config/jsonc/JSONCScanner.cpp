@@ -1,6 +1,6 @@
-#include "config/notewright/JSONCScanner.h"
+#include "config/jsonc/JSONCScanner.h"
 
-#include "config/notewright/ParsingError.h"
+#include "config/jsonc/ParsingError.h"
 
 #include <array>
 #include <cstring>
