@@ -10,7 +10,7 @@
 #include "input/buttons/GestureIndicator.h"
 #include "input/events/MouseButtons.h"
 #include "input/gestureevents/GestureEvent.h"
-#include "input/transformers/ActionRunner.h"
+#include "input/buttons/ActionRunner.h"
 #include "platform/eventtap/EventTaps.h"
 #include "platform/screens/Screens.h"
 

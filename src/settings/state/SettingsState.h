@@ -1,10 +1,12 @@
 #pragma once
 
+#include "input/buttons/ButtonRecording.h"
+
 #include <QObject>
 
 // The device settings window's page and whether a mapping editor is recording a button. Both
 // live in memory only: every start shows the scrolling page with recording off. Main thread.
-class SettingsState : public QObject {
+class SettingsState : public QObject, public ButtonRecording {
     Q_OBJECT
     Q_PROPERTY(Navigation navigation READ navigation WRITE setNavigation NOTIFY navigationChanged)
     Q_PROPERTY(bool hasNavigation READ hasNavigation NOTIFY navigationChanged)
@@ -24,7 +26,7 @@ public:
 
     // While true the button actions leave every event alone, so the recorder sees the plain
     // button.
-    bool recording() const { return m_recording; }
+    bool recording() const override { return m_recording; }
     void setRecording(bool on);
 
 signals:

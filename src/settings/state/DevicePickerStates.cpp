@@ -1,7 +1,7 @@
-#include "input/devices/DevicePickerStates.h"
+#include "settings/state/DevicePickerStates.h"
 
 #include "input/devices/DeviceManager.h"
-#include "input/devices/DeviceState.h"
+#include "settings/state/DeviceState.h"
 
 DeviceModel::DeviceModel(DevicePtr device, DeviceManager& deviceManager, DeviceState& deviceState,
                          Scheduler& scheduler)

@@ -1,8 +1,8 @@
-#include "DevicesFixture.h"
+#include "input/devices/DevicesFixture.h"
 
 #include "config/schemes/DefaultMappings.h"
-#include "input/devices/DeviceState.h"
-#include "input/devices/SchemeState.h"
+#include "settings/state/DeviceState.h"
+#include "settings/state/SchemeState.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "base/Subscription.h"
 #include "input/devices/Device.h"
-#include "input/devices/LatestValueThrottle.h"
+#include "settings/state/LatestValueThrottle.h"
 
 #include <QObject>
 

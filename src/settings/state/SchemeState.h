@@ -64,8 +64,3 @@ private:
     DeviceState* m_deviceState;
     std::optional<QString> m_currentApp;
 };
-
-// Gives a newly connected mouse its own global scheme with the default mouse mappings, or puts
-// those mappings into its global scheme when that has none; publishes only when something
-// changed.
-void ensureSchemeForNewDevice(ConfigurationState& configurationState, const Device& device);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/devices/Device.h"
-#include "input/devices/LatestValueThrottle.h"
+#include "settings/state/LatestValueThrottle.h"
 
 #include <QObject>
 #include <QString>

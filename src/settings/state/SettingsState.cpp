@@ -1,4 +1,4 @@
-#include "input/buttons/SettingsState.h"
+#include "settings/state/SettingsState.h"
 
 void SettingsState::setNavigation(Navigation page)
 {

@@ -1,4 +1,4 @@
-#include "input/devices/DeviceState.h"
+#include "settings/state/DeviceState.h"
 
 #include "config/preferences/PreferenceKeys.h"
 #include "input/devices/DeviceManager.h"

@@ -1,7 +1,7 @@
-#include "DevicesFixture.h"
+#include "input/devices/DevicesFixture.h"
 
-#include "input/devices/DevicePickerStates.h"
-#include "input/devices/DeviceState.h"
+#include "settings/state/DevicePickerStates.h"
+#include "settings/state/DeviceState.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
 
 #include <gtest/gtest.h>
