@@ -3,7 +3,7 @@
 // uinput, runs the backend over them and reads what the backend's virtual device emits. The
 // backend takes only the devices the test made, and the test holds the backend's virtual device
 // itself, so a run on a desktop neither grabs the user's devices nor types into the session.
-#include "actions/chordwick/KeyCodes.h"
+#include "keys/KeyCodes.h"
 #include "input/EventPipelineHarness.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/accessibility/Accessibility.h"
