@@ -46,9 +46,9 @@ struct EvdevInput::Device {
 };
 
 std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
-                                              QString* error)
+                                              QString* error, DeviceFilter filter)
 {
-    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion));
+    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
 
     libevdev* model = libevdev_new();
     libevdev_set_name(model, kVirtualDeviceName);
@@ -103,8 +103,8 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
     return input;
 }
 
-EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion)
-    : m_handOver(std::move(handOver)), m_motion(motion)
+EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter)
+    : m_handOver(std::move(handOver)), m_motion(motion), m_filter(std::move(filter))
 {}
 
 EvdevInput::~EvdevInput()
@@ -158,7 +158,8 @@ void EvdevInput::addDevice(const char* devnode)
     device->fd = ::open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (device->fd < 0 || libevdev_new_from_fd(device->fd, &device->dev) != 0)
         return;
-    if (std::strcmp(libevdev_get_name(device->dev), kVirtualDeviceName) == 0)
+    const char* name = libevdev_get_name(device->dev);
+    if (std::strcmp(name, kVirtualDeviceName) == 0 || (m_filter && !m_filter(name)))
         return;
     device->kind = classifyEvdevDevice(device->dev);
     device->registryID = evdevRegistryID(device->fd);

@@ -92,8 +92,8 @@ bool LinuxEventTaps::startInput()
     if (m_input)
         return true;
     QString error;
-    m_input =
-        EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, &error);
+    m_input = EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, m_motion,
+                                &error, takesDevice);
     if (!m_input) {
         qWarning().noquote() << error;
         return false;
