@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/eventtap/EventTaps.h"
 
@@ -33,11 +34,10 @@ public:
     // The name of the virtual device.
     static constexpr const char* kVirtualDeviceName = "Tervalin virtual input";
 
-    // Creates the virtual device, grabs the devices and starts the reader. Answers null, with
-    // the reason in `error`, when the virtual device cannot be made. Relative motion goes out
-    // scaled by `motion` (none: as it came); it must outlive the reader.
-    static std::unique_ptr<EvdevInput> start(HandOver handOver, const PointerMotionSettings* motion,
-                                             QString* error);
+    // Creates the virtual device, grabs the devices and starts the reader. Fails, with the
+    // reason, when the virtual device cannot be made. Relative motion goes out scaled by
+    // `motion` (none: as it came); it must outlive the reader.
+    static Result<std::unique_ptr<EvdevInput>> start(HandOver handOver, const PointerMotionSettings* motion);
     ~EvdevInput();
     EvdevInput(const EvdevInput&) = delete;
     EvdevInput& operator=(const EvdevInput&) = delete;
