@@ -37,8 +37,8 @@ TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart)
     env.insert(QStringLiteral("HOME"), sim.paths.home());
     env.insert(QStringLiteral("TMPDIR"), root.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const char* name :
-         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}) {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR",
+                             "DBUS_SESSION_BUS_ADDRESS"}) {
         env.remove(QString::fromLatin1(name));
     }
     QProcess program;
@@ -57,7 +57,7 @@ TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart)
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
 
-    const QString reports = sim.paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
+    const QString reports = sim.paths.home() + QStringLiteral("/.local/state/tervalin/crash-reports");
     const QStringList files = QDir(reports).entryList({QStringLiteral("tervalin-*.ips")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
 
