@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "support/TempRoot.h"
 
 #include <QDeadlineTimer>
@@ -50,19 +51,6 @@ std::string show(const Entry& entry)
         .toStdString();
 }
 
-// Whether `pid` has a handler for `signal`, as the kernel reports it.
-bool catchesSignal(pid_t pid, int signal)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-    }
-    return false;
-}
-
 // Lines from the system log go to the journal where there is one, else to standard error.
 bool systemLogOnStandardError()
 {
@@ -77,7 +65,7 @@ TEST(BadFiles, TheProgramStartsSaysWhatIsWrongAndLeavesTheFilesAlone)
         const char* name;
         const char* file;  // under the home folder
         std::function<bool(const QString& path)> make;
-        const char* complaint;  // on standard error
+        const char* complaint;  // on standard error ("": none)
         bool fromSystemLog;     // written through the system log
     } cases[] = {
         {"configuration linked to /dev/zero", ".config/tervalin/tervalin.json",
@@ -98,6 +86,9 @@ TEST(BadFiles, TheProgramStartsSaysWhatIsWrongAndLeavesTheFilesAlone)
         {"FIFO among the crash reports", ".local/state/tervalin/crash-reports/tervalin-2026-01-01-000000.ips",
          [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
          "skipped crash report file=\"tervalin-2026-01-01-000000.ips\" error=not a regular file", true},
+        {"FIFO in place of a debug log file", ".local/share/Tervalin/Logs/timeline-a.txt",
+         [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, "",
+         false},
     };
     for (const Case& c : cases) {
         QTemporaryDir root;
@@ -107,16 +98,8 @@ TEST(BadFiles, TheProgramStartsSaysWhatIsWrongAndLeavesTheFilesAlone)
         ASSERT_TRUE(c.make(bad)) << c.name;
         const Entry before = describe(bad);
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("TMPDIR"), root.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR",
-                                 "DBUS_SESSION_BUS_ADDRESS"}) {
-            env.remove(QString::fromLatin1(name));
-        }
         QProcess program;
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(programEnvironment(home, root.path()));
         program.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer started;
         started.start();
