@@ -107,13 +107,15 @@ TEST(BadFiles, TheProgramStartsSaysWhatIsWrongAndLeavesTheFilesAlone)
         ASSERT_TRUE(program.waitForStarted()) << c.name;
         const pid_t pid = pid_t(program.processId());
 
-        // Started: the complaint is out and the quit handler in place, within 2 s.
+        // Started: the complaint is out and the quit handler in place.
         QByteArray output;
         const bool complaintShown = !c.fromSystemLog || systemLogOnStandardError();
         const auto ready = [&] {
             return catchesSignal(pid, SIGTERM) && (!complaintShown || output.contains(c.complaint));
         };
-        QDeadlineTimer deadline(2000);
+        // A hang never gets ready; the limit leaves room for a machine under load (idle, the
+        // program is ready well within 2 s, and the message below gives the time taken).
+        QDeadlineTimer deadline(10000);
         while (!ready() && program.state() == QProcess::Running && !deadline.hasExpired()) {
             program.waitForReadyRead(20);
             output += program.readAll();
