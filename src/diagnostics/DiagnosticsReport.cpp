@@ -89,8 +89,20 @@ Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool w
     if (!written)
         return Error{QStringLiteral("Cannot write debug-log.txt: %1").arg(written.message())};
 
+    // The report goes on without the configuration when it cannot be copied (a FIFO, a file
+    // that cannot be read); the log says why.
     const QString configuration = configurationFilePath(m_platform.system.paths);
-    QFile::copy(configuration, folder + QLatin1Char('/') + QFileInfo(configuration).fileName());
+    const QFileInfo configurationInfo(configuration);
+    if (configurationInfo.exists() || configurationInfo.isSymLink()) {
+        const Status copied =
+            copyFileAtomically(configuration, folder + QLatin1Char('/') + configurationInfo.fileName());
+        if (!copied) {
+            m_log.logLine(DebugLogCategory::err,
+                          QStringLiteral("could not copy the configuration into the report error=") +
+                              copied.message(),
+                          true);
+        }
+    }
 
     if (m_log.logsFolder()) {
         for (DiagnosticsFolder which : {DiagnosticsFolder::failedCaptures, DiagnosticsFolder::cpuSamples,

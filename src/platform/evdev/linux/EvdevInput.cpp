@@ -45,8 +45,8 @@ struct EvdevInput::Device {
     }
 };
 
-std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
-                                              QString* error, DeviceFilter filter)
+Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
+                                                      DeviceFilter filter)
 {
     std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
 
@@ -68,10 +68,9 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
     const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &input->m_uinput);
     libevdev_free(model);
     if (rc != 0) {
-        if (error)
-            *error = QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
-                         .arg(QString::fromLocal8Bit(std::strerror(-rc)));
-        return nullptr;
+        return Result<std::unique_ptr<EvdevInput>>::failure(
+            QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(-rc))));
     }
     if (const char* node = libevdev_uinput_get_devnode(input->m_uinput))
         input->m_virtualDevnode = QString::fromLocal8Bit(node);

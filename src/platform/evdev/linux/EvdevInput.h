@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/eventtap/EventTaps.h"
 
@@ -36,12 +37,12 @@ public:
     // The name of the virtual device.
     static constexpr const char* kVirtualDeviceName = "Tervalin virtual input";
 
-    // Creates the virtual device, grabs the devices and starts the reader. Answers null, with
-    // the reason in `error`, when the virtual device cannot be made. Relative motion goes out
-    // scaled by `motion` (none: as it came); it must outlive the reader. With `filter`, only the
-    // devices it accepts are taken; without, every mouse and keyboard.
-    static std::unique_ptr<EvdevInput> start(HandOver handOver, const PointerMotionSettings* motion,
-                                             QString* error, DeviceFilter filter = {});
+    // Creates the virtual device, grabs the devices and starts the reader. Fails, with the
+    // reason, when the virtual device cannot be made. Relative motion goes out scaled by
+    // `motion` (none: as it came); it must outlive the reader. With `filter`, only the devices
+    // it accepts are taken; without, every mouse and keyboard.
+    static Result<std::unique_ptr<EvdevInput>> start(HandOver handOver, const PointerMotionSettings* motion,
+                                                     DeviceFilter filter = {});
     ~EvdevInput();
     EvdevInput(const EvdevInput&) = delete;
     EvdevInput& operator=(const EvdevInput&) = delete;
