@@ -6,7 +6,7 @@
 #include "input/chain/EventDevices.h"
 #include "input/devices/Device.h"
 #include "input/devices/DeviceRecordSink.h"
-#include "input/hidwell/PointerDeviceManager.h"
+#include "input/hid/PointerDeviceManager.h"
 
 #include <QObject>
 
