@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -23,7 +24,11 @@ struct TlsTestServer::State {
     quint16 port = 0;
     std::thread acceptor;
     mutable std::mutex mutex;
-    std::vector<std::thread> connectionThreads;
+    struct ConnectionThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<ConnectionThread> connectionThreads;
     std::vector<TestHttpRequest> requests;
     std::vector<Connection> connections;
 
@@ -145,13 +150,13 @@ TlsTestServer::~TlsTestServer()
     const uint64_t one = 1;
     [[maybe_unused]] ssize_t written = ::write(s.stopFd, &one, sizeof one);
     s.acceptor.join();
-    std::vector<std::thread> threads;
+    std::vector<State::ConnectionThread> threads;
     {
         std::lock_guard lock(s.mutex);
         threads.swap(s.connectionThreads);
     }
-    for (std::thread& thread : threads)
-        thread.join();
+    for (State::ConnectionThread& connection : threads)
+        connection.thread.join();
     ::close(s.listenFd);
     ::close(s.stopFd);
     SSL_CTX_free(s.context);
@@ -164,7 +169,20 @@ void TlsTestServer::State::acceptLoop()
         if (fd < 0)
             continue;
         std::lock_guard lock(mutex);
-        connectionThreads.emplace_back([this, fd] { serve(fd); });
+        // Threads of connections that ended are joined as new ones come, so that a long run
+        // (a benchmark) does not keep thousands of them.
+        std::erase_if(connectionThreads, [](ConnectionThread& connection) {
+            if (!connection.done->load())
+                return false;
+            connection.thread.join();
+            return true;
+        });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        connectionThreads.push_back({std::thread([this, fd, done] {
+                                         serve(fd);
+                                         done->store(true);
+                                     }),
+                                     done});
     }
 }
 
