@@ -7,6 +7,10 @@
 #include "input/buttons/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
+#include "app/backend/BackendEndpoints.h"
+#include "app/backend/BackendService.h"
+#include "app/backend/InstallationTracker.h"
+#include "app/backend/VersionCheckState.h"
 #include "base/MainQueue.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
@@ -121,9 +125,31 @@ Components::Components(Platform& platform) : platform(platform)
                                                                       .indicator = *gestureIndicator,
                                                                       .selectors = *gestureSelectors});
 
-    // Input.
     SystemLog& log = platform.system.systemLog;
     const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
+    backendService = std::make_unique<BackendService>(
+        BackendService::Services{.network = platform.system.network,
+                                 .preferences = *preferenceStore,
+                                 .clock = platform.system.scheduler,
+                                 .systemLog = log,
+                                 .subsystem = subsystem,
+                                 .backendUrl = QString::fromUtf8(BackendEndpoints::backend),
+                                 .queue = onMainThread,
+                                 .random = {}});
+    installationTracker = std::make_unique<InstallationTracker>(
+        InstallationTracker::Services{.systemInfo = platform.system.systemInfo,
+                                      .appInfo = platform.system.appInfo,
+                                      .secrets = platform.system.secrets,
+                                      .network = platform.system.network,
+                                      .systemLog = log,
+                                      .endpoint = QString::fromUtf8(BackendEndpoints::installation),
+                                      .queue = onMainThread,
+                                      .locale = {}});
+    versionCheck = std::make_unique<VersionCheckState>(
+        *backendService, AppInfoManager(platform.system.appInfo).appVersion(),
+        SystemLogHandle{log, subsystem, QString::fromLatin1(VersionCheckState::kLogCategory)});
+
+    // Input.
     const Configuration::ProcessLookup processes{*bundleIdentifiers, platform.desktop.runningApplications};
     smoothScrolling = SmoothScrollingEngine::create(
         {.displayLinks = platform.input.displayLinks,
@@ -139,6 +165,7 @@ Components::Components(Platform& platform) : platform(platform)
         .systemLog = log,
         .subsystem = subsystem,
         .debugLog = debugLog.get(),
+        .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
     });
     transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
         .configuration = *configuration,
@@ -208,6 +235,9 @@ Components::~Components()
     transformerManager.reset();
     deviceManager.reset();
     smoothScrolling.reset();
+    versionCheck.reset();
+    installationTracker.reset();
+    backendService.reset();
     buttonActions.reset();
     gestureSelectors.reset();
     gestureIndicator.reset();

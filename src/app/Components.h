@@ -3,6 +3,9 @@
 #include <memory>
 
 class AccessibilityPermission;
+class BackendService;
+class InstallationTracker;
+class VersionCheckState;
 class ActionExecutor;
 class ActionRunnerSlot;
 class BackgroundScheduler;
@@ -99,6 +102,12 @@ public:
     std::unique_ptr<GestureIndicatorWindow> gestureIndicator;
     std::unique_ptr<GestureWindowSelectors> gestureSelectors;
     std::unique_ptr<ButtonActionsServices> buttonActions;
+    // The product's servers: the backend (device records and the minimum version, the sink of
+    // the device manager's new devices while it is enabled), the installation record and the
+    // minimum-version check. Each makes no call while its endpoint setting is empty.
+    std::unique_ptr<BackendService> backendService;
+    std::unique_ptr<InstallationTracker> installationTracker;
+    std::unique_ptr<VersionCheckState> versionCheck;
     // Input: the smooth-scrolling engine, the devices and their settings, the transformer
     // chains, the permission monitor and the event tap. The tap is made when the services
     // start (see startInputServices).

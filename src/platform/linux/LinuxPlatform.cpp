@@ -12,6 +12,7 @@
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
+#include "platform/network/NetworkSlot.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
@@ -19,6 +20,7 @@
 #include "platform/sampler/linux/LinuxStackSampler.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screens/linux/LinuxScreens.h"
+#include "platform/secrets/linux/LibsecretStore.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
 #include "platform/windowserver/linux/LinuxWindowServer.h"
@@ -52,7 +54,9 @@ Platform& Platform::host()
                        .processInfo = *new LinuxProcessInfo,
                        .launcher = *launcher,
                        .stackSampler = *new LinuxStackSampler,
-                       .crashReports = *new LinuxCrashReports(*paths)},
+                       .crashReports = *new LinuxCrashReports(*paths),
+                       .network = hostNetworkSlot(),
+                       .secrets = *new LibsecretStore},
             .desktop = {.screens = *screens,
                         .windowServer = *new LinuxWindowServer,
                         .workspace = *new LinuxWorkspace,

@@ -12,6 +12,7 @@
 #include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
+#include "platform/network/sim/SimNetwork.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
@@ -19,6 +20,7 @@
 #include "platform/sampler/sim/SimStackSampler.h"
 #include "platform/screencapture/sim/SimScreenCapture.h"
 #include "platform/screens/sim/SimScreens.h"
+#include "platform/secrets/sim/SimSecretStore.h"
 #include "platform/systeminfo/sim/SimSystemInfo.h"
 #include "platform/systemlog/sim/SimSystemLog.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
@@ -46,6 +48,8 @@ public:
     SimProcessLauncher launcher;
     SimStackSampler stackSampler;
     SimCrashReports crashReports{paths};
+    SimNetwork network{scheduler};
+    SimSecretStore secrets;
     SimAlerts alerts;
     SimWorkspace workspace;
 
@@ -72,7 +76,9 @@ public:
                    .processInfo = processInfo,
                    .launcher = launcher,
                    .stackSampler = stackSampler,
-                   .crashReports = crashReports},
+                   .crashReports = crashReports,
+                   .network = network,
+                   .secrets = secrets},
         .desktop = {.screens = screens,
                     .windowServer = windowServer,
                     .workspace = workspace,
