@@ -35,13 +35,18 @@ struct XvfbDisplay {
 
     static void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
 
-    bool start()
+    // One 1280×800 monitor, or two side by side joined through Xinerama (one root window of
+    // 2560×800).
+    bool start(int monitors = 1)
     {
+        QStringList arguments = {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+        for (int i = 0; i < monitors; ++i)
+            arguments << QStringLiteral("-screen") << QString::number(i) << QStringLiteral("1280x800x24");
+        if (monitors > 1)
+            arguments << QStringLiteral("+xinerama");
         xvfb.setChildProcessModifier(dieWithParent);
-        xvfb.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+        xvfb.start(QStringLiteral("Xvfb"), arguments);
         if (!xvfb.waitForStarted(5000))
             return false;
         while (!xvfb.canReadLine()) {

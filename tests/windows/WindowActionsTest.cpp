@@ -157,6 +157,23 @@ TEST(WindowSnapping, RefusedWritesLeaveTheWindowAndStoreWhatItHas)
     f.snap(T::leftHalf);
     EXPECT_EQ(f.frameOf(1), QRectF(100, 100, 400, 300));
     EXPECT_EQ(f.store.entry({1})->lastSnappedFrame, QRectF(100, 100, 400, 300));
+    EXPECT_EQ(f.logLines(),
+              QStringList{"Snap Window: Editor is at (100, 100) 400x300 instead of (0, 25) 500x775"})
+        << "the log says where the window is, not where it was asked to go";
+}
+
+TEST(WindowSnapping, AMaximizedWindowIsUnmaximizedFirst)
+{
+    ActionsFixture f;
+    SimWindowWorld::Window& w = *f.world().window(1);
+    w.unmaximizedFrame = w.frame;
+    w.frame = QRectF(0, 25, 1000, 775);
+    w.maximized = true;
+    f.snap(T::rightHalf);
+    EXPECT_EQ(f.frameOf(1), QRectF(500, 25, 500, 775));
+    EXPECT_FALSE(f.world().window(1)->maximized);
+    EXPECT_EQ(f.world().calls.first(), QStringLiteral("unmaximize 1"));
+    EXPECT_EQ(f.logLines(), QStringList{"Snap Window: Editor to (500, 25) 500x775"});
 }
 
 TEST(WindowSnapping, FailuresAreLoggedAndChangeNothing)
