@@ -59,6 +59,16 @@ struct XvfbDisplay {
         name = QStringLiteral(":") + QString::fromLatin1(number);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), name);
+        for (int i = 0; i < monitors && monitors > 1; ++i) {
+            QProcess xrandr;
+            xrandr.setProcessEnvironment(env);
+            xrandr.start(QStringLiteral("xrandr"),
+                         {QStringLiteral("--setmonitor"), QStringLiteral("monitor%1").arg(i),
+                          QStringLiteral("1280/338x800/211+%1+0").arg(1280 * i),
+                          i == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+            if (!xrandr.waitForFinished(10000) || xrandr.exitCode() != 0)
+                return false;
+        }
         openbox.setProcessEnvironment(env);
         openbox.setChildProcessModifier(dieWithParent);
         openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});

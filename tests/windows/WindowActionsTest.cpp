@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"WholeOfPrimary", {300, 300}, T::fullScreen, {0, 25, 1000, 775}},
         TargetCase{"RightOfSecondary", {1500, 100}, T::rightHalf, {1400, 0, 400, 600}},
         TargetCase{"LeftEdgeOfSecondaryBelongsToIt", {1000, 100}, T::leftHalf, {1000, 0, 400, 600}},
+        TargetCase{"TopRowOfSecondaryBelongsToIt", {1500, 0}, T::rightHalf, {1400, 0, 400, 600}},
+        TargetCase{"BelowTheSecondaryIsOnNoScreen", {1500, 600}, T::leftHalf, {0, 25, 500, 775}},
         TargetCase{"PointerOnNoScreenUsesPrimary", {1500, 700}, T::leftHalf, {0, 25, 500, 775}}),
     [](const auto& info) { return std::string(info.param.name); });
 
