@@ -377,12 +377,19 @@ TEST_F(X11Windows, OverlaysWithoutACompositorLeaveTheDesktopVisible)
     for (const Case& c : {Case{"stack", {640, 400}, {1200, 700}}, Case{"browse", {640, 400}, {1200, 700}},
                           Case{"indicator", {640, 400 - 52}, {640 - 72, 400 - 72}}}) {
         EXPECT_EQ(show(c.command), "ready 1") << c.command << ": shaped without a compositor";
-        const QImage shot = rootPicture(clients, root, QStringLiteral("x11-%1-no-compositor").arg(c.command));
+        // Drawn once the probe gets to it (slowly on a busy machine).
+        QImage shot;
+        EXPECT_TRUE(waitFor(
+            [&] {
+                shot = rootPicture(clients, root, QStringLiteral("x11-%1-no-compositor").arg(c.command));
+                return !shot.isNull() && shot.pixelColor(c.drawn) != desktop;
+            },
+            5))
+            << c.command;
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(shot.pixelColor(c.outside), desktop) << c.command;
         EXPECT_EQ(shot.pixelColor(1270, 790), desktop) << c.command;
         EXPECT_EQ(shot.pixelColor(100, 100), QColor(Qt::white)) << c.command << ": the window behind shows";
-        EXPECT_NE(shot.pixelColor(c.drawn), desktop) << c.command;
     }
 
     // A compositing manager arrives: the window owning _NET_WM_CM_S0 stands in for one.

@@ -290,6 +290,20 @@ X11WindowSystem::State* X11WindowSystem::state() const
     return m_state.get();
 }
 
+template <class Send>
+WindowElementError X11WindowSystem::request(const WindowElement& window, Send&& send)
+{
+    State* s = state();
+    if (!s)
+        return WindowElementError::failure;
+    const xcb_window_t w = xcb_window_t(window.id);
+    if (!s->exists(w))
+        return WindowElementError::invalidElement;
+    send(s, w);
+    s->flush();
+    return WindowElementError::none;
+}
+
 bool X11WindowSystem::isAvailable() const
 {
     return state() != nullptr;
@@ -370,120 +384,82 @@ std::optional<WindowRole> X11WindowSystem::role(const WindowElement& window) con
 
 WindowElementError X11WindowSystem::setPosition(const WindowElement& window, QPointF position)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    // North-west gravity: the position is that of the frame's outer corner.
-    const auto flags =
-        xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y);
-    xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST,
-                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags,
-                                       uint32_t(qRound(position.x())), uint32_t(qRound(position.y())), 0, 0);
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        // North-west gravity: the position is that of the frame's outer corner.
+        const auto flags = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X |
+                                                                  XCB_EWMH_MOVERESIZE_WINDOW_Y);
+        xcb_ewmh_request_moveresize_window(
+            &s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags,
+            uint32_t(qRound(position.x())), uint32_t(qRound(position.y())), 0, 0);
+    });
 }
 
 WindowElementError X11WindowSystem::setSize(const WindowElement& window, QSizeF size)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    // The request sizes the client; the decorations come on top.
-    const Extents x = s->extents(w);
-    const auto flags = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_WIDTH |
-                                                              XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
-    const int width = std::max(1, qRound(size.width() - x.left - x.right));
-    const int height = std::max(1, qRound(size.height() - x.top - x.bottom));
-    xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST,
-                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags, 0, 0, uint32_t(width),
-                                       uint32_t(height));
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        // The request sizes the client; the decorations come on top.
+        const Extents x = s->extents(w);
+        const auto flags = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_WIDTH |
+                                                                  XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
+        const int width = std::max(1, qRound(size.width() - x.left - x.right));
+        const int height = std::max(1, qRound(size.height() - x.top - x.bottom));
+        xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST,
+                                           XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags, 0, 0, uint32_t(width),
+                                           uint32_t(height));
+    });
 }
 
 WindowElementError X11WindowSystem::setMinimized(const WindowElement& window, bool minimized)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    if (minimized) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = w;
-        event.type = s->wmChangeState;
-        event.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
-        xcb_send_event(s->c, 0, s->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
-    } else {
-        // Mapping an iconic client asks the window manager to bring it back.
-        xcb_map_window(s->c, w);
-    }
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        if (minimized) {
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = w;
+            event.type = s->wmChangeState;
+            event.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
+            xcb_send_event(s->c, 0, s->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&event));
+        } else {
+            // Mapping an iconic client asks the window manager to bring it back.
+            xcb_map_window(s->c, w);
+        }
+    });
 }
 
 WindowElementError X11WindowSystem::unmaximize(const WindowElement& window)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    const std::vector<xcb_atom_t> states = s->atoms(w, s->ewmh._NET_WM_STATE);
-    const auto has = [&](xcb_atom_t a) { return std::find(states.begin(), states.end(), a) != states.end(); };
-    const xcb_atom_t vertical = s->ewmh._NET_WM_STATE_MAXIMIZED_VERT;
-    const xcb_atom_t horizontal = s->ewmh._NET_WM_STATE_MAXIMIZED_HORZ;
-    if (has(vertical) || has(horizontal)) {
-        xcb_ewmh_request_change_wm_state(&s->ewmh, s->screen, w, XCB_EWMH_WM_STATE_REMOVE, vertical,
-                                         horizontal, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-    }
-    if (has(s->ewmh._NET_WM_STATE_FULLSCREEN)) {
-        xcb_ewmh_request_change_wm_state(&s->ewmh, s->screen, w, XCB_EWMH_WM_STATE_REMOVE,
-                                         s->ewmh._NET_WM_STATE_FULLSCREEN, XCB_NONE,
-                                         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-    }
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        const xcb_atom_t vertical = s->ewmh._NET_WM_STATE_MAXIMIZED_VERT;
+        const xcb_atom_t horizontal = s->ewmh._NET_WM_STATE_MAXIMIZED_HORZ;
+        if (s->hasState(w, vertical) || s->hasState(w, horizontal)) {
+            xcb_ewmh_request_change_wm_state(&s->ewmh, s->screen, w, XCB_EWMH_WM_STATE_REMOVE, vertical,
+                                             horizontal, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        }
+        if (s->hasState(w, s->ewmh._NET_WM_STATE_FULLSCREEN)) {
+            xcb_ewmh_request_change_wm_state(&s->ewmh, s->screen, w, XCB_EWMH_WM_STATE_REMOVE,
+                                             s->ewmh._NET_WM_STATE_FULLSCREEN, XCB_NONE,
+                                             XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        }
+    });
 }
 
 WindowElementError X11WindowSystem::activate(const WindowElement& window)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    // Source 2: a switcher acting for the user, which the window manager obeys at once.
-    xcb_ewmh_request_change_active_window(&s->ewmh, s->screen, w, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-                                          XCB_CURRENT_TIME, s->activeWindow().value_or(XCB_NONE));
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        // Source 2: a switcher acting for the user, which the window manager obeys at once.
+        xcb_ewmh_request_change_active_window(&s->ewmh, s->screen, w, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+                                              XCB_CURRENT_TIME, s->activeWindow().value_or(XCB_NONE));
+    });
 }
 
 WindowElementError X11WindowSystem::raise(const WindowElement& window)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    xcb_ewmh_request_restack_window(&s->ewmh, s->screen, w, XCB_NONE, XCB_STACK_MODE_ABOVE);
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        xcb_ewmh_request_restack_window(&s->ewmh, s->screen, w, XCB_NONE, XCB_STACK_MODE_ABOVE);
+    });
 }
 
 std::optional<QList<WindowListRecord>> X11WindowSystem::windows(unsigned options) const

@@ -56,6 +56,9 @@ public:
 private:
     struct State;
     State* state() const;
+    // Sends a request about a window that still exists and flushes it.
+    template <class Send>
+    WindowElementError request(const WindowElement& window, Send&& send);
     // The running applications, or only the one with that process (its windows alone are read).
     QList<WorkspaceApplication> applications(std::optional<pid_t> only) const;
 
