@@ -34,7 +34,7 @@ void DiagnosticsReport::exportReportInBackground()
             Result<QString> folder = buildReportFolder(folderName(QStringLiteral(" Debug Log ")), false);
             MainQueue::async([this, folder = std::move(folder)] {
                 if (folder)
-                    revealInFinder(folder.value());
+                    revealInFileManager(folder.value());
                 else
                     showErrorAlert(folder.error());
             });
@@ -51,7 +51,7 @@ void DiagnosticsReport::presentArchive()
         showErrorAlert(archive.error());
         return;
     }
-    revealInFinder(archive.value());
+    revealInFileManager(archive.value());
 }
 
 Result<QString> DiagnosticsReport::makeReportArchive()
@@ -139,7 +139,7 @@ QString DiagnosticsReport::recentSystemLog(int minutes)
     return lines.join(QString());
 }
 
-void DiagnosticsReport::revealInFinder(const QString& path)
+void DiagnosticsReport::revealInFileManager(const QString& path)
 {
     m_platform.desktop.workspace.selectInFileManager(path);
 }

@@ -257,7 +257,7 @@ TEST_F(ConfigurationStateTest, FailedWritesAlertOncePerAttemptAndKeepTheConfigur
 
 TEST_F(ConfigurationStateTest, RevealSelectsTheFileInTheFileManager)
 {
-    state.revealInFinder();
+    state.revealInFileManager();
     EXPECT_EQ(fixture.sim->workspace.selected, QStringList{path()});
     EXPECT_TRUE(path().endsWith(QStringLiteral("/home/.config/tervalin/tervalin.json")));
 }

@@ -198,7 +198,7 @@ Status ConfigurationState::saveConfiguration()
     return written;
 }
 
-void ConfigurationState::revealInFinder()
+void ConfigurationState::revealInFileManager()
 {
     m_workspace->selectInFileManager(QFileInfo(m_configurationPath).absoluteFilePath());
 }

@@ -83,7 +83,7 @@ public:
     bool isSavePending() const { return m_saveTimer.isActive(); }
 
     // Shows the configuration file selected in the file manager.
-    void revealInFinder();
+    void revealInFileManager();
 
     const ConfigurationLog& log() const { return m_log; }
 
