@@ -76,6 +76,8 @@ Components::Components(Platform& platform) : platform(platform)
         [&windowList](const PanelWindow& window) { return windowList.picture(quint32(window.id)).image; });
     browserOverlay = std::make_unique<WindowBrowserOverlayWindow>(platform.system.scheduler,
                                                                   platform.desktop.screens, *windowPictures);
+    stackSelector->followCompositing(platform.desktop.windowServer);
+    browserOverlay->followCompositing(platform.desktop.windowServer);
     const WorkspaceApplications& applications = platform.desktop.workspaceApplications;
     windowPanels =
         std::make_unique<WindowPanelsBridge>(*stackSelector, *browserOverlay, [&applications](pid_t pid) {
@@ -112,6 +114,7 @@ Components::Components(Platform& platform) : platform(platform)
 
     settingsState = std::make_unique<SettingsState>();
     gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
+    gestureIndicator->followCompositing(platform.desktop.windowServer);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
                                                                 *browserOverlay);
     buttonActions =

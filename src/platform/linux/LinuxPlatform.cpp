@@ -20,6 +20,7 @@
 #include "platform/sampler/linux/LinuxStackSampler.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screens/linux/LinuxScreens.h"
+#include "platform/screens/linux/X11WorkAreas.h"
 #include "platform/secrets/linux/LibsecretStore.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
@@ -36,7 +37,8 @@ Platform& Platform::host()
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
         auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
-        auto* screens = new LinuxScreens;
+        auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
+        auto* screens = new LinuxScreens([workAreas] { return workAreas->reservations(); });
         auto* accessibility = new LinuxAccessibility;
         auto* motion = new PointerMotionSettings;
         auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
