@@ -4,10 +4,12 @@
 #include "actions/ScreenTextCapture.h"
 #include "actions/ScreenshotActions.h"
 #include "actions/ShellStandIns.h"
+#include "actions/imagework/ImageWork.h"
 #include "input/transformers/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
 #include "base/MainQueue.h"
+#include "base/NotificationCenter.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
@@ -31,6 +33,7 @@
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
+#include "screenshots/annotation/ScreenshotEditingState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
 #include "windows/WindowSnapAnimator.h"
@@ -50,6 +53,7 @@ Components::Components(Platform& platform) : platform(platform)
     DebugLog::setShared(debugLog.get());
     preferenceStore = std::make_unique<PreferenceStore>(platform.system.preferences, platform.system.paths,
                                                         platform.system.appInfo);
+    notifications = std::make_unique<NotificationCenter>();
     keyboardShortcuts = std::make_unique<KeyboardShortcutsState>(*preferenceStore);
     configuration = std::make_unique<ConfigurationState>(platform);
     bundleIdentifiers = std::make_unique<BundleIdentifierLookup>(platform.desktop.runningApplications);
@@ -59,6 +63,9 @@ Components::Components(Platform& platform) : platform(platform)
     crashReporter = std::make_unique<CrashReporter>(*debugLog, *crashPrompt);
     watchdogTimers = std::make_unique<BackgroundScheduler>();
     cpuWatchdog = std::make_unique<CPUWatchdog>(*debugLog, platform, *watchdogTimers);
+    imageWork = std::make_unique<ImageWorkQueue>(platform.system.scheduler, *debugLog,
+                                                 AppInfoManager(platform.system.appInfo).bundleIdentifier());
+    screenshotEditingState = std::make_unique<ScreenshotEditingState>();
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
     windowSnapAnimator = std::make_unique<WindowSnapAnimator>(platform.system.scheduler);
@@ -85,16 +92,12 @@ Components::Components(Platform& platform) : platform(platform)
 
     windowOperations = std::make_unique<WindowOperationsProvider>(*windowActions, *windowStack);
 
-    const auto offMainThread = [](std::function<void()> work) {
-        QThreadPool::globalInstance()->start(std::move(work));
-    };
     actionShell = std::make_unique<ShellStandIn>();
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
-    const auto onMainThread = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
     screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
-                                                            offMainThread, onMainThread);
-    screenTextCapture = std::make_unique<ScreenTextCapture>(
-        platform, *preferenceStore, *debugLog, *actionShell, *textRecognizer, offMainThread, onMainThread);
+                                                            *imageWork, *notifications, *debugLog);
+    screenTextCapture = std::make_unique<ScreenTextCapture>(platform, *preferenceStore, *debugLog,
+                                                            *actionShell, *textRecognizer, *imageWork);
     actionExecutor =
         std::make_unique<ActionExecutor>(ActionExecutor::Services{.platform = platform,
                                                                   .preferences = *preferenceStore,

@@ -11,6 +11,7 @@ class DisplayLinks;
 class EventTaps;
 class HidEventSystem;
 class KeyRepeatSettings;
+class Pasteboard;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -55,6 +56,7 @@ struct DesktopServices {
     ApplicationActivation& applicationActivation;
     DesktopActions& desktopActions;
     ScreenCapture& screenCapture;
+    Pasteboard& pasteboard;
 };
 
 // Watching and driving the input devices.

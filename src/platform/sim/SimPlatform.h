@@ -12,6 +12,7 @@
 #include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
+#include "platform/pasteboard/sim/SimPasteboard.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
@@ -56,6 +57,7 @@ public:
     SimApplicationActivation applicationActivation;
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
+    SimPasteboard pasteboard;
 
     Platform platform{
         .system = {.scheduler = scheduler,
@@ -78,7 +80,8 @@ public:
                     .workspaceApplications = windows,
                     .applicationActivation = applicationActivation,
                     .desktopActions = desktopActions,
-                    .screenCapture = screenCapture},
+                    .screenCapture = screenCapture,
+                    .pasteboard = pasteboard},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,
