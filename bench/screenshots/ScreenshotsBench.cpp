@@ -91,7 +91,9 @@ BENCHMARK_CAPTURE(BM_Encode, jpeg, ImageFileFormat::jpeg)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_Encode, tiff, ImageFileFormat::tiff)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Encode, gif, ImageFileFormat::gif)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// PNG at each zlib level (-1: Qt's default), to choose the program's level.
+// PNG at levels of Qt's compression scale (-1: Qt's default, zlib's 6; 10 and below store
+// without compressing; 20 is zlib's fastest level; 100 its smallest), to choose the
+// program's level.
 void BM_EncodePngLevel(benchmark::State& state)
 {
     std::size_t bytes = 0;
@@ -108,10 +110,11 @@ void BM_EncodePngLevel(benchmark::State& state)
 }
 BENCHMARK(BM_EncodePngLevel)
     ->Arg(-1)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(3)
-    ->Arg(6)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(100)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -71,7 +71,7 @@ std::optional<QByteArray> encodeImage(const QImage& image, ImageFileFormat forma
     case ImageFileFormat::jpeg:
         return writeWithQt(image, qtWriterName(format), kJpegQuality, -1);
     case ImageFileFormat::png:
-        return writeWithQt(image, qtWriterName(format), -1, kPngCompressionLevel);
+        return writeWithQt(image, qtWriterName(format), -1, kPngCompression);
     case ImageFileFormat::tiff:
     case ImageFileFormat::bmp:
         return writeWithQt(image, qtWriterName(format), -1, -1);

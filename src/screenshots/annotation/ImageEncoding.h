@@ -25,8 +25,10 @@ std::optional<QByteArray> encodeImage(const QImage& image, ImageFileFormat forma
 // PNG bytes, as every save and copy of the editor writes them.
 std::optional<QByteArray> encodePNG(const QImage& image);
 
-// The zlib level PNG files are written at: fast, and still small for screenshots.
-inline constexpr int kPngCompressionLevel = 1;
+// How hard PNG files are compressed, on the 0-100 scale of Qt's PNG writer: 20 is zlib's
+// fastest level, which keeps a full-size save under the image queue's 200 ms slow mark where
+// the default level does not (values of 10 and below store the pixels uncompressed).
+inline constexpr int kPngCompression = 20;
 
 // The formats of the table above whose Qt writer is not among `available` ("tiff", say).
 QStringList missingImageWriters(const QList<QByteArray>& available = QImageWriter::supportedImageFormats());

@@ -40,6 +40,9 @@ TEST(ImageEncoding, FormatByExtensionCheckedBySignature)
         EXPECT_EQ(readBack(*bytes).size(), image.size()) << c.path;
     }
     EXPECT_EQ(encodeImageForURL(QImage(), QStringLiteral("/x/shot.png")), std::nullopt);
+    // PNG is compressed, not stored.
+    const QImage large = syntheticScreenshot(QSize(600, 400));
+    EXPECT_LT(encodePNG(large)->size(), large.sizeInBytes() / 4);
     EXPECT_TRUE(missingImageWriters().isEmpty()) << missingImageWriters().join(u' ').toStdString();
 }
 
