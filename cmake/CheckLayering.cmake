@@ -1,11 +1,12 @@
-# Fails when a library's file includes a header of a library that it does not depend on,
+# Fails when a library links a library of a higher layer, when libraries link each other in a
+# cycle, when a library's file includes a header of a library that it does not depend on,
 # directly or through its dependencies, or a header under the source root that no library
 # holds. Run as a script:
 #   cmake -DLIBRARIES=<file> -DSOURCE_ROOT=<dir> -P CheckLayering.cmake
 # LIBRARIES is a CMake file that sets LAYER_LIBRARIES (the names) and, for each name N,
 # LAYER_N_SOURCES (its files, absolute or relative to SOURCE_ROOT; generated headers are named
-# by their path after "/generated/") and LAYER_N_DEPS (what it links, libraries of other kinds
-# included).
+# by their path after "/generated/"), LAYER_N_DEPS (what it links, libraries of other kinds
+# included) and LAYER_N_LAYER (its layer, one of LAYER_ORDER, which lists them lowest first).
 cmake_minimum_required(VERSION 3.25)
 
 include(${LIBRARIES})
@@ -52,6 +53,41 @@ function(reach lib out)
 endfunction()
 
 set(failures 0)
+
+# Links go down or stay level, never up.
+foreach(lib IN LISTS LAYER_LIBRARIES)
+  list(FIND LAYER_ORDER "${LAYER_${lib}_LAYER}" level)
+  if(level EQUAL -1)
+    message("${lib}: its layer \"${LAYER_${lib}_LAYER}\" is not one of ${LAYER_ORDER}")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  foreach(dep IN LISTS LAYER_${lib}_DEPS)
+    if(NOT dep IN_LIST LAYER_LIBRARIES)
+      continue()
+    endif()
+    list(FIND LAYER_ORDER "${LAYER_${dep}_LAYER}" depLevel)
+    if(depLevel GREATER level)
+      message("${lib} (layer ${LAYER_${lib}_LAYER}) links ${dep} of the higher layer ${LAYER_${dep}_LAYER}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+# A library that its own dependencies lead back to sits in a cycle.
+foreach(lib IN LISTS LAYER_LIBRARIES)
+  foreach(dep IN LISTS LAYER_${lib}_DEPS)
+    if(dep STREQUAL lib OR NOT dep IN_LIST LAYER_LIBRARIES)
+      continue()
+    endif()
+    reach(${dep} back)
+    if(lib IN_LIST back)
+      message("${lib} links ${dep}, which leads back to ${lib}: a cycle")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+endforeach()
+
 foreach(lib IN LISTS LAYER_LIBRARIES)
   reach(${lib} allowed)
   foreach(src IN LISTS LAYER_${lib}_SOURCES)
@@ -77,7 +113,7 @@ foreach(lib IN LISTS LAYER_LIBRARIES)
 endforeach()
 
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include(s) cross the declared layering")
+  message(FATAL_ERROR "${failures} link(s) or include(s) cross the layering")
 endif()
 list(LENGTH LAYER_LIBRARIES count)
 message("Layering holds for ${count} libraries")

@@ -2,22 +2,49 @@
 
 set(TERVALIN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# tervalin_library(NAME SOURCES ... DEPS ...)
+# The layers, lowest first. A library links only libraries of its own layer or lower ones, and
+# no two libraries link each other through a cycle; the `layering` test checks both.
+#   base, json, keys   the result type and queues, the JSON model, key codes and names
+#   platform           the platform facilities' interfaces
+#   platform_impl      their simulated and Linux forms
+#   net                the HTTPS client
+#   events             the event record's helpers that the configuration decodes with
+#   config             the configuration model, preferences and their states
+#   diagnostics        the debug log, crash reports, the watchdog
+#   input              the event path: taps, chain, transformers, devices
+#   actions            what mappings run, the gesture indicator
+#   windows            window management and its panels
+#   features           the settings and home windows' states and views, the subsystems above
+#   app                the composition root and the program
+set(TERVALIN_LAYERS base json keys platform platform_impl net events config diagnostics input actions
+    windows features app)
+
+function(tervalin_set_layer target layer)
+  list(FIND TERVALIN_LAYERS "${layer}" index)
+  if(index EQUAL -1)
+    message(FATAL_ERROR "${target}: LAYER must be one of ${TERVALIN_LAYERS}, not \"${layer}\"")
+  endif()
+  set_target_properties(${target} PROPERTIES TERVALIN_LAYER ${layer})
+  set_property(GLOBAL APPEND PROPERTY TERVALIN_LAYERED_TARGETS ${target})
+endfunction()
+
+# tervalin_library(NAME LAYER LAYER_NAME SOURCES ... DEPS ...)
 # One static library per source folder; includes are rooted at src/.
 function(tervalin_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${TERVALIN_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  set_property(GLOBAL APPEND PROPERTY TERVALIN_LAYERED_TARGETS ${name})
+  tervalin_set_layer(${name} "${ARG_LAYER}")
 endfunction()
 
-# tervalin_layered_executable(NAME)
+# tervalin_layered_executable(NAME LAYER LAYER_NAME)
 # Puts an executable's own sources under the layering check, like a library's.
 function(tervalin_layered_executable name)
-  set_property(GLOBAL APPEND PROPERTY TERVALIN_LAYERED_TARGETS ${name})
+  cmake_parse_arguments(ARG "" "LAYER" "" ${ARGN})
+  tervalin_set_layer(${name} "${ARG_LAYER}")
 endfunction()
 
 # tervalin_write_layering(FILE)
@@ -25,7 +52,7 @@ endfunction()
 # what it links. Call once every target exists.
 function(tervalin_write_layering file)
   get_property(targets GLOBAL PROPERTY TERVALIN_LAYERED_TARGETS)
-  set(text "set(LAYER_LIBRARIES ${targets})\n")
+  set(text "set(LAYER_LIBRARIES ${targets})\nset(LAYER_ORDER ${TERVALIN_LAYERS})\n")
   foreach(target IN LISTS targets)
     get_target_property(dir ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
@@ -40,6 +67,8 @@ function(tervalin_write_layering file)
     endif()
     string(APPEND text "set(LAYER_${target}_SOURCES \"${absolute}\")\n")
     string(APPEND text "set(LAYER_${target}_DEPS \"${deps}\")\n")
+    get_target_property(layer ${target} TERVALIN_LAYER)
+    string(APPEND text "set(LAYER_${target}_LAYER ${layer})\n")
   endforeach()
   file(GENERATE OUTPUT ${file} CONTENT "${text}")
 endfunction()

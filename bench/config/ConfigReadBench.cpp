@@ -1,4 +1,4 @@
-#include "config/notewright/Notewright.h"
+#include "config/jsonc/Notewright.h"
 #include "json/JsonParser.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "base/Result.h"
 #include "config/schemes/MappingAction.h"
 #include "input/events/EventLog.h"
-#include "input/transformers/ActionRunner.h"
+#include "input/buttons/ActionRunner.h"
 #include "platform/desktopactions/DesktopActions.h"
 
 #include <QPointF>

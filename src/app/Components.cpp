@@ -5,7 +5,7 @@
 #include "actions/ScreenshotActions.h"
 #include "actions/ShellStandIns.h"
 #include "actions/imagework/ImageWork.h"
-#include "input/transformers/ActionRunner.h"
+#include "input/buttons/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
 #include "base/MainQueue.h"
@@ -20,7 +20,7 @@
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "input/buttons/ButtonActionsTransformer.h"
-#include "input/buttons/SettingsState.h"
+#include "settings/state/SettingsState.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/devices/DeviceManager.h"
 #include "input/events/BundleIdentifierLookup.h"
@@ -119,7 +119,7 @@ Components::Components(Platform& platform) : platform(platform)
                                                                       .screens = platform.desktop.screens,
                                                                       .keyRepeat = platform.input.keyRepeat,
                                                                       .preferences = *preferenceStore,
-                                                                      .settings = *settingsState,
+                                                                      .recording = *settingsState,
                                                                       .actions = *actionRunnerSlot,
                                                                       .indicator = *gestureIndicator,
                                                                       .selectors = *gestureSelectors});

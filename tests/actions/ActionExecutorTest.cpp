@@ -1,7 +1,7 @@
 #include "actions/ActionsFixture.h"
 #include "input/EventPipelineHarness.h"
 #include "input/events/OwnEventMarkers.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 #include "platform/events/SystemDefinedKeyEvent.h"
 #include "platform/events/sim/SimEvents.h"
 #include "json/JsonWriter.h"

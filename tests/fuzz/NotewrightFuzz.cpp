@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the commented-JSON reader and the strict parser, and checks the
 // promises the configuration read path relies on.
 
-#include "config/notewright/Notewright.h"
+#include "config/jsonc/Notewright.h"
 #include "json/JsonParser.h"
 #include "json/JsonWriter.h"
 #include "json/Utf8.h"

@@ -9,7 +9,7 @@
 #include "input/events/BundleIdentifierLookup.h"
 #include "input/smoothscroll/SmoothScrollingEngine.h"
 #include "input/tap/EventTap.h"
-#include "input/transformers/ActionRunner.h"
+#include "input/buttons/ActionRunner.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/hid/PointerDevice.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
@@ -124,7 +124,7 @@ struct EventPipelineHarness {
              }});
     }
     // What the button actions work with over this pipeline's platform.
-    ButtonActionsServices buttonServices(const SettingsState& settings, GestureIndicator& indicator,
+    ButtonActionsServices buttonServices(const ButtonRecording& recording, GestureIndicator& indicator,
                                          WindowSelectors& selectors)
     {
         return {.taps = sim.eventTaps,
@@ -132,7 +132,7 @@ struct EventPipelineHarness {
                 .screens = sim.screens,
                 .keyRepeat = sim.keyRepeat,
                 .preferences = preferences,
-                .settings = settings,
+                .recording = recording,
                 .actions = actions,
                 .indicator = indicator,
                 .selectors = selectors};

@@ -1,5 +1,5 @@
-# Runs the layering check over a small tree with known crossings and checks that it fails
-# naming each of them, and only them.
+# Runs the layering check over a small tree with known crossings (includes, an upward link and
+# a cycle) and checks that it fails naming each of them, and only them.
 #   cmake -DCHECK=<CheckLayering.cmake> -DFIXTURE=<folder> -P CheckLayeringTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,7 +19,10 @@ set(expected
   [[low: low/Low.cpp includes "mid/Mid.h" of mid, which low does not depend on]]
   [[high: high/High.cpp includes "side/Side.h" of side, which high does not depend on]]
   [[high: high/High.cpp includes "stray/Stray.h", which no library holds]]
-  [[3 include(s) cross the declared layering]])
+  [[up (layer bottom) links high of the higher layer top]]
+  [[ring1 links ring2, which leads back to ring1: a cycle]]
+  [[ring2 links ring1, which leads back to ring2: a cycle]]
+  [[6 link(s) or include(s) cross the layering]])
 foreach(line IN LISTS expected)
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
@@ -39,6 +42,13 @@ string(FIND "${output}" "mid/Mid.h includes" at)
 if(NOT at EQUAL -1)
   list(APPEND problems "reported mid's include of low, which it links")
 endif()
+# Allowed: links down a layer or within one, which no cycle closes.
+foreach(link "mid (layer" "high (layer" "high links mid" "mid links low")
+  string(FIND "${output}" "${link}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND problems "reported an allowed link: ${link}")
+  endif()
+endforeach()
 
 if(problems)
   list(JOIN problems "\n  " text)

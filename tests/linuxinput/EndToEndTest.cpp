@@ -1,7 +1,7 @@
 // Runs inside a virtual machine whose kernel has evdev and uinput, as root: it makes "physical"
 // devices through uinput, runs the backend over them and reads what the backend's virtual
 // device emits.
-#include "actions/chordwick/KeyCodes.h"
+#include "keys/KeyCodes.h"
 #include "input/EventPipelineHarness.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/accessibility/Accessibility.h"

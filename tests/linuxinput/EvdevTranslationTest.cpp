@@ -1,5 +1,5 @@
 #include "platform/evdev/linux/EvdevTranslation.h"
-#include "actions/chordwick/KeyCodes.h"
+#include "keys/KeyCodes.h"
 #include "platform/evdev/linux/EvdevDevices.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "config/preferences/ActionDisplayText.h"
 
-#include "actions/chordwick/KeyCodeName.h"
+#include "keys/KeyCodeName.h"
 #include "config/preferences/CustomGestureLookup.h"
 #include "config/schemes/MappingAction.h"
 #include "platform/events/InputEvent.h"

@@ -1,6 +1,6 @@
 #include "config/schemes/DefaultMappings.h"
 
-#include "actions/chordwick/KeyCodes.h"
+#include "keys/KeyCodes.h"
 #include "platform/events/InputEvent.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Hashing.h"
-#include "config/notewright/Notewright.h"
+#include "config/jsonc/Notewright.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "json/JsonWriter.h"

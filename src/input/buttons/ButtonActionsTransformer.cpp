@@ -3,9 +3,9 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
-#include "input/buttons/SettingsState.h"
+#include "input/buttons/ButtonRecording.h"
 #include "input/events/MouseButtons.h"
-#include "input/transformers/ActionRunner.h"
+#include "input/buttons/ActionRunner.h"
 
 #include <cmath>
 #include <limits>
@@ -118,7 +118,7 @@ InputEvent* ButtonActionsTransformer::transform(InputEvent& event, EventFacts& f
 {
     if (!isHandled(event.type))
         return &event;
-    if (m_services.settings.recording())
+    if (m_services.recording.recording())
         return &event;
     ++m_handledEvents;
     cancelTimer(m_repeatTimer);

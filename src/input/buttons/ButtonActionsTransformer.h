@@ -6,7 +6,7 @@
 #include "input/buttons/WindowSelectors.h"
 #include "input/chain/EventTransformer.h"
 #include "input/events/EventLog.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 #include "platform/keyrepeat/KeyRepeat.h"
 
 #include <QList>
@@ -22,7 +22,7 @@ class GestureIndicator;
 class KeyRepeatSettings;
 class PreferenceStore;
 class Screens;
-class SettingsState;
+class ButtonRecording;
 
 // What the button actions work with. Everything must outlive the transformers built over it.
 struct ButtonActionsServices {
@@ -31,7 +31,7 @@ struct ButtonActionsServices {
     const Screens& screens;  // the pointer, for replayed clicks
     const KeyRepeatSettings& keyRepeat;
     PreferenceStore& preferences;
-    const SettingsState& settings;
+    const ButtonRecording& recording;
     const ActionRunnerSlot& actions;
     GestureIndicator& indicator;
     WindowSelectors& selectors;

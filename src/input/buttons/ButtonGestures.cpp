@@ -9,8 +9,8 @@
 #include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/events/MouseButtons.h"
-#include "input/flickmoor/GestureEvent.h"
-#include "input/transformers/ActionRunner.h"
+#include "input/gestureevents/GestureEvent.h"
+#include "input/buttons/ActionRunner.h"
 #include "platform/eventtap/EventTaps.h"
 #include "platform/screens/Screens.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/DebugLog.h"
-#include "input/devices/SchemeState.h"
+#include "input/devices/DeviceSchemes.h"
 #include "input/events/BundleIdentifierLookup.h"
 #include "platform/events/InputEvent.h"
 #include "platform/hid/HidEventSystem.h"
@@ -182,7 +182,7 @@ void DeviceManager::handleDeviceAdded(const std::shared_ptr<PointerDevice>& poin
                  .arg(device->description(), categoryText(device->category()),
                       buttons ? QString::number(*buttons) : QStringLiteral("?")));
     if (device->category() == Device::Category::mouse)
-        ensureSchemeForNewDevice(m_services.configuration, *device);
+        DeviceSchemes::ensureSchemeForNewDevice(m_services.configuration, *device);
     applySettings(*device);
 }
 

@@ -5,7 +5,7 @@
 #include "config/state/Configuration.h"
 #include "input/chain/EventDevices.h"
 #include "input/devices/Device.h"
-#include "input/hidwell/PointerDeviceManager.h"
+#include "input/hid/PointerDeviceManager.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "input/transformers/KeyboardShortcutsTransformer.h"
 
 #include "config/preferences/KeyboardShortcutsState.h"
-#include "input/transformers/ActionRunner.h"
+#include "input/buttons/ActionRunner.h"
 
 InputEvent* KeyboardShortcutsTransformer::transform(InputEvent& event, EventFacts& facts)
 {

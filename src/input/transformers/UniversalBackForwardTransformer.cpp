@@ -2,7 +2,7 @@
 
 #include "input/events/BundleIdentifierLookup.h"
 #include "input/events/MouseButtons.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 
 #include <array>
 

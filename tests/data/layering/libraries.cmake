@@ -1,11 +1,26 @@
 # Four libraries: mid links low, high links mid (and so reaches low), side stands alone; the
-# folder "stray" belongs to none.
-set(LAYER_LIBRARIES low mid high side)
+# folder "stray" belongs to none. Three more break the order of links: up, the lowest, links
+# high, and ring1 and ring2 link each other.
+set(LAYER_ORDER bottom middle top)
+set(LAYER_LIBRARIES low mid high side up ring1 ring2)
 set(LAYER_low_SOURCES "low/Low.h;low/Low.cpp")
 set(LAYER_low_DEPS "")
+set(LAYER_low_LAYER bottom)
 set(LAYER_mid_SOURCES "mid/Mid.h")
 set(LAYER_mid_DEPS "low;Qt6::Core")
+set(LAYER_mid_LAYER middle)
 set(LAYER_high_SOURCES "high/High.cpp")
 set(LAYER_high_DEPS "mid")
+set(LAYER_high_LAYER top)
 set(LAYER_side_SOURCES "side/Side.h")
 set(LAYER_side_DEPS "")
+set(LAYER_side_LAYER middle)
+set(LAYER_up_SOURCES "")
+set(LAYER_up_DEPS "high")
+set(LAYER_up_LAYER bottom)
+set(LAYER_ring1_SOURCES "")
+set(LAYER_ring1_DEPS "ring2")
+set(LAYER_ring1_LAYER middle)
+set(LAYER_ring2_SOURCES "")
+set(LAYER_ring2_DEPS "ring1")
+set(LAYER_ring2_LAYER middle)

@@ -4,9 +4,9 @@
 
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/buttons/GestureIndicator.h"
-#include "input/buttons/SettingsState.h"
+#include "settings/state/SettingsState.h"
 #include "input/events/MouseButtons.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 #include "platform/events/sim/SimEvents.h"
 #include "json/JsonWriter.h"
 

@@ -1,7 +1,7 @@
 #include "input/EventPipelineHarness.h"
 
 #include "input/events/OwnEventMarkers.h"
-#include "input/flickmoor/GestureEvent.h"
+#include "input/gestureevents/GestureEvent.h"
 #include "input/transformers/KeyboardShortcutsTransformer.h"
 #include "input/transformers/ModifierActionsTransformer.h"
 #include "input/transformers/UniversalBackForwardTransformer.h"

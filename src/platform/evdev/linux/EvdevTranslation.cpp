@@ -1,6 +1,6 @@
 #include "platform/evdev/linux/EvdevTranslation.h"
 
-#include "actions/chordwick/KeyCodes.h"
+#include "keys/KeyCodes.h"
 
 #include <algorithm>
 #include <array>

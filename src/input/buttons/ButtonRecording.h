@@ -1,0 +1,9 @@
+#pragma once
+
+// Whether a mapping editor is recording a button. While it is, the button actions leave every
+// event alone, so the recorder sees the plain button. The settings window's state implements it.
+class ButtonRecording {
+public:
+    virtual ~ButtonRecording() = default;
+    virtual bool recording() const = 0;
+};
