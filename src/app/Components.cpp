@@ -4,6 +4,7 @@
 #include "actions/ScreenTextCapture.h"
 #include "actions/ScreenshotActions.h"
 #include "actions/ShellStandIns.h"
+#include "actions/imagework/ImageWork.h"
 #include "input/buttons/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
@@ -12,6 +13,7 @@
 #include "app/backend/InstallationTracker.h"
 #include "app/backend/VersionCheckState.h"
 #include "base/MainQueue.h"
+#include "base/NotificationCenter.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
@@ -35,6 +37,7 @@
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
+#include "screenshots/annotation/ScreenshotEditingState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
 #include "windows/WindowSnapAnimator.h"
@@ -54,6 +57,7 @@ Components::Components(Platform& platform) : platform(platform)
     DebugLog::setShared(debugLog.get());
     preferenceStore = std::make_unique<PreferenceStore>(platform.system.preferences, platform.system.paths,
                                                         platform.system.appInfo);
+    notifications = std::make_unique<NotificationCenter>();
     keyboardShortcuts = std::make_unique<KeyboardShortcutsState>(*preferenceStore);
     configuration = std::make_unique<ConfigurationState>(platform);
     bundleIdentifiers = std::make_unique<BundleIdentifierLookup>(platform.desktop.runningApplications);
@@ -63,6 +67,9 @@ Components::Components(Platform& platform) : platform(platform)
     crashReporter = std::make_unique<CrashReporter>(*debugLog, *crashPrompt);
     watchdogTimers = std::make_unique<BackgroundScheduler>();
     cpuWatchdog = std::make_unique<CPUWatchdog>(*debugLog, platform, *watchdogTimers);
+    imageWork = std::make_unique<ImageWorkQueue>(platform.system.scheduler, *debugLog,
+                                                 AppInfoManager(platform.system.appInfo).bundleIdentifier());
+    screenshotEditingState = std::make_unique<ScreenshotEditingState>();
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
     windowSnapAnimator = std::make_unique<WindowSnapAnimator>(platform.system.scheduler);
@@ -91,16 +98,12 @@ Components::Components(Platform& platform) : platform(platform)
 
     windowOperations = std::make_unique<WindowOperationsProvider>(*windowActions, *windowStack);
 
-    const auto offMainThread = [](std::function<void()> work) {
-        QThreadPool::globalInstance()->start(std::move(work));
-    };
     actionShell = std::make_unique<ShellStandIn>();
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
-    const auto onMainThread = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
     screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
-                                                            offMainThread, onMainThread);
-    screenTextCapture = std::make_unique<ScreenTextCapture>(
-        platform, *preferenceStore, *debugLog, *actionShell, *textRecognizer, offMainThread, onMainThread);
+                                                            *imageWork, *notifications, *debugLog);
+    screenTextCapture = std::make_unique<ScreenTextCapture>(platform, *preferenceStore, *debugLog,
+                                                            *actionShell, *textRecognizer, *imageWork);
     actionExecutor =
         std::make_unique<ActionExecutor>(ActionExecutor::Services{.platform = platform,
                                                                   .preferences = *preferenceStore,

@@ -23,9 +23,12 @@ class DebugLog;
 class DiagnosticsReport;
 class GestureIndicatorWindow;
 class GestureWindowSelectors;
+class ImageWorkQueue;
 class KeyboardShortcutsState;
+class NotificationCenter;
 class PreferenceStore;
 class ScreenTextCapture;
+class ScreenshotEditingState;
 class ScreenshotActions;
 class ShellStandIn;
 class UnavailableTextRecognizer;
@@ -64,6 +67,8 @@ public:
     // First, and made the shared log at once: everything after it may log.
     std::unique_ptr<DebugLog> debugLog;
     std::unique_ptr<PreferenceStore> preferenceStore;
+    // The named notifications between the parts of the program.
+    std::unique_ptr<NotificationCenter> notifications;
     std::unique_ptr<KeyboardShortcutsState> keyboardShortcuts;
     std::unique_ptr<ConfigurationState> configuration;
     // Made the lookup that bundleIdentifierForPid() asks.
@@ -74,6 +79,10 @@ public:
     // The watchdog's ticks run on a thread of their own, so that a busy main thread is seen.
     std::unique_ptr<BackgroundScheduler> watchdogTimers;
     std::unique_ptr<CPUWatchdog> cpuWatchdog;
+    // Screenshots: the one queue that encodes, writes and reads image files off the main
+    // thread, and the tool and colour settings that every editor window shares.
+    std::unique_ptr<ImageWorkQueue> imageWork;
+    std::unique_ptr<ScreenshotEditingState> screenshotEditingState;
     // Window management: snapping, maximize and minimize, and the window-switching actions
     // with their panels.
     std::unique_ptr<WindowSnapStateStore> windowSnapStates;

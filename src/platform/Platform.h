@@ -12,6 +12,7 @@ class EventTaps;
 class HidEventSystem;
 class KeyRepeatSettings;
 class Network;
+class Pasteboard;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -59,6 +60,7 @@ struct DesktopServices {
     ApplicationActivation& applicationActivation;
     DesktopActions& desktopActions;
     ScreenCapture& screenCapture;
+    Pasteboard& pasteboard;
 };
 
 // Watching and driving the input devices.

@@ -193,7 +193,8 @@ protected:
                                     .workspaceApplications = *system,
                                     .applicationActivation = s.applicationActivation,
                                     .desktopActions = s.desktopActions,
-                                    .screenCapture = s.screenCapture},
+                                    .screenCapture = s.screenCapture,
+                                    .pasteboard = s.pasteboard},
                         .input = p.input};
     }
     WindowActions& actions()

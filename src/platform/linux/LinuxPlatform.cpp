@@ -13,6 +13,7 @@
 #include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
 #include "platform/network/NetworkSlot.h"
+#include "platform/pasteboard/linux/QtPasteboard.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
@@ -70,7 +71,8 @@ Platform& Platform::host()
                         .applicationActivation = *new LinuxApplicationActivation,
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
-                        .screenCapture = *new LinuxScreenCapture},
+                        .screenCapture = *new LinuxScreenCapture,
+                        .pasteboard = *new QtPasteboard},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

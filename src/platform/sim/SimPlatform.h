@@ -13,6 +13,7 @@
 #include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
 #include "platform/network/sim/SimNetwork.h"
+#include "platform/pasteboard/sim/SimPasteboard.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
@@ -48,7 +49,6 @@ public:
     SimProcessLauncher launcher;
     SimStackSampler stackSampler;
     SimCrashReports crashReports{paths};
-    SimNetwork network{scheduler};
     SimSecretStore secrets;
     SimAlerts alerts;
     SimWorkspace workspace;
@@ -61,10 +61,12 @@ public:
     SimApplicationActivation applicationActivation;
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
+    SimPasteboard pasteboard;
 
     VirtualScheduler scheduler;
     SimSystemLog systemLog{scheduler};
     SimEventTaps eventTaps{scheduler, accessibility};
+    SimNetwork network{scheduler};
 
     Platform platform{
         .system = {.scheduler = scheduler,
@@ -89,7 +91,8 @@ public:
                     .workspaceApplications = windows,
                     .applicationActivation = applicationActivation,
                     .desktopActions = desktopActions,
-                    .screenCapture = screenCapture},
+                    .screenCapture = screenCapture,
+                    .pasteboard = pasteboard},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,
