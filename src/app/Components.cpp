@@ -133,6 +133,7 @@ Components::Components(Platform& platform) : platform(platform)
 
     SystemLog& log = platform.system.systemLog;
     const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
+    const auto onMainThread = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
     backendService = std::make_unique<BackendService>(
         BackendService::Services{.network = platform.system.network,
                                  .preferences = *preferenceStore,
