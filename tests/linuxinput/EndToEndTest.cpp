@@ -27,6 +27,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -97,62 +99,120 @@ bool isGrabbedElsewhere(const char* devnode)
     return busy;
 }
 
-// The backend's virtual device, opened for reading.
+// An event that came out of one of the backend's devices, and which.
+struct Output {
+    input_event event;
+    std::string device;
+};
+
+// The backend's output devices, each opened for reading as it appears.
 class VirtualDevice {
 public:
     VirtualDevice()
     {
-        for (int tries = 0; tries < 200 && m_fd < 0; ++tries) {
-            DIR* dir = opendir("/dev/input");
-            while (dir && m_fd < 0) {
-                const dirent* entry = readdir(dir);
-                if (!entry)
-                    break;
-                if (std::strncmp(entry->d_name, "event", 5) != 0)
-                    continue;
-                const std::string path = std::string("/dev/input/") + entry->d_name;
-                const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-                char name[256] = {};
-                if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 &&
-                    std::strcmp(name, EvdevInput::kVirtualDeviceName) == 0)
-                    m_fd = fd;
-                else if (fd >= 0)
-                    close(fd);
-            }
-            if (dir)
-                closedir(dir);
-            if (m_fd < 0)
+        for (int tries = 0; tries < 200 && !isOpen(); ++tries) {
+            scan();
+            if (!isOpen())
                 std::this_thread::sleep_for(50ms);
         }
     }
     ~VirtualDevice()
     {
-        if (m_fd >= 0)
-            close(m_fd);
+        for (const auto& [path, open] : m_open)
+            close(open.fd);
     }
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return !m_open.empty(); }
+    // Whether an output device of this name exists now.
+    bool has(const std::string& name)
+    {
+        scan();
+        return std::any_of(m_open.begin(), m_open.end(), [&](const auto& entry) {
+            return entry.second.name == name && access(entry.first.c_str(), F_OK) == 0;
+        });
+    }
+    // The descriptor of the output device of this name (-1: none).
+    int fd(const std::string& name)
+    {
+        scan();
+        for (const auto& [path, open] : m_open)
+            if (open.name == name && access(path.c_str(), F_OK) == 0)
+                return open.fd;
+        return -1;
+    }
 
     // Reads key and relative events (the frames' ends left out) while the main thread runs,
     // until `done` says enough or a generous deadline passes.
     template <typename Done>
     std::vector<input_event> readUntil(Done done)
     {
-        std::vector<input_event> seen;
+        std::vector<Output> seen = readOutputsUntil([&](const std::vector<Output>& outputs) {
+            return done(events(outputs));
+        });
+        return events(seen);
+    }
+    template <typename Done>
+    std::vector<Output> readOutputsUntil(Done done)
+    {
+        std::vector<Output> seen;
         QElapsedTimer deadline;
         deadline.start();
+        int turn = 0;
         while (!done(seen) && deadline.elapsed() < 20000) {
             QCoreApplication::processEvents();
-            input_event e;
-            while (read(m_fd, &e, sizeof e) == ssize_t(sizeof e))
-                if (e.type == EV_KEY || e.type == EV_REL)
-                    seen.push_back(e);
+            if (++turn % 25 == 0)
+                scan();
+            for (const auto& [path, open] : m_open) {
+                input_event e;
+                while (read(open.fd, &e, sizeof e) == ssize_t(sizeof e))
+                    if (e.type == EV_KEY || e.type == EV_REL || e.type == EV_MSC)
+                        seen.push_back({e, open.name});
+            }
             std::this_thread::sleep_for(2ms);
         }
         return seen;
     }
+    static std::vector<input_event> events(const std::vector<Output>& outputs)
+    {
+        std::vector<input_event> events;
+        for (const Output& output : outputs)
+            events.push_back(output.event);
+        return events;
+    }
 
 private:
-    int m_fd = -1;
+    struct Open {
+        int fd;
+        std::string name;
+    };
+    void scan()
+    {
+        DIR* dir = opendir("/dev/input");
+        while (dir) {
+            const dirent* entry = readdir(dir);
+            if (!entry)
+                break;
+            if (std::strncmp(entry->d_name, "event", 5) != 0)
+                continue;
+            const std::string path = std::string("/dev/input/") + entry->d_name;
+            if (auto known = m_open.find(path); known != m_open.end()) {
+                if (access(path.c_str(), F_OK) == 0)
+                    continue;
+                close(known->second.fd);
+                m_open.erase(known);
+                continue;
+            }
+            const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            char name[256] = {};
+            if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 && EvdevInput::isOwnDevice(name))
+                m_open[path] = {fd, name};
+            else if (fd >= 0)
+                close(fd);
+        }
+        if (dir)
+            closedir(dir);
+    }
+
+    std::map<std::string, Open> m_open;
 };
 
 bool contains(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)

@@ -56,6 +56,7 @@ private:
         InputEvent event;
         EventTapLocation location;
         quint64 afterTap = 0;  // enter just after this tap; 0: at the location's start
+        quint64 output = 0;    // the device it goes out through: its source's, or the posted one
     };
 
     bool startInput();
