@@ -202,11 +202,12 @@ private:
                 continue;
             const std::string path = std::string("/dev/input/") + entry->d_name;
             if (auto known = m_open.find(path); known != m_open.end()) {
-                if (access(path.c_str(), F_OK) == 0)
+                // A device that went answers no more; another may have its name now.
+                int version = 0;
+                if (ioctl(known->second.fd, EVIOCGVERSION, &version) == 0)
                     continue;
                 close(known->second.fd);
                 m_open.erase(known);
-                continue;
             }
             const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             char name[256] = {};
@@ -603,11 +604,16 @@ TEST_F(EndToEnd, APostedKeystrokeCarriesItsModifiers)
 // Shift held on the keyboard reaches the mouse's button: the Shift mapping fires.
 TEST_F(EndToEnd, ShiftOnTheKeyboardQualifiesTheMouse)
 {
+    // Each step waits for the last, as a hand does.
     s_keyboard->send({key(KEY_LEFTSHIFT, 1)});
+    ASSERT_TRUE(contains(s_virtual->readUntil(seenKey(KEY_LEFTSHIFT, 1)), EV_KEY, KEY_LEFTSHIFT, 1));
     s_mouse->send({key(BTN_SIDE, 1)});
     s_mouse->send({key(BTN_SIDE, 0)});
+    const std::vector<input_event> seen = s_virtual->readUntil([](const std::vector<input_event>& e) {
+        return contains(e, EV_KEY, BTN_FORWARD, 0) || contains(e, EV_KEY, BTN_EXTRA, 0);
+    });
     s_keyboard->send({key(KEY_LEFTSHIFT, 0)});
-    const std::vector<input_event> seen = s_virtual->readUntil(seenKey(KEY_LEFTSHIFT, 0));
+    s_virtual->readUntil(seenKey(KEY_LEFTSHIFT, 0));
     EXPECT_TRUE(contains(seen, EV_KEY, BTN_FORWARD, 1));
     EXPECT_FALSE(contains(seen, EV_KEY, BTN_EXTRA, 1));
 }
@@ -899,6 +905,12 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
             while (reported() == 0 && wait.elapsed() < 3000)
                 std::this_thread::sleep_for(10ms);
             EXPECT_EQ(reported(), 1) << g_warnings.join(QLatin1Char('\n')).toStdString();
+            // The devices go back right after the warning.
+            wait.restart();
+            while ((isGrabbedElsewhere(mouse.devnode()) != c.mouseGrabbed ||
+                    isGrabbedElsewhere(keyboard.devnode()) != c.keyboardGrabbed) &&
+                   wait.elapsed() < 1000)
+                std::this_thread::sleep_for(10ms);
             EXPECT_EQ(isGrabbedElsewhere(mouse.devnode()), c.mouseGrabbed);
             EXPECT_EQ(isGrabbedElsewhere(keyboard.devnode()), c.keyboardGrabbed);
             quitting.start();
