@@ -1,9 +1,9 @@
 // Runs inside a virtual machine whose kernel has evdev and uinput, as root: it makes "physical"
 // devices through uinput, runs the backend over them and reads what the backend's virtual
 // device emits.
-#include "keys/KeyCodes.h"
 #include "input/EventPipelineHarness.h"
 #include "input/transformers/ProgramTransformerFactory.h"
+#include "keys/KeyCodes.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevDevices.h"
@@ -31,9 +31,9 @@
 #include <cstring>
 #include <limits>
 #include <map>
-#include <tuple>
 #include <string>
 #include <thread>
+#include <tuple>
 
 using namespace std::chrono_literals;
 
@@ -152,9 +152,8 @@ public:
     template <typename Done>
     std::vector<input_event> readUntil(Done done)
     {
-        std::vector<Output> seen = readOutputsUntil([&](const std::vector<Output>& outputs) {
-            return done(events(outputs));
-        });
+        std::vector<Output> seen =
+            readOutputsUntil([&](const std::vector<Output>& outputs) { return done(events(outputs)); });
         return events(seen);
     }
     template <typename Done>
@@ -403,7 +402,8 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
 
     // Restoring the acceleration writes what the desktop applies by itself: a device whose
     // scheme sets nothing moves as without the program.
-    const std::optional<qint32> desktopAcceleration = hid.systemParameter(QStringLiteral("HIDMouseAcceleration"));
+    const std::optional<qint32> desktopAcceleration =
+        hid.systemParameter(QStringLiteral("HIDMouseAcceleration"));
     ASSERT_TRUE(desktopAcceleration);
     const struct {
         const char* name;
@@ -412,10 +412,11 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
         qint32 move;
         qint32 expected;
     } cases[] = {
-        {"half the resolution doubles the motion", QStringLiteral("HIDPointerResolution"), qint64(200) * 65536, 5, 10},
+        {"half the resolution doubles the motion", QStringLiteral("HIDPointerResolution"),
+         qint64(200) * 65536, 5, 10},
         {"restored", QStringLiteral("HIDPointerResolution"), QVariant(), 5, 5},
-        {"the desktop's own acceleration", QStringLiteral("HIDMouseAcceleration"), qint64(*desktopAcceleration), 10,
-         10},
+        {"the desktop's own acceleration", QStringLiteral("HIDMouseAcceleration"),
+         qint64(*desktopAcceleration), 10, 10},
     };
     for (const auto& c : cases) {
         mouse->setProperty(c.key, c.value);
@@ -571,17 +572,14 @@ TEST_F(EndToEnd, EachDeviceWritesThroughItsOwnOutput)
     dial.send({key(BTN_TASK, 0)});
     dial.send({key(0x118, 1)});
     dial.send({key(0x118, 0)});
-    const std::vector<Output> seen = s_virtual->readOutputsUntil([](const std::vector<Output>& o) {
-        return contains(VirtualDevice::events(o), EV_KEY, 0x118, 0);
-    });
-    for (const auto& [type, code, value] : {std::tuple{EV_REL, REL_DIAL, 3}, std::tuple{EV_KEY, BTN_TASK, 1},
-                                            std::tuple{EV_KEY, 0x118, 1}}) {
-        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
-                                [&](const Output& o) {
-                                    return o.device == outputName("Dial mouse") && o.event.type == type &&
-                                           o.event.code == code && o.event.value == value;
-                                }))
-            << code;
+    const std::vector<Output> seen = s_virtual->readOutputsUntil(
+        [](const std::vector<Output>& o) { return contains(VirtualDevice::events(o), EV_KEY, 0x118, 0); });
+    for (const auto& [type, code, value] :
+         {std::tuple{EV_REL, REL_DIAL, 3}, std::tuple{EV_KEY, BTN_TASK, 1}, std::tuple{EV_KEY, 0x118, 1}}) {
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Output& o) {
+            return o.device == outputName("Dial mouse") && o.event.type == type && o.event.code == code &&
+                   o.event.value == value;
+        })) << code;
     }
 }
 
@@ -660,14 +658,15 @@ public:
         m_harness.processes.processes[kBrowser] = {QStringLiteral("firefox")};
         m_harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
         m_harness.setSchemes(QString::fromUtf8(schemes));
-        m_chain = taps.createTap({EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, mask},
-                                 [this](EventTapProxy proxy, InputEvent& event) {
-                                     if (!event.hidEvent)
-                                         event.hidEvent = HidEvent{};
-                                     event.hidEvent->senderID = kChainMouse;  // the harness's device
-                                     event.setTargetProcessId(kBrowser);
-                                     return m_tap.handle(proxy, event);
-                                 });
+        m_chain = taps.createTap(
+            {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, mask},
+            [this](EventTapProxy proxy, InputEvent& event) {
+                if (!event.hidEvent)
+                    event.hidEvent = HidEvent{};
+                event.hidEvent->senderID = kChainMouse;  // the harness's device
+                event.setTargetProcessId(kBrowser);
+                return m_tap.handle(proxy, event);
+            });
     }
     bool isInstalled() const { return m_chain != nullptr; }
 
@@ -691,7 +690,8 @@ protected:
 TEST_F(EndToEndChain, UniversalBackSendsTheBackKey)
 {
     ProgramChain chain(*s_taps, R"([{"buttons": {"universalBackForward": true}}])",
-                       eventMaskBit(InputEventType::otherMouseDown) | eventMaskBit(InputEventType::otherMouseUp));
+                       eventMaskBit(InputEventType::otherMouseDown) |
+                           eventMaskBit(InputEventType::otherMouseUp));
     ASSERT_TRUE(chain.isInstalled());
     s_mouse->send({key(BTN_SIDE, 1)});
     s_mouse->send({key(BTN_SIDE, 0)});
@@ -706,8 +706,8 @@ TEST_F(EndToEndChain, ThreeLinesANotchScroll360Units)
                        eventMaskBit(InputEventType::scrollWheel));
     ASSERT_TRUE(chain.isInstalled());
     s_mouse->send({makeInputEvent(EV_REL, REL_WHEEL, 1)});
-    const std::vector<input_event> seen = s_virtual->readUntil(
-        [](const std::vector<input_event>& e) { return total(e, REL_WHEEL) == 3; });
+    const std::vector<input_event> seen =
+        s_virtual->readUntil([](const std::vector<input_event>& e) { return total(e, REL_WHEEL) == 3; });
     EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), 3 * kHighResolutionPerNotch);
 }
 
@@ -725,9 +725,10 @@ TEST_F(EndToEndChain, AHighResolutionQuarterNotchGlides)
             settle.start();
         return settle.isValid() && settle.elapsed() > 1500;
     });
-    EXPECT_GT(std::count_if(seen.begin(), seen.end(),
-                            [](const input_event& e) { return e.type == EV_REL && e.code == REL_WHEEL_HI_RES; }),
-              1);
+    EXPECT_GT(
+        std::count_if(seen.begin(), seen.end(),
+                      [](const input_event& e) { return e.type == EV_REL && e.code == REL_WHEEL_HI_RES; }),
+        1);
     EXPECT_GT(total(seen, REL_WHEEL_HI_RES), 0);
 }
 
@@ -786,9 +787,8 @@ public:
     {
         g_warnings.clear();
         install(evdevSystemCalls());
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            g_warnings << text;
-        });
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { g_warnings << text; });
     }
     ~FailingCall()
     {
@@ -815,14 +815,32 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
         bool readMouse = false;  // the failure shows when the mouse is used
     };
     const Case cases[] = {
-        {"epoll_create1", [](EvdevSystemCalls& c) { c.epollCreate = [](int) { errno = EMFILE; return -1; }; },
+        {"epoll_create1",
+         [](EvdevSystemCalls& c) {
+             c.epollCreate = [](int) {
+                 errno = EMFILE;
+                 return -1;
+             };
+         },
          false, "epoll_create1", false, false},
-        {"eventfd", [](EvdevSystemCalls& c) { c.eventFd = [](unsigned, int) { errno = EMFILE; return -1; }; }, false,
-         "eventfd", false, false},
-        {"epoll_ctl of the wake-up", [](EvdevSystemCalls& c) {
-             c.epollCtl = [](int, int, int, epoll_event*) { errno = ENOMEM; return -1; };
-         }, false, "epoll_ctl", false, false},
-        {"epoll_ctl of a device", [](EvdevSystemCalls& c) {
+        {"eventfd",
+         [](EvdevSystemCalls& c) {
+             c.eventFd = [](unsigned, int) {
+                 errno = EMFILE;
+                 return -1;
+             };
+         },
+         false, "eventfd", false, false},
+        {"epoll_ctl of the wake-up",
+         [](EvdevSystemCalls& c) {
+             c.epollCtl = [](int, int, int, epoll_event*) {
+                 errno = ENOMEM;
+                 return -1;
+             };
+         },
+         false, "epoll_ctl", false, false},
+        {"epoll_ctl of a device",
+         [](EvdevSystemCalls& c) {
              c.epollCtl = [](int epoll, int op, int fd, epoll_event* event) {
                  if (op == EPOLL_CTL_ADD && g_target.device && aimedAt(fd)) {
                      errno = ENOSPC;
@@ -830,10 +848,18 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
                  }
                  return ::epoll_ctl(epoll, op, fd, event);
              };
-         }, true, "Failure test mouse", false, true},
-        {"fcntl", [](EvdevSystemCalls& c) { c.setNonBlocking = [](int) { errno = EBADF; return -1; }; }, true,
-         "lock lights of Failure test keyboard", true, true},
-        {"open", [](EvdevSystemCalls& c) {
+         },
+         true, "Failure test mouse", false, true},
+        {"fcntl",
+         [](EvdevSystemCalls& c) {
+             c.setNonBlocking = [](int) {
+                 errno = EBADF;
+                 return -1;
+             };
+         },
+         true, "lock lights of Failure test keyboard", true, true},
+        {"open",
+         [](EvdevSystemCalls& c) {
              c.open = [](const char* path, int flags) {
                  struct stat info;
                  if (stat(path, &info) == 0 && info.st_rdev == g_target.device) {
@@ -842,28 +868,45 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
                  }
                  return ::open(path, flags);
              };
-         }, true, "/dev/input/event", false, true},
-        {"libevdev setup", [](EvdevSystemCalls& c) {
+         },
+         true, "/dev/input/event", false, true},
+        {"libevdev setup",
+         [](EvdevSystemCalls& c) {
              c.newFromFd = [](int fd, libevdev** dev) {
                  return aimedAt(fd) ? -ENOMEM : libevdev_new_from_fd(fd, dev);
              };
-         }, true, "cannot read the input device", false, true},
-        {"EVIOCGRAB", [](EvdevSystemCalls& c) {
+         },
+         true, "cannot read the input device", false, true},
+        {"EVIOCGRAB",
+         [](EvdevSystemCalls& c) {
              c.grab = [](libevdev* dev, libevdev_grab_mode mode) {
                  return aimedAt(dev) && mode == LIBEVDEV_GRAB ? -EBUSY : libevdev_grab(dev, mode);
              };
-         }, true, "Failure test mouse", false, true},
-        {"libevdev_next_event", [](EvdevSystemCalls& c) {
+         },
+         true, "Failure test mouse", false, true},
+        {"libevdev_next_event",
+         [](EvdevSystemCalls& c) {
              c.nextEvent = [](libevdev* dev, unsigned flags, input_event* event) {
                  return aimedAt(dev) ? -EIO : libevdev_next_event(dev, flags, event);
              };
-         }, true, "Failure test mouse", false, true, true},
-        {"epoll_wait", [](EvdevSystemCalls& c) {
-             c.epollWait = [](int, epoll_event*, int, int) { errno = EBADF; return -1; };
-         }, true, "epoll_wait", false, false},
-        {"write", [](EvdevSystemCalls& c) {
-             c.write = [](int, const void*, size_t) -> ssize_t { errno = EIO; return -1; };
-         }, true, "Tervalin: Failure test mouse", true, true, true},
+         },
+         true, "Failure test mouse", false, true, true},
+        {"epoll_wait",
+         [](EvdevSystemCalls& c) {
+             c.epollWait = [](int, epoll_event*, int, int) {
+                 errno = EBADF;
+                 return -1;
+             };
+         },
+         true, "epoll_wait", false, false},
+        {"write",
+         [](EvdevSystemCalls& c) {
+             c.write = [](int, const void*, size_t) -> ssize_t {
+                 errno = EIO;
+                 return -1;
+             };
+         },
+         true, "Tervalin: Failure test mouse", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -877,7 +920,8 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
         {
             FailingCall failing(c.install);
             QString error;
-            std::unique_ptr<EvdevInput> input = EvdevInput::start([](std::vector<InputEvent>&) {}, nullptr, &error);
+            std::unique_ptr<EvdevInput> input =
+                EvdevInput::start([](std::vector<InputEvent>&) {}, nullptr, &error);
             EXPECT_EQ(input != nullptr, c.starts) << error.toStdString();
             if (!input)
                 g_warnings << error;
@@ -890,13 +934,13 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
             wait.start();
             const QString reason = QString::fromLocal8Bit(std::strerror(
                 std::string(c.call) == "epoll_create1" || std::string(c.call) == "eventfd" ? EMFILE
-                : std::string(c.call) == "epoll_ctl of the wake-up"                         ? ENOMEM
-                : std::string(c.call) == "epoll_ctl of a device"                             ? ENOSPC
-                : std::string(c.call) == "fcntl" || std::string(c.call) == "epoll_wait"      ? EBADF
-                : std::string(c.call) == "open"                                              ? EACCES
-                : std::string(c.call) == "libevdev setup"                                    ? ENOMEM
-                : std::string(c.call) == "EVIOCGRAB"                                         ? EBUSY
-                                                                                             : EIO));
+                : std::string(c.call) == "epoll_ctl of the wake-up"                        ? ENOMEM
+                : std::string(c.call) == "epoll_ctl of a device"                           ? ENOSPC
+                : std::string(c.call) == "fcntl" || std::string(c.call) == "epoll_wait"    ? EBADF
+                : std::string(c.call) == "open"                                            ? EACCES
+                : std::string(c.call) == "libevdev setup"                                  ? ENOMEM
+                : std::string(c.call) == "EVIOCGRAB"                                       ? EBUSY
+                                                                                           : EIO));
             const auto reported = [&] {
                 return std::count_if(g_warnings.begin(), g_warnings.end(), [&](const QString& w) {
                     return w.contains(QString::fromLatin1(c.warning)) && w.contains(reason);

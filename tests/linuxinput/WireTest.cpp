@@ -62,7 +62,8 @@ public:
         pipeline.processes.processes[kBrowser] = {QStringLiteral("firefox")};
         pipeline.setSchemes(QString::fromUtf8(schemes));
         for (quint64 device : {kMouse, kKeyboard, kSecondKeyboard}) {
-            pipeline.connect(device, {{"VendorID", 0x46d}, {"ProductID", int(0xc000 + device)},
+            pipeline.connect(device, {{"VendorID", 0x46d},
+                                      {"ProductID", int(0xc000 + device)},
                                       {"Product", QStringLiteral("Device %1").arg(device)}});
             m_translators[device] = std::make_unique<EvdevTranslator>(&m_modifiers, device);
         }
@@ -102,8 +103,9 @@ public:
                 const QString output =
                     frame.output == kPostedOutput ? QStringLiteral("P") : QString::number(frame.output);
                 for (const input_event& e : frame.events)
-                    written << (e.type == EV_SYN ? QStringLiteral(";")
-                                                 : QStringLiteral("%1:%2=%3").arg(output).arg(e.code).arg(e.value));
+                    written << (e.type == EV_SYN
+                                    ? QStringLiteral(";")
+                                    : QStringLiteral("%1:%2=%3").arg(output).arg(e.code).arg(e.value));
             }
         }
         return written;
@@ -149,7 +151,8 @@ TEST(Wire, WhatApplicationsReceive)
           k("P", KEY_Z, 1), end, k("P", KEY_LEFTMETA, 0), end, k("2", KEY_LEFTCTRL, 1), end}},
         {"shift on the keyboard qualifies the mouse's scroll",
          R"([{"scrolling": {"modifiers": {"shift": {"type": "changeSpeed", "scale": 2}}}}])",
-         {from(kKeyboard, {key(KEY_LEFTSHIFT, 1)}), from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)})},
+         {from(kKeyboard, {key(KEY_LEFTSHIFT, 1)}),
+          from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)})},
          {k("2", KEY_LEFTSHIFT, 1), end, k("1", REL_WHEEL_HI_RES, 240), k("1", REL_WHEEL, 2), end}},
         {"control held on two keyboards is down until its last release",
          "[]",

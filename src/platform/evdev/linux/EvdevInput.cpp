@@ -93,7 +93,8 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
     const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &input->m_posted);
     libevdev_free(model);
     if (rc != 0)
-        return fail(QStringLiteral("cannot create the virtual input device through /dev/uinput: %1").arg(reason(-rc)));
+        return fail(QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
+                        .arg(reason(-rc)));
     if (const char* node = libevdev_uinput_get_devnode(input->m_posted))
         input->m_ownDevnodes.push_back(node);
     input->m_outputFds[kPostedOutput] = {libevdev_uinput_get_fd(input->m_posted),
@@ -118,7 +119,8 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
             udev_monitor_filter_add_match_subsystem_devtype(input->m_monitor, "input", nullptr);
             udev_monitor_enable_receiving(input->m_monitor);
             epoll_event monitor{.events = EPOLLIN, .data = {.ptr = &input->m_monitorWatch}};
-            if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, udev_monitor_get_fd(input->m_monitor), &monitor) != 0)
+            if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, udev_monitor_get_fd(input->m_monitor),
+                               &monitor) != 0)
                 warn(QStringLiteral("input devices plugged in from now on are not followed: epoll_ctl: %1")
                          .arg(reason(errno)));
         }
@@ -258,7 +260,8 @@ void EvdevInput::addDevice(const char* devnode)
         const int outputFd = libevdev_uinput_get_fd(device->output);
         epoll_event lights{.events = EPOLLIN, .data = {.ptr = &device->outputWatch}};
         if (calls.setNonBlocking(outputFd) != 0)
-            warn(QStringLiteral("the lock lights of %1 are not followed: fcntl: %2").arg(described, reason(errno)));
+            warn(QStringLiteral("the lock lights of %1 are not followed: fcntl: %2")
+                     .arg(described, reason(errno)));
         else if (calls.epollCtl(m_epoll, EPOLL_CTL_ADD, outputFd, &lights) != 0)
             warn(QStringLiteral("the lock lights of %1 are not followed: epoll_ctl: %2")
                      .arg(described, reason(errno)));
@@ -275,8 +278,9 @@ void EvdevInput::removeDevice(const char* devnode)
 {
     if (!devnode)
         return;
-    const auto found = std::find_if(m_devices.begin(), m_devices.end(),
-                                    [&](const std::unique_ptr<Device>& device) { return device->devnode == devnode; });
+    const auto found =
+        std::find_if(m_devices.begin(), m_devices.end(),
+                     [&](const std::unique_ptr<Device>& device) { return device->devnode == devnode; });
     if (found == m_devices.end())
         return;
     std::unique_ptr<Device> gone = std::move(*found);

@@ -431,8 +431,8 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
                         continue;  // a held modifier changes nothing
                     const bool down = in.value != 0;
                     // Another device holding the same key keeps it down.
-                    const bool changed =
-                        down ? m_modifiers->press(m_device, in.code) : m_modifiers->release(m_device, in.code);
+                    const bool changed = down ? m_modifiers->press(m_device, in.code)
+                                              : m_modifiers->release(m_device, in.code);
                     if (!changed)
                         continue;
                     InputEvent event = make(InputEventType::flagsChanged, nanoseconds(in));
@@ -495,7 +495,8 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
         scroll.setDoubleField(EventField::scrollPointDeltaAxis2, horizontal * kScrollPointsPerLine);
         scroll.setDoubleField(EvdevField::readFixed1, vertical);
         scroll.setDoubleField(EvdevField::readFixed2, horizontal);
-        scroll.setIntegerField(EvdevField::readLines, qint64(quint64(quint32(lines1)) << 32 | quint32(lines2)));
+        scroll.setIntegerField(EvdevField::readLines,
+                               qint64(quint64(quint32(lines1)) << 32 | quint32(lines2)));
         events.push_back(std::move(scroll));
     }
 }
@@ -569,8 +570,8 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
             evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)));
         if (!code || modifierFlagForEvdevKey(*code) == 0)
             return;
-        const bool wasDown =
-            std::find(m_modifierKeysDown.begin(), m_modifierKeysDown.end(), *code) != m_modifierKeysDown.end();
+        const bool wasDown = std::find(m_modifierKeysDown.begin(), m_modifierKeysDown.end(), *code) !=
+                             m_modifierKeysDown.end();
         bool down = !wasDown;  // caps lock, or a record that says nothing else: the key toggles
         if (event.fields().contains(EvdevField::keyValue))
             down = event.integerField(EvdevField::keyValue) != 0;
@@ -592,8 +593,8 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
         const bool continuous = event.integerField(EventField::scrollIsContinuous) != 0;
         const bool read = event.fields().contains(EvdevField::readLines);
         const auto readLines = quint64(event.integerField(EvdevField::readLines));
-        const auto lines = [&](quint32 pointField, quint32 fixedField, quint32 lineField, quint32 readFixedField,
-                               qint32 readLine) {
+        const auto lines = [&](quint32 pointField, quint32 fixedField, quint32 lineField,
+                               quint32 readFixedField, qint32 readLine) {
             if (continuous)
                 return event.doubleField(pointField) / kContinuousPointsPerNotch;
             const double fixed = event.doubleField(fixedField);
