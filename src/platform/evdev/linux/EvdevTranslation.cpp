@@ -684,6 +684,20 @@ void EvdevOutputs::key(std::vector<Frame>& frames, quint64 output, quint16 code,
         modifier(frames, h.output, h.code, true);
 }
 
+void EvdevOutputs::holdModifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down)
+{
+    const auto held = std::find_if(m_modifiersDown.begin(), m_modifiersDown.end(),
+                                   [&](const Held& h) { return h.code == code; });
+    if (down && held == m_modifiersDown.end()) {
+        m_modifiersDown.push_back({code, output});
+        append(frames, output, makeInputEvent(EV_KEY, code, 1));
+    } else if (!down && held != m_modifiersDown.end()) {
+        const Held h = *held;
+        m_modifiersDown.erase(held);
+        append(frames, h.output, makeInputEvent(EV_KEY, code, 0));
+    }
+}
+
 void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 defaultOutput,
                           std::vector<Frame>& frames, double gain)
 {
@@ -704,16 +718,7 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
             const qint32 value = !down ? 0 : event.integerField(EventField::keyboardAutorepeat) != 0 ? 2 : 1;
             if (modifierFlagForEvdevKey(*code) & kHeldFlags) {
                 // A modifier key posted as a key: held until its release, as typed.
-                const auto held = std::find_if(m_modifiersDown.begin(), m_modifiersDown.end(),
-                                               [&](const Held& h) { return h.code == *code; });
-                if (down && held == m_modifiersDown.end()) {
-                    m_modifiersDown.push_back({*code, output});
-                    append(frames, output, makeInputEvent(EV_KEY, *code, 1));
-                } else if (!down && held != m_modifiersDown.end()) {
-                    const Held h = *held;
-                    m_modifiersDown.erase(held);
-                    append(frames, h.output, makeInputEvent(EV_KEY, *code, 0));
-                }
+                holdModifier(frames, output, *code, down);
                 break;
             }
             key(frames, output, *code, value, event.flags);
@@ -733,16 +738,7 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
             const bool down = event.fields().contains(EvdevField::keyValue)
                                   ? event.integerField(EvdevField::keyValue) != 0
                                   : (event.flags & flag) != 0;
-            const auto held = std::find_if(m_modifiersDown.begin(), m_modifiersDown.end(),
-                                           [&](const Held& h) { return h.code == *code; });
-            if (down && held == m_modifiersDown.end()) {
-                m_modifiersDown.push_back({*code, output});
-                append(frames, output, makeInputEvent(EV_KEY, *code, 1));
-            } else if (!down && held != m_modifiersDown.end()) {
-                const Held h = *held;
-                m_modifiersDown.erase(held);
-                append(frames, h.output, makeInputEvent(EV_KEY, *code, 0));
-            }
+            holdModifier(frames, output, *code, down);
             break;
         }
         case InputEventType::gesture: {

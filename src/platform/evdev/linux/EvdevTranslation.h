@@ -175,6 +175,9 @@ private:
     void append(std::vector<Frame>& frames, quint64 output, const input_event& event);
     void key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags);
     void modifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down);
+    // A modifier key goes down on `output` unless an output holds it already; it goes up on
+    // the output that holds it.
+    void holdModifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down);
     EvdevEncoder& encoder(quint64 output) { return m_encoders[output]; }
 
     std::map<quint64, EvdevEncoder> m_encoders;
