@@ -11,7 +11,7 @@
 enum class PointerWindow { emojiPicker, clipboardManager };
 
 // What the actions hand to the parts of the program above them: the status item's popovers,
-// the screenshot gallery, the pasteboard, the annotation editor and the pointer windows.
+// the pasteboard, the annotation editor and the pointer windows.
 // Those parts register an implementation at start-up; every call is on the main thread.
 class ActionShell {
 public:
@@ -22,10 +22,7 @@ public:
     virtual void showTextDetectedPopover(const std::optional<QString>& text) = 0;
     virtual void showTranslatePopover(const std::optional<QString>& text) = 0;
     virtual void showRecognizingPopover(const QString& label) = 0;
-    // A new screenshot file exists in the screenshot folder.
-    virtual void refreshScreenshotGallery() = 0;
-    // Puts the data on the clipboard as a PNG image / the text as plain text; false on failure.
-    virtual bool copyPngToPasteboard(const QByteArray& png) = 0;
+    // Puts the text on the clipboard as plain text; false on failure.
     virtual bool copyTextToPasteboard(const QString& text) = 0;
     // Opens the annotation editor on a capture near `point` (screen coordinates), saving to
     // `savePath`.

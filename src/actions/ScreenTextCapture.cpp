@@ -2,6 +2,8 @@
 
 #include "actions/ActionShell.h"
 #include "actions/CaptureFiles.h"
+#include "actions/imagework/ImageFiles.h"
+#include "actions/imagework/ImageWork.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
 #include "input/events/BundleIdentifierLookup.h"
@@ -56,10 +58,10 @@ struct ScreenTextCapture::Run {
 
 ScreenTextCapture::ScreenTextCapture(const Platform& platform, PreferenceStore& preferences,
                                      DebugLog& debugLog, ActionShell& shell, ScreenTextRecognizer& recognizer,
-                                     Runner background, Runner main)
+                                     ImageWorkQueue& imageWork)
     : m_platform(platform), m_preferences(preferences), m_debugLog(debugLog), m_shell(shell),
-      m_recognizer(recognizer), m_background(std::move(background)), m_main(std::move(main)),
-      m_gate(platform.system.scheduler), m_self(std::make_shared<ScreenTextCapture*>(this))
+      m_recognizer(recognizer), m_imageWork(imageWork), m_gate(platform.system.scheduler),
+      m_self(std::make_shared<ScreenTextCapture*>(this))
 {}
 
 ScreenTextCapture::~ScreenTextCapture()
@@ -158,21 +160,23 @@ void ScreenTextCapture::finishCapture(const std::shared_ptr<Run>& run, const Cap
             CaptureFiles::removeCapture(run->path);
             return;
         }
-        // Decoding stays off the main thread; the file goes in every case.
-        (*alive)->m_background([self, run, main = (*alive)->m_main] {
-            std::optional<QImage> image;
-            qint64 bytes = -1;
-            if (QFileInfo::exists(run->path)) {
-                const QFileInfo info(run->path);
-                bytes = info.size();
-                image = QImage(run->path, "PNG");
-            }
-            CaptureFiles::removeCapture(run->path);
-            main([self, run, image, bytes] {
-                if (auto alive = self.lock(); alive && *alive)
-                    (*alive)->startRecognition(run, image, bytes);
-            });
-        });
+        // Decoding stays off the main thread; the file goes in every case. No image: the file
+        // was missing; a null image: it could not be decoded.
+        const QString path = run->path;
+        runImageWork((*alive)->m_imageWork, run->label + QStringLiteral(" load"),
+                     [path] {
+                         std::pair<std::optional<QImage>, qint64> loaded{std::nullopt, -1};
+                         if (QFileInfo::exists(path)) {
+                             loaded.second = QFileInfo(path).size();
+                             loaded.first = decodeImageFile(path).value_or(QImage());
+                         }
+                         CaptureFiles::removeCapture(path);
+                         return loaded;
+                     },
+                     [self, run](const std::pair<std::optional<QImage>, qint64>& loaded) {
+                         if (auto alive = self.lock(); alive && *alive)
+                             (*alive)->startRecognition(run, loaded.first, loaded.second);
+                     });
     });
 }
 

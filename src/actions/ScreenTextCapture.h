@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 
+class ImageWorkQueue;
 class ActionShell;
 class DebugLog;
 class PreferenceStore;
@@ -51,10 +52,9 @@ private:
 class ScreenTextCapture {
 public:
     enum class Purpose { detectText, translate };
-    using Runner = std::function<void(std::function<void()>)>;
-
+    // The capture is read as the image job named by the label and " load".
     ScreenTextCapture(const Platform& platform, PreferenceStore& preferences, DebugLog& debugLog,
-                      ActionShell& shell, ScreenTextRecognizer& recognizer, Runner background, Runner main);
+                      ActionShell& shell, ScreenTextRecognizer& recognizer, ImageWorkQueue& imageWork);
     ~ScreenTextCapture();
 
     void captureTextFromScreen(Purpose purpose, const EventLog& log);
@@ -73,8 +73,7 @@ private:
     DebugLog& m_debugLog;
     ActionShell& m_shell;
     ScreenTextRecognizer& m_recognizer;
-    Runner m_background;
-    Runner m_main;  // back to the main thread, from any thread
+    ImageWorkQueue& m_imageWork;
     TextCaptureGate m_gate;
     std::shared_ptr<ScreenTextCapture*> m_self;
 };

@@ -2,6 +2,9 @@
 
 #include "actions/ActionShell.h"
 #include "actions/CaptureFiles.h"
+#include "actions/imagework/ImageFiles.h"
+#include "actions/imagework/ImageWork.h"
+#include "base/NotificationCenter.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "platform/Platform.h"
 #include "platform/paths/Paths.h"
@@ -21,9 +24,10 @@ constexpr auto kFollowUpDelay = 300ms;
 }
 
 ScreenshotActions::ScreenshotActions(const Platform& platform, PreferenceStore& preferences,
-                                     ActionShell& shell, Runner background, Runner main)
-    : m_platform(platform), m_preferences(preferences), m_shell(shell), m_background(std::move(background)),
-      m_main(std::move(main)), m_self(std::make_shared<ScreenshotActions*>(this))
+                                     ActionShell& shell, ImageWorkQueue& imageWork,
+                                     NotificationCenter& notifications, DebugLog& debugLog)
+    : m_platform(platform), m_preferences(preferences), m_shell(shell), m_imageWork(imageWork),
+      m_notifications(notifications), m_debugLog(debugLog), m_self(std::make_shared<ScreenshotActions*>(this))
 {}
 
 ScreenshotActions::~ScreenshotActions()
@@ -127,7 +131,7 @@ void ScreenshotActions::announce(const QString& path, const EventLog& log)
         return;
     }
     log.info([&] { return QStringLiteral("Screenshot saved successfully to: %1").arg(path); });
-    m_shell.refreshScreenshotGallery();
+    m_notifications.post(Notifications::refreshScreenshotGallery());
     m_shell.showScreenshotPopover(path);
 }
 
@@ -137,29 +141,23 @@ void ScreenshotActions::copyCaptured(const QString& path, const EventLog& log)
         log.error([&] { return QStringLiteral("Screenshot file not found at: %1").arg(path); });
         return;
     }
-    std::weak_ptr<ScreenshotActions*> self = m_self;
-    m_background([self, main = m_main, path, log] {
-        QFile file(path);
-        QByteArray png;
-        // Only data that decodes as an image goes to the clipboard.
-        if (file.open(QIODevice::ReadOnly))
-            png = file.readAll();
-        const bool readable = !png.isEmpty() && !QImage::fromData(png, "PNG").isNull();
-        main([self, path, log, png, readable] {
-            auto alive = self.lock();
-            if (!alive || !*alive)
-                return;
-            if (readable && (*alive)->m_shell.copyPngToPasteboard(png)) {
-                log.info([&] {
-                    return QStringLiteral("Screenshot saved successfully to: %1 and copied to clipboard")
-                        .arg(path);
-                });
-            } else {
-                log.error([] { return QStringLiteral("Failed to load screenshot image"); });
-            }
+    const QString tag = QStringLiteral("copyScreenshot");
+    runImageWork(
+        m_imageWork, tag, [path] { return pngDataFromImageFile(path); },
+        [pasteboard = &m_platform.desktop.pasteboard, debugLog = &m_debugLog, tag, path,
+         log](const std::optional<QByteArray>& png) {
+            copyPNGToPasteboard(*pasteboard, *debugLog, png, tag, path, [&](bool copied) {
+                if (copied) {
+                    log.info([&] {
+                        return QStringLiteral("Screenshot saved successfully to: %1 and copied to clipboard")
+                            .arg(path);
+                    });
+                } else {
+                    log.error([] { return QStringLiteral("Failed to load screenshot image"); });
+                }
+            });
         });
-    });
-    m_shell.refreshScreenshotGallery();
+    m_notifications.post(Notifications::refreshScreenshotGallery());
     m_shell.showScreenshotPopover(path);
 }
 
@@ -206,34 +204,65 @@ void ScreenshotActions::captureAreaScreenshotToEditor(const EventLog& log)
         });
 }
 
+namespace {
+
+// Copies the capture to its own new name; an existing file is never replaced.
+WriteOutcome copyToNewFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return WriteOutcome::failed(source.errorString());
+    const QByteArray bytes = source.readAll();
+    QFile target(to);
+    if (!target.open(QIODevice::NewOnly | QIODevice::WriteOnly))
+        return WriteOutcome::failed(target.errorString());
+    if (target.write(bytes) != bytes.size() || !target.flush()) {
+        const QString error = target.errorString();
+        target.remove();
+        return WriteOutcome::failed(error);
+    }
+    return WriteOutcome::written();
+}
+
+}  // namespace
+
 void ScreenshotActions::openInEditor(const QString& temporary, const QString& finalPath, const EventLog& log)
 {
-    QFile file(temporary);
-    const QByteArray png = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-    const QImage image = QImage::fromData(png, "PNG");
-    CaptureFiles::removeCapture(temporary);
-    if (image.isNull()) {
+    const std::optional<QImage> image = decodeImageFile(temporary);
+    if (!image) {
+        CaptureFiles::removeCapture(temporary);
         log.error([] { return QStringLiteral("Failed to load screenshot image"); });
         return;
     }
-    // The capture is written to its own new name; an existing file is never replaced.
-    QFile saved(finalPath);
-    const bool written = !QFileInfo::exists(finalPath) &&
-                         saved.open(QIODevice::NewOnly | QIODevice::WriteOnly) &&
-                         saved.write(png) == png.size() && saved.flush();
-    saved.close();
-    if (written) {
-        log.info([&] { return QStringLiteral("Saved screenshot to %1").arg(finalPath); });
-        m_shell.refreshScreenshotGallery();
-    } else {
-        log.error([&] {
-            return QStringLiteral("Failed to save screenshot to %1: %2").arg(finalPath, saved.errorString());
+    runImageWork(
+        m_imageWork, QStringLiteral("saveScreenshot"),
+        [temporary, finalPath] { return copyToNewFile(temporary, finalPath); },
+        [notifications = &m_notifications, finalPath, log](const WriteOutcome& outcome) {
+            if (outcome.kind == WriteOutcome::Kind::written) {
+                log.info([&] { return QStringLiteral("Saved screenshot to %1").arg(finalPath); });
+                notifications->post(Notifications::refreshScreenshotGallery());
+            } else {
+                log.error([&] {
+                    return QStringLiteral("Failed to save screenshot to %1: %2")
+                        .arg(finalPath, outcome.error);
+                });
+            }
         });
-    }
-    m_shell.copyPngToPasteboard(png);
+    // Queued after the save, so the temporary capture goes once both have read it.
+    const QString tag = QStringLiteral("copyScreenshot");
+    runImageWork(
+        m_imageWork, tag,
+        [temporary] {
+            std::optional<QByteArray> png = pngDataFromImageFile(temporary);
+            CaptureFiles::removeCapture(temporary);
+            return png;
+        },
+        [pasteboard = &m_platform.desktop.pasteboard, debugLog = &m_debugLog, tag,
+         temporary](const std::optional<QByteArray>& png) {
+            copyPNGToPasteboard(*pasteboard, *debugLog, png, tag, temporary);
+        });
     // The editor opens near the pointer, in screen coordinates.
     const double height = DesktopCoordinates::primaryHeight(m_platform.desktop.screens.screens());
     const QPointF pointer = m_platform.desktop.screens.pointerLocation().value_or(QPointF());
-    m_shell.openScreenshotEditor(image, DesktopCoordinates::flipped(pointer, height), finalPath);
+    m_shell.openScreenshotEditor(*image, DesktopCoordinates::flipped(pointer, height), finalPath);
 }

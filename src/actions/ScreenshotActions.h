@@ -9,6 +9,9 @@
 #include <memory>
 
 class ActionShell;
+class DebugLog;
+class ImageWorkQueue;
+class NotificationCenter;
 class PreferenceStore;
 struct CaptureOutcome;
 struct Platform;
@@ -25,16 +28,14 @@ struct Platform;
 // - The temporary file of an editor capture is created exclusively in the private temporary
 //   folder and removed once the editor has its image and the copy is saved, or when the
 //   capture ends in any other way.
+// - Copying and saving the captured file run as the image jobs "copyScreenshot" and
+//   "saveScreenshot", in that order of queueing; a new file posts "RefreshScreenshotGallery".
 // - Every line goes to the log of the component that ran the action.
 // - Main thread only; scheduled steps are dropped once the object is gone.
 class ScreenshotActions {
 public:
-    using Runner = std::function<void(std::function<void()>)>;
-
-    // `background` runs file and image work off the main thread; `main` hands its results back
-    // to the main thread (from any thread).
     ScreenshotActions(const Platform& platform, PreferenceStore& preferences, ActionShell& shell,
-                      Runner background, Runner main);
+                      ImageWorkQueue& imageWork, NotificationCenter& notifications, DebugLog& debugLog);
     ~ScreenshotActions();
 
     // The screenshot folder, created (with its parents) when nothing is there.
@@ -59,8 +60,9 @@ private:
     const Platform& m_platform;
     PreferenceStore& m_preferences;
     ActionShell& m_shell;
-    Runner m_background;
-    Runner m_main;
+    ImageWorkQueue& m_imageWork;
+    NotificationCenter& m_notifications;
+    DebugLog& m_debugLog;
     QSet<QString> m_reserved;  // final paths of captures still running
     std::shared_ptr<ScreenshotActions*> m_self;
 };

@@ -5,7 +5,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 
 void ShellStandIn::record(const QString& call)
 {
@@ -33,22 +32,6 @@ void ShellStandIn::showTranslatePopover(const std::optional<QString>& text)
 void ShellStandIn::showRecognizingPopover(const QString& label)
 {
     record(QStringLiteral("recognizing popover ") + label);
-}
-
-void ShellStandIn::refreshScreenshotGallery()
-{
-    record(QStringLiteral("refresh screenshot gallery"));
-}
-
-bool ShellStandIn::copyPngToPasteboard(const QByteArray& png)
-{
-    auto* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return false;
-    auto* data = new QMimeData;
-    data->setData(QStringLiteral("image/png"), png);
-    clipboard->setMimeData(data);
-    return true;
 }
 
 bool ShellStandIn::copyTextToPasteboard(const QString& text)

@@ -7,7 +7,7 @@
 class Scheduler;
 
 // Stands in for the parts of the program that are not there yet: the pasteboard is the real
-// clipboard; the popovers, the gallery, the editor and the pointer windows are recorded in
+// clipboard; the popovers, the editor and the pointer windows are recorded in
 // `calls` (the most recent ones) and written to the debug log as not available.
 class ShellStandIn final : public ActionShell {
 public:
@@ -15,8 +15,6 @@ public:
     void showTextDetectedPopover(const std::optional<QString>& text) override;
     void showTranslatePopover(const std::optional<QString>& text) override;
     void showRecognizingPopover(const QString& label) override;
-    void refreshScreenshotGallery() override;
-    bool copyPngToPasteboard(const QByteArray& png) override;
     bool copyTextToPasteboard(const QString& text) override;
     void openScreenshotEditor(const QImage& image, QPointF point, const QString& savePath) override;
     void showWindowAtPointer(PointerWindow window, QPointF point) override;

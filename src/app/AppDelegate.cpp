@@ -7,6 +7,7 @@
 #include "diagnostics/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/preferences/Preferences.h"
+#include "screenshots/annotation/ImageEncoding.h"
 
 AppDelegate::AppDelegate(Components& components, QObject* parent) : QObject(parent), m_components(components)
 {}
@@ -14,6 +15,8 @@ AppDelegate::AppDelegate(Components& components, QObject* parent) : QObject(pare
 void AppDelegate::applicationDidFinishLaunching()
 {
     m_components.debugLog->startLog();
+    // A missing image writer makes saving to its format fail; the log says so at once.
+    logMissingImageWriters(*m_components.debugLog);
     m_components.crashReporter->install();
     m_components.cpuWatchdog->start();
     // The accessibility-permission monitor was made with the components; then the

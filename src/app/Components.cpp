@@ -4,10 +4,16 @@
 #include "actions/ScreenTextCapture.h"
 #include "actions/ScreenshotActions.h"
 #include "actions/ShellStandIns.h"
+#include "actions/imagework/ImageWork.h"
 #include "input/buttons/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
+#include "app/backend/BackendEndpoints.h"
+#include "app/backend/BackendService.h"
+#include "app/backend/InstallationTracker.h"
+#include "app/backend/VersionCheckState.h"
 #include "base/MainQueue.h"
+#include "base/NotificationCenter.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
@@ -31,6 +37,7 @@
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
+#include "screenshots/annotation/ScreenshotEditingState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
 #include "windows/WindowSnapAnimator.h"
@@ -50,6 +57,7 @@ Components::Components(Platform& platform) : platform(platform)
     DebugLog::setShared(debugLog.get());
     preferenceStore = std::make_unique<PreferenceStore>(platform.system.preferences, platform.system.paths,
                                                         platform.system.appInfo);
+    notifications = std::make_unique<NotificationCenter>();
     keyboardShortcuts = std::make_unique<KeyboardShortcutsState>(*preferenceStore);
     configuration = std::make_unique<ConfigurationState>(platform);
     bundleIdentifiers = std::make_unique<BundleIdentifierLookup>(platform.desktop.runningApplications);
@@ -59,6 +67,9 @@ Components::Components(Platform& platform) : platform(platform)
     crashReporter = std::make_unique<CrashReporter>(*debugLog, *crashPrompt);
     watchdogTimers = std::make_unique<BackgroundScheduler>();
     cpuWatchdog = std::make_unique<CPUWatchdog>(*debugLog, platform, *watchdogTimers);
+    imageWork = std::make_unique<ImageWorkQueue>(platform.system.scheduler, *debugLog,
+                                                 AppInfoManager(platform.system.appInfo).bundleIdentifier());
+    screenshotEditingState = std::make_unique<ScreenshotEditingState>();
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
     windowSnapAnimator = std::make_unique<WindowSnapAnimator>(platform.system.scheduler);
@@ -72,6 +83,8 @@ Components::Components(Platform& platform) : platform(platform)
         [&windowList](const PanelWindow& window) { return windowList.picture(quint32(window.id)).image; });
     browserOverlay = std::make_unique<WindowBrowserOverlayWindow>(platform.system.scheduler,
                                                                   platform.desktop.screens, *windowPictures);
+    stackSelector->followCompositing(platform.desktop.windowServer);
+    browserOverlay->followCompositing(platform.desktop.windowServer);
     const WorkspaceApplications& applications = platform.desktop.workspaceApplications;
     windowPanels =
         std::make_unique<WindowPanelsBridge>(*stackSelector, *browserOverlay, [&applications](pid_t pid) {
@@ -85,16 +98,12 @@ Components::Components(Platform& platform) : platform(platform)
 
     windowOperations = std::make_unique<WindowOperationsProvider>(*windowActions, *windowStack);
 
-    const auto offMainThread = [](std::function<void()> work) {
-        QThreadPool::globalInstance()->start(std::move(work));
-    };
     actionShell = std::make_unique<ShellStandIn>();
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
-    const auto onMainThread = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
     screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
-                                                            offMainThread, onMainThread);
-    screenTextCapture = std::make_unique<ScreenTextCapture>(
-        platform, *preferenceStore, *debugLog, *actionShell, *textRecognizer, offMainThread, onMainThread);
+                                                            *imageWork, *notifications, *debugLog);
+    screenTextCapture = std::make_unique<ScreenTextCapture>(platform, *preferenceStore, *debugLog,
+                                                            *actionShell, *textRecognizer, *imageWork);
     actionExecutor =
         std::make_unique<ActionExecutor>(ActionExecutor::Services{.platform = platform,
                                                                   .preferences = *preferenceStore,
@@ -108,6 +117,7 @@ Components::Components(Platform& platform) : platform(platform)
 
     settingsState = std::make_unique<SettingsState>();
     gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
+    gestureIndicator->followCompositing(platform.desktop.windowServer);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
                                                                 *browserOverlay);
     buttonActions =
@@ -121,9 +131,31 @@ Components::Components(Platform& platform) : platform(platform)
                                                                       .indicator = *gestureIndicator,
                                                                       .selectors = *gestureSelectors});
 
-    // Input.
     SystemLog& log = platform.system.systemLog;
     const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
+    backendService = std::make_unique<BackendService>(
+        BackendService::Services{.network = platform.system.network,
+                                 .preferences = *preferenceStore,
+                                 .clock = platform.system.scheduler,
+                                 .systemLog = log,
+                                 .subsystem = subsystem,
+                                 .backendUrl = QString::fromUtf8(BackendEndpoints::backend),
+                                 .queue = onMainThread,
+                                 .random = {}});
+    installationTracker = std::make_unique<InstallationTracker>(
+        InstallationTracker::Services{.systemInfo = platform.system.systemInfo,
+                                      .appInfo = platform.system.appInfo,
+                                      .secrets = platform.system.secrets,
+                                      .network = platform.system.network,
+                                      .systemLog = log,
+                                      .endpoint = QString::fromUtf8(BackendEndpoints::installation),
+                                      .queue = onMainThread,
+                                      .locale = {}});
+    versionCheck = std::make_unique<VersionCheckState>(
+        *backendService, AppInfoManager(platform.system.appInfo).appVersion(),
+        SystemLogHandle{log, subsystem, QString::fromLatin1(VersionCheckState::kLogCategory)});
+
+    // Input.
     const Configuration::ProcessLookup processes{*bundleIdentifiers, platform.desktop.runningApplications};
     smoothScrolling = SmoothScrollingEngine::create(
         {.displayLinks = platform.input.displayLinks,
@@ -139,6 +171,7 @@ Components::Components(Platform& platform) : platform(platform)
         .systemLog = log,
         .subsystem = subsystem,
         .debugLog = debugLog.get(),
+        .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
     });
     transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
         .configuration = *configuration,
@@ -208,6 +241,9 @@ Components::~Components()
     transformerManager.reset();
     deviceManager.reset();
     smoothScrolling.reset();
+    versionCheck.reset();
+    installationTracker.reset();
+    backendService.reset();
     buttonActions.reset();
     gestureSelectors.reset();
     gestureIndicator.reset();

@@ -3,6 +3,9 @@
 #include <memory>
 
 class AccessibilityPermission;
+class BackendService;
+class InstallationTracker;
+class VersionCheckState;
 class ActionExecutor;
 class ActionRunnerSlot;
 class BackgroundScheduler;
@@ -20,9 +23,12 @@ class DebugLog;
 class DiagnosticsReport;
 class GestureIndicatorWindow;
 class GestureWindowSelectors;
+class ImageWorkQueue;
 class KeyboardShortcutsState;
+class NotificationCenter;
 class PreferenceStore;
 class ScreenTextCapture;
+class ScreenshotEditingState;
 class ScreenshotActions;
 class ShellStandIn;
 class UnavailableTextRecognizer;
@@ -61,6 +67,8 @@ public:
     // First, and made the shared log at once: everything after it may log.
     std::unique_ptr<DebugLog> debugLog;
     std::unique_ptr<PreferenceStore> preferenceStore;
+    // The named notifications between the parts of the program.
+    std::unique_ptr<NotificationCenter> notifications;
     std::unique_ptr<KeyboardShortcutsState> keyboardShortcuts;
     std::unique_ptr<ConfigurationState> configuration;
     // Made the lookup that bundleIdentifierForPid() asks.
@@ -71,6 +79,10 @@ public:
     // The watchdog's ticks run on a thread of their own, so that a busy main thread is seen.
     std::unique_ptr<BackgroundScheduler> watchdogTimers;
     std::unique_ptr<CPUWatchdog> cpuWatchdog;
+    // Screenshots: the one queue that encodes, writes and reads image files off the main
+    // thread, and the tool and colour settings that every editor window shares.
+    std::unique_ptr<ImageWorkQueue> imageWork;
+    std::unique_ptr<ScreenshotEditingState> screenshotEditingState;
     // Window management: snapping, maximize and minimize, and the window-switching actions
     // with their panels.
     std::unique_ptr<WindowSnapStateStore> windowSnapStates;
@@ -99,6 +111,12 @@ public:
     std::unique_ptr<GestureIndicatorWindow> gestureIndicator;
     std::unique_ptr<GestureWindowSelectors> gestureSelectors;
     std::unique_ptr<ButtonActionsServices> buttonActions;
+    // The product's servers: the backend (device records and the minimum version, the sink of
+    // the device manager's new devices while it is enabled), the installation record and the
+    // minimum-version check. Each makes no call while its endpoint setting is empty.
+    std::unique_ptr<BackendService> backendService;
+    std::unique_ptr<InstallationTracker> installationTracker;
+    std::unique_ptr<VersionCheckState> versionCheck;
     // Input: the smooth-scrolling engine, the devices and their settings, the transformer
     // chains, the permission monitor and the event tap. The tap is made when the services
     // start (see startInputServices).

@@ -11,6 +11,8 @@ class DisplayLinks;
 class EventTaps;
 class HidEventSystem;
 class KeyRepeatSettings;
+class Network;
+class Pasteboard;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -18,6 +20,7 @@ class ProcessLauncher;
 class RunningApplications;
 class Screens;
 class ScreenCapture;
+class SecretStore;
 class StackSampler;
 class SystemInfo;
 class SystemLog;
@@ -40,6 +43,8 @@ struct SystemServices {
     ProcessLauncher& launcher;
     StackSampler& stackSampler;
     CrashReports& crashReports;
+    Network& network;      // every HTTPS request the program makes
+    SecretStore& secrets;  // generic passwords by service and account
 };
 
 // The screens, windows and applications around the program, and its alerts.
@@ -55,6 +60,7 @@ struct DesktopServices {
     ApplicationActivation& applicationActivation;
     DesktopActions& desktopActions;
     ScreenCapture& screenCapture;
+    Pasteboard& pasteboard;
 };
 
 // Watching and driving the input devices.

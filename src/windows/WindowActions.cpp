@@ -38,25 +38,34 @@ bool WindowActions::available(const char* action, const WindowActionLog& log) co
 }
 
 void WindowActions::animate(const WindowElement& window, const QRectF& from, const QRectF& to,
-                            bool updateWhenDone)
+                            std::function<void()> completion)
 {
     WindowElements& elements = m_platform.desktop.windowElements;
-    std::function<void()> completion;
-    if (updateWhenDone)
-        completion = [this, window] { updateLastSnappedFrame(window); };
     m_animator.animateWindowFrame(
         window, from, to, WindowSnapAnimator::snapDuration,
         [&elements, window](const QRectF& frame) { setWindowFrame(elements, window, frame); },
         std::move(completion));
 }
 
-void WindowActions::updateLastSnappedFrame(const WindowElement& window)
+void WindowActions::snapDone(const WindowElement& window, const QString& appName, const QRectF& target,
+                             const WindowActionLog& log)
 {
-    const std::optional<QRectF> frame = windowFrame(m_platform.desktop.windowElements, window);
-    if (!frame)
-        return;
-    if (WindowSnapStateStore::Entry* entry = m_snapStore.entry(window))
-        entry->lastSnappedFrame = *frame;
+    // The window manager acts on the last frame after the animation has sent it.
+    m_platform.system.scheduler.schedule(settleDelay, [this, window, appName, target, log] {
+        const std::optional<QRectF> frame = windowFrame(m_platform.desktop.windowElements, window);
+        if (!frame) {
+            log.info(QStringLiteral("Snap Window: %1 to %2").arg(appName, describe(target)));
+            return;
+        }
+        if (WindowSnapStateStore::Entry* entry = m_snapStore.entry(window))
+            entry->lastSnappedFrame = *frame;
+        if (framesMatch(*frame, target, unmovedTolerance)) {
+            log.info(QStringLiteral("Snap Window: %1 to %2").arg(appName, describe(*frame)));
+        } else {
+            log.error(QStringLiteral("Snap Window: %1 is at %2 instead of %3")
+                          .arg(appName, describe(*frame), describe(target)));
+        }
+    });
 }
 
 void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActionLog& log)
@@ -93,6 +102,8 @@ void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActio
     }
     const WindowElement window = *focused.window;
     const QString appName = app->localizedName.value_or(QString());
+    // A maximised or full-screen window ignores moves and resizes.
+    (void)m_platform.desktop.windowElements.unmaximize(window);
     const std::optional<QRectF> current = windowFrame(m_platform.desktop.windowElements, window);
 
     QRectF start = target_;
@@ -107,7 +118,7 @@ void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActio
     } else if (framesMatch(*current, entry->lastSnappedFrame, unmovedTolerance)) {
         if (entry->lastTarget == target) {
             const QRectF original = *m_snapStore.take(window);
-            animate(window, *current, original, false);
+            animate(window, *current, original, {});
             log.info(QStringLiteral("Snap Window: %1 restored to %2").arg(appName, describe(original)));
             return;
         }
@@ -117,8 +128,8 @@ void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActio
         m_snapStore.record(window, target, *current, target_);
         start = *current;
     }
-    animate(window, start, target_, true);
-    log.info(QStringLiteral("Snap Window: %1 to %2").arg(appName, describe(target_)));
+    animate(window, start, target_,
+            [this, window, appName, target_, log] { snapDone(window, appName, target_, log); });
 }
 
 void WindowActions::toggleMaximizeWindow(const WindowActionLog& log)
@@ -148,7 +159,7 @@ void WindowActions::toggleMinimizeWindow(const WindowActionLog& log)
         if (entry && entry->lastTarget == WindowSnapTarget::fullScreen && current &&
             framesMatch(*current, entry->lastSnappedFrame, unmovedTolerance)) {
             const QRectF original = *m_snapStore.take(*window);
-            animate(*window, *current, original, false);
+            animate(*window, *current, original, {});
             log.info(QStringLiteral(
                 "Minimize Window: focused window was maximized; restored to pre-maximize frame"));
             return;

@@ -3,6 +3,9 @@
 #include "windows/WindowAccess.h"
 #include "windows/WindowSnapStateStore.h"
 
+#include <chrono>
+#include <functional>
+
 struct Platform;
 class WindowSnapAnimator;
 
@@ -18,6 +21,8 @@ struct WindowMinimizeStateStore {
 class WindowActions {
 public:
     static constexpr double unmovedTolerance = 4.0;
+    // How long after its last frame a snapped window's frame is read back.
+    static constexpr std::chrono::milliseconds settleDelay{100};
 
     WindowActions(const Platform& platform, WindowSnapStateStore& snapStore, WindowSnapAnimator& animator,
                   WindowMinimizeStateStore& minimizeStore)
@@ -34,8 +39,12 @@ public:
 
 private:
     bool available(const char* action, const WindowActionLog& log) const;
-    void animate(const WindowElement& window, const QRectF& from, const QRectF& to, bool updateWhenDone);
-    void updateLastSnappedFrame(const WindowElement& window);
+    void animate(const WindowElement& window, const QRectF& from, const QRectF& to,
+                 std::function<void()> completion);
+    // Reads the snapped window's frame back once the window manager has acted: the entry keeps
+    // the frame the window really has, and the log says where it went.
+    void snapDone(const WindowElement& window, const QString& appName, const QRectF& target,
+                  const WindowActionLog& log);
 
     const Platform& m_platform;
     WindowSnapStateStore& m_snapStore;

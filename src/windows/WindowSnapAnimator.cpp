@@ -17,7 +17,7 @@ void WindowSnapAnimator::animateWindowFrame(const WindowElement& window, const Q
         return;
     }
     auto animation = std::make_unique<Animation>();
-    animation->start = m_scheduler->now();
+    animation->start = m_scheduler->monotonicNow();
     animation->duration = duration;
     animation->from = from;
     animation->to = to;
@@ -34,7 +34,7 @@ void WindowSnapAnimator::step(const WindowElement& window)
     if (it == m_running.end())
         return;
     Animation& a = *it->second;
-    const double elapsed = std::chrono::duration<double>(m_scheduler->now() - a.start).count();
+    const double elapsed = std::chrono::duration<double>(m_scheduler->monotonicNow() - a.start).count();
     const double t = a.duration > 0 ? std::clamp(elapsed / a.duration, 0.0, 1.0) : 1.0;
     if (t >= 1.0) {
         // Take what is still needed before the animation (and the timer running this tick) goes.

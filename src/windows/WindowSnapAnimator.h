@@ -30,7 +30,7 @@ public:
 
 private:
     struct Animation {
-        TimePoint start;
+        MonotonicTime start;
         double duration;
         QRectF from;
         QRectF to;

@@ -133,9 +133,7 @@ QList<WindowEntry> WindowStackManager::browseWindows(QPointF point) const
         return out;
 
     const qint64 ownPid = m_platform.system.processInfo.processIdentifier();
-    const QList<ScreenInfo> screens = m_platform.desktop.screens.screens();
-    const double h = DesktopCoordinates::primaryHeight(screens);
-    const QRectF screenFrame = DesktopCoordinates::flipped(screen->frame, h);
+    const QRectF screenFrame = screen->frame;
     const bool captureAllowed = m_platform.desktop.windowServer.canCaptureScreen();
     const WindowElements& elements = m_platform.desktop.windowElements;
 
@@ -176,8 +174,7 @@ QList<WindowEntry> WindowStackManager::browseWindows(QPointF point) const
             continue;
         if (entry.bounds.width() < minimumSide || entry.bounds.height() < minimumSide)
             continue;
-        const QPointF centre = DesktopCoordinates::flipped(entry.bounds.center(), h);
-        if (!DesktopCoordinates::contains(screenFrame, centre))
+        if (!DesktopCoordinates::contains(screenFrame, entry.bounds.center()))
             continue;
         if (w->isOnscreen) {
             const QList<QRectF>& frames = framesOf(entry.pid);
@@ -324,6 +321,12 @@ std::optional<WindowElement> WindowStackManager::findAXWindow(const WindowEntry&
     const std::optional<QList<WindowElement>> windows = elements.applicationWindows(entry.pid);
     if (!windows)
         return std::nullopt;
+    // The listed window itself when its application still has it: windows of one application
+    // may share a frame.
+    for (const WindowElement& window : *windows) {
+        if (entry.windowID != 0 && window.id == entry.windowID)
+            return window;
+    }
     for (const WindowElement& window : *windows) {
         const std::optional<QRectF> f = WindowAccess::windowFrame(elements, window);
         if (!f)
@@ -341,9 +344,13 @@ std::optional<WindowElement> WindowStackManager::findAXWindow(const WindowEntry&
 
 void WindowStackManager::raiseAndActivate(const WindowEntry& entry, bool logFailure)
 {
+    // The chosen window is activated itself; asking for its application would bring forward
+    // whichever of the application's windows is on top when the window manager gets to it.
     if (const std::optional<WindowElement> window = findAXWindow(entry)) {
-        const WindowElementError error = m_platform.desktop.windowElements.raise(*window);
-        if (logFailure && error != WindowElementError::none) {
+        const WindowElementError error = m_platform.desktop.windowElements.activate(*window);
+        if (error == WindowElementError::none)
+            return;
+        if (logFailure) {
             logError(QStringLiteral("Raise failed for pid=%1 wid=%2 err=%3")
                          .arg(entry.pid)
                          .arg(entry.windowID)
@@ -365,8 +372,8 @@ void WindowStackManager::restoreMinimizedWindow(const WindowEntry& entry)
         (void)m_platform.desktop.windowElements.setMinimized(window, false);
         const pid_t pid = entry.pid;
         later(raiseAfterRestoreDelay, [window, pid](WindowStackManager& m) {
-            (void)m.m_platform.desktop.windowElements.raise(window);
-            m.m_platform.desktop.workspaceApplications.activate(pid);
+            if (m.m_platform.desktop.windowElements.activate(window) != WindowElementError::none)
+                m.m_platform.desktop.workspaceApplications.activate(pid);
         });
         return;
     }

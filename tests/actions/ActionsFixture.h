@@ -4,6 +4,8 @@
 #include "actions/ActionShell.h"
 #include "actions/ScreenTextCapture.h"
 #include "actions/ScreenshotActions.h"
+#include "actions/imagework/ImageWork.h"
+#include "base/NotificationCenter.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/QtPrinters.h"
@@ -31,13 +33,6 @@ struct RecordingShell final : ActionShell {
     {
         calls << QStringLiteral("recognizing ") + label;
     }
-    void refreshScreenshotGallery() override { calls << QStringLiteral("refresh"); }
-    bool copyPngToPasteboard(const QByteArray& png) override
-    {
-        calls << QStringLiteral("copy png");
-        copiedPng = png;
-        return pasteboardWorks;
-    }
     bool copyTextToPasteboard(const QString& text) override
     {
         calls << QStringLiteral("copy text ") + text;
@@ -62,7 +57,6 @@ struct RecordingShell final : ActionShell {
     }
 
     QStringList calls;
-    QByteArray copiedPng;
     bool pasteboardWorks = true;
 };
 
@@ -93,8 +87,9 @@ struct ScriptedRecognizer final : ScreenTextRecognizer {
     std::function<void(std::optional<QString>)> pending;
 };
 
-// The executor with every effect real over a simulated platform; background work runs at
-// once on the calling thread and hands back to the main thread on the next turn of virtual time.
+// The executor with every effect real over a simulated platform; background and image work
+// run at once on the calling thread and hand back to the main thread on the next turn of
+// virtual time. A gallery refresh is recorded among the shell's calls as "refresh".
 struct ActionsParts {
     static void inline_(std::function<void()> work) { work(); }
 
@@ -120,8 +115,12 @@ struct ActionsParts {
     WindowActions windowActions{platform, snapStates, animator, minimizeStates};
     WindowStackManager windowStack{platform, panels, inline_, inline_};
     WindowOperationsProvider windowOperations{windowActions, windowStack};
-    ScreenshotActions screenshots{platform, preferences, shell, inline_, toMain()};
-    ScreenTextCapture screenText{platform, preferences, debugLog, shell, recognizer, inline_, toMain()};
+    NotificationCenter notifications{toMain()};
+    ObservationToken refreshes = notifications.observe(Notifications::refreshScreenshotGallery(),
+                                                       [this] { shell.calls << QStringLiteral("refresh"); });
+    ImageWorkQueue imageWork{sim.scheduler, debugLog, inline_, toMain()};
+    ScreenshotActions screenshots{platform, preferences, shell, imageWork, notifications, debugLog};
+    ScreenTextCapture screenText{platform, preferences, debugLog, shell, recognizer, imageWork};
     ActionExecutor executor{{.platform = platform,
                              .preferences = preferences,
                              .debugLog = debugLog,

@@ -57,6 +57,7 @@ TEST(ScreenshotActions, OutcomesOfEachCaptureAction)
         End end;
         QStringList lines;  // %1: the final path
         QStringList shell;
+        bool copied = false;  // the saved file's bytes are on the clipboard as PNG
     };
     const QString created = QStringLiteral("Created screenshot directory: %2");
     const std::vector<Case> cases = {
@@ -90,7 +91,8 @@ TEST(ScreenshotActions, OutcomesOfEachCaptureAction)
          End::saved,
          {created, "Taking area screenshot, copying to clipboard, saving to: %1",
           "Screenshot saved successfully to: %1 and copied to clipboard"},
-         {"refresh", "popover %1", "copy png"}},
+         {"refresh", "popover %1"},
+         true},
         {"copy of a file that is no image",
          MappingAction::SimpleAction::screenshotAreaCopy,
          End::savedNoImage,
@@ -107,7 +109,8 @@ TEST(ScreenshotActions, OutcomesOfEachCaptureAction)
          MappingAction::SimpleAction::screenshotAreaEditor,
          End::saved,
          {created, "Saved screenshot to %1"},
-         {"refresh", "copy png", "editor 40x30 at 300,500 to %1"}},
+         {"editor 40x30 at 300,500 to %1", "refresh"},
+         true},
         {"editor without a readable image",
          MappingAction::SimpleAction::screenshotAreaEditor,
          End::savedWithoutFile,
@@ -164,6 +167,13 @@ TEST(ScreenshotActions, OutcomesOfEachCaptureAction)
             shell << QString(call).replace(QStringLiteral("%1"), f.shot(9));
         EXPECT_EQ(f.lines(), lines) << c.name;
         EXPECT_EQ(f.shell.calls, shell) << c.name;
+        const std::optional<QByteArray> copied = f.simulated().pasteboard.data(QStringLiteral("image/png"));
+        EXPECT_EQ(copied.has_value(), c.copied) << c.name;
+        if (c.copied && copied) {
+            QFile saved(f.shot(9));
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(*copied, saved.readAll()) << c.name;
+        }
         EXPECT_TRUE(f.temporaryFiles().isEmpty())
             << c.name << ": " << f.temporaryFiles().join(u',').toStdString();
         const bool kept = c.end == End::saved;

@@ -47,7 +47,9 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack)
                                  .processInfo = processInfo,
                                  .launcher = launcher,
                                  .stackSampler = sampler,
-                                 .crashReports = s.crashReports},
+                                 .crashReports = s.crashReports,
+                                 .network = s.network,
+                                 .secrets = s.secrets},
                       .desktop = s.platform.desktop,
                       .input = s.platform.input};
     DebugLog log(platform);

@@ -1,6 +1,8 @@
-// Runs inside a virtual machine whose kernel has evdev and uinput, as root: it makes "physical"
-// devices through uinput, runs the backend over them and reads what the backend's virtual
-// device emits.
+// Needs a kernel with evdev and uinput that lets it make and read input devices (here or inside a
+// virtual machine; tests/linuxinput/end-to-end chooses): it makes "physical" devices through
+// uinput, runs the backend over them and reads what the backend's output devices emit. The
+// backend takes only the devices the test made, and the test holds the backend's output devices
+// itself, so a run on a desktop neither grabs the user's devices nor types into the session.
 #include "input/EventPipelineHarness.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "keys/KeyCodes.h"
@@ -31,6 +33,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -44,15 +47,40 @@ public:
     bool isTrusted() const override { return true; }
 };
 
-// A device made through uinput, standing for a real mouse or keyboard.
+// Every device the test makes is named with this, and the backend under test takes no other.
+constexpr const char* kTestDevicePrefix = "Tervalin end-to-end ";
+
+bool isTestDevice(const char* name)
+{
+    return std::strncmp(name, kTestDevicePrefix, std::strlen(kTestDevicePrefix)) == 0;
+}
+
+// Whether the device node can be opened for reading, waiting a little for the device manager to
+// give it its permissions.
+bool canOpen(const char* devnode)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        const int fd = devnode ? open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        if (fd >= 0) {
+            close(fd);
+            return true;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+// A device made through uinput, standing for a real mouse or keyboard; named kTestDevicePrefix
+// followed by `name`.
 class Physical {
 public:
     enum Kind { mouse, keyboard };
     // `extra`: more codes of the type given, beside the kind's own.
     Physical(const char* name, Kind kind, std::initializer_list<std::pair<int, int>> extra = {})
     {
+        const std::string fullName = std::string(kTestDevicePrefix) + name;
         libevdev* model = libevdev_new();
-        libevdev_set_name(model, name);
+        libevdev_set_name(model, fullName.c_str());
         for (const auto& [type, code] : extra)
             libevdev_enable_event_code(model, type, code, nullptr);
         if (kind == mouse) {
@@ -69,6 +97,7 @@ public:
         EXPECT_EQ(libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &m_device), 0)
             << name;
         libevdev_free(model);
+        EXPECT_TRUE(m_device && canOpen(devnode())) << name;
     }
     ~Physical()
     {
@@ -106,6 +135,28 @@ bool isGrabbedElsewhere(const char* devnode)
     return busy;
 }
 
+// The nodes of every virtual device a backend made (a running program's among them).
+std::set<std::string> virtualDeviceNodes()
+{
+    std::set<std::string> nodes;
+    DIR* dir = opendir("/dev/input");
+    while (const dirent* entry = dir ? readdir(dir) : nullptr) {
+        if (std::strncmp(entry->d_name, "event", 5) != 0)
+            continue;
+        const std::string path = std::string("/dev/input/") + entry->d_name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        char name[256] = {};
+        if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 &&
+            std::strcmp(name, EvdevInput::kVirtualDeviceName) == 0)
+            nodes.insert(path);
+        if (fd >= 0)
+            close(fd);
+    }
+    if (dir)
+        closedir(dir);
+    return nodes;
+}
+
 // An event that came out of one of the backend's devices, and which.
 struct Output {
     input_event event;
@@ -115,8 +166,9 @@ struct Output {
 // The backend's output devices, each opened for reading as it appears.
 class VirtualDevice {
 public:
-    VirtualDevice()
+    explicit VirtualDevice(const std::set<std::string>& before)
     {
+        m_before = before;
         for (int tries = 0; tries < 200 && !isOpen(); ++tries) {
             scan();
             if (!isOpen())
@@ -210,7 +262,11 @@ private:
             }
             const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             char name[256] = {};
-            if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 && EvdevInput::isOwnDevice(name))
+            // The posted events' device that this backend made, and the outputs of the test's
+            // devices; grabbed, so that what they emit reaches the test alone.
+            if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 && EvdevInput::isOwnDevice(name) &&
+                (std::strstr(name, kTestDevicePrefix) || !m_before.count(path)) &&
+                ioctl(fd, EVIOCGRAB, 1) == 0)
                 m_open[path] = {fd, name};
             else if (fd >= 0)
                 close(fd);
@@ -220,6 +276,7 @@ private:
     }
 
     std::map<std::string, Open> m_open;
+    std::set<std::string> m_before;
 };
 
 bool contains(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
@@ -236,7 +293,7 @@ auto seenKey(quint16 code, qint32 value)
 // The grab is the kernel's: it goes with the descriptors when the process is killed.
 TEST(EvdevGrab, IsReleasedWhenTheProgramIsKilled)
 {
-    Physical mouse("Kill test mouse", Physical::mouse);
+    Physical mouse("kill test mouse", Physical::mouse);
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-grab")});
     ASSERT_TRUE(holder.waitForReadyRead(60000)) << holder.readAllStandardError().toStdString();
@@ -251,9 +308,11 @@ class EndToEnd : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_mouse = new Physical("Test mouse", Physical::mouse);
-        s_keyboard = new Physical("Test keyboard", Physical::keyboard);
+        s_mouse = new Physical("mouse", Physical::mouse);
+        s_keyboard = new Physical("keyboard", Physical::keyboard);
+        const std::set<std::string> before = virtualDeviceNodes();
         s_taps = new LinuxEventTaps(s_trust, &s_motion);
+        s_taps->takesDevice = isTestDevice;
         // Emulation is slow: a limit that an answering main thread always meets.
         s_taps->timeLimit = 1500ms;
         const EventMask mask =
@@ -265,7 +324,7 @@ protected:
                         {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
                         &EndToEnd::callback)
                     .release();
-        s_virtual = new VirtualDevice;
+        s_virtual = new VirtualDevice(before);
     }
     static void TearDownTestSuite()
     {
@@ -322,7 +381,7 @@ protected:
 
 std::string outputName(const char* source)
 {
-    return std::string(EvdevInput::kOutputNamePrefix) + source;
+    return std::string(EvdevInput::kOutputNamePrefix) + kTestDevicePrefix + source;
 }
 
 // Waits until the backend has taken a device plugged in now.
@@ -390,7 +449,8 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
     client->setMatching({{0x01, 0x02}});
     std::shared_ptr<HidServiceClient> mouse;
     for (const auto& service : client->services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
-        if (service->property(QStringLiteral("Product")).toString() == QStringLiteral("Test mouse"))
+        if (service->property(QStringLiteral("Product")).toString() ==
+            QString::fromLatin1(kTestDevicePrefix) + QStringLiteral("mouse"))
             mouse = service;
     ASSERT_TRUE(mouse);
 
@@ -734,7 +794,7 @@ TEST_F(EndToEndChain, AHighResolutionQuarterNotchGlides)
 
 TEST_F(EndToEnd, TakesADevicePluggedInWhileRunning)
 {
-    Physical later("Mouse plugged in later", Physical::mouse);
+    Physical later("mouse plugged in later", Physical::mouse);
     // Until the backend has it, its presses reach nobody; keep pressing until one comes out.
     bool remapped = false;
     for (int tries = 0; tries < 100 && !remapped; ++tries) {
@@ -857,7 +917,7 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
                  return -1;
              };
          },
-         true, "lock lights of Failure test keyboard", true, true},
+         true, "lock lights of Tervalin end-to-end Failure test keyboard", true, true},
         {"open",
          [](EvdevSystemCalls& c) {
              c.open = [](const char* path, int flags) {
@@ -906,7 +966,7 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
                  return -1;
              };
          },
-         true, "Tervalin: Failure test mouse", true, true, true},
+         true, "Tervalin: Tervalin end-to-end Failure test mouse", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -915,16 +975,15 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
             std::string(c.call) == "libevdev setup")
             g_target.device = deviceNumber(mouse.devnode());
         if (std::string(c.call) == "EVIOCGRAB" || std::string(c.call) == "libevdev_next_event")
-            g_target.name = "Failure test mouse";
+            g_target.name = std::string(kTestDevicePrefix) + "Failure test mouse";
         QElapsedTimer quitting;
         {
             FailingCall failing(c.install);
-            QString error;
-            std::unique_ptr<EvdevInput> input =
-                EvdevInput::start([](std::vector<InputEvent>&) {}, nullptr, &error);
-            EXPECT_EQ(input != nullptr, c.starts) << error.toStdString();
+            Result<std::unique_ptr<EvdevInput>> input =
+                EvdevInput::start([](std::vector<InputEvent>&) {}, nullptr, isTestDevice);
+            EXPECT_EQ(bool(input), c.starts) << (input ? std::string() : input.message().toStdString());
             if (!input)
-                g_warnings << error;
+                g_warnings << input.message();
             if (c.readMouse) {
                 for (int i = 0; i < 3; ++i)
                     mouse.send({makeInputEvent(EV_REL, REL_X, 1)});
@@ -968,10 +1027,32 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--can-run-here") == 0) {
+        // Whether this kernel lets the test make a device and read it: exits 0 when it does,
+        // else 1 with the reason.
+        libevdev* model = libevdev_new();
+        libevdev_set_name(model, (std::string(kTestDevicePrefix) + "probe").c_str());
+        libevdev_enable_event_code(model, EV_KEY, KEY_A, nullptr);
+        libevdev_uinput* probe = nullptr;
+        const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &probe);
+        libevdev_free(model);
+        if (rc != 0) {
+            fprintf(stderr, "cannot make a device through /dev/uinput: %s\n", std::strerror(-rc));
+            return 1;
+        }
+        const bool readable = canOpen(libevdev_uinput_get_devnode(probe));
+        libevdev_uinput_destroy(probe);
+        if (!readable) {
+            fputs("cannot read the devices made through /dev/uinput\n", stderr);
+            return 1;
+        }
+        return 0;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--hold-grab") == 0) {
-        // The process that the kill test kills: it grabs every device and waits.
+        // The process that the kill test kills: it grabs every device the test made and waits.
         Trusted trust;
         LinuxEventTaps taps(trust);
+        taps.takesDevice = isTestDevice;
         auto tap = taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert,
                                    EventTapOptions::active, eventMaskBit(InputEventType::keyDown)},
                                   [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); });

@@ -12,6 +12,7 @@
 #include "support/TempRoot.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,31 @@ TEST(SystemInfo, LinuxValuesComeFromDmiCpuinfoAndTheDistributionVersion)
     const LinuxSystemInfo empty(root.filePath(QStringLiteral("nothing")));
     EXPECT_FALSE(empty.sysctlString(QStringLiteral("hw.model")).has_value());
     EXPECT_EQ(empty.osVersionString(), QStringLiteral("0.0.0"));
+}
+
+TEST(SystemInfo, LinuxPlatformPropertiesAreTheSerialAndAProgramOwnMachineIdentifier)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("sys/class/dmi/id"));
+    const LinuxSystemInfo info(root.path());
+    EXPECT_FALSE(info.platformProperty(QStringLiteral("IOPlatformSerialNumber")).has_value());
+    writeAll(root.filePath(QStringLiteral("sys/class/dmi/id/product_serial")), "PF-12345\n");
+    EXPECT_EQ(info.platformProperty(QStringLiteral("IOPlatformSerialNumber")), QStringLiteral("PF-12345"));
+    EXPECT_FALSE(info.platformProperty(QStringLiteral("IOPlatformOther")).has_value());
+
+    const std::optional<QString> uuid = info.platformProperty(QStringLiteral("IOPlatformUUID"));
+    const QByteArray machineId = readAll(QStringLiteral("/etc/machine-id")).trimmed();
+    if (machineId.isEmpty()) {
+        EXPECT_FALSE(uuid.has_value());
+        return;
+    }
+    ASSERT_TRUE(uuid.has_value());
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"));
+    EXPECT_TRUE(form.match(*uuid).hasMatch()) << uuid->toStdString();
+    EXPECT_EQ(info.platformProperty(QStringLiteral("IOPlatformUUID")), uuid);
+    // Never the machine ID itself.
+    EXPECT_NE(QString(*uuid).remove(QLatin1Char('-')).toLower(), QString::fromLatin1(machineId).toLower());
 }
 
 TEST(Accessibility, LinuxTrustNeedsAReadableEventDeviceAndAWritableUinput)

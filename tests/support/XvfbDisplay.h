@@ -35,13 +35,18 @@ struct XvfbDisplay {
 
     static void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
 
-    bool start()
+    // One 1280×800 monitor, or two side by side joined through Xinerama (one root window of
+    // 2560×800).
+    bool start(int monitors = 1)
     {
+        QStringList arguments = {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+        for (int i = 0; i < monitors; ++i)
+            arguments << QStringLiteral("-screen") << QString::number(i) << QStringLiteral("1280x800x24");
+        if (monitors > 1)
+            arguments << QStringLiteral("+xinerama");
         xvfb.setChildProcessModifier(dieWithParent);
-        xvfb.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+        xvfb.start(QStringLiteral("Xvfb"), arguments);
         if (!xvfb.waitForStarted(5000))
             return false;
         while (!xvfb.canReadLine()) {
@@ -54,6 +59,16 @@ struct XvfbDisplay {
         name = QStringLiteral(":") + QString::fromLatin1(number);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), name);
+        for (int i = 0; i < monitors && monitors > 1; ++i) {
+            QProcess xrandr;
+            xrandr.setProcessEnvironment(env);
+            xrandr.start(QStringLiteral("xrandr"),
+                         {QStringLiteral("--setmonitor"), QStringLiteral("monitor%1").arg(i),
+                          QStringLiteral("1280/338x800/211+%1+0").arg(1280 * i),
+                          i == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+            if (!xrandr.waitForFinished(10000) || xrandr.exitCode() != 0)
+                return false;
+        }
         openbox.setProcessEnvironment(env);
         openbox.setChildProcessModifier(dieWithParent);
         openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});

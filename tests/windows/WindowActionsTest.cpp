@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"WholeOfPrimary", {300, 300}, T::fullScreen, {0, 25, 1000, 775}},
         TargetCase{"RightOfSecondary", {1500, 100}, T::rightHalf, {1400, 0, 400, 600}},
         TargetCase{"LeftEdgeOfSecondaryBelongsToIt", {1000, 100}, T::leftHalf, {1000, 0, 400, 600}},
+        TargetCase{"TopRowOfSecondaryBelongsToIt", {1500, 0}, T::rightHalf, {1400, 0, 400, 600}},
+        TargetCase{"BelowTheSecondaryIsOnNoScreen", {1500, 600}, T::leftHalf, {0, 25, 500, 775}},
         TargetCase{"PointerOnNoScreenUsesPrimary", {1500, 700}, T::leftHalf, {0, 25, 500, 775}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -157,6 +159,23 @@ TEST(WindowSnapping, RefusedWritesLeaveTheWindowAndStoreWhatItHas)
     f.snap(T::leftHalf);
     EXPECT_EQ(f.frameOf(1), QRectF(100, 100, 400, 300));
     EXPECT_EQ(f.store.entry({1})->lastSnappedFrame, QRectF(100, 100, 400, 300));
+    EXPECT_EQ(f.logLines(),
+              QStringList{"Snap Window: Editor is at (100, 100) 400x300 instead of (0, 25) 500x775"})
+        << "the log says where the window is, not where it was asked to go";
+}
+
+TEST(WindowSnapping, AMaximizedWindowIsUnmaximizedFirst)
+{
+    ActionsFixture f;
+    SimWindowWorld::Window& w = *f.world().window(1);
+    w.unmaximizedFrame = w.frame;
+    w.frame = QRectF(0, 25, 1000, 775);
+    w.maximized = true;
+    f.snap(T::rightHalf);
+    EXPECT_EQ(f.frameOf(1), QRectF(500, 25, 500, 775));
+    EXPECT_FALSE(f.world().window(1)->maximized);
+    EXPECT_EQ(f.world().calls.first(), QStringLiteral("unmaximize 1"));
+    EXPECT_EQ(f.logLines(), QStringList{"Snap Window: Editor to (500, 25) 500x775"});
 }
 
 TEST(WindowSnapping, FailuresAreLoggedAndChangeNothing)

@@ -98,3 +98,23 @@ TEST(WindowSnapAnimator, ANewAnimationReplacesTheRunningOneOfTheSameWindowOnly)
 }
 
 }  // namespace
+
+TEST(WindowSnapAnimator, EndsOnTimeWhenTheWallClockIsSetMidway)
+{
+    for (const auto jump : {-1h, 1h}) {
+        VirtualScheduler scheduler;
+        WindowSnapAnimator animator(scheduler);
+        Recorder r;
+        const QRectF to(600, 0, 100, 100);
+        animator.animateWindowFrame(window, from, to, 0.18, r.apply(), r.done());
+        scheduler.advance(48ms);
+        const double midway = r.applied.last().x();
+        scheduler.setNow(scheduler.now() + jump);
+        scheduler.advance(16ms);
+        EXPECT_GT(r.applied.last().x(), midway) << "a step after the jump moves on";
+        EXPECT_LT(r.applied.last().x(), to.x());
+        scheduler.advance(128ms);
+        EXPECT_EQ(r.applied.last(), to) << "ends 0.18 s after it started";
+        EXPECT_EQ(r.completions, 1);
+    }
+}

@@ -328,6 +328,23 @@ TEST(WindowStackRotation, FindsTheWindowByFrameWithinTwoPointsOrTheOnlyOne)
     }
 }
 
+TEST(WindowStackRotation, TheListedWindowIsActivatedItselfAmongItsApplicationsWindows)
+{
+    // Three windows of one application, two of them on the same frame.
+    StackFixture f;
+    f.add(1, f.viewer, {100, 100, 300, 300});
+    f.add(2, f.viewer, {100, 100, 300, 300});
+    f.add(3, f.viewer, {100, 100, 300, 300});
+    WindowEntry entry;
+    entry.pid = f.viewer;
+    entry.windowID = 3;
+    entry.bounds = QRectF(100, 100, 300, 300);
+    EXPECT_EQ(f.manager.findAXWindow(entry), WindowElement{3});
+    f.manager.raiseWindow(entry);
+    EXPECT_EQ(f.take(), (QStringList{"raise 3", QStringLiteral("activate %1").arg(f.viewer)}));
+    EXPECT_EQ(f.world().stack.first().number, 3u);
+}
+
 TEST(WindowBrowsing, StepsFromTheFirstShownWindowAndRestoresMinimizedOnes)
 {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "config/preferences/CustomGestureLookup.h"
 #include "config/schemes/CustomGesture.h"
+#include "platform/windowserver/WindowServer.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -20,6 +21,22 @@ GestureIndicatorWindow::GestureIndicatorWindow(const Preferences& preferences, I
 }
 
 GestureIndicatorWindow::~GestureIndicatorWindow() = default;
+
+void GestureIndicatorWindow::followCompositing(WindowServer& server)
+{
+    m_server = &server;
+    m_compositing = server.watchCompositing([this] { applyShape(); });
+    applyShape();
+}
+
+void GestureIndicatorWindow::applyShape()
+{
+    m_shaped = m_server && !m_server->isCompositing();
+    if (m_shaped)
+        m_window->setMask(QRegion(m_window->rect(), QRegion::Ellipse));
+    else
+        m_window->clearMask();
+}
 
 GestureIndicatorView::Icons
 GestureIndicatorWindow::iconsFor(const std::optional<MappingAction>& gesture) const
@@ -50,6 +67,7 @@ void GestureIndicatorWindow::show(const std::optional<MappingAction>& gesture, Q
 {
     const double side = kArrowSize * 2 + 120;
     m_window->resize(int(side), int(side));
+    applyShape();
     m_model.setAll(GestureIndicatorViewModel::kDimmed);
     if (m_imageSize != side || m_currentGesture != gesture) {
         m_imageSize = side;

@@ -2,6 +2,7 @@
 
 #include "actions/indicator/GestureIndicatorView.h"
 #include "actions/indicator/GestureIndicatorViewModel.h"
+#include "base/Subscription.h"
 #include "input/buttons/GestureIndicator.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class Preferences;
+class WindowServer;
 
 // The indicator as a window: borderless, see-through, always on top, never focused, left out
 // of task lists, and ignoring the pointer, so the drag under it goes on undisturbed. Made
@@ -28,6 +30,11 @@ public:
     // Any thread: from another thread it waits for the main thread to hide the window.
     void hide() override;
 
+    // Cuts the window to its disc while the window server has no compositing manager, which
+    // would otherwise leave its corners black, and follows one arriving or leaving.
+    void followCompositing(WindowServer& server);
+    bool isShaped() const { return m_shaped; }
+
     QWidget& window() { return *m_window; }
     const GestureIndicatorViewModel& model() const { return m_model; }
     GestureIndicatorView* view() const { return m_view; }
@@ -37,6 +44,7 @@ public:
 private:
     GestureIndicatorView::Icons iconsFor(const std::optional<MappingAction>& gesture) const;
     void hideNow();
+    void applyShape();
 
     const Preferences& m_preferences;
     IconLookup m_icons;
@@ -46,4 +54,7 @@ private:
     double m_imageSize = 0;
     int m_contentBuilds = 0;
     std::optional<MappingAction> m_currentGesture;
+    WindowServer* m_server = nullptr;
+    Subscription m_compositing;
+    bool m_shaped = false;
 };

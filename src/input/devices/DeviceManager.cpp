@@ -106,7 +106,7 @@ DevicePtr DeviceManager::deviceForEvent(const InputEvent& event)
     if (!device)
         return m_lastActiveDevice;
     if (m_lastActiveDevice != device)
-        becameActive(device, "Identified device from CGEvent");
+        becameActive(device, "Identified device from input event");
     return device;
 }
 
@@ -183,6 +183,8 @@ void DeviceManager::handleDeviceAdded(const std::shared_ptr<PointerDevice>& poin
                       buttons ? QString::number(*buttons) : QStringLiteral("?")));
     if (device->category() == Device::Category::mouse)
         DeviceSchemes::ensureSchemeForNewDevice(m_services.configuration, *device);
+    if (m_services.deviceRecords)
+        m_services.deviceRecords->saveDeviceRecord(*device);
     applySettings(*device);
 }
 

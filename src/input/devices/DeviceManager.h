@@ -5,6 +5,7 @@
 #include "config/state/Configuration.h"
 #include "input/chain/EventDevices.h"
 #include "input/devices/Device.h"
+#include "input/devices/DeviceRecordSink.h"
 #include "input/hid/PointerDeviceManager.h"
 
 #include <QObject>
@@ -30,6 +31,8 @@ class SystemLog;
 //   reports each as removed, so devices() ends empty; destruction stops.
 // - A new mouse first has its own scheme ensured (see ensureSchemeForNewDevice), then every new
 //   device gets its settings. No setting is restored for a device that goes away.
+// - A new device goes to the device-record sink (when there is one) after its scheme was
+//   ensured and before its settings are applied.
 // - The configuration is re-applied 0.2 s after it settles (once right after start too).
 // - lastActiveDevice changes only when another device becomes active; removing it makes it
 //   none.
@@ -56,6 +59,8 @@ public:
         QString subsystem;
         DebugLog* debugLog = nullptr;
         const KnownDeviceCatalogue* knownDevices = nullptr;
+        // Gets every new device once its scheme has been added; none: no record is kept.
+        DeviceRecordSink* deviceRecords = nullptr;
     };
 
     explicit DeviceManager(Services services, QObject* parent = nullptr);

@@ -7,7 +7,7 @@
 
 class EventTaps;
 
-// What holding Command, Shift, Option or Control does to a wheel scroll: change its speed,
+// What holding Super, Shift, Alt or Ctrl does to a wheel scroll: change its speed,
 // turn it to the other axis, or turn it into zooming.
 //
 // Contract:

@@ -75,4 +75,10 @@ public:
     virtual WindowElementError setMinimized(const WindowElement& window, bool minimized) = 0;
     // Brings the window to the front of its application's windows without activating it.
     virtual WindowElementError raise(const WindowElement& window) = 0;
+    // Brings the window itself to the front and gives it the focus, which makes its application
+    // the frontmost one.
+    virtual WindowElementError activate(const WindowElement& window) = 0;
+    // Takes the window out of the window manager's maximised and full-screen states, in which it
+    // ignores moves and resizes; nothing for a window in neither.
+    virtual WindowElementError unmaximize(const WindowElement& window) = 0;
 };

@@ -12,6 +12,8 @@
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
+#include "platform/network/NetworkSlot.h"
+#include "platform/pasteboard/linux/QtPasteboard.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
@@ -19,6 +21,8 @@
 #include "platform/sampler/linux/LinuxStackSampler.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screens/linux/LinuxScreens.h"
+#include "platform/screens/linux/X11WorkAreas.h"
+#include "platform/secrets/linux/LibsecretStore.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
 #include "platform/windowserver/linux/LinuxWindowServer.h"
@@ -34,7 +38,8 @@ Platform& Platform::host()
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
         auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
-        auto* screens = new LinuxScreens;
+        auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
+        auto* screens = new LinuxScreens([workAreas] { return workAreas->reservations(); });
         auto* accessibility = new LinuxAccessibility;
         auto* motion = new PointerMotionSettings;
         auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
@@ -52,7 +57,9 @@ Platform& Platform::host()
                        .processInfo = *new LinuxProcessInfo,
                        .launcher = *launcher,
                        .stackSampler = *new LinuxStackSampler,
-                       .crashReports = *new LinuxCrashReports(*paths)},
+                       .crashReports = *new LinuxCrashReports(*paths),
+                       .network = hostNetworkSlot(),
+                       .secrets = *new LibsecretStore},
             .desktop = {.screens = *screens,
                         .windowServer = *new LinuxWindowServer,
                         .workspace = *new LinuxWorkspace,
@@ -64,7 +71,8 @@ Platform& Platform::host()
                         .applicationActivation = *new LinuxApplicationActivation,
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
-                        .screenCapture = *new LinuxScreenCapture},
+                        .screenCapture = *new LinuxScreenCapture,
+                        .pasteboard = *new QtPasteboard},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

@@ -23,10 +23,9 @@ double primaryHeight(const QList<ScreenInfo>& screens)
 
 std::optional<ScreenInfo> screenContaining(const QList<ScreenInfo>& screens, QPointF desktopPoint)
 {
-    const double h = primaryHeight(screens);
-    const QPointF point = flipped(desktopPoint, h);
+    // In desktop coordinates, so that a monitor's top row and left column are its own.
     for (const ScreenInfo& screen : screens) {
-        if (contains(flipped(screen.frame, h), point))
+        if (contains(screen.frame, desktopPoint))
             return screen;
     }
     return std::nullopt;

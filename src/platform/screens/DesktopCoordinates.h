@@ -11,9 +11,7 @@
 // The two coordinate spaces of window management, both in points:
 // - desktop coordinates: origin at the top left of the primary screen, y downward. Window
 //   frames, window-list bounds, the pointer and Qt's global coordinates use them.
-// - screen coordinates: origin at the bottom left of the primary screen, y upward. Screen
-//   frames and visible frames are compared in this space, so that a point on the edge
-//   between two screens belongs to the same screen as everywhere else in the program.
+// - screen coordinates: origin at the bottom left of the primary screen, y upward.
 // A point converts as (x, H - y) in either direction, H being the height of the primary
 // screen's frame (0 when there is no screen).
 namespace DesktopCoordinates {
@@ -33,14 +31,15 @@ inline QRectF flipped(const QRectF& rect, double primaryHeight)
     return {rect.x(), primaryHeight - rect.bottom(), rect.width(), rect.height()};
 }
 
-// Minimum edges included, maximum edges excluded.
+// Left and top edges included, right and bottom edges excluded (in desktop coordinates).
 inline bool contains(const QRectF& rect, QPointF point)
 {
     return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() &&
            point.y() < rect.bottom();
 }
 
-// The first screen whose frame, in screen coordinates, holds the desktop point.
+// The first screen whose frame holds the desktop point: a point on a screen's top row or left
+// column is on that screen.
 std::optional<ScreenInfo> screenContaining(const QList<ScreenInfo>& screens, QPointF desktopPoint);
 
 }  // namespace DesktopCoordinates

@@ -12,6 +12,8 @@
 #include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
+#include "platform/network/sim/SimNetwork.h"
+#include "platform/pasteboard/sim/SimPasteboard.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
@@ -19,6 +21,7 @@
 #include "platform/sampler/sim/SimStackSampler.h"
 #include "platform/screencapture/sim/SimScreenCapture.h"
 #include "platform/screens/sim/SimScreens.h"
+#include "platform/secrets/sim/SimSecretStore.h"
 #include "platform/systeminfo/sim/SimSystemInfo.h"
 #include "platform/systemlog/sim/SimSystemLog.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
@@ -31,11 +34,13 @@ class SimPlatform {
 public:
     explicit SimPlatform(const QString& root);
 
-    VirtualScheduler scheduler;
+    // Members are destroyed in reverse order, so each is declared after what it uses. Work
+    // still queued on the scheduler when a test ends is destroyed with the scheduler and may
+    // still refer to the preferences and the other services: they come first, the scheduler
+    // after them, and only what takes the scheduler after it.
     SimPaths paths;
     SimAppInfo appInfo;
     SimPreferences preferences;
-    SimSystemLog systemLog{scheduler};
     SimSystemInfo systemInfo;
     SimScreens screens;
     SimAccessibility accessibility;
@@ -44,11 +49,11 @@ public:
     SimProcessLauncher launcher;
     SimStackSampler stackSampler;
     SimCrashReports crashReports{paths};
+    SimSecretStore secrets;
     SimAlerts alerts;
     SimWorkspace workspace;
 
     SimRunningApplications runningApplications;
-    SimEventTaps eventTaps{scheduler, accessibility};
     SimWindowWorld windows;
     SimHidEventSystem hid;
     SimDisplayLinks displayLinks;
@@ -56,6 +61,12 @@ public:
     SimApplicationActivation applicationActivation;
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
+    SimPasteboard pasteboard;
+
+    VirtualScheduler scheduler;
+    SimSystemLog systemLog{scheduler};
+    SimEventTaps eventTaps{scheduler, accessibility};
+    SimNetwork network{scheduler};
 
     Platform platform{
         .system = {.scheduler = scheduler,
@@ -67,7 +78,9 @@ public:
                    .processInfo = processInfo,
                    .launcher = launcher,
                    .stackSampler = stackSampler,
-                   .crashReports = crashReports},
+                   .crashReports = crashReports,
+                   .network = network,
+                   .secrets = secrets},
         .desktop = {.screens = screens,
                     .windowServer = windowServer,
                     .workspace = workspace,
@@ -78,7 +91,8 @@ public:
                     .workspaceApplications = windows,
                     .applicationActivation = applicationActivation,
                     .desktopActions = desktopActions,
-                    .screenCapture = screenCapture},
+                    .screenCapture = screenCapture,
+                    .pasteboard = pasteboard},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,

@@ -1,5 +1,6 @@
 #include "windows/panels/OverlayPanel.h"
 
+#include "platform/windowserver/WindowServer.h"
 #include "windows/panels/PanelGeometry.h"
 
 #include <QThread>
@@ -17,6 +18,19 @@ OverlayPanel::OverlayPanel(Scheduler& scheduler, Screens& screens, OverlayPanelV
 
 OverlayPanel::~OverlayPanel() = default;
 
+void OverlayPanel::followCompositing(WindowServer& server)
+{
+    m_server = &server;
+    m_compositing = server.watchCompositing([this] { applyCompositing(); });
+    applyCompositing();
+}
+
+void OverlayPanel::applyCompositing()
+{
+    if (m_view && m_server)
+        m_view->setShaped(!m_server->isCompositing());
+}
+
 quint64 OverlayPanel::beginShowing()
 {
     // A hide or an animation of the last showing would otherwise cut this one short.
@@ -30,8 +44,10 @@ quint64 OverlayPanel::beginShowing()
 std::optional<ScreenInfo> OverlayPanel::present(QPointF point,
                                                 const std::function<QSizeF(const QRectF&)>& contentSize)
 {
-    if (!m_view)
+    if (!m_view) {
         m_view = makeView();
+        applyCompositing();
+    }
     m_view->settle();
     const std::optional<ScreenInfo> screen = PanelGeometry::screenUnderPoint(m_screens.screens(), point);
     if (!screen)
@@ -44,6 +60,7 @@ std::optional<ScreenInfo> OverlayPanel::present(QPointF point,
 
     m_frame = screen->frame;
     m_view->setGeometry(m_frame.toAlignedRect());
+    m_view->updateShape();
     m_view->show();
     m_view->raise();
     m_view->repaint();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "base/Scheduler.h"
+#include "base/Subscription.h"
 #include "platform/screens/Screens.h"
 #include "windows/panels/OverlayPanelViewModel.h"
 #include "windows/panels/OverlayView.h"
 #include "windows/panels/PanelAnimator.h"
 
 #include <QObject>
+
+class WindowServer;
 #include <QRectF>
 #include <QSizeF>
 
@@ -29,6 +32,9 @@ public:
     // The window, once shown; for rendering in tests.
     OverlayView* view() const { return m_view.get(); }
     PanelAnimator& animator() { return m_animator; }
+    // Cuts the window to what it draws while the window server has no compositing manager, and
+    // follows one arriving or leaving. Without this call the window is always see-through.
+    void followCompositing(WindowServer& server);
 
 protected:
     OverlayPanel(Scheduler& scheduler, Screens& screens, OverlayPanelViewModel& model, AnimationCurve appear);
@@ -52,6 +58,7 @@ protected:
     void hideFromAnyThread();
 
 private:
+    void applyCompositing();
     void fadeOthers();
     void hideAfter(double seconds);
     void orderOut();
@@ -66,4 +73,6 @@ private:
     std::unique_ptr<OverlayView> m_view;
     QRectF m_frame;
     quint64 m_showing = 0;
+    WindowServer* m_server = nullptr;
+    Subscription m_compositing;
 };

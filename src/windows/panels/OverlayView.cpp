@@ -1,5 +1,8 @@
 #include "windows/panels/OverlayView.h"
 
+#include <QPainter>
+#include <QPicture>
+
 #include <algorithm>
 
 OverlayView::OverlayView(OverlayPanelViewModel& model, PanelAnimator& animator, AnimationCurve selectionCurve)
@@ -14,7 +17,7 @@ OverlayView::OverlayView(OverlayPanelViewModel& model, PanelAnimator& animator, 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     setFocusPolicy(Qt::NoFocus);
-    connect(&model, &OverlayPanelViewModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&model, &OverlayPanelViewModel::changed, this, &OverlayView::contentChanged);
     connect(&model, &OverlayPanelViewModel::selectedIndexChanged, this, &OverlayView::selectionChanged);
 }
 
@@ -23,7 +26,72 @@ void OverlayView::settle()
     m_from.clear();
     m_progress = 1;
     m_shownSelection = m_model.selectedIndex();
+    contentChanged();
+}
+
+void OverlayView::setShaped(bool shaped)
+{
+    m_shaped = shaped;
+    if (shaped)
+        updateShape();
+    else
+        clearMask();
     update();
+}
+
+void OverlayView::updateShape()
+{
+    if (!m_shaped)
+        return;
+    // A recording pass: a shaped window paints only inside its shape, so the shape cannot come
+    // from its own painting.
+    QPicture recording;
+    QPainter painter(&recording);
+    m_drawn.clear();
+    m_recording = true;
+    paint(painter);
+    m_recording = false;
+    painter.end();
+    const QRegion shape = m_drawn.mask();
+    if (shape != mask())
+        setMask(shape);
+}
+
+void OverlayView::contentChanged()
+{
+    update();
+    if (!m_shaped || m_shapePending)
+        return;
+    // Once for all the changes of this turn of the event loop.
+    m_shapePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_shapePending = false;
+            updateShape();
+        },
+        Qt::QueuedConnection);
+}
+
+void OverlayView::drawn(const QPainter& painter, const QPainterPath& shape)
+{
+    if (m_recording && painter.opacity() > 0.02)
+        m_drawn.add(painter, shape);
+}
+
+void OverlayView::drawnRoundedRect(const QPainter& painter, const QRectF& rect, double radius)
+{
+    if (!m_recording)
+        return;
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    drawn(painter, path);
+}
+
+void OverlayView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter);
 }
 
 OverlayView::CardPose OverlayView::pose(int index) const
@@ -62,7 +130,7 @@ void OverlayView::selectionChanged()
     m_progress = 0;
     m_animator.animate(&m_progress, 0, 1, m_selectionCurve, [this](double progress) {
         m_progress = progress;
-        update();
+        contentChanged();
     });
-    update();
+    contentChanged();
 }

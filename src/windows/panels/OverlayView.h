@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windowserver/DrawnArea.h"
 #include "windows/panels/OverlayPanelViewModel.h"
 #include "windows/panels/PanelAnimator.h"
 
@@ -22,9 +23,21 @@ public:
 
     // Puts every card where the current selection wants it, ending a selection animation.
     void settle();
+    // Cut to what it draws (no compositing manager blends it with the desktop), or whole and
+    // see-through.
+    void setShaped(bool shaped);
+    bool isShaped() const { return m_shaped; }
+    // Cuts a shaped window to what it draws now.
+    void updateShape();
 
 protected:
     OverlayView(OverlayPanelViewModel& model, PanelAnimator& animator, AnimationCurve selectionCurve);
+
+    // Draws the content; what it adds with `drawn` is what shows when the window is shaped.
+    virtual void paint(QPainter& painter) = 0;
+    // Shapes drawn all but fully transparent do not count.
+    void drawn(const QPainter& painter, const QPainterPath& shape);
+    void drawnRoundedRect(const QPainter& painter, const QRectF& rect, double radius);
 
     virtual int cardCount() const = 0;
     virtual CardPose targetPose(int index, int selectedIndex) const = 0;
@@ -38,7 +51,15 @@ protected:
     OverlayPanelViewModel& m_model;
 
 private:
+    void paintEvent(QPaintEvent* event) final;
     void selectionChanged();
+    // Repaints, and reshapes a shaped window.
+    void contentChanged();
+
+    DrawnArea m_drawn;
+    bool m_shaped = false;
+    bool m_recording = false;
+    bool m_shapePending = false;
 
     PanelAnimator& m_animator;
     AnimationCurve m_selectionCurve;

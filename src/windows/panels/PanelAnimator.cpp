@@ -62,7 +62,8 @@ double AnimationCurve::length() const
 void PanelAnimator::animate(const void* key, double from, double to, AnimationCurve curve,
                             std::function<void(double)> apply)
 {
-    m_tracks.insert_or_assign(key, Track{from, to, curve, m_scheduler.now(), std::move(apply), ++m_serial});
+    m_tracks.insert_or_assign(
+        key, Track{from, to, curve, m_scheduler.monotonicNow(), std::move(apply), ++m_serial});
     if (!m_frame.isActive())
         scheduleFrame();
 }
@@ -75,7 +76,7 @@ void PanelAnimator::stopAll()
 
 void PanelAnimator::frame()
 {
-    const TimePoint now = m_scheduler.now();
+    const MonotonicTime now = m_scheduler.monotonicNow();
     // An apply may start or stop animations; work on the tracks as they were at this frame.
     const std::map<const void*, Track> tracks = m_tracks;
     for (const auto& [key, track] : tracks) {
@@ -97,10 +98,10 @@ void PanelAnimator::scheduleFrame()
     m_frame.stop();
     if (m_tracks.empty())
         return;
-    const TimePoint now = m_scheduler.now();
+    const MonotonicTime now = m_scheduler.monotonicNow();
     std::chrono::milliseconds delay = frameInterval;
     for (const auto& [key, track] : m_tracks) {
-        const auto end = track.start + std::chrono::duration_cast<TimePoint::duration>(
+        const auto end = track.start + std::chrono::duration_cast<MonotonicTime::duration>(
                                            std::chrono::duration<double>(track.curve.length()));
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
         delay = std::max(std::chrono::milliseconds(0), std::min(delay, left));

@@ -47,7 +47,7 @@ private:
         double from;
         double to;
         AnimationCurve curve;
-        TimePoint start;
+        MonotonicTime start;
         std::function<void(double)> apply;
         quint64 serial;
     };

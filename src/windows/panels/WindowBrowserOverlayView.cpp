@@ -31,9 +31,8 @@ OverlayView::CardPose WindowBrowserOverlayView::targetPose(int index, int select
     return {0, 1, faded ? 0.78 : 1.0};
 }
 
-void WindowBrowserOverlayView::paintEvent(QPaintEvent*)
+void WindowBrowserOverlayView::paint(QPainter& painter)
 {
-    QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(QRectF(rect()).center() + QPointF(m_model.contentOffsetX(), m_model.contentOffsetY()));
     painter.scale(m_model.appearScale(), m_model.appearScale());
@@ -53,6 +52,7 @@ void WindowBrowserOverlayView::paintEvent(QPaintEvent*)
 void WindowBrowserOverlayView::paintBackground(QPainter& painter, const QRectF& strip)
 {
     painter.setOpacity(m_model.appearOpacity() * m_model.nonSelectedDismissOpacity());
+    drawnRoundedRect(painter, strip, 18);
     PanelPainting::fillWithShadow(painter, strip, 18, QColor::fromRgbF(0.22f, 0.22f, 0.24f, 0.55f),
                                   {0.3, 24, {0, 10}});
     QColor tint = PanelPainting::blurTint();
@@ -94,6 +94,7 @@ void WindowBrowserOverlayView::paintCard(QPainter& painter, int index, QPointF c
     painter.setOpacity(opacity);
 
     const QRectF card(0, 0, w, h);
+    drawnRoundedRect(painter, card, 10);
     const Shadow shadow = selected ? Shadow{0.55, 14, {0, 6}} : Shadow{0.3, 6, {0, 3}};
     PanelPainting::fillWithShadow(painter, card, 10, PanelPainting::grey(0.15), shadow);
 

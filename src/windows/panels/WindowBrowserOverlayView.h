@@ -17,7 +17,7 @@ public:
 protected:
     int cardCount() const override { return int(m_viewModel.entries().size()); }
     CardPose targetPose(int index, int selectedIndex) const override;
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) override;
 
 private:
     void paintBackground(QPainter& painter, const QRectF& strip);

@@ -22,9 +22,8 @@ OverlayView::CardPose WindowStackSelectorView::targetPose(int index, int selecte
     return {Deck::step * r, Deck::cardScale(r), Deck::cardOpacity(r)};
 }
 
-void WindowStackSelectorView::paintEvent(QPaintEvent*)
+void WindowStackSelectorView::paint(QPainter& painter)
 {
-    QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(QRectF(rect()).center() + QPointF(m_model.contentOffsetX(), m_model.contentOffsetY()));
     painter.scale(m_model.appearScale(), m_model.appearScale());
@@ -53,6 +52,7 @@ void WindowStackSelectorView::paintCard(QPainter& painter, int index)
                        (selected ? m_model.dismissOpacity() : m_model.nonSelectedDismissOpacity()));
 
     const QRectF card(0, 0, w, h);
+    drawnRoundedRect(painter, card, 10);
     const Shadow shadow = selected ? Shadow{0.55, 18, {0, 8}} : Shadow{0.35, 8, {0, 4}};
     PanelPainting::fillWithShadow(painter, card, 10, PanelPainting::grey(0.15), shadow);
     if (!row.windowImage.isNull()) {

@@ -14,7 +14,7 @@ public:
 protected:
     int cardCount() const override { return int(m_viewModel.rows().size()); }
     CardPose targetPose(int index, int selectedIndex) const override;
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) override;
 
 private:
     void paintCard(QPainter& painter, int index);

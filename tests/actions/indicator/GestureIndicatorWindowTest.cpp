@@ -71,9 +71,11 @@ TEST(GestureIndicatorWindow, EachDirectionLightsItsArrow)
         f.window.highlightDirection(c.drag.x(), c.drag.y());
         const QImage image = render(f.window, QString::fromLatin1(c.name));
         ASSERT_EQ(image.size(), QSize(148, 148)) << c.name;
-        for (const QPoint& other : arrows)
-            if (other != c.litArrow)
+        for (const QPoint& other : arrows) {
+            if (other != c.litArrow) {
                 EXPECT_GT(brightness(image, c.litArrow), brightness(image, other) + 0.2) << c.name;
+            }
+        }
     }
 }
 
@@ -141,3 +143,23 @@ TEST(GestureIndicatorWindow, ContentFollowsTheGestureAndSurvivesHiding)
 }
 
 }  // namespace
+
+// Without a compositing manager the corners of the square window would show black: it is cut
+// to its disc, and whole again once a compositing manager arrives.
+TEST(GestureIndicatorWindow, WithoutACompositorItIsCutToItsDisc)
+{
+    IndicatorFixture f;
+    SimWindowServer& server = f.fixture.sim->windowServer;
+    server.compositing = false;
+    f.window.followCompositing(server);
+    f.window.show(MappingAction(Simple::snapWindowGesture), {400, 300});
+    const QRegion shape = f.window.window().mask();
+    const QRect square = f.window.window().rect();
+    EXPECT_TRUE(shape.contains(square.center()));
+    EXPECT_FALSE(shape.contains(square.topLeft() + QPoint(2, 2)));
+    EXPECT_TRUE(shape.contains(QPoint(square.center().x(), 2))) << "the top of the disc";
+
+    server.setCompositing(true);
+    EXPECT_TRUE(f.window.window().mask().isEmpty());
+    EXPECT_FALSE(f.window.isShaped());
+}

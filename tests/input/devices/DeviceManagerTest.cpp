@@ -213,4 +213,15 @@ TEST(DeviceManager, ANewMouseGetsItsSchemeAndANewTrackpadNone)
               DefaultMouseMappings::defaultMouseMappings());
 }
 
+TEST(DeviceManager, EachNewDeviceGoesToTheRecordSinkAfterItsScheme)
+{
+    DevicesFixture f;
+    f.manager.start();
+    f.sim.hid.connect(SimDevices::trackpad());
+    f.sim.hid.connect(SimDevices::mouse());
+    const std::vector<std::pair<QString, qsizetype>> expected = {{QStringLiteral("Trackpad"), 0},
+                                                                 {QStringLiteral("MX"), 1}};
+    EXPECT_EQ(f.records.saved, expected);
+}
+
 }  // namespace

@@ -52,6 +52,19 @@ inline SimHidService trackpad()
 
 }  // namespace SimDevices
 
+// Keeps what the device manager sent it: each device's product name, and how many schemes the
+// configuration had at that moment.
+struct RecordingDeviceSink final : DeviceRecordSink {
+    explicit RecordingDeviceSink(const ConfigurationState& configuration) : configuration(&configuration) {}
+    void saveDeviceRecord(const Device& device) override
+    {
+        saved.push_back({device.pointerDevice().product().value_or(QString()),
+                         configuration->configuration().schemes.size()});
+    }
+    const ConfigurationState* configuration;
+    std::vector<std::pair<QString, qsizetype>> saved;
+};
+
 // The device manager over the simulated platform, with a configuration of its own.
 struct DevicesFixture {
     SimFixture fixture;
@@ -60,6 +73,7 @@ struct DevicesFixture {
     ConfigurationState configuration{sim.platform};
     SimRunningApplications processes;
     BundleIdentifierLookup bundles{processes};
+    RecordingDeviceSink records{configuration};
     DeviceManager manager{{.hid = sim.hid,
                            .activation = sim.applicationActivation,
                            .scheduler = sim.scheduler,
@@ -67,7 +81,8 @@ struct DevicesFixture {
                            .preferences = preferences,
                            .processes = {bundles, processes},
                            .systemLog = sim.systemLog,
-                           .subsystem = QStringLiteral("com.tervalin.Tervalin")}};
+                           .subsystem = QStringLiteral("com.tervalin.Tervalin"),
+                           .deviceRecords = &records}};
 
     void setSchemes(const QString& schemesJson)
     {

@@ -54,3 +54,22 @@ TEST(PanelAnimator, ANewAnimationOfAValueTakesOverFromWhereItIs)
     EXPECT_FALSE(animator.isRunning());
     EXPECT_EQ(scheduler.pendingCount(), 0u);
 }
+
+TEST(PanelAnimator, EndsOnTimeWhenTheWallClockIsSetMidway)
+{
+    for (const auto jump : {-1h, 1h}) {
+        VirtualScheduler scheduler;
+        PanelAnimator animator(scheduler);
+        double value = 0;
+        animator.animate(&value, 0, 100, AnimationCurve::easeOut(0.2), [&](double v) { value = v; });
+        scheduler.advance(96ms);
+        const double midway = value;
+        scheduler.setNow(scheduler.now() + jump);
+        scheduler.advance(16ms);
+        EXPECT_GT(value, midway) << "a frame after the jump moves on";
+        EXPECT_LT(value, 100);
+        scheduler.advance(96ms);
+        EXPECT_EQ(value, 100) << "ends 0.2 s after it started";
+        EXPECT_FALSE(animator.isRunning());
+    }
+}

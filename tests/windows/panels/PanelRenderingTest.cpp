@@ -2,9 +2,11 @@
 #include "windows/panels/WindowStackSelectorWindow.h"
 
 #include "platform/screens/sim/SimScreens.h"
+#include "platform/windowserver/sim/SimWindowServer.h"
 #include "windows/panels/PanelFixtures.h"
 #include "windows/panels/PanelPainting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
@@ -57,6 +59,7 @@ struct Panels {
     VirtualScheduler scheduler;
     SimScreens screens = oneScreen();
     HeldPictureLoader pictures;
+    SimWindowServer server;
 };
 
 }  // namespace
@@ -168,4 +171,66 @@ TEST(PanelRendering, ANewSelectionComesOnTopAtOnceAndSpringsIntoPlace)
     EXPECT_GT(moving, -170);
     p.scheduler.advance(1s);
     EXPECT_NEAR(selectedTop(), -180, 2);
+}
+
+// Without a compositing manager the window shows its pixels over black, so it is cut to what
+// it draws: a screenshot then shows the desktop everywhere else. With one it is whole again.
+TEST(PanelRendering, WithoutACompositorThePanelsAreCutToWhatTheyDraw)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<OverlayPanel>(Panels&)> show;
+    };
+    const Case cases[] = {
+        {"stack-selector-shaped",
+         [](Panels& p) {
+             auto panel = std::make_unique<WindowStackSelectorWindow>(p.scheduler, p.screens);
+             panel->followCompositing(p.server);
+             panel->show(deckRows(3), 1, {720, 450});
+             return panel;
+         }},
+        {"browse-overlay-shaped",
+         [](Panels& p) {
+             auto panel = std::make_unique<WindowBrowserOverlayWindow>(p.scheduler, p.screens, p.pictures);
+             panel->followCompositing(p.server);
+             panel->show(windowsIn({Group::Minimized, Group::CurrentDesktop, Group::CurrentDesktop}), 1,
+                         {720, 450});
+             return panel;
+         }},
+    };
+    for (const Case& c : cases) {
+        Panels p;
+        p.server.compositing = false;
+        const std::unique_ptr<OverlayPanel> panel = c.show(p);
+        p.scheduler.advance(1s);
+        QCoreApplication::processEvents();  // the shape follows the content
+        const QRegion shape = panel->view()->mask();
+        ASSERT_FALSE(shape.isEmpty()) << c.name;
+        EXPECT_TRUE(shape.contains(panel->view()->rect().center())) << c.name;
+        EXPECT_FALSE(shape.contains(QPoint(5, 5))) << c.name;
+        EXPECT_FALSE(shape.contains(panel->view()->rect().bottomRight() - QPoint(5, 5))) << c.name;
+
+        // A compositing manager arrives: whole and see-through again.
+        p.server.setCompositing(true);
+        EXPECT_TRUE(panel->view()->mask().isEmpty()) << c.name;
+
+        // What the screen showed without it: the desktop, and inside the shape the window's
+        // pixels over black.
+        QImage screen(panel->frame().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        QImage window(screen.size(), QImage::Format_ARGB32_Premultiplied);
+        window.fill(Qt::black);
+        panel->view()->render(&window, {}, {}, QWidget::DrawChildren);
+        {
+            QPainter painter(&screen);
+            painter.fillRect(screen.rect(), QColor(60, 110, 90));
+            painter.setClipRegion(shape);
+            painter.drawImage(0, 0, window);
+        }
+        QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT "/windows"));
+        EXPECT_TRUE(screen.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/windows/%1.png").arg(c.name)));
+        EXPECT_EQ(screen.pixelColor(5, 5), QColor(60, 110, 90)) << c.name;
+
+        p.server.setCompositing(false);
+        EXPECT_EQ(panel->view()->mask(), shape) << c.name << ": cut again when it leaves";
+    }
 }

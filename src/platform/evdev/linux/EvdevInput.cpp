@@ -66,16 +66,12 @@ bool EvdevInput::isOwnDevice(const char* name)
                     std::strncmp(name, kOutputNamePrefix, std::strlen(kOutputNamePrefix)) == 0);
 }
 
-std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
-                                              QString* error)
+Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
+                                                      DeviceFilter filter)
 {
     const EvdevSystemCalls& calls = evdevSystemCalls();
-    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion));
-    const auto fail = [&](const QString& text) {
-        if (error)
-            *error = text;
-        return nullptr;
-    };
+    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
+    const auto fail = [](const QString& text) { return Result<std::unique_ptr<EvdevInput>>::failure(text); };
 
     libevdev* model = libevdev_new();
     libevdev_set_name(model, kVirtualDeviceName);
@@ -130,8 +126,8 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
     return input;
 }
 
-EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion)
-    : m_handOver(std::move(handOver)), m_motion(motion)
+EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter)
+    : m_handOver(std::move(handOver)), m_motion(motion), m_filter(std::move(filter))
 {}
 
 EvdevInput::~EvdevInput()
@@ -227,7 +223,7 @@ void EvdevInput::addDevice(const char* devnode)
         warn(QStringLiteral("cannot read the input device %1: %2").arg(device->name, reason(-rc)));
         return;
     }
-    if (isOwnDevice(libevdev_get_name(device->dev)))
+    if (const char* name = libevdev_get_name(device->dev); isOwnDevice(name) || (m_filter && !m_filter(name)))
         return;
     device->name = QString::fromUtf8(libevdev_get_name(device->dev));
     device->kind = classifyEvdevDevice(device->dev);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/eventtap/EventTaps.h"
 
@@ -35,6 +36,9 @@ public:
     // Called on the reader thread with a frame's events; changes them in place. Each event
     // carries EvdevField::output, the device it goes out through.
     using HandOver = std::function<void(std::vector<InputEvent>& events)>;
+    // Whether a device, by its name, may be taken; called on any thread. Tests give one so that
+    // only the devices they made are grabbed.
+    using DeviceFilter = std::function<bool(const char* name)>;
 
     // The name of the device that the program's posted events come out of, and the start of
     // the name of each device's own output.
@@ -43,11 +47,12 @@ public:
     // Whether a device of this name is one of the program's own.
     static bool isOwnDevice(const char* name);
 
-    // Creates the device for posted events, grabs the devices and starts the reader. Answers
-    // null, with the reason in `error`, when the reader cannot be set up. Relative motion goes
-    // out scaled by `motion` (none: as it came); it must outlive the reader.
-    static std::unique_ptr<EvdevInput> start(HandOver handOver, const PointerMotionSettings* motion,
-                                             QString* error);
+    // Creates the device for posted events, grabs the devices and starts the reader. Fails,
+    // with the reason, when the reader cannot be set up. Relative motion goes out scaled by
+    // `motion` (none: as it came); it must outlive the reader. With `filter`, only the devices
+    // it accepts are taken; without, every mouse and keyboard.
+    static Result<std::unique_ptr<EvdevInput>> start(HandOver handOver, const PointerMotionSettings* motion,
+                                                     DeviceFilter filter = {});
     ~EvdevInput();
     EvdevInput(const EvdevInput&) = delete;
     EvdevInput& operator=(const EvdevInput&) = delete;
@@ -66,7 +71,7 @@ private:
         enum Kind { wake, monitor, source, output } kind;
         Device* device = nullptr;
     };
-    EvdevInput(HandOver handOver, const PointerMotionSettings* motion);
+    EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter);
 
     void run();
     void enumerate();
@@ -83,6 +88,7 @@ private:
     HandOver m_handOver;
     std::atomic<EventMask> m_mask{0};
     const PointerMotionSettings* m_motion;
+    DeviceFilter m_filter;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_failed{false};
     int m_epoll = -1;

@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUuid>
+
+#ifdef TERVALIN_HAVE_SYSTEMD
+#include <systemd/sd-id128.h>
+#endif
 
 namespace {
 
@@ -48,6 +53,33 @@ std::optional<QString> LinuxSystemInfo::sysctlString(const QString& name) const
             }
         }
         return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> LinuxSystemInfo::platformProperty(const QString& key) const
+{
+    if (key == QLatin1String("IOPlatformUUID")) {
+#ifdef TERVALIN_HAVE_SYSTEMD
+        // The program's application ID: fixed for every build, so one machine keeps one
+        // identifier across versions.
+        constexpr sd_id128_t kApplicationID =
+            SD_ID128_MAKE(97, c9, e8, 87, 44, b6, 46, 73, ad, b5, bb, db, 59, 06, c1, 91);
+        sd_id128_t id;
+        if (sd_id128_get_machine_app_specific(kApplicationID, &id) < 0)
+            return std::nullopt;
+        const QByteArray bytes(reinterpret_cast<const char*>(id.bytes), sizeof id.bytes);
+        return QUuid::fromRfc4122(bytes).toString(QUuid::WithoutBraces).toUpper();
+#else
+        return std::nullopt;
+#endif
+    }
+    if (key == QLatin1String("IOPlatformSerialNumber")) {
+        // Readable by root alone on most machines; then absent.
+        auto bytes = readFile(m_root + QStringLiteral("/sys/class/dmi/id/product_serial"));
+        if (!bytes)
+            return std::nullopt;
+        return nonEmpty(QString::fromUtf8(*bytes));
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "platform/windowserver/linux/X11WindowSystem.h"
 
+#include "platform/windowserver/linux/X11Properties.h"
+
 #include <QGuiApplication>
 
 #include <xcb/composite.h>
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -44,30 +48,50 @@ struct X11WindowSystem::State {
     std::once_flag compositeOnce;
     bool composite = false;
     xcb_atom_t wmChangeState = XCB_NONE;
+    // Windows without a process id are grouped into applications by class and machine; each
+    // group has a key of its own below zero, never a process id.
+    mutable std::map<std::pair<QString, QString>, pid_t> groups;
 
     ~State() { xcb_ewmh_connection_wipe(&ewmh); }
 
+    // Up to `longs` 4-byte units of the property, of the type or of any type.
+    Reply<xcb_get_property_reply_t> property(xcb_window_t w, xcb_atom_t atom, xcb_atom_t type,
+                                             uint32_t longs = 1024) const
+    {
+        return Reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom, type, 0, longs), nullptr));
+    }
+
     std::vector<xcb_window_t> clients(bool stacking) const
     {
-        xcb_ewmh_get_windows_reply_t list;
-        std::vector<xcb_window_t> out;
-        const auto cookie =
-            stacking ? xcb_ewmh_get_client_list_stacking(e(), screen) : xcb_ewmh_get_client_list(e(), screen);
-        if (xcb_ewmh_get_windows_reply(e(), cookie, &list, nullptr)) {
-            out.assign(list.windows, list.windows + list.windows_len);
-            xcb_ewmh_get_windows_reply_wipe(&list);
-        }
-        return out;
+        const auto reply = property(root, stacking ? ewmh._NET_CLIENT_LIST_STACKING : ewmh._NET_CLIENT_LIST,
+                                    XCB_ATOM_WINDOW, 1u << 16);
+        return X11Properties::items(reply.p, XCB_ATOM_WINDOW).value_or(std::vector<uint32_t>{});
     }
 
     xcb_ewmh_connection_t* e() const { return const_cast<xcb_ewmh_connection_t*>(&ewmh); }
 
+    // The window's process, or the key of its class and machine when it names no process.
     std::optional<pid_t> pidOf(xcb_window_t w) const
     {
-        uint32_t pid = 0;
-        if (!xcb_ewmh_get_wm_pid_reply(e(), xcb_ewmh_get_wm_pid(e(), w), &pid, nullptr))
+        if (const auto pid = X11Properties::firstItem(property(w, ewmh._NET_WM_PID, XCB_ATOM_CARDINAL).p,
+                                                      XCB_ATOM_CARDINAL);
+            pid && *pid > 0 && *pid <= uint32_t(std::numeric_limits<pid_t>::max())) {
+            return pid_t(*pid);
+        }
+        const std::optional<X11Properties::WindowClass> cls = windowClass(w);
+        if (!cls)
             return std::nullopt;
-        return pid_t(pid);
+        const QString machine =
+            X11Properties::latin1Text(property(w, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING).p,
+                                      XCB_ATOM_STRING)
+                .value_or(QString());
+        const auto key = std::pair(cls->className, machine);
+        const auto it = groups.find(key);
+        if (it != groups.end())
+            return it->second;
+        const pid_t group = -2 - pid_t(groups.size());
+        groups.emplace(key, group);
+        return group;
     }
 
     bool exists(xcb_window_t w) const
@@ -75,26 +99,21 @@ struct X11WindowSystem::State {
         return bool(Reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)));
     }
 
-    std::vector<xcb_atom_t> atoms(xcb_get_property_cookie_t cookie) const
+    std::vector<xcb_atom_t> atoms(xcb_window_t w, xcb_atom_t property_) const
     {
-        xcb_ewmh_get_atoms_reply_t reply;
-        std::vector<xcb_atom_t> out;
-        if (xcb_ewmh_get_atoms_reply(e(), cookie, &reply, nullptr)) {
-            out.assign(reply.atoms, reply.atoms + reply.atoms_len);
-            xcb_ewmh_get_atoms_reply_wipe(&reply);
-        }
-        return out;
+        return X11Properties::items(property(w, property_, XCB_ATOM_ATOM).p, XCB_ATOM_ATOM)
+            .value_or(std::vector<uint32_t>{});
     }
 
     bool hasState(xcb_window_t w, xcb_atom_t state) const
     {
-        const auto states = atoms(xcb_ewmh_get_wm_state(e(), w));
+        const auto states = atoms(w, ewmh._NET_WM_STATE);
         return std::find(states.begin(), states.end(), state) != states.end();
     }
 
     std::optional<xcb_atom_t> type(xcb_window_t w) const
     {
-        const auto types = atoms(xcb_ewmh_get_wm_window_type(e(), w));
+        const auto types = atoms(w, ewmh._NET_WM_WINDOW_TYPE);
         if (types.empty())
             return std::nullopt;
         return types.front();
@@ -102,10 +121,9 @@ struct X11WindowSystem::State {
 
     bool transient(xcb_window_t w) const
     {
-        xcb_window_t owner = 0;
-        return xcb_icccm_get_wm_transient_for_reply(c, xcb_icccm_get_wm_transient_for(c, w), &owner,
-                                                    nullptr) &&
-               owner != 0;
+        return X11Properties::firstItem(property(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW).p,
+                                        XCB_ATOM_WINDOW)
+                   .value_or(0) != 0;
     }
 
     WindowRole role(xcb_window_t w) const
@@ -136,10 +154,10 @@ struct X11WindowSystem::State {
 
     Extents extents(xcb_window_t w) const
     {
-        xcb_ewmh_get_extents_reply_t r;
-        if (!xcb_ewmh_get_frame_extents_reply(e(), xcb_ewmh_get_frame_extents(e(), w), &r, nullptr))
+        const auto r = X11Properties::frameExtents(property(w, ewmh._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL).p);
+        if (!r)
             return {};
-        return {double(r.left), double(r.right), double(r.top), double(r.bottom)};
+        return {double((*r)[0]), double((*r)[1]), double((*r)[2]), double((*r)[3])};
     }
 
     // The outer frame on the root window, decorations included.
@@ -166,64 +184,53 @@ struct X11WindowSystem::State {
 
     bool onCurrentDesktop(xcb_window_t w) const
     {
-        uint32_t desktop = 0, current = 0;
-        if (!xcb_ewmh_get_wm_desktop_reply(e(), xcb_ewmh_get_wm_desktop(e(), w), &desktop, nullptr))
+        const auto desktop = X11Properties::firstItem(property(w, ewmh._NET_WM_DESKTOP, XCB_ATOM_CARDINAL).p,
+                                                      XCB_ATOM_CARDINAL);
+        if (!desktop || *desktop == 0xFFFFFFFF)
             return true;
-        if (desktop == 0xFFFFFFFF)
-            return true;
-        if (!xcb_ewmh_get_current_desktop_reply(e(), xcb_ewmh_get_current_desktop(e(), screen), &current,
-                                                nullptr))
-            return true;
-        return desktop == current;
+        const auto current = X11Properties::firstItem(
+            property(root, ewmh._NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL).p, XCB_ATOM_CARDINAL);
+        return !current || *desktop == *current;
     }
 
     bool onScreen(xcb_window_t w) const { return !minimized(w) && onCurrentDesktop(w) && viewable(w); }
 
     std::optional<QString> name(xcb_window_t w) const
     {
-        xcb_ewmh_get_utf8_strings_reply_t utf8;
-        if (xcb_ewmh_get_wm_name_reply(e(), xcb_ewmh_get_wm_name(e(), w), &utf8, nullptr)) {
-            QString out = QString::fromUtf8(utf8.strings, int(utf8.strings_len));
-            xcb_ewmh_get_utf8_strings_reply_wipe(&utf8);
-            return out;
+        if (auto utf8 = X11Properties::utf8Text(property(w, ewmh._NET_WM_NAME, ewmh.UTF8_STRING).p,
+                                                ewmh.UTF8_STRING)) {
+            return utf8;
         }
-        xcb_icccm_get_text_property_reply_t text;
-        if (xcb_icccm_get_wm_name_reply(c, xcb_icccm_get_wm_name(c, w), &text, nullptr)) {
-            QString out = QString::fromLatin1(text.name, int(text.name_len));
-            xcb_icccm_get_text_property_reply_wipe(&text);
-            return out;
-        }
-        return std::nullopt;
+        // WM_NAME in any text encoding; read as Latin-1 unless it says UTF-8.
+        const auto reply = property(w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY);
+        if (!reply || reply->type == XCB_NONE)
+            return std::nullopt;
+        if (reply->type == ewmh.UTF8_STRING)
+            return X11Properties::utf8Text(reply.p, ewmh.UTF8_STRING);
+        return X11Properties::latin1Text(reply.p, reply->type);
+    }
+
+    std::optional<X11Properties::WindowClass> windowClass(xcb_window_t w) const
+    {
+        return X11Properties::windowClass(property(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).p);
     }
 
     std::optional<QString> className(xcb_window_t w) const
     {
-        xcb_icccm_get_wm_class_reply_t cls;
-        if (!xcb_icccm_get_wm_class_reply(c, xcb_icccm_get_wm_class(c, w), &cls, nullptr))
-            return std::nullopt;
-        QString out = QString::fromUtf8(cls.class_name);
-        xcb_icccm_get_wm_class_reply_wipe(&cls);
-        return out;
+        const std::optional<X11Properties::WindowClass> cls = windowClass(w);
+        return cls ? std::optional(cls->className) : std::nullopt;
     }
 
     QImage icon(xcb_window_t w) const
     {
-        xcb_ewmh_get_wm_icon_reply_t reply;
-        if (!xcb_ewmh_get_wm_icon_reply(e(), xcb_ewmh_get_wm_icon(e(), w), &reply, nullptr))
+        // Up to 4 MiB of icons.
+        const auto reply = property(w, ewmh._NET_WM_ICON, XCB_ATOM_CARDINAL, 1u << 20);
+        const std::optional<X11Properties::Icon> best = X11Properties::widestIcon(reply.p);
+        if (!best)
             return {};
-        QImage best;
-        for (auto it = xcb_ewmh_get_wm_icon_iterator(&reply); it.rem; xcb_ewmh_get_wm_icon_next(&it)) {
-            if (int(it.width) <= best.width())
-                continue;
-            QImage image(int(it.width), int(it.height), QImage::Format_ARGB32);
-            for (uint32_t y = 0; y < it.height; ++y) {
-                std::copy(it.data + y * it.width, it.data + (y + 1) * it.width,
-                          reinterpret_cast<uint32_t*>(image.scanLine(int(y))));
-            }
-            best = image;
-        }
-        xcb_ewmh_get_wm_icon_reply_wipe(&reply);
-        return best;
+        return QImage(reinterpret_cast<const uchar*>(best->pixels), int(best->width), int(best->height),
+                      int(best->width) * 4, QImage::Format_ARGB32)
+            .copy();
     }
 
     // The window manager's frame around a client: its ancestor just below the root.
@@ -239,12 +246,11 @@ struct X11WindowSystem::State {
 
     std::optional<xcb_window_t> activeWindow() const
     {
-        xcb_window_t w = 0;
-        if (!xcb_ewmh_get_active_window_reply(e(), xcb_ewmh_get_active_window(e(), screen), &w, nullptr) ||
-            w == 0) {
+        const auto w = X11Properties::firstItem(property(root, ewmh._NET_ACTIVE_WINDOW, XCB_ATOM_WINDOW).p,
+                                                XCB_ATOM_WINDOW);
+        if (!w || *w == 0)
             return std::nullopt;
-        }
-        return w;
+        return *w;
     }
 
     void flush() const { xcb_flush(c); }
@@ -282,6 +288,20 @@ X11WindowSystem::State* X11WindowSystem::state() const
         }
     }
     return m_state.get();
+}
+
+template <class Send>
+WindowElementError X11WindowSystem::request(const WindowElement& window, Send&& send)
+{
+    State* s = state();
+    if (!s)
+        return WindowElementError::failure;
+    const xcb_window_t w = xcb_window_t(window.id);
+    if (!s->exists(w))
+        return WindowElementError::invalidElement;
+    send(s, w);
+    s->flush();
+    return WindowElementError::none;
 }
 
 bool X11WindowSystem::isAvailable() const
@@ -364,80 +384,82 @@ std::optional<WindowRole> X11WindowSystem::role(const WindowElement& window) con
 
 WindowElementError X11WindowSystem::setPosition(const WindowElement& window, QPointF position)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    // North-west gravity: the position is that of the frame's outer corner.
-    const auto flags =
-        xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y);
-    xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST,
-                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags,
-                                       uint32_t(qRound(position.x())), uint32_t(qRound(position.y())), 0, 0);
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        // North-west gravity: the position is that of the frame's outer corner.
+        const auto flags = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X |
+                                                                  XCB_EWMH_MOVERESIZE_WINDOW_Y);
+        xcb_ewmh_request_moveresize_window(
+            &s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags,
+            uint32_t(qRound(position.x())), uint32_t(qRound(position.y())), 0, 0);
+    });
 }
 
 WindowElementError X11WindowSystem::setSize(const WindowElement& window, QSizeF size)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    // The request sizes the client; the decorations come on top.
-    const Extents x = s->extents(w);
-    const auto flags = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_WIDTH |
-                                                              XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
-    const int width = std::max(1, qRound(size.width() - x.left - x.right));
-    const int height = std::max(1, qRound(size.height() - x.top - x.bottom));
-    xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST,
-                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags, 0, 0, uint32_t(width),
-                                       uint32_t(height));
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        // The request sizes the client; the decorations come on top.
+        const Extents x = s->extents(w);
+        const auto flags = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_WIDTH |
+                                                                  XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
+        const int width = std::max(1, qRound(size.width() - x.left - x.right));
+        const int height = std::max(1, qRound(size.height() - x.top - x.bottom));
+        xcb_ewmh_request_moveresize_window(&s->ewmh, s->screen, w, XCB_GRAVITY_NORTH_WEST,
+                                           XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags, 0, 0, uint32_t(width),
+                                           uint32_t(height));
+    });
 }
 
 WindowElementError X11WindowSystem::setMinimized(const WindowElement& window, bool minimized)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    if (minimized) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = w;
-        event.type = s->wmChangeState;
-        event.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
-        xcb_send_event(s->c, 0, s->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
-    } else {
-        // Mapping an iconic client asks the window manager to bring it back.
-        xcb_map_window(s->c, w);
-    }
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        if (minimized) {
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = w;
+            event.type = s->wmChangeState;
+            event.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
+            xcb_send_event(s->c, 0, s->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&event));
+        } else {
+            // Mapping an iconic client asks the window manager to bring it back.
+            xcb_map_window(s->c, w);
+        }
+    });
+}
+
+WindowElementError X11WindowSystem::unmaximize(const WindowElement& window)
+{
+    return request(window, [&](State* s, xcb_window_t w) {
+        const xcb_atom_t vertical = s->ewmh._NET_WM_STATE_MAXIMIZED_VERT;
+        const xcb_atom_t horizontal = s->ewmh._NET_WM_STATE_MAXIMIZED_HORZ;
+        if (s->hasState(w, vertical) || s->hasState(w, horizontal)) {
+            xcb_ewmh_request_change_wm_state(&s->ewmh, s->screen, w, XCB_EWMH_WM_STATE_REMOVE, vertical,
+                                             horizontal, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        }
+        if (s->hasState(w, s->ewmh._NET_WM_STATE_FULLSCREEN)) {
+            xcb_ewmh_request_change_wm_state(&s->ewmh, s->screen, w, XCB_EWMH_WM_STATE_REMOVE,
+                                             s->ewmh._NET_WM_STATE_FULLSCREEN, XCB_NONE,
+                                             XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        }
+    });
+}
+
+WindowElementError X11WindowSystem::activate(const WindowElement& window)
+{
+    return request(window, [&](State* s, xcb_window_t w) {
+        // Source 2: a switcher acting for the user, which the window manager obeys at once.
+        xcb_ewmh_request_change_active_window(&s->ewmh, s->screen, w, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+                                              XCB_CURRENT_TIME, s->activeWindow().value_or(XCB_NONE));
+    });
 }
 
 WindowElementError X11WindowSystem::raise(const WindowElement& window)
 {
-    State* s = state();
-    if (!s)
-        return WindowElementError::failure;
-    const xcb_window_t w = xcb_window_t(window.id);
-    if (!s->exists(w))
-        return WindowElementError::invalidElement;
-    xcb_ewmh_request_restack_window(&s->ewmh, s->screen, w, XCB_NONE, XCB_STACK_MODE_ABOVE);
-    s->flush();
-    return WindowElementError::none;
+    return request(window, [&](State* s, xcb_window_t w) {
+        xcb_ewmh_request_restack_window(&s->ewmh, s->screen, w, XCB_NONE, XCB_STACK_MODE_ABOVE);
+    });
 }
 
 std::optional<QList<WindowListRecord>> X11WindowSystem::windows(unsigned options) const

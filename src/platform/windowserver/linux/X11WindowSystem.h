@@ -10,7 +10,8 @@
 struct xcb_connection_t;
 
 // Other applications' windows on an X11 desktop with an EWMH window manager: the clients of
-// _NET_CLIENT_LIST(_STACKING) grouped into applications by _NET_WM_PID, frames including
+// _NET_CLIENT_LIST(_STACKING) grouped into applications by _NET_WM_PID (windows without one by
+// WM_CLASS and WM_CLIENT_MACHINE, under keys below zero that are no process ids), frames including
 // _NET_FRAME_EXTENTS, moves and resizes through _NET_MOVERESIZE_WINDOW, minimising through
 // WM_CHANGE_STATE, raising through _NET_RESTACK_WINDOW, activation through
 // _NET_ACTIVE_WINDOW, pictures through the Composite extension. An element's id is the
@@ -39,6 +40,8 @@ public:
     WindowElementError setSize(const WindowElement& window, QSizeF size) override;
     WindowElementError setMinimized(const WindowElement& window, bool minimized) override;
     WindowElementError raise(const WindowElement& window) override;
+    WindowElementError activate(const WindowElement& window) override;
+    WindowElementError unmaximize(const WindowElement& window) override;
 
     // WindowList
     std::optional<QList<WindowListRecord>> windows(unsigned options) const override;
@@ -53,6 +56,9 @@ public:
 private:
     struct State;
     State* state() const;
+    // Sends a request about a window that still exists and flushes it.
+    template <class Send>
+    WindowElementError request(const WindowElement& window, Send&& send);
     // The running applications, or only the one with that process (its windows alone are read).
     QList<WorkspaceApplication> applications(std::optional<pid_t> only) const;
 

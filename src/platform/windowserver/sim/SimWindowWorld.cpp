@@ -126,6 +126,8 @@ WindowElementError SimWindowWorld::write(const WindowElement& element, Change&& 
 WindowElementError SimWindowWorld::setPosition(const WindowElement& element, QPointF position)
 {
     return write(element, [&](Window& w) {
+        if (w.maximized)
+            return;  // held to the screen by the window manager
         w.frame.moveTopLeft(position);
         record(QStringLiteral("position %1 %2,%3").arg(w.number).arg(position.x()).arg(position.y()));
     });
@@ -134,6 +136,8 @@ WindowElementError SimWindowWorld::setPosition(const WindowElement& element, QPo
 WindowElementError SimWindowWorld::setSize(const WindowElement& element, QSizeF size)
 {
     return write(element, [&](Window& w) {
+        if (w.maximized)
+            return;
         w.frame.setSize(size.expandedTo(w.minimumSize));
         record(QStringLiteral("size %1 %2x%3").arg(w.number).arg(w.frame.width()).arg(w.frame.height()));
     });
@@ -154,6 +158,25 @@ WindowElementError SimWindowWorld::raise(const WindowElement& element)
     return write(element, [&](Window& w) {
         record(QStringLiteral("raise %1").arg(w.number));
         stack.move(&w - stack.constData(), 0);
+    });
+}
+
+WindowElementError SimWindowWorld::activate(const WindowElement& element)
+{
+    const WindowElementError error = raise(element);
+    if (error == WindowElementError::none)
+        activate(window(quint32(element.id))->pid);
+    return error;
+}
+
+WindowElementError SimWindowWorld::unmaximize(const WindowElement& element)
+{
+    return write(element, [&](Window& w) {
+        if (!w.maximized)
+            return;
+        w.maximized = false;
+        w.frame = w.unmaximizedFrame;
+        record(QStringLiteral("unmaximize %1").arg(w.number));
     });
 }
 

@@ -36,6 +36,8 @@ public:
         bool desktopElement = false;       // the desktop background
         QSizeF minimumSize;                // the application widens a smaller size to this
         bool refusesWrites = false;        // moving, resizing and minimising fail
+        bool maximized = false;            // moves and resizes are ignored until unmaximised
+        QRectF unmaximizedFrame;           // the frame it gets back when unmaximised
         bool frameUnreadable = false;      // position and size cannot be read
         std::optional<QSize> pictureSize;  // absent: the frame's size
     };
@@ -55,6 +57,8 @@ public:
     WindowElementError setSize(const WindowElement& window, QSizeF size) override;
     WindowElementError setMinimized(const WindowElement& window, bool minimized) override;
     WindowElementError raise(const WindowElement& window) override;
+    WindowElementError activate(const WindowElement& window) override;
+    WindowElementError unmaximize(const WindowElement& window) override;
 
     // WindowList
     std::optional<QList<WindowListRecord>> windows(unsigned options) const override;
@@ -79,8 +83,9 @@ public:
     std::optional<pid_t> frontmost;
     int currentDesktop = 0;
     bool listReadable = true;
-    // What was done to the world, in order: "raise 3", "activate 100", "minimize 3", "restore 3",
-    // "frame 3 x,y wxh" (one line per position or size write).
+    // What was done to the world, in order: "raise 3", "activate 100" (activating a window raises it, then
+    // activates its application), "unmaximize 3", "minimize 3", "restore 3", "frame 3 x,y wxh" (one line per
+    // position or size write).
     QStringList calls;
     mutable int pictureRequests = 0;
     mutable int windowListReads = 0;  // reads of an application's window list
