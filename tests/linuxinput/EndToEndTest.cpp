@@ -1,15 +1,16 @@
 // Needs a kernel with evdev and uinput that lets it make and read input devices (here or inside a
 // virtual machine; tests/linuxinput/end-to-end chooses): it makes "physical" devices through
-// uinput, runs the backend over them and reads what the backend's virtual device emits. The
-// backend takes only the devices the test made, and the test holds the backend's virtual device
+// uinput, runs the backend over them and reads what the backend's output devices emit. The
+// backend takes only the devices the test made, and the test holds the backend's output devices
 // itself, so a run on a desktop neither grabs the user's devices nor types into the session.
-#include "keys/KeyCodes.h"
 #include "input/EventPipelineHarness.h"
 #include "input/transformers/ProgramTransformerFactory.h"
+#include "keys/KeyCodes.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevInput.h"
+#include "platform/evdev/linux/EvdevSystemCalls.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 
@@ -26,12 +27,16 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 
 using namespace std::chrono_literals;
 
@@ -70,11 +75,14 @@ bool canOpen(const char* devnode)
 class Physical {
 public:
     enum Kind { mouse, keyboard };
-    Physical(const char* name, Kind kind)
+    // `extra`: more codes of the type given, beside the kind's own.
+    Physical(const char* name, Kind kind, std::initializer_list<std::pair<int, int>> extra = {})
     {
         const std::string fullName = std::string(kTestDevicePrefix) + name;
         libevdev* model = libevdev_new();
         libevdev_set_name(model, fullName.c_str());
+        for (const auto& [type, code] : extra)
+            libevdev_enable_event_code(model, type, code, nullptr);
         if (kind == mouse) {
             for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL})
                 libevdev_enable_event_code(model, EV_REL, code, nullptr);
@@ -149,56 +157,126 @@ std::set<std::string> virtualDeviceNodes()
     return nodes;
 }
 
-// The virtual device that the backend under test made (none of those in `before`), opened for
-// reading and grabbed, so that what it emits reaches the test alone.
+// An event that came out of one of the backend's devices, and which.
+struct Output {
+    input_event event;
+    std::string device;
+};
+
+// The backend's output devices, each opened for reading as it appears.
 class VirtualDevice {
 public:
     explicit VirtualDevice(const std::set<std::string>& before)
     {
-        for (int tries = 0; tries < 200 && m_fd < 0; ++tries) {
-            for (const std::string& path : virtualDeviceNodes()) {
-                if (before.count(path))
-                    continue;
-                m_fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-                if (m_fd >= 0 && ioctl(m_fd, EVIOCGRAB, 1) != 0) {
-                    close(m_fd);
-                    m_fd = -1;
-                }
-                if (m_fd >= 0)
-                    break;
-            }
-            if (m_fd < 0)
+        m_before = before;
+        for (int tries = 0; tries < 200 && !isOpen(); ++tries) {
+            scan();
+            if (!isOpen())
                 std::this_thread::sleep_for(50ms);
         }
     }
     ~VirtualDevice()
     {
-        if (m_fd >= 0)
-            close(m_fd);
+        for (const auto& [path, open] : m_open)
+            close(open.fd);
     }
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return !m_open.empty(); }
+    // Whether an output device of this name exists now.
+    bool has(const std::string& name)
+    {
+        scan();
+        return std::any_of(m_open.begin(), m_open.end(), [&](const auto& entry) {
+            return entry.second.name == name && access(entry.first.c_str(), F_OK) == 0;
+        });
+    }
+    // The descriptor of the output device of this name (-1: none).
+    int fd(const std::string& name)
+    {
+        scan();
+        for (const auto& [path, open] : m_open)
+            if (open.name == name && access(path.c_str(), F_OK) == 0)
+                return open.fd;
+        return -1;
+    }
 
     // Reads key and relative events (the frames' ends left out) while the main thread runs,
     // until `done` says enough or a generous deadline passes.
     template <typename Done>
     std::vector<input_event> readUntil(Done done)
     {
-        std::vector<input_event> seen;
+        std::vector<Output> seen =
+            readOutputsUntil([&](const std::vector<Output>& outputs) { return done(events(outputs)); });
+        return events(seen);
+    }
+    template <typename Done>
+    std::vector<Output> readOutputsUntil(Done done)
+    {
+        std::vector<Output> seen;
         QElapsedTimer deadline;
         deadline.start();
+        int turn = 0;
         while (!done(seen) && deadline.elapsed() < 20000) {
             QCoreApplication::processEvents();
-            input_event e;
-            while (read(m_fd, &e, sizeof e) == ssize_t(sizeof e))
-                if (e.type == EV_KEY || e.type == EV_REL)
-                    seen.push_back(e);
+            if (++turn % 25 == 0)
+                scan();
+            for (const auto& [path, open] : m_open) {
+                input_event e;
+                while (read(open.fd, &e, sizeof e) == ssize_t(sizeof e))
+                    if (e.type == EV_KEY || e.type == EV_REL || e.type == EV_MSC)
+                        seen.push_back({e, open.name});
+            }
             std::this_thread::sleep_for(2ms);
         }
         return seen;
     }
+    static std::vector<input_event> events(const std::vector<Output>& outputs)
+    {
+        std::vector<input_event> events;
+        for (const Output& output : outputs)
+            events.push_back(output.event);
+        return events;
+    }
 
 private:
-    int m_fd = -1;
+    struct Open {
+        int fd;
+        std::string name;
+    };
+    void scan()
+    {
+        DIR* dir = opendir("/dev/input");
+        while (dir) {
+            const dirent* entry = readdir(dir);
+            if (!entry)
+                break;
+            if (std::strncmp(entry->d_name, "event", 5) != 0)
+                continue;
+            const std::string path = std::string("/dev/input/") + entry->d_name;
+            if (auto known = m_open.find(path); known != m_open.end()) {
+                // A device that went answers no more; another may have its name now.
+                int version = 0;
+                if (ioctl(known->second.fd, EVIOCGVERSION, &version) == 0)
+                    continue;
+                close(known->second.fd);
+                m_open.erase(known);
+            }
+            const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            char name[256] = {};
+            // The posted events' device that this backend made, and the outputs of the test's
+            // devices; grabbed, so that what they emit reaches the test alone.
+            if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 && EvdevInput::isOwnDevice(name) &&
+                (std::strstr(name, kTestDevicePrefix) || !m_before.count(path)) &&
+                ioctl(fd, EVIOCGRAB, 1) == 0)
+                m_open[path] = {fd, name};
+            else if (fd >= 0)
+                close(fd);
+        }
+        if (dir)
+            closedir(dir);
+    }
+
+    std::map<std::string, Open> m_open;
+    std::set<std::string> m_before;
 };
 
 bool contains(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
@@ -276,7 +354,8 @@ protected:
         }
         if ((event.type == InputEventType::otherMouseDown || event.type == InputEventType::otherMouseUp) &&
             event.integerField(EventField::mouseButtonNumber) == 3) {
-            event.setIntegerField(EventField::mouseButtonNumber, 4);
+            // With Shift (held on any device), another mapping.
+            event.setIntegerField(EventField::mouseButtonNumber, event.flags & EventFlags::shift ? 5 : 4);
             return EventTapAnswer::pass();
         }
         if ((event.type == InputEventType::keyDown || event.type == InputEventType::keyUp) &&
@@ -299,6 +378,41 @@ protected:
     static inline quint64 s_lastSender = 0;
     static inline PointerMotionSettings s_motion;
 };
+
+std::string outputName(const char* source)
+{
+    return std::string(EvdevInput::kOutputNamePrefix) + kTestDevicePrefix + source;
+}
+
+// Waits until the backend has taken a device plugged in now.
+bool waitForOutput(VirtualDevice& outputs, const char* source)
+{
+    for (int tries = 0; tries < 400; ++tries) {
+        if (outputs.has(outputName(source)))
+            return true;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+qint32 total(const std::vector<input_event>& events, quint16 code)
+{
+    qint32 sum = 0;
+    for (const input_event& e : events)
+        if (e.type == EV_REL && e.code == code)
+            sum += e.value;
+    return sum;
+}
+
+// Where an event first comes in a list (-1: never).
+long indexOf(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
+{
+    const auto found = std::find_if(events.begin(), events.end(), [&](const input_event& e) {
+        return e.type == type && e.code == code && e.value == value;
+    });
+    return found == events.end() ? -1 : long(found - events.begin());
+}
 
 TEST_F(EndToEnd, GrabsTheDevicesAndRemapsAButton)
 {
@@ -346,17 +460,27 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
     EXPECT_EQ(mouse->registryID(), s_lastSender);
     EXPECT_EQ(client->service(s_lastSender), mouse);
 
+    // Restoring the acceleration writes what the desktop applies by itself: a device whose
+    // scheme sets nothing moves as without the program.
+    const std::optional<qint32> desktopAcceleration =
+        hid.systemParameter(QStringLiteral("HIDMouseAcceleration"));
+    ASSERT_TRUE(desktopAcceleration);
     const struct {
         const char* name;
-        QVariant resolution;
+        QString key;
+        QVariant value;
+        qint32 move;
         qint32 expected;
     } cases[] = {
-        {"half the resolution doubles the motion", qint64(200) * 65536, 10},
-        {"restored", QVariant(), 5},
+        {"half the resolution doubles the motion", QStringLiteral("HIDPointerResolution"),
+         qint64(200) * 65536, 5, 10},
+        {"restored", QStringLiteral("HIDPointerResolution"), QVariant(), 5, 5},
+        {"the desktop's own acceleration", QStringLiteral("HIDMouseAcceleration"),
+         qint64(*desktopAcceleration), 10, 10},
     };
     for (const auto& c : cases) {
-        mouse->setProperty(QStringLiteral("HIDPointerResolution"), c.resolution);
-        s_mouse->send({makeInputEvent(EV_REL, REL_X, 5)});
+        mouse->setProperty(c.key, c.value);
+        s_mouse->send({makeInputEvent(EV_REL, REL_X, c.move)});
         s_mouse->send({key(BTN_SIDE, 1)});
         s_mouse->send({key(BTN_SIDE, 0)});
         const std::vector<input_event> seen = s_virtual->readUntil(seenKey(BTN_EXTRA, 0));
@@ -497,6 +621,177 @@ TEST_F(EndToEnd, ABlockedMainThreadLetsEventsThroughUnchanged)
     EXPECT_TRUE(s_tap->isEnabled());
 }
 
+// Each source writes through its own output device, named after it, which keeps the codes the
+// program has no use for.
+TEST_F(EndToEnd, EachDeviceWritesThroughItsOwnOutput)
+{
+    Physical dial("Dial mouse", Physical::mouse, {{EV_REL, REL_DIAL}, {EV_KEY, 0x118}});
+    ASSERT_TRUE(waitForOutput(*s_virtual, "Dial mouse"));
+    dial.send({makeInputEvent(EV_REL, REL_DIAL, 3)});
+    dial.send({key(BTN_TASK, 1)});
+    dial.send({key(BTN_TASK, 0)});
+    dial.send({key(0x118, 1)});
+    dial.send({key(0x118, 0)});
+    const std::vector<Output> seen = s_virtual->readOutputsUntil(
+        [](const std::vector<Output>& o) { return contains(VirtualDevice::events(o), EV_KEY, 0x118, 0); });
+    for (const auto& [type, code, value] :
+         {std::tuple{EV_REL, REL_DIAL, 3}, std::tuple{EV_KEY, BTN_TASK, 1}, std::tuple{EV_KEY, 0x118, 1}}) {
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Output& o) {
+            return o.device == outputName("Dial mouse") && o.event.type == type && o.event.code == code &&
+                   o.event.value == value;
+        })) << code;
+    }
+}
+
+// A keystroke the program posts (back mapped to Control-C) comes with its modifier.
+TEST_F(EndToEnd, APostedKeystrokeCarriesItsModifiers)
+{
+    for (bool down : {true, false}) {
+        InputEvent event = makeKeyboardEvent(KeyCode::ansiC, down);
+        event.flags = EventFlags::control;
+        s_taps->post(EventTapLocation::session, event);
+    }
+    const std::vector<input_event> seen = s_virtual->readUntil(seenKey(KEY_C, 0));
+    const long control = indexOf(seen, EV_KEY, KEY_LEFTCTRL, 1);
+    const long c = indexOf(seen, EV_KEY, KEY_C, 1);
+    ASSERT_GE(control, 0);
+    ASSERT_GT(c, control);
+    EXPECT_GT(indexOf({seen.begin() + c, seen.end()}, EV_KEY, KEY_LEFTCTRL, 0), 0);
+}
+
+// Shift held on the keyboard reaches the mouse's button: the Shift mapping fires.
+TEST_F(EndToEnd, ShiftOnTheKeyboardQualifiesTheMouse)
+{
+    // Each step waits for the last, as a hand does.
+    s_keyboard->send({key(KEY_LEFTSHIFT, 1)});
+    ASSERT_TRUE(contains(s_virtual->readUntil(seenKey(KEY_LEFTSHIFT, 1)), EV_KEY, KEY_LEFTSHIFT, 1));
+    s_mouse->send({key(BTN_SIDE, 1)});
+    s_mouse->send({key(BTN_SIDE, 0)});
+    const std::vector<input_event> seen = s_virtual->readUntil([](const std::vector<input_event>& e) {
+        return contains(e, EV_KEY, BTN_FORWARD, 0) || contains(e, EV_KEY, BTN_EXTRA, 0);
+    });
+    s_keyboard->send({key(KEY_LEFTSHIFT, 0)});
+    s_virtual->readUntil(seenKey(KEY_LEFTSHIFT, 0));
+    EXPECT_TRUE(contains(seen, EV_KEY, BTN_FORWARD, 1));
+    EXPECT_FALSE(contains(seen, EV_KEY, BTN_EXTRA, 1));
+}
+
+// A move far out of range comes out saturated, and the next one as it is.
+TEST_F(EndToEnd, AMaximalMoveSaturatesAndTheNextComesOutAsItIs)
+{
+    s_mouse->send({makeInputEvent(EV_REL, REL_X, std::numeric_limits<qint32>::max())});
+    s_mouse->send({makeInputEvent(EV_REL, REL_X, 2)});
+    const std::vector<input_event> seen =
+        s_virtual->readUntil([](const std::vector<input_event>& e) { return contains(e, EV_REL, REL_X, 2); });
+    EXPECT_TRUE(contains(seen, EV_REL, REL_X, std::numeric_limits<qint32>::max()));
+    EXPECT_TRUE(contains(seen, EV_REL, REL_X, 2));
+}
+
+// The program's own chain over the real stream, for the cases that need its transformers.
+class ProgramChain {
+public:
+    static constexpr quint64 kChainMouse = 7;
+    static constexpr qint32 kBrowser = 4242;
+
+    ProgramChain(LinuxEventTaps& taps, const char* schemes, EventMask mask)
+        : m_engine(SmoothScrollingEngine::create(
+              {.displayLinks = m_frameClocks,
+               .clock = systemScheduler(),
+               .log = EventLog(m_engineFixture.sim->systemLog, EventPipelineHarness::kSubsystem,
+                               QString::fromLatin1(SmoothScrollingEngine::kLogCategory))})),
+          m_harness([this, &taps](const ChainSlot& slot) {
+              return programTransformerFactory({.taps = taps,
+                                                .bundles = m_harness.bundles,
+                                                .shortcuts = m_harness.shortcuts,
+                                                .actions = m_harness.actions,
+                                                .log = m_harness.sim.systemLog,
+                                                .subsystem = EventPipelineHarness::kSubsystem,
+                                                .smoothScrolling = m_engine})(slot);
+          }),
+          m_tap({.taps = m_harness.sim.eventTaps,
+                 .accessibility = m_harness.sim.accessibility,
+                 .manager = m_harness.manager,
+                 .log = EventLog(m_harness.sim.systemLog, EventPipelineHarness::kSubsystem,
+                                 QString::fromLatin1(EventTap::kLogCategory)),
+                 .proxyStore = m_engine.get()})
+    {
+        m_harness.processes.processes[kBrowser] = {QStringLiteral("firefox")};
+        m_harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
+        m_harness.setSchemes(QString::fromUtf8(schemes));
+        m_chain = taps.createTap(
+            {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, mask},
+            [this](EventTapProxy proxy, InputEvent& event) {
+                if (!event.hidEvent)
+                    event.hidEvent = HidEvent{};
+                event.hidEvent->senderID = kChainMouse;  // the harness's device
+                event.setTargetProcessId(kBrowser);
+                return m_tap.handle(proxy, event);
+            });
+    }
+    bool isInstalled() const { return m_chain != nullptr; }
+
+private:
+    SimFixture m_engineFixture;
+    LinuxDisplayLinks m_frameClocks{m_engineFixture.sim->screens};
+    std::shared_ptr<SmoothScrollingEngine> m_engine;
+    EventPipelineHarness m_harness;
+    EventTap m_tap;
+    std::unique_ptr<EventTapHandle> m_chain;
+};
+
+// The scheme in small of the fixture reverses the wheel and remaps the side button; these
+// cases leave the program's chain alone with the stream.
+class EndToEndChain : public EndToEnd {
+protected:
+    void SetUp() override { s_tap->setEnabled(false); }
+    void TearDown() override { s_tap->setEnabled(true); }
+};
+
+TEST_F(EndToEndChain, UniversalBackSendsTheBackKey)
+{
+    ProgramChain chain(*s_taps, R"([{"buttons": {"universalBackForward": true}}])",
+                       eventMaskBit(InputEventType::otherMouseDown) |
+                           eventMaskBit(InputEventType::otherMouseUp));
+    ASSERT_TRUE(chain.isInstalled());
+    s_mouse->send({key(BTN_SIDE, 1)});
+    s_mouse->send({key(BTN_SIDE, 0)});
+    const std::vector<input_event> seen = s_virtual->readUntil(seenKey(KEY_BACK, 0));
+    EXPECT_TRUE(contains(seen, EV_KEY, KEY_BACK, 1));
+    EXPECT_FALSE(contains(seen, EV_KEY, BTN_SIDE, 1));
+}
+
+TEST_F(EndToEndChain, ThreeLinesANotchScroll360Units)
+{
+    ProgramChain chain(*s_taps, R"([{"scrolling": {"distance": 3, "smooth": false}}])",
+                       eventMaskBit(InputEventType::scrollWheel));
+    ASSERT_TRUE(chain.isInstalled());
+    s_mouse->send({makeInputEvent(EV_REL, REL_WHEEL, 1)});
+    const std::vector<input_event> seen =
+        s_virtual->readUntil([](const std::vector<input_event>& e) { return total(e, REL_WHEEL) == 3; });
+    EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), 3 * kHighResolutionPerNotch);
+}
+
+TEST_F(EndToEndChain, AHighResolutionQuarterNotchGlides)
+{
+    Physical fine("Fine wheel mouse", Physical::mouse, {{EV_REL, REL_WHEEL_HI_RES}});
+    ASSERT_TRUE(waitForOutput(*s_virtual, "Fine wheel mouse"));
+    ProgramChain chain(*s_taps, R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1}}])",
+                       eventMaskBit(InputEventType::scrollWheel));
+    ASSERT_TRUE(chain.isInstalled());
+    fine.send({makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 30)});
+    QElapsedTimer settle;
+    const std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
+        if (!settle.isValid() && !e.empty())
+            settle.start();
+        return settle.isValid() && settle.elapsed() > 1500;
+    });
+    EXPECT_GT(
+        std::count_if(seen.begin(), seen.end(),
+                      [](const input_event& e) { return e.type == EV_REL && e.code == REL_WHEEL_HI_RES; }),
+        1);
+    EXPECT_GT(total(seen, REL_WHEEL_HI_RES), 0);
+}
+
 TEST_F(EndToEnd, TakesADevicePluggedInWhileRunning)
 {
     Physical later("mouse plugged in later", Physical::mouse);
@@ -515,6 +810,216 @@ TEST_F(EndToEnd, TakesADevicePluggedInWhileRunning)
     }
     EXPECT_TRUE(remapped);
     EXPECT_TRUE(isGrabbedElsewhere(later.devnode()));
+}
+
+// --- Failures of the reader's system calls ------------------------------------------------
+
+// What the failing call is aimed at: the device of this name or number (none: every call).
+struct FailureTarget {
+    std::string name;
+    dev_t device = 0;
+    int error = EIO;
+    int calls = 0;  // calls of the failing kind seen
+};
+FailureTarget g_target;
+QStringList g_warnings;
+
+bool aimedAt(int fd)
+{
+    struct stat info;
+    return g_target.device == 0 || (fstat(fd, &info) == 0 && info.st_rdev == g_target.device);
+}
+bool aimedAt(const libevdev* dev)
+{
+    return g_target.name.empty() || g_target.name == libevdev_get_name(dev);
+}
+
+dev_t deviceNumber(const char* devnode)
+{
+    struct stat info;
+    return stat(devnode, &info) == 0 ? info.st_rdev : 0;
+}
+
+// Replaces one call for the life of the object, and collects the warnings meanwhile.
+class FailingCall {
+public:
+    explicit FailingCall(void (*install)(EvdevSystemCalls&))
+    {
+        g_warnings.clear();
+        install(evdevSystemCalls());
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { g_warnings << text; });
+    }
+    ~FailingCall()
+    {
+        evdevSystemCalls() = EvdevSystemCalls::system();
+        qInstallMessageHandler(m_previous);
+        g_target = {};
+    }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
+{
+    Physical mouse("Failure test mouse", Physical::mouse);
+    Physical keyboard("Failure test keyboard", Physical::keyboard);
+    struct Case {
+        const char* call;
+        void (*install)(EvdevSystemCalls&);
+        bool starts;          // whether the reader starts
+        const char* warning;  // what the warning names beside the system's reason
+        bool mouseGrabbed;
+        bool keyboardGrabbed;
+        bool readMouse = false;  // the failure shows when the mouse is used
+    };
+    const Case cases[] = {
+        {"epoll_create1",
+         [](EvdevSystemCalls& c) {
+             c.epollCreate = [](int) {
+                 errno = EMFILE;
+                 return -1;
+             };
+         },
+         false, "epoll_create1", false, false},
+        {"eventfd",
+         [](EvdevSystemCalls& c) {
+             c.eventFd = [](unsigned, int) {
+                 errno = EMFILE;
+                 return -1;
+             };
+         },
+         false, "eventfd", false, false},
+        {"epoll_ctl of the wake-up",
+         [](EvdevSystemCalls& c) {
+             c.epollCtl = [](int, int, int, epoll_event*) {
+                 errno = ENOMEM;
+                 return -1;
+             };
+         },
+         false, "epoll_ctl", false, false},
+        {"epoll_ctl of a device",
+         [](EvdevSystemCalls& c) {
+             c.epollCtl = [](int epoll, int op, int fd, epoll_event* event) {
+                 if (op == EPOLL_CTL_ADD && g_target.device && aimedAt(fd)) {
+                     errno = ENOSPC;
+                     return -1;
+                 }
+                 return ::epoll_ctl(epoll, op, fd, event);
+             };
+         },
+         true, "Failure test mouse", false, true},
+        {"fcntl",
+         [](EvdevSystemCalls& c) {
+             c.setNonBlocking = [](int) {
+                 errno = EBADF;
+                 return -1;
+             };
+         },
+         true, "lock lights of Tervalin end-to-end Failure test keyboard", true, true},
+        {"open",
+         [](EvdevSystemCalls& c) {
+             c.open = [](const char* path, int flags) {
+                 struct stat info;
+                 if (stat(path, &info) == 0 && info.st_rdev == g_target.device) {
+                     errno = EACCES;
+                     return -1;
+                 }
+                 return ::open(path, flags);
+             };
+         },
+         true, "/dev/input/event", false, true},
+        {"libevdev setup",
+         [](EvdevSystemCalls& c) {
+             c.newFromFd = [](int fd, libevdev** dev) {
+                 return aimedAt(fd) ? -ENOMEM : libevdev_new_from_fd(fd, dev);
+             };
+         },
+         true, "cannot read the input device", false, true},
+        {"EVIOCGRAB",
+         [](EvdevSystemCalls& c) {
+             c.grab = [](libevdev* dev, libevdev_grab_mode mode) {
+                 return aimedAt(dev) && mode == LIBEVDEV_GRAB ? -EBUSY : libevdev_grab(dev, mode);
+             };
+         },
+         true, "Failure test mouse", false, true},
+        {"libevdev_next_event",
+         [](EvdevSystemCalls& c) {
+             c.nextEvent = [](libevdev* dev, unsigned flags, input_event* event) {
+                 return aimedAt(dev) ? -EIO : libevdev_next_event(dev, flags, event);
+             };
+         },
+         true, "Failure test mouse", false, true, true},
+        {"epoll_wait",
+         [](EvdevSystemCalls& c) {
+             c.epollWait = [](int, epoll_event*, int, int) {
+                 errno = EBADF;
+                 return -1;
+             };
+         },
+         true, "epoll_wait", false, false},
+        {"write",
+         [](EvdevSystemCalls& c) {
+             c.write = [](int, const void*, size_t) -> ssize_t {
+                 errno = EIO;
+                 return -1;
+             };
+         },
+         true, "Tervalin: Tervalin end-to-end Failure test mouse", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        g_target = {};
+        if (std::string(c.call) == "epoll_ctl of a device" || std::string(c.call) == "open" ||
+            std::string(c.call) == "libevdev setup")
+            g_target.device = deviceNumber(mouse.devnode());
+        if (std::string(c.call) == "EVIOCGRAB" || std::string(c.call) == "libevdev_next_event")
+            g_target.name = std::string(kTestDevicePrefix) + "Failure test mouse";
+        QElapsedTimer quitting;
+        {
+            FailingCall failing(c.install);
+            Result<std::unique_ptr<EvdevInput>> input =
+                EvdevInput::start([](std::vector<InputEvent>&) {}, nullptr, isTestDevice);
+            EXPECT_EQ(bool(input), c.starts) << (input ? std::string() : input.message().toStdString());
+            if (!input)
+                g_warnings << input.message();
+            if (c.readMouse) {
+                for (int i = 0; i < 3; ++i)
+                    mouse.send({makeInputEvent(EV_REL, REL_X, 1)});
+            }
+            // The reader reports from its own thread: give it a moment.
+            QElapsedTimer wait;
+            wait.start();
+            const QString reason = QString::fromLocal8Bit(std::strerror(
+                std::string(c.call) == "epoll_create1" || std::string(c.call) == "eventfd" ? EMFILE
+                : std::string(c.call) == "epoll_ctl of the wake-up"                        ? ENOMEM
+                : std::string(c.call) == "epoll_ctl of a device"                           ? ENOSPC
+                : std::string(c.call) == "fcntl" || std::string(c.call) == "epoll_wait"    ? EBADF
+                : std::string(c.call) == "open"                                            ? EACCES
+                : std::string(c.call) == "libevdev setup"                                  ? ENOMEM
+                : std::string(c.call) == "EVIOCGRAB"                                       ? EBUSY
+                                                                                           : EIO));
+            const auto reported = [&] {
+                return std::count_if(g_warnings.begin(), g_warnings.end(), [&](const QString& w) {
+                    return w.contains(QString::fromLatin1(c.warning)) && w.contains(reason);
+                });
+            };
+            while (reported() == 0 && wait.elapsed() < 3000)
+                std::this_thread::sleep_for(10ms);
+            EXPECT_EQ(reported(), 1) << g_warnings.join(QLatin1Char('\n')).toStdString();
+            // The devices go back right after the warning.
+            wait.restart();
+            while ((isGrabbedElsewhere(mouse.devnode()) != c.mouseGrabbed ||
+                    isGrabbedElsewhere(keyboard.devnode()) != c.keyboardGrabbed) &&
+                   wait.elapsed() < 1000)
+                std::this_thread::sleep_for(10ms);
+            EXPECT_EQ(isGrabbedElsewhere(mouse.devnode()), c.mouseGrabbed);
+            EXPECT_EQ(isGrabbedElsewhere(keyboard.devnode()), c.keyboardGrabbed);
+            quitting.start();
+        }
+        EXPECT_LT(quitting.elapsed(), 1000);
+    }
 }
 
 }  // namespace

@@ -66,11 +66,11 @@ void ModifierActionsTransformer::postZoomKeys(int direction)
 {
     const quint16 zoomKey = direction > 0 ? kKeypadPlusKeyCode : kKeypadMinusKeyCode;
     InputEvent zoomDown = makeKeyboardEvent(zoomKey, true);
-    zoomDown.flags = EventFlags::command;
+    zoomDown.flags = EventFlags::control;
     InputEvent zoomUp = makeKeyboardEvent(zoomKey, false);
-    zoomUp.flags = EventFlags::command;
-    m_taps->post(EventTapLocation::session, makeKeyboardEvent(kCommandKeyCode, true));
+    zoomUp.flags = EventFlags::control;
+    m_taps->post(EventTapLocation::session, makeKeyboardEvent(kControlKeyCode, true));
     m_taps->post(EventTapLocation::session, zoomDown);
     m_taps->post(EventTapLocation::session, zoomUp);
-    m_taps->post(EventTapLocation::session, makeKeyboardEvent(kCommandKeyCode, false));
+    m_taps->post(EventTapLocation::session, makeKeyboardEvent(kControlKeyCode, false));
 }

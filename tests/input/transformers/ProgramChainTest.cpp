@@ -60,9 +60,9 @@ TEST(ProgramChain, ZoomPostsTheKeySequenceInsteadOfTheScroll)
             "command": {"type": "zoom"}, "shift": {"type": "changeSpeed", "scale": 2}}}}])"));
         const std::vector<InputEvent> delivered = pipeline.run({simEvent(c.scroll)});
         const std::vector<InputEvent> expected{
-            keyboard(ModifierActionsTransformer::kCommandKeyCode, true, 0),
-            keyboard(c.zoomKey, true, command), keyboard(c.zoomKey, false, command),
-            keyboard(ModifierActionsTransformer::kCommandKeyCode, false, 0)};
+            keyboard(ModifierActionsTransformer::kControlKeyCode, true, 0),
+            keyboard(c.zoomKey, true, control), keyboard(c.zoomKey, false, control),
+            keyboard(ModifierActionsTransformer::kControlKeyCode, false, 0)};
         EXPECT_EQ(delivered, expected) << c.name;
     }
 }

@@ -1,8 +1,9 @@
 #include "platform/evdev/linux/EvdevInput.h"
 
 #include "platform/evdev/linux/EvdevDevices.h"
+#include "platform/evdev/linux/EvdevSystemCalls.h"
 
-#include <QFile>
+#include <QDebug>
 
 #include <libevdev/libevdev-uinput.h>
 #include <libevdev/libevdev.h>
@@ -24,20 +25,34 @@ bool isEventNode(const char* devnode)
     return devnode && std::strncmp(devnode, "/dev/input/event", 16) == 0;
 }
 
-constexpr int kLeds[] = {LED_NUML, LED_CAPSL, LED_SCROLLL, LED_COMPOSE, LED_KANA};
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void warn(const QString& text)
+{
+    qWarning().noquote() << text;
+}
 
 }  // namespace
 
 struct EvdevInput::Device {
     QByteArray devnode;
+    QString name;
     int fd = -1;
     libevdev* dev = nullptr;
     EvdevDeviceKind kind = EvdevDeviceKind::other;
-    EvdevTranslator translator;
+    std::unique_ptr<EvdevTranslator> translator;
     quint64 registryID = 0;
+    libevdev_uinput* output = nullptr;
+    Watch input{Watch::source, this};
+    Watch outputWatch{Watch::output, this};
 
     ~Device()
     {
+        if (output)
+            libevdev_uinput_destroy(output);
         if (dev)
             libevdev_free(dev);
         if (fd >= 0)
@@ -45,10 +60,18 @@ struct EvdevInput::Device {
     }
 };
 
+bool EvdevInput::isOwnDevice(const char* name)
+{
+    return name && (std::strcmp(name, kVirtualDeviceName) == 0 ||
+                    std::strncmp(name, kOutputNamePrefix, std::strlen(kOutputNamePrefix)) == 0);
+}
+
 Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
                                                       DeviceFilter filter)
 {
+    const EvdevSystemCalls& calls = evdevSystemCalls();
     std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
+    const auto fail = [](const QString& text) { return Result<std::unique_ptr<EvdevInput>>::failure(text); };
 
     libevdev* model = libevdev_new();
     libevdev_set_name(model, kVirtualDeviceName);
@@ -63,27 +86,25 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
         libevdev_enable_event_code(model, EV_KEY, code, nullptr);
     for (int code = KEY_OK; code < BTN_TRIGGER_HAPPY; ++code)
         libevdev_enable_event_code(model, EV_KEY, code, nullptr);
-    for (int code : kLeds)
-        libevdev_enable_event_code(model, EV_LED, code, nullptr);
-    const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &input->m_uinput);
+    const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &input->m_posted);
     libevdev_free(model);
-    if (rc != 0) {
-        return Result<std::unique_ptr<EvdevInput>>::failure(
-            QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
-                .arg(QString::fromLocal8Bit(std::strerror(-rc))));
-    }
-    if (const char* node = libevdev_uinput_get_devnode(input->m_uinput))
-        input->m_virtualDevnode = QString::fromLocal8Bit(node);
-    // The virtual device's own descriptor carries the lock lights the desktop sets.
-    const int uinputFd = libevdev_uinput_get_fd(input->m_uinput);
-    fcntl(uinputFd, F_SETFL, fcntl(uinputFd, F_GETFL) | O_NONBLOCK);
+    if (rc != 0)
+        return fail(QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
+                        .arg(reason(-rc)));
+    if (const char* node = libevdev_uinput_get_devnode(input->m_posted))
+        input->m_ownDevnodes.push_back(node);
+    input->m_outputFds[kPostedOutput] = {libevdev_uinput_get_fd(input->m_posted),
+                                         QString::fromLatin1(kVirtualDeviceName), false};
 
-    input->m_epoll = epoll_create1(EPOLL_CLOEXEC);
-    input->m_wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    epoll_event wake{.events = EPOLLIN, .data = {.ptr = nullptr}};
-    epoll_ctl(input->m_epoll, EPOLL_CTL_ADD, input->m_wake, &wake);
-    epoll_event led{.events = EPOLLIN, .data = {.ptr = &input->m_uinput}};
-    epoll_ctl(input->m_epoll, EPOLL_CTL_ADD, uinputFd, &led);
+    input->m_epoll = calls.epollCreate(EPOLL_CLOEXEC);
+    if (input->m_epoll < 0)
+        return fail(QStringLiteral("cannot read the input devices: epoll_create1: %1").arg(reason(errno)));
+    input->m_wake = calls.eventFd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (input->m_wake < 0)
+        return fail(QStringLiteral("cannot read the input devices: eventfd: %1").arg(reason(errno)));
+    epoll_event wake{.events = EPOLLIN, .data = {.ptr = &input->m_wakeWatch}};
+    if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, input->m_wake, &wake) != 0)
+        return fail(QStringLiteral("cannot read the input devices: epoll_ctl: %1").arg(reason(errno)));
 
     input->m_udev = udev_new();
     if (input->m_udev) {
@@ -93,8 +114,11 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
         if (input->m_monitor) {
             udev_monitor_filter_add_match_subsystem_devtype(input->m_monitor, "input", nullptr);
             udev_monitor_enable_receiving(input->m_monitor);
-            epoll_event monitor{.events = EPOLLIN, .data = {.ptr = &input->m_monitor}};
-            epoll_ctl(input->m_epoll, EPOLL_CTL_ADD, udev_monitor_get_fd(input->m_monitor), &monitor);
+            epoll_event monitor{.events = EPOLLIN, .data = {.ptr = &input->m_monitorWatch}};
+            if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, udev_monitor_get_fd(input->m_monitor),
+                               &monitor) != 0)
+                warn(QStringLiteral("input devices plugged in from now on are not followed: epoll_ctl: %1")
+                         .arg(reason(errno)));
         }
         input->enumerate();
     }
@@ -115,13 +139,13 @@ EvdevInput::~EvdevInput()
     }
     if (m_thread.joinable())
         m_thread.join();
-    m_devices.clear();
+    releaseAll();
     if (m_monitor)
         udev_monitor_unref(m_monitor);
     if (m_udev)
         udev_unref(m_udev);
-    if (m_uinput)
-        libevdev_uinput_destroy(m_uinput);
+    if (m_posted)
+        libevdev_uinput_destroy(m_posted);
     if (m_wake >= 0)
         ::close(m_wake);
     if (m_epoll >= 0)
@@ -145,32 +169,104 @@ void EvdevInput::enumerate()
     udev_enumerate_unref(enumerate);
 }
 
+libevdev_uinput* EvdevInput::createOutput(Device& device)
+{
+    // The source's own codes and identity, under a name of its own; repeats come from the
+    // source, so the output device makes none.
+    libevdev* model = nullptr;
+    if (libevdev_new_from_fd(device.fd, &model) != 0)
+        return nullptr;
+    const QByteArray name = kOutputNamePrefix + device.name.toUtf8();
+    libevdev_set_name(model, name.constData());
+    libevdev_disable_event_type(model, EV_REP);
+    if (device.kind == EvdevDeviceKind::mouse) {
+        for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL, REL_WHEEL_HI_RES, REL_HWHEEL_HI_RES})
+            libevdev_enable_event_code(model, EV_REL, code, nullptr);
+        for (int code = BTN_LEFT; code <= BTN_TASK; ++code)
+            libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    } else {
+        for (int code = KEY_ESC; code < BTN_MISC; ++code)
+            libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    }
+    libevdev_uinput* output = nullptr;
+    const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &output);
+    libevdev_free(model);
+    if (rc != 0) {
+        warn(QStringLiteral("cannot create the output device for %1 (%2): %3")
+                 .arg(device.name, QString::fromLocal8Bit(device.devnode), reason(-rc)));
+        return nullptr;
+    }
+    return output;
+}
+
 void EvdevInput::addDevice(const char* devnode)
 {
-    if (!isEventNode(devnode) || m_virtualDevnode == QString::fromLocal8Bit(devnode))
+    if (!isEventNode(devnode))
         return;
+    for (const QByteArray& own : m_ownDevnodes)
+        if (own == devnode)
+            return;
     for (const std::unique_ptr<Device>& known : m_devices)
         if (known->devnode == devnode)
             return;
+    const EvdevSystemCalls& calls = evdevSystemCalls();
     auto device = std::make_unique<Device>();
     device->devnode = devnode;
-    device->fd = ::open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (device->fd < 0 || libevdev_new_from_fd(device->fd, &device->dev) != 0)
+    device->name = QString::fromLocal8Bit(devnode);
+    device->fd = calls.open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (device->fd < 0) {
+        warn(QStringLiteral("cannot open the input device %1: %2").arg(device->name, reason(errno)));
         return;
-    const char* name = libevdev_get_name(device->dev);
-    if (std::strcmp(name, kVirtualDeviceName) == 0 || (m_filter && !m_filter(name)))
+    }
+    if (const int rc = calls.newFromFd(device->fd, &device->dev); rc != 0) {
+        device->dev = nullptr;
+        warn(QStringLiteral("cannot read the input device %1: %2").arg(device->name, reason(-rc)));
         return;
+    }
+    if (const char* name = libevdev_get_name(device->dev); isOwnDevice(name) || (m_filter && !m_filter(name)))
+        return;
+    device->name = QString::fromUtf8(libevdev_get_name(device->dev));
     device->kind = classifyEvdevDevice(device->dev);
     device->registryID = evdevRegistryID(device->fd);
     if (device->kind == EvdevDeviceKind::other)
         return;
+    device->translator = std::make_unique<EvdevTranslator>(&m_modifiers, device->registryID);
     libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
-    if (device->kind != EvdevDeviceKind::touchpad && libevdev_grab(device->dev, LIBEVDEV_GRAB) != 0)
+    const QString described = QStringLiteral("%1 (%2)").arg(device->name, QString::fromLocal8Bit(devnode));
+    if (device->kind != EvdevDeviceKind::touchpad) {
+        if (const int rc = calls.grab(device->dev, LIBEVDEV_GRAB); rc != 0) {
+            warn(QStringLiteral("cannot take the input device %1, it is left as it is: %2")
+                     .arg(described, reason(-rc)));
+            return;
+        }
+        device->output = createOutput(*device);
+        if (!device->output)
+            return;  // closing the device releases the grab
+        m_ownDevnodes.push_back(libevdev_uinput_get_devnode(device->output));
+    }
+    device->translator->location = m_location;
+    epoll_event watch{.events = EPOLLIN, .data = {.ptr = &device->input}};
+    if (calls.epollCtl(m_epoll, EPOLL_CTL_ADD, device->fd, &watch) != 0) {
+        warn(QStringLiteral("cannot take the input device %1, it is left as it is: epoll_ctl: %2")
+                 .arg(described, reason(errno)));
         return;
-    device->translator.location = m_location;
-    epoll_event watch{.events = EPOLLIN, .data = {.ptr = device.get()}};
-    if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, device->fd, &watch) != 0)
-        return;
+    }
+    if (device->output && device->kind == EvdevDeviceKind::keyboard) {
+        // The output's own descriptor carries the lock lights the desktop sets.
+        const int outputFd = libevdev_uinput_get_fd(device->output);
+        epoll_event lights{.events = EPOLLIN, .data = {.ptr = &device->outputWatch}};
+        if (calls.setNonBlocking(outputFd) != 0)
+            warn(QStringLiteral("the lock lights of %1 are not followed: fcntl: %2")
+                     .arg(described, reason(errno)));
+        else if (calls.epollCtl(m_epoll, EPOLL_CTL_ADD, outputFd, &lights) != 0)
+            warn(QStringLiteral("the lock lights of %1 are not followed: epoll_ctl: %2")
+                     .arg(described, reason(errno)));
+    }
+    if (device->output) {
+        std::lock_guard lock(m_writeMutex);
+        m_outputFds[device->registryID] = {libevdev_uinput_get_fd(device->output),
+                                           kOutputNamePrefix + device->name, false};
+    }
     m_devices.push_back(std::move(device));
 }
 
@@ -178,39 +274,81 @@ void EvdevInput::removeDevice(const char* devnode)
 {
     if (!devnode)
         return;
-    std::erase_if(m_devices, [&](const std::unique_ptr<Device>& device) {
-        if (device->devnode != devnode)
-            return false;
-        epoll_ctl(m_epoll, EPOLL_CTL_DEL, device->fd, nullptr);
-        return true;
-    });
+    const auto found =
+        std::find_if(m_devices.begin(), m_devices.end(),
+                     [&](const std::unique_ptr<Device>& device) { return device->devnode == devnode; });
+    if (found == m_devices.end())
+        return;
+    std::unique_ptr<Device> gone = std::move(*found);
+    m_devices.erase(found);
+    epoll_ctl(m_epoll, EPOLL_CTL_DEL, gone->fd, nullptr);
+    // The modifiers it held come up, wherever they went out.
+    std::vector<InputEvent> released;
+    for (quint16 code : m_modifiers.forget(gone->registryID)) {
+        if (const std::optional<quint16> key = virtualKeyForEvdevKey(code)) {
+            InputEvent event;
+            event.type = InputEventType::flagsChanged;
+            event.flags = m_modifiers.flags();
+            event.setIntegerField(EventField::keyboardKeycode, *key);
+            event.setIntegerField(EvdevField::keyValue, 0);
+            released.push_back(std::move(event));
+        }
+    }
+    std::lock_guard lock(m_writeMutex);
+    if (gone->output) {
+        epoll_ctl(m_epoll, EPOLL_CTL_DEL, libevdev_uinput_get_fd(gone->output), nullptr);
+        std::erase(m_ownDevnodes, QByteArray(libevdev_uinput_get_devnode(gone->output)));
+    }
+    m_outputFds.erase(gone->registryID);
+    m_outputs.forget(gone->registryID);
+    writeLocked(released, kPostedOutput, 1);
+}
+
+void EvdevInput::releaseAll()
+{
+    while (!m_devices.empty())
+        removeDevice(m_devices.back()->devnode.constData());
 }
 
 void EvdevInput::run()
 {
     epoll_event ready[16];
     while (!m_stopping) {
-        const int count = epoll_wait(m_epoll, ready, 16, -1);
-        if (count < 0 && errno != EINTR)
-            break;
+        const int count = evdevSystemCalls().epollWait(m_epoll, ready, 16, -1);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            // Nothing more will be read: the devices go back to the desktop at once.
+            warn(QStringLiteral("stopped reading the input devices, every device is released: epoll_wait: %1")
+                     .arg(reason(errno)));
+            m_failed = true;
+            releaseAll();
+            return;
+        }
         for (int i = 0; i < count && !m_stopping; ++i) {
-            void* source = ready[i].data.ptr;
-            if (source == nullptr)
-                return;  // the wake-up
-            if (source == &m_monitor) {
+            const Watch* watch = static_cast<const Watch*>(ready[i].data.ptr);
+            if (watch->kind == Watch::wake)
+                return;
+            if (watch->kind == Watch::monitor) {
                 readMonitor();
                 // A device that went with the notices is no longer in the list.
                 break;
             }
-            if (source == &m_uinput) {
-                readVirtualDevice();
-                continue;
-            }
             const auto found =
                 std::find_if(m_devices.begin(), m_devices.end(),
-                             [&](const std::unique_ptr<Device>& d) { return d.get() == source; });
-            if (found != m_devices.end())
-                readDevice(**found);
+                             [&](const std::unique_ptr<Device>& d) { return d.get() == watch->device; });
+            if (found == m_devices.end())
+                continue;
+            if (watch->kind == Watch::output) {
+                readOutput(**found);
+                continue;
+            }
+            readDevice(**found);
+            // A device that failed went with its watch; the other entries may name it.
+            if (std::find_if(m_devices.begin(), m_devices.end(), [&](const std::unique_ptr<Device>& d) {
+                    return d.get() == watch->device;
+                }) == m_devices.end())
+                break;
         }
     }
 }
@@ -228,32 +366,28 @@ void EvdevInput::readMonitor()
     }
 }
 
-void EvdevInput::readVirtualDevice()
+void EvdevInput::readOutput(Device& device)
 {
-    // The desktop sets the lock lights on the virtual keyboard; they belong on the real ones.
+    // The desktop sets the lock lights on the output keyboard; they belong on the real one.
     input_event events[16];
-    const int fd = libevdev_uinput_get_fd(m_uinput);
+    const int fd = libevdev_uinput_get_fd(device.output);
     ssize_t got;
     while ((got = ::read(fd, events, sizeof events)) > 0) {
         for (size_t i = 0; i < size_t(got) / sizeof(input_event); ++i) {
-            if (events[i].type != EV_LED)
-                continue;
-            for (const std::unique_ptr<Device>& device : m_devices) {
-                if (device->kind == EvdevDeviceKind::keyboard &&
-                    libevdev_has_event_code(device->dev, EV_LED, events[i].code))
-                    libevdev_kernel_set_led_value(device->dev, events[i].code,
-                                                  events[i].value ? LIBEVDEV_LED_ON : LIBEVDEV_LED_OFF);
-            }
+            if (events[i].type == EV_LED && libevdev_has_event_code(device.dev, EV_LED, events[i].code))
+                libevdev_kernel_set_led_value(device.dev, events[i].code,
+                                              events[i].value ? LIBEVDEV_LED_ON : LIBEVDEV_LED_OFF);
         }
     }
 }
 
 void EvdevInput::readDevice(Device& device)
 {
+    const EvdevSystemCalls& calls = evdevSystemCalls();
     input_event event;
     int flag = LIBEVDEV_READ_FLAG_NORMAL;
     for (;;) {
-        const int rc = libevdev_next_event(device.dev, flag, &event);
+        const int rc = calls.nextEvent(device.dev, flag, &event);
         if (rc == LIBEVDEV_READ_STATUS_SYNC) {
             if (flag == LIBEVDEV_READ_FLAG_NORMAL) {
                 // Events were lost: drop the broken frame; what the resync reports (keys
@@ -277,9 +411,15 @@ void EvdevInput::readDevice(Device& device)
             }
             continue;
         }
+        if (rc == -EAGAIN)
+            return;
         if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
-            if (rc == -ENODEV)
-                removeDevice(device.devnode.constData());
+            // Unplugged, or broken: either way it is given back to the desktop.
+            if (rc != -ENODEV)
+                warn(QStringLiteral("cannot read the input device %1 (%2), it is released: %3")
+                         .arg(device.name, QString::fromLocal8Bit(device.devnode), reason(-rc)));
+            m_frame.clear();
+            removeDevice(QByteArray(device.devnode).constData());
             return;
         }
         m_frame.push_back(event);
@@ -293,13 +433,13 @@ void EvdevInput::readDevice(Device& device)
 void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t count)
 {
     m_events.clear();
-    m_untranslated.clear();
-    device.translator.location = m_location;
-    device.translator.translate(frame, count, m_events, m_untranslated);
-    m_location = device.translator.location;
+    device.translator->location = m_location;
+    device.translator->translate(frame, count, m_events);
+    m_location = device.translator->location;
     double gain = 1;
     for (InputEvent& event : m_events) {
         event.hidEvent = HidEvent{.type = 0, .senderID = device.registryID, .fields = {}};
+        event.setIntegerField(EvdevField::output, qint64(device.registryID));
         if (m_motion && event.fields().contains(EventField::mouseDeltaX))
             gain = m_motion->factor(device.registryID, event.doubleField(EventField::mouseDeltaX),
                                     event.doubleField(EventField::mouseDeltaY));
@@ -314,35 +454,41 @@ void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t co
     if (handOver)
         m_handOver(m_events);
     std::lock_guard lock(m_writeMutex);
-    writeLocked(m_events, m_untranslated, gain);
+    writeLocked(m_events, device.registryID, gain);
 }
 
 void EvdevInput::write(const std::vector<InputEvent>& events)
 {
     std::lock_guard lock(m_writeMutex);
-    writeLocked(events, {}, 1);
+    writeLocked(events, kPostedOutput, 1);
 }
 
-void EvdevInput::writeLocked(const std::vector<InputEvent>& events, const std::vector<input_event>& raw,
-                             double gain)
+void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defaultOutput, double gain)
 {
-    m_out.clear();
-    for (const InputEvent& event : events)
-        m_encoder.encode(event, m_out, gain);
-    m_out.insert(m_out.end(), raw.begin(), raw.end());
-    if (m_out.empty())
-        return;
-    m_out.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
-    const char* data = reinterpret_cast<const char*>(m_out.data());
-    size_t left = m_out.size() * sizeof(input_event);
-    const int fd = libevdev_uinput_get_fd(m_uinput);
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        data += written;
-        left -= size_t(written);
+    m_frames.clear();
+    m_outputs.encode(events, defaultOutput, m_frames, gain);
+    const auto write = evdevSystemCalls().write;
+    for (const EvdevOutputs::Frame& frame : m_frames) {
+        auto found = m_outputFds.find(frame.output);
+        if (found == m_outputFds.end())
+            found = m_outputFds.find(kPostedOutput);  // its own device went meanwhile
+        OutputFd& output = found->second;
+        const char* data = reinterpret_cast<const char*>(frame.events.data());
+        size_t left = frame.events.size() * sizeof(input_event);
+        int error = 0;
+        while (left > 0) {
+            const ssize_t written = write(output.fd, data, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                error = written < 0 ? errno : EIO;
+                break;
+            }
+            data += written;
+            left -= size_t(written);
+        }
+        if (error && !output.failing)
+            warn(QStringLiteral("cannot write to the input device %1: %2").arg(output.name, reason(error)));
+        output.failing = error != 0;
     }
 }

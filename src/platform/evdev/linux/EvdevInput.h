@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -17,28 +18,37 @@ struct libevdev_uinput;
 class PointerMotionSettings;
 
 // The input devices as the program drives them: every mouse and keyboard event device is
-// grabbed, followed as it is plugged and unplugged, and its events come out again through one
-// virtual device, after the program has had its say. Touchpads are only watched (the desktop's
-// own driver makes their scrolling); the virtual device is never grabbed. Closing the
-// descriptors releases every grab, so a crash or kill of the program leaves the devices to the
-// desktop as they were.
+// grabbed, followed as it is plugged and unplugged, and its events come out again, after the
+// program has had its say, through an output device of its own ("Tervalin: " and its name,
+// declaring the codes it has), so that the desktop keeps its settings for each device. Events
+// the program posts come out through one more device. Touchpads are only watched (the
+// desktop's own driver makes their scrolling); the program's own devices are never grabbed.
+// Closing the descriptors releases every grab, so a crash or kill of the program leaves the
+// devices to the desktop as they were.
 //
 // A reader thread waits on the devices and on the device monitor. A frame holding an event of
 // the hand-over mask is given to the hand-over function (which may change, replace or drop
-// its events); any other frame goes out at once.
+// its events); any other frame goes out at once. A device that cannot be opened, grabbed or
+// read is left to the desktop with a warning naming it and the system's reason; when the
+// reader itself cannot go on, it warns, releases every device and stops.
 class EvdevInput {
 public:
-    // Called on the reader thread with a frame's events; changes them in place.
+    // Called on the reader thread with a frame's events; changes them in place. Each event
+    // carries EvdevField::output, the device it goes out through.
     using HandOver = std::function<void(std::vector<InputEvent>& events)>;
     // Whether a device, by its name, may be taken; called on any thread. Tests give one so that
     // only the devices they made are grabbed.
     using DeviceFilter = std::function<bool(const char* name)>;
 
-    // The name of the virtual device.
+    // The name of the device that the program's posted events come out of, and the start of
+    // the name of each device's own output.
     static constexpr const char* kVirtualDeviceName = "Tervalin virtual input";
+    static constexpr const char* kOutputNamePrefix = "Tervalin: ";
+    // Whether a device of this name is one of the program's own.
+    static bool isOwnDevice(const char* name);
 
-    // Creates the virtual device, grabs the devices and starts the reader. Fails, with the
-    // reason, when the virtual device cannot be made. Relative motion goes out scaled by
+    // Creates the device for posted events, grabs the devices and starts the reader. Fails,
+    // with the reason, when the reader cannot be set up. Relative motion goes out scaled by
     // `motion` (none: as it came); it must outlive the reader. With `filter`, only the devices
     // it accepts are taken; without, every mouse and keyboard.
     static Result<std::unique_ptr<EvdevInput>> start(HandOver handOver, const PointerMotionSettings* motion,
@@ -49,44 +59,62 @@ public:
 
     // The event types whose frames are handed over; any thread.
     void setHandOverMask(EventMask mask) { m_mask.store(mask, std::memory_order_relaxed); }
-    // Writes events to the virtual device, as one frame; any thread.
+    // Writes events, each to its EvdevField::output (the posted events' device when it has
+    // none); any thread.
     void write(const std::vector<InputEvent>& events);
+    // Whether the reader runs (false once it stopped on an error).
+    bool isReading() const { return !m_failed.load(); }
 
 private:
     struct Device;
+    struct Watch {
+        enum Kind { wake, monitor, source, output } kind;
+        Device* device = nullptr;
+    };
     EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter);
 
     void run();
     void enumerate();
     void addDevice(const char* devnode);
     void removeDevice(const char* devnode);
+    void releaseAll();
     void readDevice(Device& device);
     void readMonitor();
-    void readVirtualDevice();
+    void readOutput(Device& device);
     void handleFrame(Device& device, const input_event* frame, size_t count);
-    void writeLocked(const std::vector<InputEvent>& events, const std::vector<input_event>& raw, double gain);
+    libevdev_uinput* createOutput(Device& device);
+    void writeLocked(const std::vector<InputEvent>& events, quint64 defaultOutput, double gain);
 
     HandOver m_handOver;
     std::atomic<EventMask> m_mask{0};
     const PointerMotionSettings* m_motion;
     DeviceFilter m_filter;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_failed{false};
     int m_epoll = -1;
     int m_wake = -1;  // an eventfd that stops the reader
+    Watch m_wakeWatch{Watch::wake};
+    Watch m_monitorWatch{Watch::monitor};
     struct udev* m_udev = nullptr;
     struct udev_monitor* m_monitor = nullptr;
-    libevdev_uinput* m_uinput = nullptr;
-    QString m_virtualDevnode;
+    libevdev_uinput* m_posted = nullptr;
+    std::vector<QByteArray> m_ownDevnodes;
     std::vector<std::unique_ptr<Device>> m_devices;
+    EvdevModifiers m_modifiers;
     QPointF m_location;
 
     std::mutex m_writeMutex;
-    EvdevEncoder m_encoder;
-    std::vector<input_event> m_out;
+    EvdevOutputs m_outputs;
+    struct OutputFd {
+        int fd = -1;
+        QString name;
+        bool failing = false;  // a write failed and was reported; reset by the next success
+    };
+    std::map<quint64, OutputFd> m_outputFds;
+    std::vector<EvdevOutputs::Frame> m_frames;
 
     // Reader thread only.
     std::vector<InputEvent> m_events;
-    std::vector<input_event> m_untranslated;
     std::vector<input_event> m_frame;
 
     std::thread m_thread;

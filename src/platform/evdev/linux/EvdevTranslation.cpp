@@ -264,21 +264,116 @@ input_event makeInputEvent(quint16 type, quint16 code, qint32 value)
     return event;
 }
 
+namespace {
+
+constexpr qint64 kInt32Max = std::numeric_limits<qint32>::max();
+
+qint32 saturated(qint64 value)
+{
+    return qint32(std::clamp<qint64>(value, -kInt32Max, kInt32Max));
+}
+
+// Adds without wrapping: one broken value must not turn the sum around.
+qint64 add(qint64 sum, qint32 value)
+{
+    return std::clamp<qint64>(sum + value, -(qint64(1) << 40), qint64(1) << 40);
+}
+
+int signOf(qint64 value)
+{
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
+
+constexpr quint64 kHeldFlags =
+    EventFlags::shift | EventFlags::control | EventFlags::option | EventFlags::command | EventFlags::function;
+
+// The left key of each modifier that a key event's flags may name, in pressing order.
+constexpr struct {
+    quint64 flag;
+    quint16 code;
+} kWrappedModifiers[] = {
+    {EventFlags::control, KEY_LEFTCTRL},
+    {EventFlags::option, KEY_LEFTALT},
+    {EventFlags::shift, KEY_LEFTSHIFT},
+    {EventFlags::command, KEY_LEFTMETA},
+};
+
+// Gesture fields of the program's gesture records, and the values read here.
+constexpr quint32 kGestureHidType = 110;
+constexpr quint32 kGestureMagnification = 113;
+constexpr quint32 kGestureSwipeMask = 115;
+constexpr quint32 kGesturePhase = 132;
+constexpr qint64 kGesturePinch = 8;
+constexpr qint64 kGestureNavigationSwipe = 16;
+constexpr qint64 kPhaseBegan = 1;
+constexpr qint64 kPhaseChanged = 2;
+constexpr qint64 kSwipeLeft = 4;
+constexpr qint64 kSwipeRight = 8;
+
+}  // namespace
+
+bool EvdevModifiers::heldElsewhere(quint16 code) const
+{
+    return std::any_of(m_held.begin(), m_held.end(), [&](const Held& held) { return held.code == code; });
+}
+
+bool EvdevModifiers::isDown(quint64 device, quint16 code) const
+{
+    return std::find(m_held.begin(), m_held.end(), Held{device, code}) != m_held.end();
+}
+
+bool EvdevModifiers::press(quint64 device, quint16 code)
+{
+    if (isDown(device, code))
+        return false;
+    const bool first = !heldElsewhere(code);
+    m_held.push_back({device, code});
+    if (first && code == KEY_CAPSLOCK)
+        m_capsLock = !m_capsLock;
+    return first;
+}
+
+bool EvdevModifiers::release(quint64 device, quint16 code)
+{
+    if (!isDown(device, code))
+        return false;
+    std::erase(m_held, Held{device, code});
+    return !heldElsewhere(code);
+}
+
+std::vector<quint16> EvdevModifiers::forget(quint64 device)
+{
+    std::vector<quint16> released;
+    std::vector<Held> held = m_held;
+    for (const Held& h : held)
+        if (h.device == device && release(device, h.code))
+            released.push_back(h.code);
+    return released;
+}
+
+quint64 EvdevModifiers::flags() const
+{
+    quint64 flags = m_capsLock ? EventFlags::capsLock : 0;
+    for (const Held& held : m_held)
+        flags |= modifierFlagForEvdevKey(held.code) & kHeldFlags;
+    return flags;
+}
+
 InputEvent EvdevTranslator::make(InputEventType type, quint64 timestamp) const
 {
     InputEvent event;
     event.type = type;
-    event.flags = m_flags;
+    event.flags = m_modifiers->flags();
     event.location = location;
     event.timestamp = timestamp;
     return event;
 }
 
 void EvdevTranslator::translate(const input_event* frame, size_t count, std::vector<InputEvent>& events,
-                                std::vector<input_event>& untranslated)
+                                std::vector<input_event>* untranslated)
 {
-    qint32 dx = 0, dy = 0, wheel = 0, hwheel = 0, wheelHigh = 0, hwheelHigh = 0;
-    bool highResolution = false;
+    qint64 dx = 0, dy = 0, wheel = 0, hwheel = 0, wheelHigh = 0, hwheelHigh = 0;
+    bool verticalHigh = false, horizontalHigh = false;
     quint64 timestamp = 0;
     const size_t motionAt = events.size();
     // The motion goes before the frame's presses and releases, so it is judged by the buttons
@@ -294,24 +389,24 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
         if (in.type == EV_REL) {
             switch (in.code) {
             case REL_X:
-                dx += in.value;
+                dx = add(dx, in.value);
                 continue;
             case REL_Y:
-                dy += in.value;
+                dy = add(dy, in.value);
                 continue;
             case REL_WHEEL:
-                wheel += in.value;
+                wheel = add(wheel, in.value);
                 continue;
             case REL_HWHEEL:
-                hwheel += in.value;
+                hwheel = add(hwheel, in.value);
                 continue;
             case REL_WHEEL_HI_RES:
-                wheelHigh += in.value;
-                highResolution = true;
+                wheelHigh = add(wheelHigh, in.value);
+                verticalHigh = true;
                 continue;
             case REL_HWHEEL_HI_RES:
-                hwheelHigh += in.value;
-                highResolution = true;
+                hwheelHigh = add(hwheelHigh, in.value);
+                horizontalHigh = true;
                 continue;
             default:
                 break;
@@ -331,31 +426,18 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
                 continue;
             }
             if (const std::optional<quint16> key = virtualKeyForEvdevKey(in.code)) {
-                if (const quint64 flag = modifierFlagForEvdevKey(in.code)) {
+                if (modifierFlagForEvdevKey(in.code) != 0) {
                     if (in.value == 2)
                         continue;  // a held modifier changes nothing
                     const bool down = in.value != 0;
-                    const bool wasDown = std::find(m_modifierKeysDown.begin(), m_modifierKeysDown.end(),
-                                                   in.code) != m_modifierKeysDown.end();
-                    if (down == wasDown)
+                    // Another device holding the same key keeps it down.
+                    const bool changed = down ? m_modifiers->press(m_device, in.code)
+                                              : m_modifiers->release(m_device, in.code);
+                    if (!changed)
                         continue;
-                    toggle(m_modifierKeysDown, in.code);
-                    if (flag == EventFlags::capsLock) {
-                        if (down)
-                            m_flags ^= flag;
-                    } else {
-                        const quint16 partner = in.code;
-                        const bool anyDown = std::any_of(
-                            m_modifierKeysDown.begin(), m_modifierKeysDown.end(), [&](quint16 held) {
-                                return held != partner && modifierFlagForEvdevKey(held) == flag;
-                            });
-                        if (down || anyDown)
-                            m_flags |= flag;
-                        else
-                            m_flags &= ~flag;
-                    }
                     InputEvent event = make(InputEventType::flagsChanged, nanoseconds(in));
                     event.setIntegerField(EventField::keyboardKeycode, *key);
+                    event.setIntegerField(EvdevField::keyValue, down ? 1 : 0);
                     events.push_back(std::move(event));
                     continue;
                 }
@@ -368,31 +450,53 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
                 continue;
             }
         }
-        untranslated.push_back(in);
+        if (untranslated) {
+            untranslated->push_back(in);
+            continue;
+        }
+        InputEvent raw;
+        raw.type = InputEventType::null;
+        raw.timestamp = nanoseconds(in);
+        raw.setIntegerField(EvdevField::raw,
+                            qint64(quint64(in.type) << 48 | quint64(in.code) << 32 | quint32(in.value)));
+        events.push_back(std::move(raw));
     }
     if (dx != 0 || dy != 0) {
-        location += QPointF(dx, dy);
+        const qint32 x = saturated(dx), y = saturated(dy);
+        location += QPointF(x, y);
         int button = 0;
         InputEvent motion = make(motionEventType(buttonsBefore, button), timestamp);
         if (motion.type != InputEventType::mouseMoved)
             motion.setIntegerField(EventField::mouseButtonNumber, button);
-        motion.setIntegerField(EventField::mouseDeltaX, dx);
-        motion.setIntegerField(EventField::mouseDeltaY, dy);
+        motion.setIntegerField(EventField::mouseDeltaX, x);
+        motion.setIntegerField(EventField::mouseDeltaY, y);
         events.insert(events.begin() + qsizetype(motionAt), std::move(motion));
     }
     if (wheel != 0 || hwheel != 0 || wheelHigh != 0 || hwheelHigh != 0) {
+        constexpr qint64 kMaxHigh = kMaxNotchesPerFrame * kHighResolutionPerNotch;
+        wheel = std::clamp(wheel, -kMaxNotchesPerFrame, kMaxNotchesPerFrame);
+        hwheel = std::clamp(hwheel, -kMaxNotchesPerFrame, kMaxNotchesPerFrame);
+        wheelHigh = std::clamp(wheelHigh, -kMaxHigh, kMaxHigh);
+        hwheelHigh = std::clamp(hwheelHigh, -kMaxHigh, kMaxHigh);
         // Lines from the notch counts; fractions from the high-resolution counts when the
-        // device has them.
-        const double vertical = highResolution ? double(wheelHigh) / kHighResolutionPerNotch : wheel;
-        const double horizontal = highResolution ? -double(hwheelHigh) / kHighResolutionPerNotch : -hwheel;
+        // device has them. A partial notch still says which way it goes.
+        const double vertical = verticalHigh ? double(wheelHigh) / kHighResolutionPerNotch : double(wheel);
+        const double horizontal =
+            horizontalHigh ? -double(hwheelHigh) / kHighResolutionPerNotch : -double(hwheel);
+        const qint64 lines1 = wheel != 0 ? wheel : signOf(wheelHigh);
+        const qint64 lines2 = hwheel != 0 ? -hwheel : -signOf(hwheelHigh);
         InputEvent scroll = make(InputEventType::scrollWheel, timestamp);
         scroll.setIntegerField(EventField::scrollIsContinuous, 0);
-        scroll.setIntegerField(EventField::scrollDeltaAxis1, wheel);
-        scroll.setIntegerField(EventField::scrollDeltaAxis2, -hwheel);
+        scroll.setIntegerField(EventField::scrollDeltaAxis1, lines1);
+        scroll.setIntegerField(EventField::scrollDeltaAxis2, lines2);
         scroll.setDoubleField(EventField::scrollFixedPtDeltaAxis1, vertical);
         scroll.setDoubleField(EventField::scrollFixedPtDeltaAxis2, horizontal);
         scroll.setDoubleField(EventField::scrollPointDeltaAxis1, vertical * kScrollPointsPerLine);
         scroll.setDoubleField(EventField::scrollPointDeltaAxis2, horizontal * kScrollPointsPerLine);
+        scroll.setDoubleField(EvdevField::readFixed1, vertical);
+        scroll.setDoubleField(EvdevField::readFixed2, horizontal);
+        scroll.setIntegerField(EvdevField::readLines,
+                               qint64(quint64(quint32(lines1)) << 32 | quint32(lines2)));
         events.push_back(std::move(scroll));
     }
 }
@@ -400,21 +504,33 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
 void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out, double gain)
 {
     switch (event.type) {
+    case InputEventType::null: {
+        if (!event.fields().contains(EvdevField::raw))
+            return;
+        const auto raw = quint64(event.integerField(EvdevField::raw));
+        out.push_back(makeInputEvent(quint16(raw >> 48), quint16(raw >> 32), qint32(quint32(raw))));
+        return;
+    }
     case InputEventType::mouseMoved:
     case InputEventType::leftMouseDragged:
     case InputEventType::rightMouseDragged:
     case InputEventType::otherMouseDragged: {
-        // Whole counts go out; the fraction a transformer left waits for the next move.
-        m_motionRemainderX += event.doubleField(EventField::mouseDeltaX) * gain;
-        m_motionRemainderY += event.doubleField(EventField::mouseDeltaY) * gain;
-        const qint32 dx = qint32(std::trunc(m_motionRemainderX));
-        const qint32 dy = qint32(std::trunc(m_motionRemainderY));
-        m_motionRemainderX -= dx;
-        m_motionRemainderY -= dy;
-        if (dx != 0)
-            out.push_back(makeInputEvent(EV_REL, REL_X, dx));
-        if (dy != 0)
-            out.push_back(makeInputEvent(EV_REL, REL_Y, dy));
+        // Whole counts go out, saturated to what an event holds; the fraction a transformer
+        // left waits for the next move. What went past the limit is dropped, so the next move
+        // comes out as it is.
+        const auto axis = [&](double delta, double& remainder, quint16 code) {
+            const double moved = delta * gain;
+            if (!std::isfinite(moved))
+                return;
+            const double total = remainder + moved;
+            const double whole = std::trunc(total);
+            remainder = total - whole;
+            const auto value = qint32(std::clamp(whole, -double(kInt32Max), double(kInt32Max)));
+            if (value != 0)
+                out.push_back(makeInputEvent(EV_REL, code, value));
+        };
+        axis(event.doubleField(EventField::mouseDeltaX), m_motionRemainderX, REL_X);
+        axis(event.doubleField(EventField::mouseDeltaY), m_motionRemainderY, REL_Y);
         return;
     }
     case InputEventType::leftMouseDown:
@@ -454,50 +570,213 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
             evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)));
         if (!code || modifierFlagForEvdevKey(*code) == 0)
             return;
-        out.push_back(makeInputEvent(EV_KEY, *code, toggle(m_modifierKeysDown, *code) ? 1 : 0));
+        const bool wasDown = std::find(m_modifierKeysDown.begin(), m_modifierKeysDown.end(), *code) !=
+                             m_modifierKeysDown.end();
+        bool down = !wasDown;  // caps lock, or a record that says nothing else: the key toggles
+        if (event.fields().contains(EvdevField::keyValue))
+            down = event.integerField(EvdevField::keyValue) != 0;
+        else if (const quint64 flag = modifierFlagForEvdevKey(*code) & kHeldFlags)
+            down = (event.flags & flag) != 0;
+        if (down == wasDown)
+            return;
+        toggle(m_modifierKeysDown, *code);
+        out.push_back(makeInputEvent(EV_KEY, *code, down ? 1 : 0));
         return;
     }
     case InputEventType::scrollWheel: {
         // A continuous scroll moves by its points (its line delta counts a whole line for any
-        // movement); a notched one by its fixed-point lines, fractions included. The part of a
-        // high-resolution unit a step leaves waits for the next step, so that the steps of a
-        // glide add up to its distance; whole notches go out as they accumulate, for readers
-        // of the plain wheel.
+        // movement); a notched one by its fixed-point lines, fractions included, unless the
+        // program changed its line delta and left the fixed-point one as read: then the lines
+        // it set, in proportion to what was read. The part of a high-resolution unit a step
+        // leaves waits for the next step, so that the steps of a glide add up to its distance;
+        // whole notches go out as they accumulate, for readers of the plain wheel.
         const bool continuous = event.integerField(EventField::scrollIsContinuous) != 0;
-        const auto lines = [&](quint32 pointField, quint32 lineField) {
-            return continuous ? event.doubleField(pointField) / kContinuousPointsPerNotch
-                              : event.doubleField(lineField);
+        const bool read = event.fields().contains(EvdevField::readLines);
+        const auto readLines = quint64(event.integerField(EvdevField::readLines));
+        const auto lines = [&](quint32 pointField, quint32 fixedField, quint32 lineField,
+                               quint32 readFixedField, qint32 readLine) {
+            if (continuous)
+                return event.doubleField(pointField) / kContinuousPointsPerNotch;
+            const double fixed = event.doubleField(fixedField);
+            const qint64 line = event.integerField(lineField);
+            if (!read || fixed != event.doubleField(readFixedField) || line == readLine)
+                return fixed;
+            if (readLine == 0)
+                return double(line);
+            return fixed * double(line) / double(readLine);
         };
         const auto emitAxis = [&out](double lines, ScrollAxis& axis, quint16 highCode, quint16 notchCode,
                                      int sign) {
             if (!std::isfinite(lines))
                 return;
-            axis.unsent += lines * kHighResolutionPerNotch * sign;
+            constexpr double kMaxHigh = double(kMaxNotchesPerFrame * kHighResolutionPerNotch);
+            axis.unsent += std::clamp(lines * kHighResolutionPerNotch * sign, -kMaxHigh, kMaxHigh);
             const double whole = std::round(axis.unsent);
             if (whole == 0)
                 return;
-            if (std::fabs(whole) > std::numeric_limits<qint32>::max()) {  // no wheel moves that far
-                axis.unsent = 0;
-                return;
-            }
-            const qint32 high = qint32(whole);
+            const auto high = qint32(whole);
             axis.unsent -= high;
             out.push_back(makeInputEvent(EV_REL, highCode, high));
             axis.notchRemainder += high;
             const auto notches = qint32(axis.notchRemainder / kHighResolutionPerNotch);
-            axis.notchRemainder -= notches * kHighResolutionPerNotch;
+            axis.notchRemainder -= qint64(notches) * kHighResolutionPerNotch;
             if (notches != 0)
                 out.push_back(makeInputEvent(EV_REL, notchCode, notches));
         };
-        emitAxis(lines(EventField::scrollPointDeltaAxis1, EventField::scrollFixedPtDeltaAxis1), m_vertical,
-                 REL_WHEEL_HI_RES, REL_WHEEL, 1);
-        emitAxis(lines(EventField::scrollPointDeltaAxis2, EventField::scrollFixedPtDeltaAxis2), m_horizontal,
-                 REL_HWHEEL_HI_RES, REL_HWHEEL, -1);
+        emitAxis(lines(EventField::scrollPointDeltaAxis1, EventField::scrollFixedPtDeltaAxis1,
+                       EventField::scrollDeltaAxis1, EvdevField::readFixed1, qint32(readLines >> 32)),
+                 m_vertical, REL_WHEEL_HI_RES, REL_WHEEL, 1);
+        emitAxis(lines(EventField::scrollPointDeltaAxis2, EventField::scrollFixedPtDeltaAxis2,
+                       EventField::scrollDeltaAxis2, EvdevField::readFixed2, qint32(quint32(readLines))),
+                 m_horizontal, REL_HWHEEL_HI_RES, REL_HWHEEL, -1);
         return;
     }
     default:
         return;
     }
+}
+
+void EvdevOutputs::append(std::vector<Frame>& frames, quint64 output, const input_event& event)
+{
+    if (frames.empty() || frames.back().output != output || frames.back().events.back().type == EV_SYN) {
+        if (!frames.empty() && frames.back().events.back().type != EV_SYN)
+            frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+        frames.push_back({output, {}});
+    }
+    frames.back().events.push_back(event);
+}
+
+void EvdevOutputs::modifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down)
+{
+    append(frames, output, makeInputEvent(EV_KEY, code, down ? 1 : 0));
+    // Each change of the modifiers is a frame of its own, so the desktop has it before the key.
+    frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+}
+
+void EvdevOutputs::key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags)
+{
+    std::vector<Held> released;
+    std::vector<quint16> pressed;
+    for (const auto& wrapped : kWrappedModifiers) {
+        const bool wanted = (flags & wrapped.flag) != 0;
+        bool held = false;
+        for (const Held& h : m_modifiersDown) {
+            if ((modifierFlagForEvdevKey(h.code) & wrapped.flag) == 0)
+                continue;
+            held = true;
+            if (!wanted)
+                released.push_back(h);
+        }
+        if (wanted && !held)
+            pressed.push_back(wrapped.code);
+    }
+    for (const Held& h : released)
+        modifier(frames, h.output, h.code, false);
+    for (quint16 modifierCode : pressed)
+        modifier(frames, output, modifierCode, true);
+    append(frames, output, makeInputEvent(EV_KEY, code, value));
+    if (pressed.empty() && released.empty())
+        return;
+    frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+    for (auto it = pressed.rbegin(); it != pressed.rend(); ++it)
+        modifier(frames, output, *it, false);
+    for (const Held& h : released)
+        modifier(frames, h.output, h.code, true);
+}
+
+void EvdevOutputs::holdModifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down)
+{
+    const auto held = std::find_if(m_modifiersDown.begin(), m_modifiersDown.end(),
+                                   [&](const Held& h) { return h.code == code; });
+    if (down && held == m_modifiersDown.end()) {
+        m_modifiersDown.push_back({code, output});
+        append(frames, output, makeInputEvent(EV_KEY, code, 1));
+    } else if (!down && held != m_modifiersDown.end()) {
+        const Held h = *held;
+        m_modifiersDown.erase(held);
+        append(frames, h.output, makeInputEvent(EV_KEY, code, 0));
+    }
+}
+
+void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 defaultOutput,
+                          std::vector<Frame>& frames, double gain)
+{
+    const size_t first = frames.size();
+    std::vector<input_event> out;
+    for (const InputEvent& event : events) {
+        const quint64 output = event.fields().contains(EvdevField::output)
+                                   ? quint64(event.integerField(EvdevField::output))
+                                   : defaultOutput;
+        switch (event.type) {
+        case InputEventType::keyDown:
+        case InputEventType::keyUp: {
+            const std::optional<quint16> code =
+                evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)));
+            if (!code)
+                break;
+            const bool down = event.type == InputEventType::keyDown;
+            const qint32 value = !down ? 0 : event.integerField(EventField::keyboardAutorepeat) != 0 ? 2 : 1;
+            if (modifierFlagForEvdevKey(*code) & kHeldFlags) {
+                // A modifier key posted as a key: held until its release, as typed.
+                holdModifier(frames, output, *code, down);
+                break;
+            }
+            key(frames, output, *code, value, event.flags);
+            break;
+        }
+        case InputEventType::flagsChanged: {
+            const std::optional<quint16> code =
+                evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)));
+            const quint64 flag = code ? modifierFlagForEvdevKey(*code) & kHeldFlags : 0;
+            if (!flag) {
+                out.clear();
+                encoder(output).encode(event, out);  // caps lock toggles on its own output
+                for (const input_event& e : out)
+                    append(frames, output, e);
+                break;
+            }
+            const bool down = event.fields().contains(EvdevField::keyValue)
+                                  ? event.integerField(EvdevField::keyValue) != 0
+                                  : (event.flags & flag) != 0;
+            holdModifier(frames, output, *code, down);
+            break;
+        }
+        case InputEventType::gesture: {
+            const qint64 kind = event.integerField(kGestureHidType);
+            const qint64 phase = event.integerField(kGesturePhase);
+            if (kind == kGestureNavigationSwipe && phase == kPhaseBegan) {
+                const qint64 mask = event.integerField(kGestureSwipeMask);
+                const quint16 code = mask == kSwipeLeft ? KEY_BACK : mask == kSwipeRight ? KEY_FORWARD : 0;
+                if (code) {
+                    key(frames, output, code, 1, 0);
+                    key(frames, output, code, 0, 0);
+                }
+            } else if (kind == kGesturePinch && phase == kPhaseChanged) {
+                const double amount = event.doubleField(kGestureMagnification);
+                const quint16 code = amount > 0 ? KEY_KPPLUS : amount < 0 ? KEY_KPMINUS : 0;
+                if (code) {
+                    key(frames, output, code, 1, EventFlags::control);
+                    key(frames, output, code, 0, EventFlags::control);
+                }
+            }
+            break;
+        }
+        default:
+            out.clear();
+            encoder(output).encode(event, out, output == defaultOutput ? gain : 1);
+            for (const input_event& e : out)
+                append(frames, output, e);
+            break;
+        }
+    }
+    if (frames.size() > first && frames.back().events.back().type != EV_SYN)
+        frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+}
+
+void EvdevOutputs::forget(quint64 output)
+{
+    std::erase_if(m_modifiersDown, [&](const Held& h) { return h.output == output; });
+    m_encoders.erase(output);
 }
 
 bool RawFrameReader::next(std::vector<input_event>& frame)

@@ -4,6 +4,7 @@
 
 #include <linux/input.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,37 +34,101 @@ inline constexpr int kHighResolutionPerNotch = 120;
 // lines of text). Read wheels keep kScrollPointsPerLine.
 inline constexpr double kContinuousPointsPerNotch = 50.0;
 
-// Reads frames of one device. Holds what a frame alone does not say: the buttons and
-// modifier keys down, caps lock, and the pointer's position as moved by relative motion.
+// Fields the backend writes into the records it makes, beside the program's own, numbered far
+// from them. Transformers copy them along with the rest of a record.
+namespace EvdevField {
+// integer: the output device the record goes to: the registry number of the device it came
+// from, or kPostedOutput.
+inline constexpr quint32 output = 0x45560001;
+// integer: on a flags-changed record, 1 when its key went down (as the desktop sees the key:
+// its first press on any device) and 0 when it went up (its last release).
+inline constexpr quint32 keyValue = 0x45560002;
+// integer: a kernel event that no record expresses, carried in order among the frame's records
+// on a record of type `null`: type << 48 | code << 32 | the value's 32 bits.
+inline constexpr quint32 raw = 0x45560003;
+// On a wheel record, the fixed-point lines of each axis as read; and both axes' line deltas as
+// read (vertical in the high 32 bits), so the writer can tell what the program changed.
+inline constexpr quint32 readFixed1 = 0x45560004;
+inline constexpr quint32 readFixed2 = 0x45560005;
+inline constexpr quint32 readLines = 0x45560006;
+}  // namespace EvdevField
+
+// The output device of events the program posts (keystrokes, gestures, glides).
+inline constexpr quint64 kPostedOutput = 0;
+
+// The most one wheel frame may scroll, in notches on each axis: a broken value cannot start a
+// scroll without end.
+inline constexpr qint64 kMaxNotchesPerFrame = 50;
+
+// The modifier keys held on every device together, as the desktop sees them: a key is down
+// from its first press on any device to its last release. Caps lock toggles on its first press.
+class EvdevModifiers {
+public:
+    // Answers whether the key as the desktop sees it changed.
+    bool press(quint64 device, quint16 code);
+    bool release(quint64 device, quint16 code);
+    bool isDown(quint64 device, quint16 code) const;
+    // A device went: its keys are released; answers those no other device holds.
+    std::vector<quint16> forget(quint64 device);
+    quint64 flags() const;
+
+private:
+    struct Held {
+        quint64 device;
+        quint16 code;
+        friend bool operator==(const Held&, const Held&) = default;
+    };
+    bool heldElsewhere(quint16 code) const;
+
+    std::vector<Held> m_held;
+    bool m_capsLock = false;
+};
+
+// Reads frames of one device. Holds what a frame alone does not say: the buttons down, and the
+// pointer's position as moved by relative motion. The modifiers are those of every device
+// sharing `modifiers` (the device's own when none is given).
 class EvdevTranslator {
 public:
+    explicit EvdevTranslator(EvdevModifiers* modifiers = nullptr, quint64 device = 0)
+        : m_modifiers(modifiers ? modifiers : &m_own), m_device(device)
+    {}
+    EvdevTranslator(const EvdevTranslator&) = delete;
+    EvdevTranslator& operator=(const EvdevTranslator&) = delete;
+
     // Appends the events that `frame` makes, in order (the motion, then buttons and keys, then
-    // the scroll), and the frame's events that have no place in a record to `untranslated`
-    // (they are passed on as they are). The frame's SYN_REPORT is not included in either.
+    // the scroll). A kernel event that no record expresses goes, in its place among the keys,
+    // into a record of type `null` (EvdevField::raw) that is written back as it came; with
+    // `untranslated` given, such events go there instead. The frame's SYN_REPORT is in neither.
     void translate(const input_event* frame, size_t count, std::vector<InputEvent>& events,
-                   std::vector<input_event>& untranslated);
+                   std::vector<input_event>* untranslated = nullptr);
+    void translate(const input_event* frame, size_t count, std::vector<InputEvent>& events,
+                   std::vector<input_event>& untranslated)
+    {
+        translate(frame, count, events, &untranslated);
+    }
 
     // The modifier flags now held, caps lock included.
-    quint64 flags() const { return m_flags; }
+    quint64 flags() const { return m_modifiers->flags(); }
     // Where the pointer is believed to be; a caller that knows the on-screen cursor sets it.
     QPointF location;
 
 private:
     InputEvent make(InputEventType type, quint64 timestamp) const;
 
+    EvdevModifiers m_own;
+    EvdevModifiers* m_modifiers;
+    quint64 m_device;
     quint32 m_buttonsDown = 0;  // bit n: mouse button n
-    quint64 m_flags = 0;
-    // Modifier keys down, by flag bit, counting left and right keys separately.
-    std::vector<quint16> m_modifierKeysDown;
 };
 
-// Writes records back as evdev events for the virtual device. Holds the modifier keys it has
-// pressed (a flags-changed record toggles its key) and the scroll that has not yet made a
-// whole notch.
+// Writes records back as evdev events for one output device. Holds the scroll and motion that
+// have not yet made a whole unit.
 class EvdevEncoder {
 public:
     // Appends the events for `event` (no SYN_REPORT); nothing for a record that no device
-    // event expresses. Relative motion is multiplied by `gain`.
+    // event expresses. Relative motion is multiplied by `gain`. Flags are not written: a
+    // flags-changed record presses or releases its key (EvdevField::keyValue, else as the
+    // record's flags say); EvdevOutputs keeps what applications see of the modifiers.
     void encode(const InputEvent& event, std::vector<input_event>& out, double gain = 1);
 
 private:
@@ -79,6 +144,44 @@ private:
     ScrollAxis m_horizontal;
     double m_motionRemainderX = 0;
     double m_motionRemainderY = 0;
+};
+
+// Writes records to the output devices: each record to its EvdevField::output (records without
+// one to the default given), each output with an encoder of its own. Keeps which output holds
+// each modifier key down, so that applications see exactly the modifiers a key event carries:
+// a key event whose flags name a modifier no output holds is wrapped in that modifier's press
+// and release, and modifiers held that its flags do not name are released around it and
+// pressed again after. A modifier key goes up on the output that pressed it. A navigation
+// swipe becomes the back or forward key, a pinch Control with keypad plus or minus.
+class EvdevOutputs {
+public:
+    struct Frame {
+        quint64 output = kPostedOutput;
+        std::vector<input_event> events;  // ends with SYN_REPORT
+    };
+
+    // Appends the frames for `events`, in order; `gain` scales the motion of records going to
+    // `defaultOutput`.
+    void encode(const std::vector<InputEvent>& events, quint64 defaultOutput, std::vector<Frame>& frames,
+                double gain = 1);
+    // The output is gone: the keys it held are no longer held.
+    void forget(quint64 output);
+
+private:
+    struct Held {
+        quint16 code;
+        quint64 output;
+    };
+    void append(std::vector<Frame>& frames, quint64 output, const input_event& event);
+    void key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags);
+    void modifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down);
+    // A modifier key goes down on `output` unless an output holds it already; it goes up on
+    // the output that holds it.
+    void holdModifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down);
+    EvdevEncoder& encoder(quint64 output) { return m_encoders[output]; }
+
+    std::map<quint64, EvdevEncoder> m_encoders;
+    std::vector<Held> m_modifiersDown;
 };
 
 // Builds one kernel input event.

@@ -103,7 +103,7 @@ bool LinuxEventTaps::startInput()
 
 void LinuxEventTaps::post(EventTapLocation location, const InputEvent& event)
 {
-    m_queue.push_back({event, location, 0});
+    m_queue.push_back({event, location, 0, kPostedOutput});
     flush();
 }
 
@@ -113,7 +113,7 @@ bool LinuxEventTaps::post(EventTapProxy after, const InputEvent& event)
         for (const std::shared_ptr<Tap>& tap : taps(location)) {
             if (tap->id != after.tapId || !tap->valid)
                 continue;
-            m_queue.push_back({event, location, tap->id});
+            m_queue.push_back({event, location, tap->id, kPostedOutput});
             flush();
             return true;
         }
@@ -175,7 +175,8 @@ void LinuxEventTaps::runJob(const std::shared_ptr<Job>& job)
                             event.type == InputEventType::otherMouseDragged;
         if (annotate && !motion)
             annotate(event);
-        m_queue.push_back({std::move(event), EventTapLocation::hid, 0});
+        const auto output = quint64(event.integerField(EvdevField::output));
+        m_queue.push_back({std::move(event), EventTapLocation::hid, 0, output});
     }
     drain(out);
     std::lock_guard lock(job->mutex);
@@ -243,6 +244,9 @@ void LinuxEventTaps::run(Pending& pending, std::vector<InputEvent>& out)
             pending.location, pending.afterTap, [this](EventTapLocation location) { return taps(location); },
             pass))
         return;
+    // What a tap made of a device's event goes out where that device's events do; what the
+    // program posted, through the posted events' device.
+    pending.event.setIntegerField(EvdevField::output, qint64(pending.output));
     out.push_back(std::move(pending.event));
 }
 

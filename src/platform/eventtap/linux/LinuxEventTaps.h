@@ -16,7 +16,8 @@ class EvdevInput;
 class PointerMotionSettings;
 
 // The session's event stream on Linux: the input devices are grabbed and their events come out
-// again through a virtual device, passing the program's taps on the way.
+// again through output devices of the program, passing its taps on the way; what the program
+// posts comes out through a device of its own.
 //
 // Devices are grabbed once, by the first tap that asks for events; a tap that asks for none
 // (the permission probe) only checks access. The taps run on the main thread. The reader waits
@@ -59,6 +60,7 @@ private:
         InputEvent event;
         EventTapLocation location;
         quint64 afterTap = 0;  // enter just after this tap; 0: at the location's start
+        quint64 output = 0;    // the device it goes out through: its source's, or the posted one
     };
 
     bool startInput();

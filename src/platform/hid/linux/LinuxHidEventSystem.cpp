@@ -98,6 +98,9 @@ public:
     }
     bool conformsTo(quint32 usagePage, quint32 usage) const override
     {
+        // A touchpad is a pointer as well, listed among the devices though never grabbed.
+        if (m_kind == EvdevDeviceKind::touchpad && HidUsage{usagePage, usage} == HidUsage{0x01, 0x01})
+            return true;
         return usageOf(m_kind) == HidUsage{usagePage, usage};
     }
     std::optional<quint64> registryID() const override { return m_id; }
@@ -164,7 +167,7 @@ struct LinuxHidEventSystem::Shared {
         if (kind != EvdevDeviceKind::keyboard)
             properties[kResolutionKey] = qint64(PointerMotionSettings::kReferenceResolution * 65536);
         const quint64 id = evdevRegistryID(fd);
-        const bool ours = std::strcmp(libevdev_get_name(dev), EvdevInput::kVirtualDeviceName) == 0;
+        const bool ours = EvdevInput::isOwnDevice(libevdev_get_name(dev));
         libevdev_free(dev);
         ::close(fd);
         if (kind == EvdevDeviceKind::other || ours)
@@ -263,6 +266,14 @@ LinuxHidEventSystem::~LinuxHidEventSystem()
         udev_monitor_unref(m_shared->monitor);
     if (m_shared->context)
         udev_unref(m_shared->context);
+}
+
+std::optional<qint32> LinuxHidEventSystem::systemParameter(const QString& key) const
+{
+    for (const QString& name : kAccelerationKeys)
+        if (key == name)
+            return 0;
+    return std::nullopt;
 }
 
 std::unique_ptr<HidEventSystemClient> LinuxHidEventSystem::createClient()
