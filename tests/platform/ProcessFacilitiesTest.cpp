@@ -142,7 +142,7 @@ TEST(CrashReports, TheFolderLiesInTheXdgStateFolder)
     }
 }
 
-// Reports that earlier versions left in ~/Library/Logs/DiagnosticReports move to the new folder
+// Reports that earlier versions left in their old folder move to the new folder
 // once, with their names and times; what is not this program's report stays.
 TEST(CrashReports, ReportsAtTheOldPlaceMoveOnce)
 {

@@ -34,8 +34,7 @@ public:
 // handler is the only writer there.
 QString crashReportsFolder(const Paths& paths);
 
-// Where earlier versions wrote their reports: "Library/Logs/DiagnosticReports" in the home
-// folder.
+// Where earlier versions wrote their reports, under the home folder.
 QString oldCrashReportsFolder(const Paths& paths);
 
 // Moves this program's reports ("<processName>-*.ips", regular files only) from the old folder
