@@ -12,6 +12,9 @@
 #include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
+#include "platform/loginitem/sim/SimLaunchAtLogin.h"
+#include "platform/mousemonitor/sim/SimGlobalMouseMonitor.h"
+#include "platform/movecheck/sim/SimMoveCheck.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
@@ -19,8 +22,11 @@
 #include "platform/sampler/sim/SimStackSampler.h"
 #include "platform/screencapture/sim/SimScreenCapture.h"
 #include "platform/screens/sim/SimScreens.h"
+#include "platform/session/sim/SimSessionEvents.h"
 #include "platform/systeminfo/sim/SimSystemInfo.h"
 #include "platform/systemlog/sim/SimSystemLog.h"
+#include "platform/tray/sim/SimSystemTray.h"
+#include "platform/updater/sim/SimUpdater.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
 #include "platform/windowserver/sim/SimWindowWorld.h"
 #include "platform/workspace/sim/SimApplicationActivation.h"
@@ -57,6 +63,13 @@ public:
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
 
+    SimSystemTray tray;
+    SimLaunchAtLogin launchAtLogin;
+    SimSessionEvents session;
+    SimUpdater updater;
+    SimMoveCheck moveCheck;
+    SimGlobalMouseMonitor mouseMonitor;
+
     Platform platform{
         .system = {.scheduler = scheduler,
                    .paths = paths,
@@ -84,5 +97,11 @@ public:
                   .hid = hid,
                   .displayLinks = displayLinks,
                   .keyRepeat = keyRepeat},
+        .shell = {.tray = tray,
+                  .launchAtLogin = launchAtLogin,
+                  .session = session,
+                  .updater = updater,
+                  .moveCheck = moveCheck,
+                  .mouseMonitor = mouseMonitor},
     };
 };
