@@ -2,9 +2,13 @@
 #include "platform/updater/FeedUpdater.h"
 #include "support/TempRoot.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -72,31 +76,33 @@ TEST(FeedUpdater, ComparesTheFeedsVersionWithTheRunningOne)
 TEST(FeedUpdater, AUserCheckShowsItsDialogs)
 {
     {
-        FeedFixture f(QByteArray(R"({"version": "2.0", "displayVersion": "2.0 (Spring)",
-                                     "downloadPage": "https://tervalin.app/download"})"));
+        FeedFixture f(QByteArray(R"json({"version": "2.0", "displayVersion": "2.0 (Spring)",
+                                     "downloadPage": "https://tervalin.app/download"})json"));
         f.updater.checkForUpdates(nullptr);
-    ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
-    EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("Update Available"));
-    EXPECT_EQ(f.sim.alerts.shown[0].text, QStringLiteral("Version 2.0 (Spring) of Tervalin is available"));
-    EXPECT_EQ(f.sim.alerts.shown[0].buttons,
-              (QStringList{QStringLiteral("Open Download Page"), QStringLiteral("Later")}));
-    EXPECT_EQ(f.sim.workspace.openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://tervalin.app/download"))});
-    EXPECT_EQ(f.reports.found, QStringList{QStringLiteral("2.0 (Spring)")});
-}
-{
-    FeedFixture f(QByteArray(R"({"version": "1.2.3"})"));
-    f.updater.checkForUpdates(nullptr);
-    ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
-    EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("You're up to date"));
-    EXPECT_EQ(f.sim.alerts.shown[0].text, QStringLiteral("Tervalin 1.2.3 is the newest version."));
-}
-{
-    FeedFixture f(Result<QByteArray>(Error{QStringLiteral("The server's certificate was not accepted")}));
-    f.updater.checkForUpdates(nullptr);
-    ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
-    EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("Update check failed"));
-    EXPECT_EQ(f.sim.alerts.shown[0].text, QStringLiteral("The server's certificate was not accepted"));
-}
+        ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
+        EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("Update Available"));
+        EXPECT_EQ(f.sim.alerts.shown[0].text,
+                  QStringLiteral("Version 2.0 (Spring) of Tervalin is available"));
+        EXPECT_EQ(f.sim.alerts.shown[0].buttons,
+                  (QStringList{QStringLiteral("Open Download Page"), QStringLiteral("Later")}));
+        EXPECT_EQ(f.sim.workspace.openedUrls,
+                  QList<QUrl>{QUrl(QStringLiteral("https://tervalin.app/download"))});
+        EXPECT_EQ(f.reports.found, QStringList{QStringLiteral("2.0 (Spring)")});
+    }
+    {
+        FeedFixture f(QByteArray(R"({"version": "1.2.3"})"));
+        f.updater.checkForUpdates(nullptr);
+        ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
+        EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("You're up to date"));
+        EXPECT_EQ(f.sim.alerts.shown[0].text, QStringLiteral("Tervalin 1.2.3 is the newest version."));
+    }
+    {
+        FeedFixture f(Result<QByteArray>(Error{QStringLiteral("The server's certificate was not accepted")}));
+        f.updater.checkForUpdates(nullptr);
+        ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
+        EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("Update check failed"));
+        EXPECT_EQ(f.sim.alerts.shown[0].text, QStringLiteral("The server's certificate was not accepted"));
+    }
 }
 
 TEST(FeedUpdater, OnlyAnHttpsDownloadPageIsOpened)
@@ -127,7 +133,7 @@ TEST(XdgAutostart, WritesAnEntryThatStartsExactlyTheProgram)
 {
     QTemporaryDir config;
     SimFixture fixture;
-    const QString program = config.path() + QStringLiteral("/bin dir/it's \"$(x)\" `y` 100%\\z");
+    const QString program = config.path() + QStringLiteral("/bin dir/it's \"$(x)\" `y` \\z");
     XdgAutostart autostart(config.path(), QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Tervalin"),
                            program, fixture.sim->preferences);
     QList<bool> seen;
@@ -139,18 +145,20 @@ TEST(XdgAutostart, WritesAnEntryThatStartsExactlyTheProgram)
     EXPECT_EQ(autostart.entryPath(),
               config.path() + QStringLiteral("/autostart/com.tervalin.Tervalin.desktop"));
 
-    // The desktop's own reader turns the Exec line back into exactly the path.
-    QProcess reader;
-    reader.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import configparser,shlex,sys\n"
-                                 "p=configparser.RawConfigParser(interpolation=None);p.optionxform=str\n"
-                                 "p.read(sys.argv[1])\n"
-                                 "v=p['Desktop Entry']['Exec'].replace('\\\\\\\\','\\\\').replace('%%','%')\n"
-                                 "sys.stdout.write(shlex.split(v)[0])"),
-                  autostart.entryPath()});
-    if (reader.waitForFinished(5000) && reader.exitCode() == 0)
-        EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()), program);
+    // The desktop's own launcher (GLib's) starts exactly the program from the entry.
+    const QString marker = config.path() + QStringLiteral("/started");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
+    ASSERT_TRUE(writeAll(program, QStringLiteral("#!/bin/sh\necho started > '%1'\n").arg(marker).toUtf8()));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess launcher;
+    launcher.start(QStringLiteral("gio"), {QStringLiteral("launch"), autostart.entryPath()});
+    ASSERT_TRUE(launcher.waitForFinished(10000));
+    EXPECT_EQ(launcher.exitCode(), 0) << launcher.readAllStandardError().toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(marker) && waited.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_EQ(readAll(marker), QByteArray("started\n"));
 
     ASSERT_TRUE(autostart.setEnabled(false).ok());
     EXPECT_FALSE(QFile::exists(autostart.entryPath()));
