@@ -28,9 +28,15 @@ QPoint popoverPosition(std::optional<QRect> icon, QPoint pointer, QSize size, QR
         const QPoint screenCentre = available.center();
         const int dx = centre.x() - screenCentre.x();
         const int dy = centre.y() - screenCentre.y();
-        // The icon's panel runs along the screen edge it is nearest to, relative to the
-        // screen's proportions.
-        const bool vertical = qAbs(dy) * available.width() >= qAbs(dx) * available.height();
+        // The icon's panel runs along the screen edge it touches: a top or bottom panel first
+        // (a corner icon is in one of those), else a side panel, else the nearer edge.
+        const QRect area = available.isEmpty() ? *icon : available;
+        const int reach = 2 * std::max(icon->height(), icon->width());
+        const bool atTop = icon->top() - area.top() <= reach;
+        const bool atBottom = area.bottom() - icon->bottom() <= reach;
+        const bool atSide = icon->left() - area.left() <= reach || area.right() - icon->right() <= reach;
+        const bool vertical = atTop || atBottom ||
+                              (!atSide && qAbs(dy) * area.width() >= qAbs(dx) * area.height());
         if (vertical) {
             const int x = centre.x() - size.width() / 2;
             position = dy <= 0 ? QPoint(x, icon->bottom() + 1 + kGap)

@@ -385,6 +385,7 @@ TEST(PopoverPosition, SitsAgainstTheIconOnTheScreensSideAndStaysOnScreen)
     for (const Case& c : {
              Case{"top panel: below, centred", QRect(600, 0, 24, 24), QPoint(492, 28)},
              Case{"top panel at the right edge: kept inside", QRect(1250, 0, 24, 24), QPoint(1040, 28)},
+             Case{"top-right corner, panel inside the area: below", QRect(1257, 25, 22, 22), QPoint(1040, 51)},
              Case{"bottom panel: above", QRect(600, 776, 24, 24), QPoint(492, 776 - 4 - 110)},
              Case{"left panel: to the right", QRect(0, 400, 24, 24), QPoint(28, 357)},
              Case{"no geometry: below the pointer", std::nullopt, QPoint(520, 404)},
