@@ -1,6 +1,12 @@
 # Shared helpers for the project's targets.
 
+# The project builds without a warning under GCC and Clang; CI turns warnings into errors so
+# that it stays so (scripts/build sets TERVALIN_WERROR when $CI is set).
+option(TERVALIN_WERROR "Treat compiler warnings as errors" OFF)
 set(TERVALIN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(TERVALIN_WERROR)
+  list(APPEND TERVALIN_WARNINGS -Werror)
+endif()
 
 # The layers, lowest first. A library links only libraries of its own layer or lower ones, and
 # no two libraries link each other through a cycle; the `layering` test checks both.

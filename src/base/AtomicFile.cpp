@@ -1,18 +1,138 @@
 #include "base/AtomicFile.h"
 
-#include <QSaveFile>
+#include "base/RegularFile.h"
+#include "base/WriteAll.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("AtomicFile", text);
+}
+
+Status systemFailure(const char* what, const QString& path, int error)
+{
+    return Status::failure(tr(what).arg(path, errnoText(error)));
+}
+
+// Writes the file's new content to `fd`; gives the error with its text.
+using ContentWriter = std::function<Status(int fd)>;
+
+// `permissions` are those of a new file; an existing one keeps its own.
+Status replaceAtomically(const QString& path, std::optional<unsigned> permissions,
+                         const ContentWriter& writeContent)
+{
+    QFileInfo info(path);
+    // A link stays a link: the file it points to gets the new bytes.
+    const QString finalPath = info.isSymLink() ? info.symLinkTarget() : path;
+    info = QFileInfo(finalPath);
+    if (info.isDir())
+        return Status::failure(tr("%1 is a folder").arg(finalPath));
+    const QByteArray target = QFile::encodeName(finalPath);
+    struct stat existing {};
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return Status::failure(tr("Existing file %1 is not writable").arg(finalPath));
+
+    // A fresh name beside the file, so that the rename stays on one file system.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = QFile::encodeName(
+            finalPath +
+            QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 16))
+            return systemFailure("Cannot create a temporary file for %1: %2", finalPath, errno);
+    }
+    const auto abandon = [&](Status failure) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return failure;
+    };
+    // The replaced file's permissions carry over. A file system without permissions refuses;
+    // the new file then has the default ones, as a newly created file would.
+    if (exists)
+        (void)::fchmod(fd, existing.st_mode & 07777);
+    else if (permissions)
+        (void)::fchmod(fd, *permissions);
+
+    if (Status written = writeContent(fd); !written)
+        return abandon(written);
+    // On disk before it replaces anything: a crash or power loss after the rename must find
+    // the new bytes, not an empty file.
+    if (::fsync(fd) != 0)
+        return abandon(systemFailure("Cannot write %1: %2", finalPath, errno));
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return systemFailure("Cannot write %1: %2", finalPath, error);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return systemFailure("Cannot replace %1: %2", finalPath, error);
+    }
+
+    // The rename itself is kept only once the folder is on disk.
+    const QByteArray folder = QFile::encodeName(QFileInfo(finalPath).absolutePath());
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return systemFailure("Wrote %1, but cannot open its folder to sync it: %2", finalPath, errno);
+    const bool synced = ::fsync(folderFd) == 0 || errno == EINVAL;  // EINVAL: cannot be synced
+    const int error = errno;
+    ::close(folderFd);
+    if (!synced)
+        return systemFailure("Wrote %1, but cannot sync its folder: %2", finalPath, error);
+    return Status::success();
+}
+
+}  // namespace
 
 Status writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        return Status::failure(message);
-    }
-    if (!file.commit())
-        return Status::failure(file.errorString());
-    return Status::success();
+    return replaceAtomically(path, std::nullopt, [&](int fd) {
+        if (!writeAll(fd, bytes.constData(), std::size_t(bytes.size())))
+            return systemFailure("Cannot write %1: %2", path, errno);
+        return Status::success();
+    });
+}
+
+Status copyFileAtomically(const QString& source, const QString& target)
+{
+    auto input = OpenRegularFile::open(source);
+    if (!input)
+        return Status::failure(input.message());
+    return replaceAtomically(target, input->permissions(), [&](int fd) {
+        for (;;) {
+            const auto chunk = input->read(1 << 20);
+            if (!chunk)
+                return Status::failure(chunk.message());
+            if (chunk->isEmpty())
+                return Status::success();
+            if (!writeAll(fd, chunk->constData(), std::size_t(chunk->size())))
+                return systemFailure("Cannot write %1: %2", target, errno);
+        }
+    });
+}
+
+QString unusedCopyName(const QString& path, const QString& label, const QString& stamp)
+{
+    const QString base = path + QLatin1Char('.') + label + QLatin1Char('-') + stamp;
+    QString candidate = base;
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = base + QLatin1Char('-') + QString::number(n);
+    return candidate;
 }

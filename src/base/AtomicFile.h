@@ -6,5 +6,18 @@
 #include <QString>
 
 // Writes `bytes` to a temporary file beside `path` and then renames it over `path`, so that
-// the file is never seen half written and a failed write leaves the old file as it was.
+// the file is never seen half written. Every write is checked and the file is synced to disk
+// before the rename; any failure (a full disk, say) removes the temporary file, leaves the old
+// file as it was and gives the error with the system's text. The folder is synced after the
+// rename. A `path` that is a symbolic link keeps its link: the file it points to is replaced.
+// An existing file keeps its permissions; one that is not writable is not replaced.
 Status writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Copies the regular file `source` to `target` the same way (see writeFileAtomically),
+// reading it without blocking: a FIFO, device or folder is refused. A new `target` gets the
+// source's permissions.
+Status copyFileAtomically(const QString& source, const QString& target);
+
+// A name beside `path` that is not taken yet, for keeping a copy of it:
+// "<path>.<label>-<stamp>", then "-2", "-3" ...
+QString unusedCopyName(const QString& path, const QString& label, const QString& stamp);

@@ -27,38 +27,46 @@ QString trimBlanksAndTabs(QStringView text)
     return text.mid(begin, end - begin).toString();
 }
 
-// The calls that, at the top of a stack in a sample report in the classic format, mean the
-// thread waits.
-const QStringList& classicWaitingFrames()
+// The C library's blocking calls by their public names, and the kernel's, that at the top of
+// a stack in a sample report mean the thread waits. The sampler adds the internal aliases its
+// symbol tables give them.
+const QStringList& commonWaitingFrames()
 {
     static const QStringList frames{
-        QStringLiteral("mach_msg2_trap"),
-        QStringLiteral("mach_msg_trap"),
-        QStringLiteral("__workq_kernreturn"),
-        QStringLiteral("__psynch_cvwait"),
-        QStringLiteral("__psynch_mutexwait"),
-        QStringLiteral("__psynch_rw_rdlock"),
-        QStringLiteral("__psynch_rw_wrlock"),
-        QStringLiteral("__semwait_signal"),
-        QStringLiteral("__ulock_wait"),
-        QStringLiteral("__ulock_wait2"),
-        QStringLiteral("semaphore_wait_trap"),
-        QStringLiteral("semaphore_timedwait_trap"),
-        QStringLiteral("kevent"),
-        QStringLiteral("kevent64"),
-        QStringLiteral("kevent_id"),
-        QStringLiteral("kevent_qos"),
-        QStringLiteral("__select"),
-        QStringLiteral("__pselect"),
         QStringLiteral("poll"),
+        QStringLiteral("ppoll"),
+        QStringLiteral("epoll_wait"),
+        QStringLiteral("epoll_pwait"),
+        QStringLiteral("epoll_pwait2"),
+        QStringLiteral("select"),
+        QStringLiteral("pselect"),
+        QStringLiteral("pselect6"),
         QStringLiteral("read"),
-        QStringLiteral("__read_nocancel"),
-        QStringLiteral("__recvfrom"),
-        QStringLiteral("__wait4"),
-        QStringLiteral("__wait4_nocancel"),
-        QStringLiteral("__sigwait"),
-        QStringLiteral("__sigsuspend"),
-        QStringLiteral("__sigsuspend_nocancel"),
+        QStringLiteral("recv"),
+        QStringLiteral("recvfrom"),
+        QStringLiteral("recvmsg"),
+        QStringLiteral("accept"),
+        QStringLiteral("accept4"),
+        QStringLiteral("futex"),
+        QStringLiteral("futex_wait"),
+        QStringLiteral("syscall"),
+        QStringLiteral("pthread_cond_wait"),
+        QStringLiteral("pthread_cond_timedwait"),
+        QStringLiteral("pthread_join"),
+        QStringLiteral("sem_wait"),
+        QStringLiteral("sem_timedwait"),
+        QStringLiteral("nanosleep"),
+        QStringLiteral("clock_nanosleep"),
+        QStringLiteral("wait4"),
+        QStringLiteral("waitpid"),
+        QStringLiteral("waitid"),
+        QStringLiteral("sigwait"),
+        QStringLiteral("sigwaitinfo"),
+        QStringLiteral("sigtimedwait"),
+        QStringLiteral("rt_sigtimedwait"),
+        QStringLiteral("sigsuspend"),
+        QStringLiteral("rt_sigsuspend"),
+        QStringLiteral("pause"),
     };
     return frames;
 }
@@ -298,7 +306,7 @@ QString CPUWatchdog::formatDuration(double seconds)
 
 QStringList CPUWatchdog::waitingFrames() const
 {
-    return classicWaitingFrames() + m_platform.system.stackSampler.waitingFrames();
+    return commonWaitingFrames() + m_platform.system.stackSampler.waitingFrames();
 }
 
 void CPUWatchdog::runCPUSample(BusyStretch& stretch, double now)

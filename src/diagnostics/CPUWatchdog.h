@@ -84,7 +84,8 @@ public:
     static QString parseSampleReport(const QString& report, const QStringList& waitingFrames);
     static QString busyThreadLabels(const std::vector<quint64>& ids, const QString& report);
     static std::optional<QString> threadLabel(quint64 id, const QString& report);
-    // The waiting calls of the classic sample-report format, and this platform's.
+    // The C library's and the kernel's waiting calls by their public names, and the aliases
+    // this platform's sampler adds.
     QStringList waitingFrames() const;
 
 private:

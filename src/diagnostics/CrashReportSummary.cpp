@@ -1,5 +1,6 @@
 #include "diagnostics/CrashReportSummary.h"
 
+#include "base/RegularFile.h"
 #include "base/TimeFormat.h"
 #include "json/JsonParser.h"
 #include "json/JsonWriter.h"
@@ -50,10 +51,11 @@ const JsonArray* arrayOfObjects(const JsonObject* object, const char* name)
 
 std::optional<JsonObject> readReportHeader(const QString& file)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
+    // Read only when it is a regular file: anything can be put in the folder, a FIFO too.
+    const auto read = readRegularFileHead(file, 4096);
+    if (!read)
         return std::nullopt;
-    const QByteArray head = input.read(4096);
+    const QByteArray& head = read.value();
     const qsizetype newline = head.indexOf('\n');
     if (newline < 0)
         return std::nullopt;
@@ -101,10 +103,10 @@ QStringList summarizeCrashReport(const SystemReport& report)
                  QStringLiteral(" (") + printed(header.find("build_version"), question) +
                  QStringLiteral(") os=\"") + printed(header.find("os_version"), question) + QLatin1Char('"');
 
-    QFile input(report.url);
-    if (!input.open(QIODevice::ReadOnly) || input.size() > kMaxReportBodyBytes + 4096)
+    const auto read = readRegularFile(report.url, kMaxReportBodyBytes + 4096);
+    if (!read)
         return lines;
-    const QByteArray bytes = input.read(kMaxReportBodyBytes + 4096 + 1);
+    const QByteArray& bytes = read.value();
     const qsizetype newline = bytes.indexOf('\n');
     if (newline < 0 || bytes.size() - newline - 1 > kMaxReportBodyBytes)
         return lines;

@@ -1,5 +1,7 @@
 #include "diagnostics/CrashReporter.h"
 
+#include "base/AtomicFile.h"
+#include "base/RegularFile.h"
 #include "base/TimeFormat.h"
 #include "base/WriteAll.h"
 #include "diagnostics/CrashPrompt.h"
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <atomic>
@@ -103,6 +107,11 @@ QString CrashReporter::exceptionText(const QString& name, const std::optional<QS
 void CrashReporter::install()
 {
     const std::optional<TimePoint> exceptionDate = collectLastException();
+    const Status moved =
+        moveReportsFromOldFolder(m_platform.system.paths, m_platform.system.processInfo.processName());
+    if (!moved)
+        m_log.logLine(DebugLogCategory::err,
+                      QStringLiteral("could not move old crash reports error=") + moved.message(), true);
     installExceptionHandler();
     const std::optional<TimePoint> reportDate = collectCrashReports();
     if (exceptionDate && reportDate)
@@ -147,10 +156,10 @@ std::optional<TimePoint> CrashReporter::collectLastException()
         modified.isValid() ? TimeFormat::fromDateTime(modified) : m_platform.system.scheduler.now();
 
     QString firstLine = QStringLiteral("?");
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    // Read only when it is a regular file: a FIFO put there would block the launch.
+    if (const auto head = readRegularFileHead(path, 1024 * 1024)) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = decoder(file.read(1024 * 1024));
+        const QString text = decoder(head.value());
         if (!decoder.hasError()) {
             for (const QString& line : text.split(QLatin1Char('\n'))) {
                 if (!line.isEmpty()) {
@@ -159,17 +168,26 @@ std::optional<TimePoint> CrashReporter::collectLastException()
                 }
             }
         }
-        file.close();
     }
     m_log.logLine(DebugLogCategory::err, QStringLiteral("crash uncaught exception ") + firstLine, true);
 
+    // The record is removed only once it is kept in the crash reports folder; one that cannot
+    // be moved stays for the next launch.
     if (const std::optional<QString> folder = m_log.diagnosticsFolder(DiagnosticsFolder::crashReports)) {
         const QString name = QStringLiteral("exception ") +
                              m_log.fileNameStamp(m_platform.system.scheduler.now()) + QStringLiteral(".txt");
-        QFile::rename(path, *folder + QLatin1Char('/') + name);
-        DebugLog::pruneFolder(*folder, kReportsKept);
+        const QString target = *folder + QLatin1Char('/') + name;
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0) {
+            DebugLog::pruneFolder(*folder, kReportsKept);
+        } else {
+            m_log.logLine(DebugLogCategory::err,
+                          QStringLiteral("could not move the exception record to \"") + target +
+                              QStringLiteral("\" error=") + errnoText(errno),
+                          true);
+        }
+    } else {
+        QFile::remove(path);
     }
-    QFile::remove(path);
     return date;
 }
 
@@ -191,11 +209,11 @@ std::optional<TimePoint> CrashReporter::collectCrashReports()
             const QString destination = *folder + QLatin1Char('/') + name;
             const QFileInfo existing(destination);
             if (!existing.exists() && !existing.isSymLink()) {
-                QFile source(report.url);
-                if (!source.copy(destination)) {
+                const Status copied = copyFileAtomically(report.url, destination);
+                if (!copied) {
                     m_log.logLine(DebugLogCategory::err,
                                   QStringLiteral("could not copy crash report file=\"") + name +
-                                      QStringLiteral("\" error=") + source.errorString(),
+                                      QStringLiteral("\" error=") + copied.message(),
                                   true);
                 }
             }
@@ -219,6 +237,16 @@ std::vector<SystemReport> CrashReporter::findSystemReports(TimePoint since)
     for (const QFileInfo& entry : entries) {
         if (entry.fileName().startsWith(QLatin1Char('.')))
             continue;
+        // A report's name on something that is not a regular file (a FIFO, a device) is never
+        // opened: reading it could block the launch.
+        if (entry.exists() && !entry.isFile() && entry.suffix() == QStringLiteral("ips") &&
+            entry.fileName().startsWith(processName + QLatin1Char('-'))) {
+            m_log.logLine(DebugLogCategory::err,
+                          QStringLiteral("skipped crash report file=\"") + entry.fileName() +
+                              QStringLiteral("\" error=not a regular file"),
+                          true);
+            continue;
+        }
         if (std::optional<SystemReport> report =
                 SystemReport::accept(entry.filePath(), processName, since, bundleIdentifier)) {
             reports.push_back(std::move(*report));

@@ -460,7 +460,7 @@ QStringList DebugLog::environmentHeader() const
                  .arg(info.appVersion(), info.buildVersion(), info.bundleIdentifier());
     const QStringList languages = QLocale::system().uiLanguages();
     lines
-        << QStringLiteral("macos=%1 model=%2 chip=%3 locale=%4 language=%5")
+        << QStringLiteral("os=%1 model=%2 chip=%3 locale=%4 language=%5")
                .arg(m_platform.system.systemInfo.osVersionString(),
                     m_platform.system.systemInfo.sysctlString(QStringLiteral("hw.model")).value_or(QString()),
                     m_platform.system.systemInfo.sysctlString(QStringLiteral("machdep.cpu.brand_string"))

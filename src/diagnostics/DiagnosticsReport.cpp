@@ -34,7 +34,7 @@ void DiagnosticsReport::exportReportInBackground()
             Result<QString> folder = buildReportFolder(folderName(QStringLiteral(" Debug Log ")), false);
             MainQueue::async([this, folder = std::move(folder)] {
                 if (folder)
-                    revealInFinder(folder.value());
+                    revealInFileManager(folder.value());
                 else
                     showErrorAlert(folder.error());
             });
@@ -51,7 +51,7 @@ void DiagnosticsReport::presentArchive()
         showErrorAlert(archive.error());
         return;
     }
-    revealInFinder(archive.value());
+    revealInFileManager(archive.value());
 }
 
 Result<QString> DiagnosticsReport::makeReportArchive()
@@ -89,8 +89,20 @@ Result<QString> DiagnosticsReport::buildReportFolder(const QString& name, bool w
     if (!written)
         return Error{QStringLiteral("Cannot write debug-log.txt: %1").arg(written.message())};
 
+    // The report goes on without the configuration when it cannot be copied (a FIFO, a file
+    // that cannot be read); the log says why.
     const QString configuration = configurationFilePath(m_platform.system.paths);
-    QFile::copy(configuration, folder + QLatin1Char('/') + QFileInfo(configuration).fileName());
+    const QFileInfo configurationInfo(configuration);
+    if (configurationInfo.exists() || configurationInfo.isSymLink()) {
+        const Status copied =
+            copyFileAtomically(configuration, folder + QLatin1Char('/') + configurationInfo.fileName());
+        if (!copied) {
+            m_log.logLine(DebugLogCategory::err,
+                          QStringLiteral("could not copy the configuration into the report error=") +
+                              copied.message(),
+                          true);
+        }
+    }
 
     if (m_log.logsFolder()) {
         for (DiagnosticsFolder which : {DiagnosticsFolder::failedCaptures, DiagnosticsFolder::cpuSamples,
@@ -139,7 +151,7 @@ QString DiagnosticsReport::recentSystemLog(int minutes)
     return lines.join(QString());
 }
 
-void DiagnosticsReport::revealInFinder(const QString& path)
+void DiagnosticsReport::revealInFileManager(const QString& path)
 {
     m_platform.desktop.workspace.selectInFileManager(path);
 }

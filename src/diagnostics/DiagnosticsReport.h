@@ -32,7 +32,7 @@ public:
     QString reportText();
     QString recentSystemLog(int minutes);
 
-    void revealInFinder(const QString& path);
+    void revealInFileManager(const QString& path);
     void showErrorAlert(const Error& error);
 
     static constexpr int kSystemLogEntriesKept = 5000;

@@ -1,27 +1,39 @@
 #include "diagnostics/RotatingLogFile.h"
 
+#include "base/RegularFile.h"
 #include "base/WriteAll.h"
 
 #include <QFile>
 #include <QTimeZone>
 
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// Only a regular file is written: a FIFO in its place would block the opening (or the first
+// write) for ever. Opened without blocking, then switched back to blocking writes.
 int openForAppend(const QString& path, int extraFlags)
 {
-    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC | extraFlags, 0644);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | extraFlags, 0644);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 QString readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    const auto text = readRegularFileHead(path, std::numeric_limits<int>::max() / 2);
+    return text ? QString::fromUtf8(text.value()) : QString();
 }
 
 }  // namespace

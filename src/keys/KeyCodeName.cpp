@@ -15,7 +15,7 @@ struct KeyName {
 
 const char* const kContext = "KeyCodeName";
 
-// Keys without an entry here (right command, the keypad, forward delete, end and page down
+// Keys without an entry here (right Super, the keypad, forward delete, end and page down
 // among them) are shown by their code.
 const std::map<quint16, KeyName>& names()
 {
@@ -73,14 +73,14 @@ const std::map<quint16, KeyName>& names()
         {ansiGrave, {"`", false}},
         {deleteKey, {QT_TRANSLATE_NOOP("KeyCodeName", "Delete"), true}},
         {escape, {QT_TRANSLATE_NOOP("KeyCodeName", "Esc"), true}},
-        {command, {"\u2318", false}},
-        {shift, {"\u21E7", false}},
+        {command, {QT_TRANSLATE_NOOP("KeyCodeName", "Super"), true}},
+        {shift, {QT_TRANSLATE_NOOP("KeyCodeName", "Shift"), true}},
         {capsLock, {QT_TRANSLATE_NOOP("KeyCodeName", "Caps Lock"), true}},
-        {option, {"\u2325", false}},
-        {control, {"\u2303", false}},
-        {rightShift, {"\u21E7", false}},
-        {rightOption, {"\u2325", false}},
-        {rightControl, {"\u2303", false}},
+        {option, {QT_TRANSLATE_NOOP("KeyCodeName", "Alt"), true}},
+        {control, {QT_TRANSLATE_NOOP("KeyCodeName", "Ctrl"), true}},
+        {rightShift, {QT_TRANSLATE_NOOP("KeyCodeName", "Shift"), true}},
+        {rightOption, {QT_TRANSLATE_NOOP("KeyCodeName", "Alt"), true}},
+        {rightControl, {QT_TRANSLATE_NOOP("KeyCodeName", "Ctrl"), true}},
         {function, {QT_TRANSLATE_NOOP("KeyCodeName", "Fn"), true}},
         {f17, {"F17", false}},
         {f5, {"F5", false}},

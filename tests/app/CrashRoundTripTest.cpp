@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "diagnostics/NextLaunch.h"
 #include "platform/sim/SimPlatform.h"
 #include "support/TempRoot.h"
@@ -13,19 +14,6 @@
 
 namespace {
 
-// Whether `pid` has a handler for `signal`, as the kernel reports it.
-bool catchesSignal(pid_t pid, int signal)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-    }
-    return false;
-}
-
 // The program itself, started with its home in a temporary root, killed with SIGSEGV; the
 // next start (here over the simulated services on the same root) collects the report and
 // announces it.
@@ -33,16 +21,8 @@ TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart)
 {
     QTemporaryDir root;
     SimPlatform sim(root.path());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), sim.paths.home());
-    env.insert(QStringLiteral("TMPDIR"), root.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const char* name :
-         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}) {
-        env.remove(QString::fromLatin1(name));
-    }
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(programEnvironment(sim.paths.home(), root.path()));
     program.start(QStringLiteral(TERVALIN_EXECUTABLE), {});
     ASSERT_TRUE(program.waitForStarted());
 
@@ -57,7 +37,7 @@ TEST(CrashRoundTrip, ASegfaultedRunIsReportedAtTheNextStart)
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
 
-    const QString reports = sim.paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
+    const QString reports = sim.paths.home() + QStringLiteral("/.local/state/tervalin/crash-reports");
     const QStringList files = QDir(reports).entryList({QStringLiteral("tervalin-*.ips")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(ObservationToken, TiedTokensEndWithTheirOwnerAndUntiedOnesWithTheirHolder)
 
 TEST(ObservationToken, CancellingAfterTheObservedObjectIsGoneDoesNothing)
 {
-    std::optional<Observed> observed(std::in_place);
+    auto observed = std::make_unique<Observed>();
     Owner owner;
     owner.tokens.tie(observed->changes.add([](int) {}));
     ObservationToken kept = observed->changes.add([](int) {});

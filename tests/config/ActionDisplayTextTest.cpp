@@ -22,11 +22,11 @@ TEST(ActionDisplayText, EverySimpleActionHasItsText)
     const char* const expected[] = {
         "Default",
         "Disable",
-        "Mission Control",
-        "Move left a space",
-        "Move right a space",
+        "Overview",
+        "Move left a workspace",
+        "Move right a workspace",
         "Application windows",
-        "Launchpad",
+        "Application Grid",
         "Show desktop",
         "Open downloads folder",
         "Smart zoom",
@@ -122,15 +122,24 @@ TEST(ActionDisplayText, PayloadsFillTheirFormats)
         {Action::customGesture(QStringLiteral("G-2")), "Scroll up %1"},
         {Action::customGesture(QStringLiteral("g-1")), "Custom Gesture: g-1"},
         {Action::customGesture(QString()), "Custom Gesture: "},
-        {Action::keystroke(7, 0x180000), "Keystroke: \u2318+\u2325+X"},
+        // Modifiers are named as the keys they are sent as, in a fixed order.
+        {Action::keystroke(7, 0x180000), "Keystroke: Super+Alt+X"},
         {Action::keystroke(36, 0), "Keystroke: Return"},
-        {Action::keystroke(9, 0x100000 | 0x20000 | 0x80000 | 0x40000),
-         "Keystroke: \u2318+\u21E7+\u2325+\u2303+V"},
+        {Action::keystroke(9, 0x100000 | 0x20000 | 0x80000 | 0x40000), "Keystroke: Super+Shift+Alt+Ctrl+V"},
+        {Action::keystroke(0, 0x100000), "Keystroke: Super+A"},
+        {Action::keystroke(0, 0x20000), "Keystroke: Shift+A"},
+        {Action::keystroke(0, 0x80000), "Keystroke: Alt+A"},
+        {Action::keystroke(0, 0x40000), "Keystroke: Ctrl+A"},
         // Caps lock, fn and device bits name no modifier.
         {Action::keystroke(49, 0x10000 | 0x800000 | 0x2), "Keystroke: Space"},
-        {Action::keystroke(9, 0x40000 | 0x20000), "Keystroke: \u21E7+\u2303+V"},
-        {Action::openFileOrApp(QStringLiteral("/Applications/Calculator.app")), "Open: Calculator.app"},
-        {Action::openFileOrApp(QStringLiteral("/Users/me/Documents/")), "Open: Documents"},
+        {Action::keystroke(9, 0x40000 | 0x20000), "Keystroke: Shift+Ctrl+V"},
+        // A modifier key itself as the key.
+        {Action::keystroke(55, 0x40000), "Keystroke: Ctrl+Super"},
+        {Action::keystroke(126, 0x80000), "Keystroke: Alt+\u2191"},
+        {Action::keystroke(54, 0), "Keystroke: Key 54"},
+        {Action::openFileOrApp(QStringLiteral("/usr/share/applications/org.example.Calculator.desktop")),
+         "Open: org.example.Calculator.desktop"},
+        {Action::openFileOrApp(QStringLiteral("/home/me/Documents/")), "Open: Documents"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.action.description(preferences), QString::fromUtf8(c.text)) << c.text;
@@ -143,9 +152,10 @@ TEST(ActionDisplayText, CustomGestureNameFollowsTheStoreAtEachCall)
     EXPECT_EQ(action.description(preferences), QStringLiteral("Custom Gesture: G-1"));
     storeGestures(preferences, {CustomGestureConfig(QStringLiteral("G-1"), QStringLiteral("Tabs"))});
     EXPECT_EQ(action.description(preferences), QStringLiteral("Tabs"));
-    storeGestures(preferences, {CustomGestureConfig(QStringLiteral("G-1"), QStringLiteral("Spaces")),
+    storeGestures(preferences, {CustomGestureConfig(QStringLiteral("G-1"), QStringLiteral("Workspaces")),
                                 CustomGestureConfig(QStringLiteral("G-1"), QStringLiteral("Second"))});
-    EXPECT_EQ(action.description(preferences), QStringLiteral("Spaces")) << "the first stored gesture wins";
+    EXPECT_EQ(action.description(preferences), QStringLiteral("Workspaces"))
+        << "the first stored gesture wins";
 }
 
 TEST(ActionDisplayText, LastPathComponent)
@@ -154,9 +164,9 @@ TEST(ActionDisplayText, LastPathComponent)
         const char* path;
         const char* name;
     } cases[] = {
-        {"/Applications/Calculator.app", "Calculator.app"},
-        {"/Applications/Calculator.app/", "Calculator.app"},
-        {"/Users/me/notes.tar.gz", "notes.tar.gz"},
+        {"/opt/calculator/calculator.desktop", "calculator.desktop"},
+        {"/opt/calculator/", "calculator"},
+        {"/home/me/notes.tar.gz", "notes.tar.gz"},
         {"relative/file.txt", "file.txt"},
         {"file", "file"},
         {"/tmp//", "tmp"},
@@ -167,7 +177,7 @@ TEST(ActionDisplayText, LastPathComponent)
         EXPECT_EQ(lastPathComponent(QString::fromUtf8(c.path)), QString::fromUtf8(c.name)) << c.path;
 }
 
-// Translates a fixed set of keys of the action texts' context.
+// Translates a fixed set of keys of the action texts' and the key names' contexts.
 class FakeTranslator : public QTranslator {
 public:
     QHash<QString, QString> entries;
@@ -175,7 +185,8 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
-        if (QLatin1StringView(context) != QLatin1StringView("MappingAction"))
+        if (QLatin1StringView(context) != QLatin1StringView("MappingAction") &&
+            QLatin1StringView(context) != QLatin1StringView("KeyCodeName"))
             return {};
         return entries.value(QString::fromUtf8(sourceText));
     }
@@ -188,6 +199,7 @@ TEST(ActionDisplayText, TranslatedTextsAndFormatsAreUsed)
         {QStringLiteral("Default"), QStringLiteral("Standard")},
         {QStringLiteral("Scroll up %1"), QStringLiteral("Nach oben %1")},
         {QStringLiteral("Keystroke: %1"), QStringLiteral("Taste: %1")},
+        {QStringLiteral("Ctrl"), QStringLiteral("Strg")},
     };
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     SimPreferences preferences;
@@ -196,6 +208,7 @@ TEST(ActionDisplayText, TranslatedTextsAndFormatsAreUsed)
     EXPECT_EQ(Action::mouseWheelScrollUp(Distance::line(3)).description(preferences),
               QStringLiteral("Nach oben 3"));
     EXPECT_EQ(Action::keystroke(36, 0).description(preferences), QStringLiteral("Taste: Return"));
+    EXPECT_EQ(Action::keystroke(9, 0x40000).description(preferences), QStringLiteral("Taste: Strg+V"));
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(Action().description(preferences), QStringLiteral("Default"));
 }

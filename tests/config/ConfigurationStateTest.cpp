@@ -3,12 +3,16 @@
 #include "platform/systemlog/SystemLog.h"
 
 #include "DocumentTestSupport.h"
+#include "support/SmallDisk.h"
 #include "support/TempRoot.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -17,6 +21,13 @@ namespace {
 QByteArray fixtureFile(const char* name)
 {
     return readAll(QStringLiteral(TERVALIN_TEST_DATA "/config/document/") + QString::fromUtf8(name));
+}
+
+Configuration withSpeedOf(Configuration configuration, const char* speed)
+{
+    configuration.schemes =
+        schemesFrom((std::string(R"([{"pointer":{"speed":)") + speed + "}}]").c_str()).schemes;
+    return configuration;
 }
 
 class ConfigurationStateTest : public ::testing::Test {
@@ -55,13 +66,7 @@ protected:
         return messages;
     }
 
-    Configuration withSpeed(const char* speed) const
-    {
-        Configuration configuration = state.configuration();
-        configuration.schemes =
-            schemesFrom((std::string(R"([{"pointer":{"speed":)") + speed + "}}]").c_str()).schemes;
-        return configuration;
-    }
+    Configuration withSpeed(const char* speed) const { return withSpeedOf(state.configuration(), speed); }
 };
 
 TEST_F(ConfigurationStateTest, FirstLaunchWritesTheDefaultFileWithoutAlert)
@@ -257,9 +262,106 @@ TEST_F(ConfigurationStateTest, FailedWritesAlertOncePerAttemptAndKeepTheConfigur
 
 TEST_F(ConfigurationStateTest, RevealSelectsTheFileInTheFileManager)
 {
-    state.revealInFinder();
+    state.revealInFileManager();
     EXPECT_EQ(fixture.sim->workspace.selected, QStringList{path()});
     EXPECT_TRUE(path().endsWith(QStringLiteral("/home/.config/tervalin/tervalin.json")));
+}
+
+TEST(ConfigurationStateOnAFullDisk, AFailedSaveKeepsTheFileAndAlerts)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    SimPlatform sim(disk.path());
+    ConfigurationState state(sim.platform);
+    const QString file = state.configurationPath();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QByteArray old = R"({"schemes":[{"pointer":{"speed":0.6}}]})";
+    ASSERT_TRUE(writeAll(file, old));
+    state.loadConfiguration();
+    ASSERT_TRUE(sim.alerts.shown.empty());
+    ASSERT_TRUE(disk.fill());
+
+    Configuration changed = state.configuration();
+    changed = withSpeedOf(changed, "0.9");
+    state.setConfiguration(changed);
+    sim.scheduler.advance(1s);
+
+    ASSERT_EQ(sim.alerts.shown.size(), 1u);
+    EXPECT_TRUE(sim.alerts.shown[0].title.startsWith(QStringLiteral("Failed to save the configuration: ")));
+    EXPECT_TRUE(sim.alerts.shown[0].title.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << sim.alerts.shown[0].title.toStdString();
+    EXPECT_EQ(readAll(file), old);
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("tervalin.json")})
+        << "no temporary file is left behind";
+    EXPECT_EQ(state.configuration(), changed) << "the change stays in force";
+}
+
+// A configuration that is no regular file, or a far too large one, is refused at once with the
+// load alert and never replaced: later changes fail to save instead.
+TEST(ConfigurationStateWithABadFile, IsRefusedAtOnceAndLeftAsItIs)
+{
+    enum class Make { fifo, linkToDevZero, large };
+    struct Case {
+        const char* name;
+        Make make;
+        const char* problem;
+    } cases[] = {
+        {"FIFO", Make::fifo, "is not a regular file"},
+        {"link to /dev/zero", Make::linkToDevZero, "is not a regular file"},
+        {"100 MB file", Make::large, "is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        SimFixture fixture;
+        ConfigurationState state(fixture.platform());
+        const QString file = state.configurationPath();
+        const QString folder = QFileInfo(file).absolutePath();
+        QDir().mkpath(folder);
+        switch (c.make) {
+        case Make::fifo:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            break;
+        case Make::linkToDevZero:
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
+            break;
+        case Make::large: {
+            QFile large(file);
+            ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(large.resize(100 * 1024 * 1024));
+            break;
+        }
+        }
+        const Configuration before = state.configuration();
+        const QFileInfo entryBefore(file);
+
+        QElapsedTimer timer;
+        timer.start();
+        state.loadConfiguration();
+        EXPECT_LT(timer.elapsed(), 2000) << c.name;
+
+        ASSERT_EQ(fixture.sim->alerts.shown.size(), 1u) << c.name;
+        const QString expected =
+            QStringLiteral("Failed to load the configuration: %1 %2").arg(file, QString::fromUtf8(c.problem));
+        EXPECT_EQ(fixture.sim->alerts.shown[0].title, expected) << c.name;
+        EXPECT_EQ(state.configuration(), before) << c.name;
+
+        // A change cannot replace what the user put there.
+        state.setConfiguration(withSpeedOf(before, "0.9"));
+        fixture.sim->scheduler.advance(1s);
+        ASSERT_EQ(fixture.sim->alerts.shown.size(), 2u) << c.name;
+        EXPECT_TRUE(fixture.sim->alerts.shown[1].title.startsWith(QStringLiteral(
+            "Failed to save the configuration: A copy of the existing file could not be kept")))
+            << c.name;
+
+        const QFileInfo entryAfter(file);
+        EXPECT_EQ(entryAfter.isSymLink(), entryBefore.isSymLink()) << c.name;
+        EXPECT_EQ(entryAfter.symLinkTarget(), entryBefore.symLinkTarget()) << c.name;
+        EXPECT_EQ(entryAfter.size(), entryBefore.size()) << c.name;
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("tervalin.json")})
+            << c.name << ": no copy, no temporary file";
+    }
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ public:
     {
         return m_home.isEmpty() ? QString() : m_home + QStringLiteral("/.config");
     }
+    QString stateFolder() const override
+    {
+        return m_home.isEmpty() ? QString() : m_home + QStringLiteral("/.local/state");
+    }
     Result<QString> temporaryFolder() const override
     {
         if (m_temporary.isEmpty())

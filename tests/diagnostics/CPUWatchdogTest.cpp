@@ -300,9 +300,9 @@ TEST(CPUSampleReport, TopOfStackSkipsWaitingCallsAndTakesThree)
          "QRegion::intersected(QRegion const&) const 812; layoutPass 400; memmove_plain_line 17 17"},
         {"no section", QStringLiteral("Call graph:\n  1 Thread_1\n"), "?"},
         {"only waiting calls",
-         QStringLiteral("Sort by top of stack, same collapsed (when >= 5):\n        kevent64  (in "
-                        "libsystem_kernel.dylib)  9\n"
-                        "        __ulock_wait  (in libsystem_kernel.dylib)  3\n\nBinary Images:\n        "
+         QStringLiteral("Sort by top of stack, same collapsed (when >= 5):\n        epoll_wait  (in "
+                        "libc.so.6)  9\n"
+                        "        futex_wait  (in libc.so.6)  3\n\nBinary Images:\n        "
                         "busy  (in x)  9\n"),
          "only waiting threads"},
         {"empty section", QStringLiteral("Sort by top of stack\n\n"), "only waiting threads"},

@@ -2,6 +2,7 @@
 #include "diagnostics/CrashReportSummary.h"
 #include "diagnostics/NextLaunch.h"
 #include "platform/sim/SimPlatform.h"
+#include "support/SmallDisk.h"
 #include "support/TempRoot.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ TEST(CrashHandlers, AFatalSignalLeavesACrashReportThatReadsBack)
         EXPECT_EQ(end.code, c.signal) << "the process still dies of its own signal: " << c.mode;
 
         SimPlatform sim(root.path());
-        const QString folder = sim.paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
+        const QString folder = sim.paths.home() + QStringLiteral("/.local/state/tervalin/crash-reports");
         const QStringList files = QDir(folder).entryList(QDir::Files);
         ASSERT_EQ(files.size(), 1) << c.mode;
         const auto report =
@@ -104,6 +105,28 @@ TEST(CrashHandlers, AFatalSignalLeavesACrashReportThatReadsBack)
         EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral(" crash_child +")))
             << "the program's own frames are named";
     }
+}
+
+// A crash on a full disk: the report that could not be written to its end is named so that
+// whoever finds it knows it stops short (a report fits in one page, so here nothing fitted).
+TEST(CrashHandlers, AReportCutShortByAFullDiskIsMarkedTruncated)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    SimPlatform sim(disk.path());
+    const QString folder = sim.crashReports.folder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(disk.fill());
+
+    const ChildEnd end = runChild(QStringLiteral("segv"), disk.path());
+    EXPECT_EQ(end.status, QProcess::CrashExit);
+    EXPECT_EQ(end.code, SIGSEGV) << "the process still dies of its own signal";
+
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("crash_child-")));
+    EXPECT_TRUE(files[0].endsWith(QStringLiteral("-truncated.ips"))) << files[0].toStdString();
 }
 
 }  // namespace

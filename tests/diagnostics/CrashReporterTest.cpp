@@ -11,11 +11,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -46,7 +49,7 @@ struct ReporterFixture : SimFixture {
     QString crashReports() const { return logs() + QStringLiteral("/CrashReports"); }
     QString systemReports() const
     {
-        return sim->paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
+        return sim->paths.home() + QStringLiteral("/.local/state/tervalin/crash-reports");
     }
 
     QString writeReport(const QString& name, TimePoint modified, const QByteArray& body = "{}")
@@ -184,6 +187,71 @@ TEST(CrashReporter, NewReportsAreCopiedAndSummarisedOldestFirstOnce)
     next.reporter.install();
     EXPECT_TRUE(next.errLines().isEmpty());
     EXPECT_FALSE(next.reporter.pendingCrashDate());
+}
+
+// What sits in the crash-report folder under a report's name is read only when it is a regular
+// file: a FIFO would block the launch.
+TEST(CrashReporter, AFifoWithAReportsNameIsSkippedAtOnce)
+{
+    ReporterFixture f;
+    f.writeReport(QStringLiteral("tervalin-a.ips"), kNow - 60s);
+    const QString fifo = f.systemReports() + QStringLiteral("/tervalin-fifo.ips");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    setModified(fifo, kNow - 30s);
+
+    QElapsedTimer timer;
+    timer.start();
+    f.reporter.install();
+    EXPECT_LT(timer.elapsed(), 2000);
+
+    const QStringList lines = f.errLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0],
+              QStringLiteral("skipped crash report file=\"tervalin-fifo.ips\" error=not a regular file"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("crash found file=\"tervalin-a.ips\"")));
+    EXPECT_EQ(f.reporter.pendingCrashDate(), kNow - 60s);
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(QDir(f.crashReports()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("tervalin-a.ips")});
+}
+
+// Reports left at the folder earlier versions used are moved and collected at the next launch.
+TEST(CrashReporter, ReportsAtTheOldPlaceAreMovedAndCollected)
+{
+    ReporterFixture f;
+    const QString old = f.sim->paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
+    QDir().mkpath(old);
+    const QString report = f.writeReport(QStringLiteral("tervalin-a.ips"), kNow - 60s);
+    ASSERT_TRUE(QFile::rename(report, old + QStringLiteral("/tervalin-a.ips")));
+    f.reporter.install();
+    EXPECT_TRUE(QFile::exists(report));
+    EXPECT_FALSE(QFileInfo::exists(f.sim->paths.home() + QStringLiteral("/Library")));
+    const QStringList lines = f.errLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("crash found file=\"tervalin-a.ips\"")));
+    EXPECT_EQ(f.reporter.pendingCrashDate(), kNow - 60s);
+}
+
+// The exception record is removed only by moving it into CrashReports; when that fails, it
+// stays for the next launch and the log says why.
+TEST(CrashReporter, AnExceptionRecordThatCannotBeMovedStays)
+{
+    ReporterFixture f;
+    const QString file = f.logs() + QStringLiteral("/last-exception.txt");
+    writeAll(file, "name=std::runtime_error reason=boom\n");
+    // Something else under the record's new name.
+    const QString taken = f.crashReports() + QStringLiteral("/exception 2024-05-01 08.20.30.txt");
+    ASSERT_TRUE(QDir().mkpath(taken + QStringLiteral("/inside")));
+    f.reporter.install();
+
+    EXPECT_EQ(readAll(file), "name=std::runtime_error reason=boom\n");
+    const QStringList lines = f.errLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("crash uncaught exception name=std::runtime_error reason=boom"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("could not move the exception record to \"") + taken +
+                                    QStringLiteral("\" error=")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(QFileInfo(taken).isDir());
 }
 
 TEST(CrashReporter, CrashReportsKeepsItsFiveNewestFiles)

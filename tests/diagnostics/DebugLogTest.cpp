@@ -225,7 +225,7 @@ TEST(DebugLog, SessionStartWritesTheHeaderToBothPairsWithOneTimeStamp)
             << lines[i].toStdString();
         EXPECT_TRUE(lines[i].contains(expectedEnds[i])) << lines[i].toStdString();
     }
-    EXPECT_TRUE(lines[2].contains(QStringLiteral("| macos=12.4.0 model=")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("| os=12.4.0 model=")));
     EXPECT_EQ(f.milestone(), f.timeline());
 }
 

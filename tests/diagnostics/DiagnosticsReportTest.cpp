@@ -8,10 +8,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unzip.h>
 
 using namespace std::chrono_literals;
@@ -174,6 +176,28 @@ TEST(DiagnosticsReport, FolderHoldsTheTextTheConfigurationAndTheDiagnostics)
     const Result<QString> again =
         f.report.buildReportFolder(QStringLiteral("Tervalin Debug Log 2024-05-01 08.20.30"), false);
     EXPECT_FALSE(again) << "an existing folder is never written into";
+}
+
+// A configuration that cannot be copied (here a FIFO, which would block a plain copy) leaves
+// the report without it, and the log says why.
+TEST(DiagnosticsReport, AConfigurationThatCannotBeCopiedIsLoggedAndLeftOut)
+{
+    ReportFixture f;
+    const QString configuration = configurationFilePath(f.sim->paths);
+    QDir().mkpath(QFileInfo(configuration).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(configuration).constData(), 0600), 0);
+
+    QElapsedTimer timer;
+    timer.start();
+    const Result<QString> folder = f.report.buildReportFolder(QStringLiteral("r"), false);
+    EXPECT_LT(timer.elapsed(), 2000);
+    ASSERT_TRUE(folder) << folder.message().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.value() + QStringLiteral("/tervalin.json")));
+    f.log.flushLog();
+    const QString timeline = QString::fromUtf8(readAll(f.logs() + QStringLiteral("/timeline-a.txt")));
+    EXPECT_TRUE(timeline.contains(QStringLiteral("could not copy the configuration into the report error=") +
+                                  configuration + QStringLiteral(" is not a regular file")))
+        << timeline.toStdString();
 }
 
 TEST(DiagnosticsReport, WithoutALogsFolderTheReportStillHasTheRest)

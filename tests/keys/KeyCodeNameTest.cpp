@@ -53,14 +53,14 @@ TEST(KeyCodeName, NamesByKind)
         {114, "Help"},
         {115, "Home"},
         {116, "Page Up"},
-        // Modifiers, left and right alike, as symbols.
-        {55, "\u2318"},
-        {56, "\u21E7"},
-        {60, "\u21E7"},
-        {58, "\u2325"},
-        {61, "\u2325"},
-        {59, "\u2303"},
-        {62, "\u2303"},
+        // Modifiers, left and right alike, by the names of the keys they are sent as.
+        {55, "Super"},
+        {56, "Shift"},
+        {60, "Shift"},
+        {58, "Alt"},
+        {61, "Alt"},
+        {59, "Ctrl"},
+        {62, "Ctrl"},
         // Function keys, whose codes are scattered.
         {122, "F1"},
         {120, "F2"},

@@ -1,6 +1,8 @@
-// Runs inside a virtual machine whose kernel has evdev and uinput, as root: it makes "physical"
-// devices through uinput, runs the backend over them and reads what the backend's virtual
-// device emits.
+// Needs a kernel with evdev and uinput that lets it make and read input devices (here or inside a
+// virtual machine; tests/linuxinput/end-to-end chooses): it makes "physical" devices through
+// uinput, runs the backend over them and reads what the backend's virtual device emits. The
+// backend takes only the devices the test made, and the test holds the backend's virtual device
+// itself, so a run on a desktop neither grabs the user's devices nor types into the session.
 #include "keys/KeyCodes.h"
 #include "input/EventPipelineHarness.h"
 #include "input/transformers/ProgramTransformerFactory.h"
@@ -27,6 +29,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -38,14 +42,39 @@ public:
     bool isTrusted() const override { return true; }
 };
 
-// A device made through uinput, standing for a real mouse or keyboard.
+// Every device the test makes is named with this, and the backend under test takes no other.
+constexpr const char* kTestDevicePrefix = "Tervalin end-to-end ";
+
+bool isTestDevice(const char* name)
+{
+    return std::strncmp(name, kTestDevicePrefix, std::strlen(kTestDevicePrefix)) == 0;
+}
+
+// Whether the device node can be opened for reading, waiting a little for the device manager to
+// give it its permissions.
+bool canOpen(const char* devnode)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        const int fd = devnode ? open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        if (fd >= 0) {
+            close(fd);
+            return true;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+// A device made through uinput, standing for a real mouse or keyboard; named kTestDevicePrefix
+// followed by `name`.
 class Physical {
 public:
     enum Kind { mouse, keyboard };
     Physical(const char* name, Kind kind)
     {
+        const std::string fullName = std::string(kTestDevicePrefix) + name;
         libevdev* model = libevdev_new();
-        libevdev_set_name(model, name);
+        libevdev_set_name(model, fullName.c_str());
         if (kind == mouse) {
             for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL})
                 libevdev_enable_event_code(model, EV_REL, code, nullptr);
@@ -60,6 +89,7 @@ public:
         EXPECT_EQ(libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &m_device), 0)
             << name;
         libevdev_free(model);
+        EXPECT_TRUE(m_device && canOpen(devnode())) << name;
     }
     ~Physical()
     {
@@ -97,30 +127,46 @@ bool isGrabbedElsewhere(const char* devnode)
     return busy;
 }
 
-// The backend's virtual device, opened for reading.
+// The nodes of every virtual device a backend made (a running program's among them).
+std::set<std::string> virtualDeviceNodes()
+{
+    std::set<std::string> nodes;
+    DIR* dir = opendir("/dev/input");
+    while (const dirent* entry = dir ? readdir(dir) : nullptr) {
+        if (std::strncmp(entry->d_name, "event", 5) != 0)
+            continue;
+        const std::string path = std::string("/dev/input/") + entry->d_name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        char name[256] = {};
+        if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 &&
+            std::strcmp(name, EvdevInput::kVirtualDeviceName) == 0)
+            nodes.insert(path);
+        if (fd >= 0)
+            close(fd);
+    }
+    if (dir)
+        closedir(dir);
+    return nodes;
+}
+
+// The virtual device that the backend under test made (none of those in `before`), opened for
+// reading and grabbed, so that what it emits reaches the test alone.
 class VirtualDevice {
 public:
-    VirtualDevice()
+    explicit VirtualDevice(const std::set<std::string>& before)
     {
         for (int tries = 0; tries < 200 && m_fd < 0; ++tries) {
-            DIR* dir = opendir("/dev/input");
-            while (dir && m_fd < 0) {
-                const dirent* entry = readdir(dir);
-                if (!entry)
-                    break;
-                if (std::strncmp(entry->d_name, "event", 5) != 0)
+            for (const std::string& path : virtualDeviceNodes()) {
+                if (before.count(path))
                     continue;
-                const std::string path = std::string("/dev/input/") + entry->d_name;
-                const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-                char name[256] = {};
-                if (fd >= 0 && ioctl(fd, EVIOCGNAME(sizeof name), name) >= 0 &&
-                    std::strcmp(name, EvdevInput::kVirtualDeviceName) == 0)
-                    m_fd = fd;
-                else if (fd >= 0)
-                    close(fd);
+                m_fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (m_fd >= 0 && ioctl(m_fd, EVIOCGRAB, 1) != 0) {
+                    close(m_fd);
+                    m_fd = -1;
+                }
+                if (m_fd >= 0)
+                    break;
             }
-            if (dir)
-                closedir(dir);
             if (m_fd < 0)
                 std::this_thread::sleep_for(50ms);
         }
@@ -169,7 +215,7 @@ auto seenKey(quint16 code, qint32 value)
 // The grab is the kernel's: it goes with the descriptors when the process is killed.
 TEST(EvdevGrab, IsReleasedWhenTheProgramIsKilled)
 {
-    Physical mouse("Kill test mouse", Physical::mouse);
+    Physical mouse("kill test mouse", Physical::mouse);
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-grab")});
     ASSERT_TRUE(holder.waitForReadyRead(60000)) << holder.readAllStandardError().toStdString();
@@ -184,9 +230,11 @@ class EndToEnd : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_mouse = new Physical("Test mouse", Physical::mouse);
-        s_keyboard = new Physical("Test keyboard", Physical::keyboard);
+        s_mouse = new Physical("mouse", Physical::mouse);
+        s_keyboard = new Physical("keyboard", Physical::keyboard);
+        const std::set<std::string> before = virtualDeviceNodes();
         s_taps = new LinuxEventTaps(s_trust, &s_motion);
+        s_taps->takesDevice = isTestDevice;
         // Emulation is slow: a limit that an answering main thread always meets.
         s_taps->timeLimit = 1500ms;
         const EventMask mask =
@@ -198,7 +246,7 @@ protected:
                         {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
                         &EndToEnd::callback)
                     .release();
-        s_virtual = new VirtualDevice;
+        s_virtual = new VirtualDevice(before);
     }
     static void TearDownTestSuite()
     {
@@ -287,7 +335,8 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
     client->setMatching({{0x01, 0x02}});
     std::shared_ptr<HidServiceClient> mouse;
     for (const auto& service : client->services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
-        if (service->property(QStringLiteral("Product")).toString() == QStringLiteral("Test mouse"))
+        if (service->property(QStringLiteral("Product")).toString() ==
+            QString::fromLatin1(kTestDevicePrefix) + QStringLiteral("mouse"))
             mouse = service;
     ASSERT_TRUE(mouse);
 
@@ -450,7 +499,7 @@ TEST_F(EndToEnd, ABlockedMainThreadLetsEventsThroughUnchanged)
 
 TEST_F(EndToEnd, TakesADevicePluggedInWhileRunning)
 {
-    Physical later("Mouse plugged in later", Physical::mouse);
+    Physical later("mouse plugged in later", Physical::mouse);
     // Until the backend has it, its presses reach nobody; keep pressing until one comes out.
     bool remapped = false;
     for (int tries = 0; tries < 100 && !remapped; ++tries) {
@@ -473,10 +522,32 @@ TEST_F(EndToEnd, TakesADevicePluggedInWhileRunning)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--can-run-here") == 0) {
+        // Whether this kernel lets the test make a device and read it: exits 0 when it does,
+        // else 1 with the reason.
+        libevdev* model = libevdev_new();
+        libevdev_set_name(model, (std::string(kTestDevicePrefix) + "probe").c_str());
+        libevdev_enable_event_code(model, EV_KEY, KEY_A, nullptr);
+        libevdev_uinput* probe = nullptr;
+        const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &probe);
+        libevdev_free(model);
+        if (rc != 0) {
+            fprintf(stderr, "cannot make a device through /dev/uinput: %s\n", std::strerror(-rc));
+            return 1;
+        }
+        const bool readable = canOpen(libevdev_uinput_get_devnode(probe));
+        libevdev_uinput_destroy(probe);
+        if (!readable) {
+            fputs("cannot read the devices made through /dev/uinput\n", stderr);
+            return 1;
+        }
+        return 0;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--hold-grab") == 0) {
-        // The process that the kill test kills: it grabs every device and waits.
+        // The process that the kill test kills: it grabs every device the test made and waits.
         Trusted trust;
         LinuxEventTaps taps(trust);
+        taps.takesDevice = isTestDevice;
         auto tap = taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert,
                                    EventTapOptions::active, eventMaskBit(InputEventType::keyDown)},
                                   [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); });

@@ -1,17 +1,21 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/crashreports/CrashReports.h"
+#include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
 #include "platform/paths/Paths.h"
+#include "platform/paths/linux/LinuxPaths.h"
 #include "platform/process/ProcessInfo.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
 #include "support/TempRoot.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -109,11 +113,73 @@ TEST(ZipArchive, NeverReplacesAnExistingEntry)
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/m.zip")));
 }
 
-TEST(CrashReports, TheFolderLiesInTheHomeFolder)
+TEST(CrashReports, TheFolderLiesInTheXdgStateFolder)
 {
     SimFixture f;
     EXPECT_EQ(f.sim->crashReports.folder(),
-              f.sim->paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports"));
+              f.sim->paths.home() + QStringLiteral("/.local/state/tervalin/crash-reports"));
+
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QString stateHome;
+        QString folder;
+    } cases[] = {
+        {"XDG_STATE_HOME set", dir.filePath(QStringLiteral("state")),
+         dir.filePath(QStringLiteral("state/tervalin/crash-reports"))},
+        {"XDG_STATE_HOME unset", QString(),
+         dir.filePath(QStringLiteral("home/.local/state/tervalin/crash-reports"))},
+        {"XDG_STATE_HOME relative", QStringLiteral("state"),
+         dir.filePath(QStringLiteral("home/.local/state/tervalin/crash-reports"))},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        if (!c.stateHome.isNull())
+            env.insert(QStringLiteral("XDG_STATE_HOME"), c.stateHome);
+        const LinuxPaths paths(env);
+        EXPECT_EQ(LinuxCrashReports(paths).folder(), c.folder) << c.name;
+    }
+}
+
+// Reports that earlier versions left in ~/Library/Logs/DiagnosticReports move to the new folder
+// once, with their names and times; what is not this program's report stays.
+TEST(CrashReports, ReportsAtTheOldPlaceMoveOnce)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+    const LinuxPaths paths(env);
+    const QString old = oldCrashReportsFolder(paths);
+    ASSERT_EQ(old, dir.filePath(QStringLiteral("home/Library/Logs/DiagnosticReports")));
+    ASSERT_TRUE(QDir().mkpath(old));
+    const QString folder = crashReportsFolder(paths);
+    ASSERT_TRUE(writeAll(old + QStringLiteral("/tervalin-2024-05-01-082030.ips"), "first"));
+    ASSERT_TRUE(writeAll(old + QStringLiteral("/tervalin-2024-05-02-082030.ips"), "second"));
+    ASSERT_TRUE(writeAll(old + QStringLiteral("/other-2024-05-01-082030.ips"), "other"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(old + QStringLiteral("/tervalin-fifo.ips")).constData(), 0600), 0);
+    const QDateTime modified =
+        QFileInfo(old + QStringLiteral("/tervalin-2024-05-01-082030.ips")).lastModified();
+
+    ASSERT_TRUE(moveReportsFromOldFolder(paths, QStringLiteral("tervalin")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("tervalin-2024-05-01-082030.ips"),
+                           QStringLiteral("tervalin-2024-05-02-082030.ips")}));
+    EXPECT_EQ(readAll(folder + QStringLiteral("/tervalin-2024-05-01-082030.ips")), "first");
+    EXPECT_EQ(QFileInfo(folder + QStringLiteral("/tervalin-2024-05-01-082030.ips")).lastModified(), modified);
+    EXPECT_EQ(
+        QDir(old).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{QStringLiteral("other-2024-05-01-082030.ips"), QStringLiteral("tervalin-fifo.ips")}));
+
+    // Once the old folder holds nothing else, it goes, and the folders it needed with it.
+    ASSERT_TRUE(QFile::remove(old + QStringLiteral("/other-2024-05-01-082030.ips")));
+    ASSERT_TRUE(QFile::remove(old + QStringLiteral("/tervalin-fifo.ips")));
+    ASSERT_TRUE(writeAll(old + QStringLiteral("/tervalin-2024-05-03-082030.ips"), "third"));
+    ASSERT_TRUE(moveReportsFromOldFolder(paths, QStringLiteral("tervalin")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("home/Library"))));
+    EXPECT_TRUE(moveReportsFromOldFolder(paths, QStringLiteral("tervalin"))) << "nothing left: nothing done";
 }
 
 }  // namespace

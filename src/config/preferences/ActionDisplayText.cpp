@@ -1,8 +1,9 @@
 #include "config/preferences/ActionDisplayText.h"
 
-#include "keys/KeyCodeName.h"
 #include "config/preferences/CustomGestureLookup.h"
 #include "config/schemes/MappingAction.h"
+#include "keys/KeyCodeName.h"
+#include "keys/KeyCodes.h"
 #include "platform/events/InputEvent.h"
 
 #include <QStringList>
@@ -63,17 +64,22 @@ QString MappingAction::description(const Preferences& preferences) const
 
 QString keystrokeDescription(quint16 keyCode, quint64 flags)
 {
-    // Command, shift, option, control: not the order menus show them in, but the order these
-    // texts have always had.
+    // Each modifier is named as the key it is sent as. Super, shift, alt, control: not the
+    // order menus show them in, but the order these texts have always had.
+    static constexpr struct {
+        quint64 flag;
+        quint16 key;
+    } modifiers[] = {
+        {EventFlags::command, KeyCode::command},
+        {EventFlags::shift, KeyCode::shift},
+        {EventFlags::option, KeyCode::option},
+        {EventFlags::control, KeyCode::control},
+    };
     QStringList parts;
-    if (flags & EventFlags::command)
-        parts.append(QStringLiteral("\u2318"));
-    if (flags & EventFlags::shift)
-        parts.append(QStringLiteral("\u21E7"));
-    if (flags & EventFlags::option)
-        parts.append(QStringLiteral("\u2325"));
-    if (flags & EventFlags::control)
-        parts.append(QStringLiteral("\u2303"));
+    for (const auto& modifier : modifiers) {
+        if (flags & modifier.flag)
+            parts.append(keyCodeName(modifier.key));
+    }
     parts.append(keyCodeName(keyCode));
     return MappingAction::tr("Keystroke: %1").arg(parts.join(u'+'));
 }

@@ -13,12 +13,12 @@
 // Nothing is cached: the texts follow the current translation and, for custom gestures, the
 // stored gestures at the moment of the call.
 
-// "Keystroke: " and the held modifiers in the order ⌘ (command), ⇧ (shift), ⌥ (option),
-// ⌃ (control), then the key's name, joined with "+": "Keystroke: ⌘+⌥+X". Flag bits other
-// than the four modifiers add nothing.
+// "Keystroke: " and the held modifiers in the order Super, Shift, Alt, Ctrl (named as the
+// keys they are sent as), then the key's name, joined with "+": "Keystroke: Super+Alt+X".
+// Flag bits other than the four modifiers add nothing.
 QString keystrokeDescription(quint16 keyCode, quint64 flags);
 
 // The last component of a path as file browsers name it: the file or folder name with its
-// extension; a trailing slash is ignored ("/Users/me/Documents/" gives "Documents"); the
+// extension; a trailing slash is ignored ("/home/me/Documents/" gives "Documents"); the
 // root alone gives "/".
 QString lastPathComponent(QStringView path);

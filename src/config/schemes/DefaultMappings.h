@@ -23,7 +23,7 @@ struct DefaultTrackpadMappings {
     static QList<ButtonMapping> defaultTrackpadMappings();
 };
 
-// Command-option-X opens the emoji picker; command-shift-V the clipboard manager.
+// Super+Alt+X opens the emoji picker; Super+Shift+V the clipboard manager.
 class DefaultKeyboardMappings {
 public:
     static const DefaultKeyboardMappings& shared();

@@ -110,7 +110,10 @@ struct SchemeScrolling {
         // auto is a C++ keyword, hence the underscore.
         enum class Kind { auto_, line, pixel };
 
-        Distance() = default;
+        // Written out rather than defaulted: inside SchemeScrolling, a defaulted constructor
+        // of a class with member initialisers does not count as a default constructor for
+        // Clang until SchemeScrolling is complete, and the decoder requires one.
+        Distance() {}
         static Distance auto_() { return Distance(); }
         static Distance line(qint64 count)
         {

@@ -1,6 +1,7 @@
 #include "config/state/ConfigurationState.h"
 
 #include "base/AtomicFile.h"
+#include "base/RegularFile.h"
 #include "base/TimeFormat.h"
 #include "platform/Platform.h"
 #include "platform/alerts/Alerts.h"
@@ -18,16 +19,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kSaveDebounce = 200ms;
-
-// A name beside `path` that is not taken yet: "<path>.<label>-<stamp>", then "-2", "-3" ...
-QString freeCopyName(const QString& path, const QString& label, const QString& stamp)
-{
-    const QString base = path + QLatin1Char('.') + label + QLatin1Char('-') + stamp;
-    QString candidate = base;
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = base + QLatin1Char('-') + QString::number(n);
-    return candidate;
-}
+// A configuration larger than this is refused as unreadable: no hand-written file comes near it.
+constexpr qint64 kMaxConfigurationBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -92,17 +85,15 @@ void ConfigurationState::loadConfiguration()
         return;
     }
 
-    QFile file(m_configurationPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failLoading(file.errorString(), std::nullopt);
+    // Only a regular file of a sane size is read: a FIFO, a device or a runaway file would hang
+    // or exhaust the program.
+    const Result<QByteArray, FileReadError> file =
+        readRegularFile(m_configurationPath, kMaxConfigurationBytes);
+    if (!file) {
+        failLoading(file.message(), std::nullopt);
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        failLoading(file.errorString(), std::nullopt);
-        return;
-    }
-    file.close();
+    const QByteArray& bytes = file.value();
 
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
@@ -152,7 +143,7 @@ void ConfigurationState::keepCopy(const QString& label, std::optional<QByteArray
         return;
     const QString stamp = TimeFormat::fileStamp(m_scheduler->now(), QStringLiteral("yyyy-MM-dd_HH-mm-ss"),
                                                 QTimeZone::systemTimeZone());
-    m_pendingCopy = PendingCopy{freeCopyName(m_configurationPath, label, stamp), std::move(bytes)};
+    m_pendingCopy = PendingCopy{unusedCopyName(m_configurationPath, label, stamp), std::move(bytes)};
     writePendingCopy();
 }
 
@@ -174,10 +165,16 @@ bool ConfigurationState::writePendingCopy()
     } else if (!QFileInfo::exists(m_configurationPath)) {
         kept = true;  // nothing left to protect
     } else {
-        kept = QFile::copy(m_configurationPath, copy.target);
+        // Only what the load would read is copied: a FIFO, a device or a file over the size
+        // limit is not, so saves keep failing and the entry stays as it is.
+        const Result<QByteArray, FileReadError> original =
+            readRegularFile(m_configurationPath, kMaxConfigurationBytes);
+        const Status copied = original ? writeFileAtomically(copy.target, original.value())
+                                       : Status::failure(original.message());
+        kept = copied.ok();
         if (!kept)
-            m_log.info(
-                QStringLiteral("Could not keep a copy of the configuration file at %1").arg(copy.target));
+            m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
+                           .arg(copy.target, copied.message()));
     }
     if (kept)
         m_pendingCopy.reset();
@@ -198,13 +195,15 @@ Status ConfigurationState::saveConfiguration()
     return written;
 }
 
-void ConfigurationState::revealInFinder()
+void ConfigurationState::revealInFileManager()
 {
     m_workspace->selectInFileManager(QFileInfo(m_configurationPath).absoluteFilePath());
 }
 
 void ConfigurationState::showAlert(const QString& message)
 {
+    // Also in the log: an alert may be missed (no display, or dismissed unread).
+    m_log.info(message);
     AlertRequest alert;
     alert.style = AlertStyle::warning;
     alert.title = message;

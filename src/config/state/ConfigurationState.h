@@ -42,14 +42,17 @@ private:
 // - Every assignment of `configuration` emits configurationChanged at once and (re)starts the
 //   0.2 s save debounce; a burst of changes writes the file once, 0.2 s after the last one.
 //   While a load runs no save is scheduled, and a pending one is cancelled.
-// - A file that cannot be read (unreadable, not UTF-8, a syntax or decoding error) leaves the
-//   configuration in force as it was, cancels a pending save and shows the load alert. The
-//   file's bytes are first kept in a copy beside it ("<name>.unreadable-<stamp>"), so no later
-//   save can cost the user their text; if that copy cannot be made, saves fail (with the save
-//   alert) rather than replace the file. A normalising rewrite likewise keeps the replaced
+// - A file that cannot be read (unreadable, not a regular file, over 16 MB, not UTF-8, a syntax
+//   or decoding error) leaves the configuration in force as it was, cancels a pending save and
+//   shows the load alert. The file is opened without blocking and read only when it is a
+//   regular file, so a FIFO or a device cannot hang the program. The file's bytes are first
+//   kept in a copy beside it ("<name>.unreadable-<stamp>"), so no later save can cost the user
+//   their text; if that copy cannot be made (always so for a FIFO, a device or a file over the
+//   limit), saves fail (with the save alert) rather than replace the file. A normalising rewrite likewise keeps the replaced
 //   bytes in "<name>.before-normalising-<stamp>" first.
 // - A missing file is created from the configuration in force, folder included, with no alert.
-// - Load and save failures are shown as modal alerts. Main thread only.
+// - Load and save failures are shown as modal alerts and written to the log. A failed save
+//   (a full disk, say) leaves the file as it was. Main thread only.
 class ConfigurationState : public QObject {
     Q_OBJECT
     Q_PROPERTY(
@@ -83,7 +86,7 @@ public:
     bool isSavePending() const { return m_saveTimer.isActive(); }
 
     // Shows the configuration file selected in the file manager.
-    void revealInFinder();
+    void revealInFileManager();
 
     const ConfigurationLog& log() const { return m_log; }
 

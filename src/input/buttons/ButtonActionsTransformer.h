@@ -48,7 +48,7 @@ std::optional<GestureDirection> classifyGestureDirection(double dx, double dy);
 // mappings, and runs the held-button gestures.
 //
 // Contract:
-// - The mapping that matches is the last one in the list; while Command or Shift is held no
+// - The mapping that matches is the last one in the list; while Super or Shift is held no
 //   left-button, key or wheel mapping matches.
 // - Mapped actions never run inside transform(): they run on a later main-queue turn. The
 //   direction and click actions of gestures run inline.

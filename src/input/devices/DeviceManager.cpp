@@ -106,7 +106,7 @@ DevicePtr DeviceManager::deviceForEvent(const InputEvent& event)
     if (!device)
         return m_lastActiveDevice;
     if (m_lastActiveDevice != device)
-        becameActive(device, "Identified device from CGEvent");
+        becameActive(device, "Identified device from input event");
     return device;
 }
 

@@ -7,7 +7,7 @@
 
 class EventTaps;
 
-// What holding Command, Shift, Option or Control does to a wheel scroll: change its speed,
+// What holding Super, Shift, Alt or Ctrl does to a wheel scroll: change its speed,
 // turn it to the other axis, or turn it into zooming.
 //
 // Contract:
@@ -17,8 +17,8 @@ class EventTaps;
 // - Held modifiers act in the order command, shift, option, control, each on the deltas the
 //   previous one left; a modifier that acted is removed from the event's flags, so the
 //   application sees a plain scroll. A modifier with no action or `none` stays in the flags.
-// - Zoom swallows the scroll and posts Command down, the zoom key down and up (keypad plus
-//   when the scroll goes up or left, keypad minus otherwise; flags exactly Command), Command
+// - Zoom swallows the scroll and posts Super down, the zoom key down and up (keypad plus
+//   when the scroll goes up or left, keypad minus otherwise; flags exactly Super), Super
 //   up, at the session location, past the program's own tap. A scroll that moves neither axis
 //   posts nothing and goes on as after any action that keeps the event.
 class ModifierActionsTransformer final : public EventTransformer {

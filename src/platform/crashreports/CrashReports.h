@@ -29,6 +29,17 @@ public:
     virtual Status installFatalSignalHandler(const CrashReportIdentity& identity) = 0;
 };
 
-// "Library/Logs/DiagnosticReports" in the home folder. Linux has no producer of crash
-// reports, so this program's own fatal-signal handler is the only writer there.
+// "tervalin/crash-reports" in the XDG state folder (~/.local/state unless XDG_STATE_HOME says
+// otherwise). Linux has no producer of crash reports, so this program's own fatal-signal
+// handler is the only writer there.
 QString crashReportsFolder(const Paths& paths);
+
+// Where earlier versions wrote their reports: "Library/Logs/DiagnosticReports" in the home
+// folder.
+QString oldCrashReportsFolder(const Paths& paths);
+
+// Moves this program's reports ("<processName>-*.ips", regular files only) from the old folder
+// into crashReportsFolder(), keeping their names and times, and removes the old folders when
+// that leaves them empty. Nothing there, nothing done; a report whose name is taken in the new
+// folder stays where it is. Gives the first failure, with the system's text.
+Status moveReportsFromOldFolder(const Paths& paths, const QString& processName);

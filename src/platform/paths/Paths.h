@@ -15,6 +15,9 @@ public:
     virtual QString dataFolder() const = 0;
     // The user's configuration folder (the XDG config folder).
     virtual QString configFolder() const = 0;
+    // The user's folder for state kept between runs that is not configuration (the XDG state
+    // folder): logs, crash reports.
+    virtual QString stateFolder() const = 0;
     // A private per-user temporary folder (mode 0700), created on first use. Fails rather
     // than hand out a folder that another user owns or could write to.
     virtual Result<QString> temporaryFolder() const = 0;

@@ -37,11 +37,13 @@ class SimPlatform {
 public:
     explicit SimPlatform(const QString& root);
 
-    VirtualScheduler scheduler;
+    // Members are destroyed in reverse order, so each is declared after what it uses. Work
+    // still queued on the scheduler when a test ends is destroyed with the scheduler and may
+    // still refer to the preferences and the other services: they come first, the scheduler
+    // after them, and only what takes the scheduler after it.
     SimPaths paths;
     SimAppInfo appInfo;
     SimPreferences preferences;
-    SimSystemLog systemLog{scheduler};
     SimSystemInfo systemInfo;
     SimScreens screens;
     SimAccessibility accessibility;
@@ -54,7 +56,6 @@ public:
     SimWorkspace workspace;
 
     SimRunningApplications runningApplications;
-    SimEventTaps eventTaps{scheduler, accessibility};
     SimWindowWorld windows;
     SimHidEventSystem hid;
     SimDisplayLinks displayLinks;
@@ -69,6 +70,10 @@ public:
     SimUpdater updater;
     SimMoveCheck moveCheck;
     SimGlobalMouseMonitor mouseMonitor;
+
+    VirtualScheduler scheduler;
+    SimSystemLog systemLog{scheduler};
+    SimEventTaps eventTaps{scheduler, accessibility};
 
     Platform platform{
         .system = {.scheduler = scheduler,

@@ -71,9 +71,11 @@ TEST(GestureIndicatorWindow, EachDirectionLightsItsArrow)
         f.window.highlightDirection(c.drag.x(), c.drag.y());
         const QImage image = render(f.window, QString::fromLatin1(c.name));
         ASSERT_EQ(image.size(), QSize(148, 148)) << c.name;
-        for (const QPoint& other : arrows)
-            if (other != c.litArrow)
+        for (const QPoint& other : arrows) {
+            if (other != c.litArrow) {
                 EXPECT_GT(brightness(image, c.litArrow), brightness(image, other) + 0.2) << c.name;
+            }
+        }
     }
 }
 

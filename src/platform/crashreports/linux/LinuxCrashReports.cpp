@@ -1,6 +1,7 @@
 #include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/process/linux/SignalContext.h"
 
+#include "base/RegularFile.h"
 #include "base/SignalStack.h"
 #include "base/WriteAll.h"
 #include "platform/paths/Paths.h"
@@ -58,10 +59,14 @@ bool copyText(char* target, std::size_t capacity, const QByteArray& text)
 
 // --- Signal-safe output ---
 
+// Once a write fails (a full disk), nothing more is written: the report ends where the
+// last whole buffer ended, and failed() tells the caller to mark it truncated.
 class Writer {
 public:
     explicit Writer(int fd) : m_fd(fd) {}
     ~Writer() { flush(); }
+
+    bool failed() const { return m_failed; }
 
     void put(const char* text)
     {
@@ -118,7 +123,8 @@ public:
     }
     void flush()
     {
-        writeAll(m_fd, m_buffer, m_used);
+        if (!m_failed && !writeAll(m_fd, m_buffer, m_used))
+            m_failed = true;
         m_used = 0;
     }
 
@@ -126,6 +132,7 @@ private:
     int m_fd;
     char m_buffer[4096];
     std::size_t m_used = 0;
+    bool m_failed = false;
 };
 
 struct Civil {
@@ -249,9 +256,13 @@ const char* codeName(int sig, int code)
     return "SI_KERNEL";
 }
 
-int openReport(int64_t now)
+constexpr std::size_t kPathMax = kTextMax + 64;
+const char kReportSuffix[] = ".ips";
+const char kTruncatedSuffix[] = "-truncated.ips";
+
+// Opens a new report; its name is left in `path`.
+int openReport(int64_t now, char (&path)[kPathMax])
 {
-    char path[kTextMax + 64];
     std::size_t n = std::strlen(g_pathPrefix);
     std::memcpy(path, g_pathPrefix, n);
     const Civil c = civilFromEpoch(now);
@@ -285,7 +296,7 @@ int openReport(int64_t now)
             path[m++] = '-';
             path[m++] = char('0' + attempt);
         }
-        std::memcpy(path + m, ".ips", 5);
+        std::memcpy(path + m, kReportSuffix, sizeof kReportSuffix);
         const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -293,14 +304,43 @@ int openReport(int64_t now)
     return -1;
 }
 
+// A report that could not be written to its end (a full disk) is renamed to end in
+// "-truncated.ips", so that whoever reads it knows that it stops short. A rename needs no
+// room for data.
+void markTruncated(const char* path)
+{
+    char truncated[kPathMax + sizeof kTruncatedSuffix];
+    const std::size_t length = std::strlen(path) - (sizeof kReportSuffix - 1);
+    std::memcpy(truncated, path, length);
+    std::memcpy(truncated + length, kTruncatedSuffix, sizeof kTruncatedSuffix);
+    ::rename(path, truncated);
+}
+
+void writeReportBody(int sig, siginfo_t* info, void* context, Writer& out, const timespec& now);
+
 void writeReport(int sig, siginfo_t* info, void* context)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const int fd = openReport(int64_t(now.tv_sec));
+    char path[kPathMax];
+    const int fd = openReport(int64_t(now.tv_sec), path);
     if (fd < 0)
         return;
-    Writer out(fd);
+    bool failed = false;
+    {
+        Writer out(fd);
+        writeReportBody(sig, info, context, out, now);
+        out.flush();
+        failed = out.failed();
+    }
+    if (::close(fd) != 0)
+        failed = true;
+    if (failed)
+        markTruncated(path);
+}
+
+void writeReportBody(int sig, siginfo_t* info, void* context, Writer& out, const timespec& now)
+{
 
     const Civil c = civilFromEpoch(int64_t(now.tv_sec));
     out.put(g_headerPrefix);
@@ -387,8 +427,6 @@ void writeReport(int sig, siginfo_t* info, void* context)
     out.put("]}],");
     out.put(g_imagesJson);
     out.put("}\n");
-    out.flush();
-    ::close(fd);
 }
 
 void onFatalSignal(int sig, siginfo_t* info, void* context)
@@ -483,7 +521,21 @@ Status LinuxCrashReports::installFatalSignalHandler(const CrashReportIdentity& i
         action.sa_sigaction = onFatalSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-        sigaction(sig, &action, nullptr);
+        if (sigaction(sig, &action, nullptr) != 0) {
+            const int error = errno;
+            // All or none: the signals already taken go back to their default action.
+            for (int installed : kSignals) {
+                if (installed == sig)
+                    break;
+                struct sigaction fallback {};
+                fallback.sa_handler = SIG_DFL;
+                sigemptyset(&fallback.sa_mask);
+                sigaction(installed, &fallback, nullptr);
+            }
+            g_installed = false;
+            return Status::failure(QStringLiteral("Cannot handle %1: %2")
+                                       .arg(QString::fromLatin1(signalName(sig)), errnoText(error)));
+        }
     }
     return Status::success();
 }

@@ -45,10 +45,10 @@ struct EvdevInput::Device {
     }
 };
 
-std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
-                                              QString* error)
+Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
+                                                      DeviceFilter filter)
 {
-    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion));
+    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
 
     libevdev* model = libevdev_new();
     libevdev_set_name(model, kVirtualDeviceName);
@@ -68,10 +68,9 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
     const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &input->m_uinput);
     libevdev_free(model);
     if (rc != 0) {
-        if (error)
-            *error = QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
-                         .arg(QString::fromLocal8Bit(std::strerror(-rc)));
-        return nullptr;
+        return Result<std::unique_ptr<EvdevInput>>::failure(
+            QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(-rc))));
     }
     if (const char* node = libevdev_uinput_get_devnode(input->m_uinput))
         input->m_virtualDevnode = QString::fromLocal8Bit(node);
@@ -103,8 +102,8 @@ std::unique_ptr<EvdevInput> EvdevInput::start(HandOver handOver, const PointerMo
     return input;
 }
 
-EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion)
-    : m_handOver(std::move(handOver)), m_motion(motion)
+EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter)
+    : m_handOver(std::move(handOver)), m_motion(motion), m_filter(std::move(filter))
 {}
 
 EvdevInput::~EvdevInput()
@@ -158,7 +157,8 @@ void EvdevInput::addDevice(const char* devnode)
     device->fd = ::open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (device->fd < 0 || libevdev_new_from_fd(device->fd, &device->dev) != 0)
         return;
-    if (std::strcmp(libevdev_get_name(device->dev), kVirtualDeviceName) == 0)
+    const char* name = libevdev_get_name(device->dev);
+    if (std::strcmp(name, kVirtualDeviceName) == 0 || (m_filter && !m_filter(name)))
         return;
     device->kind = classifyEvdevDevice(device->dev);
     device->registryID = evdevRegistryID(device->fd);

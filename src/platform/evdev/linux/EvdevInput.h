@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/eventtap/EventTaps.h"
 
@@ -29,15 +30,19 @@ class EvdevInput {
 public:
     // Called on the reader thread with a frame's events; changes them in place.
     using HandOver = std::function<void(std::vector<InputEvent>& events)>;
+    // Whether a device, by its name, may be taken; called on any thread. Tests give one so that
+    // only the devices they made are grabbed.
+    using DeviceFilter = std::function<bool(const char* name)>;
 
     // The name of the virtual device.
     static constexpr const char* kVirtualDeviceName = "Tervalin virtual input";
 
-    // Creates the virtual device, grabs the devices and starts the reader. Answers null, with
-    // the reason in `error`, when the virtual device cannot be made. Relative motion goes out
-    // scaled by `motion` (none: as it came); it must outlive the reader.
-    static std::unique_ptr<EvdevInput> start(HandOver handOver, const PointerMotionSettings* motion,
-                                             QString* error);
+    // Creates the virtual device, grabs the devices and starts the reader. Fails, with the
+    // reason, when the virtual device cannot be made. Relative motion goes out scaled by
+    // `motion` (none: as it came); it must outlive the reader. With `filter`, only the devices
+    // it accepts are taken; without, every mouse and keyboard.
+    static Result<std::unique_ptr<EvdevInput>> start(HandOver handOver, const PointerMotionSettings* motion,
+                                                     DeviceFilter filter = {});
     ~EvdevInput();
     EvdevInput(const EvdevInput&) = delete;
     EvdevInput& operator=(const EvdevInput&) = delete;
@@ -49,7 +54,7 @@ public:
 
 private:
     struct Device;
-    EvdevInput(HandOver handOver, const PointerMotionSettings* motion);
+    EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter);
 
     void run();
     void enumerate();
@@ -64,6 +69,7 @@ private:
     HandOver m_handOver;
     std::atomic<EventMask> m_mask{0};
     const PointerMotionSettings* m_motion;
+    DeviceFilter m_filter;
     std::atomic<bool> m_stopping{false};
     int m_epoll = -1;
     int m_wake = -1;  // an eventfd that stops the reader

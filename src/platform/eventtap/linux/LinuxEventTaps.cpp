@@ -91,13 +91,13 @@ bool LinuxEventTaps::startInput()
 {
     if (m_input)
         return true;
-    QString error;
-    m_input =
-        EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, &error);
-    if (!m_input) {
-        qWarning().noquote() << error;
+    Result<std::unique_ptr<EvdevInput>> started = EvdevInput::start(
+        [this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, takesDevice);
+    if (!started) {
+        qWarning().noquote() << started.message();
         return false;
     }
+    m_input = std::move(started).value();
     return true;
 }
 

@@ -45,6 +45,9 @@ public:
     std::function<void(InputEvent&)> annotate;
     // The time limit; tests shorten or lengthen it.
     std::chrono::milliseconds timeLimit = kTimeLimit;
+    // Which devices, by name, are taken when the first tap asks for events (none: every mouse
+    // and keyboard); called on any thread. Tests limit it to the devices they made.
+    std::function<bool(const char* name)> takesDevice;
     // Whether the devices are grabbed.
     bool isGrabbing() const { return m_input != nullptr; }
 

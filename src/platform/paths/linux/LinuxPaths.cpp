@@ -18,6 +18,8 @@ LinuxPaths::LinuxPaths(QProcessEnvironment env)
     m_home = absoluteOr(env.value(QStringLiteral("HOME")), QDir::homePath());
     m_data = absoluteOr(env.value(QStringLiteral("XDG_DATA_HOME")), m_home + QStringLiteral("/.local/share"));
     m_config = absoluteOr(env.value(QStringLiteral("XDG_CONFIG_HOME")), m_home + QStringLiteral("/.config"));
+    m_state =
+        absoluteOr(env.value(QStringLiteral("XDG_STATE_HOME")), m_home + QStringLiteral("/.local/state"));
     m_runtime = absoluteOr(env.value(QStringLiteral("XDG_RUNTIME_DIR")), QString());
     m_tmp = absoluteOr(env.value(QStringLiteral("TMPDIR")), QStringLiteral("/tmp"));
 }

@@ -3,7 +3,7 @@
 #include "platform/paths/Paths.h"
 
 // Every folder under one root, for tests: root/home, root/home/.local/share,
-// root/home/.config and root/tmp.
+// root/home/.config, root/home/.local/state and root/tmp.
 class SimPaths final : public Paths {
 public:
     explicit SimPaths(const QString& root);
@@ -11,6 +11,7 @@ public:
     QString home() const override { return m_root + QStringLiteral("/home"); }
     QString dataFolder() const override { return home() + QStringLiteral("/.local/share"); }
     QString configFolder() const override { return home() + QStringLiteral("/.config"); }
+    QString stateFolder() const override { return home() + QStringLiteral("/.local/state"); }
     Result<QString> temporaryFolder() const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/preferences/linux/LinuxPreferences.h"
 
 #include "base/AtomicFile.h"
+#include "base/RegularFile.h"
 #include "json/JsonParser.h"
 #include "json/JsonWriter.h"
 
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+
+#include <cerrno>
+#include <cstdio>
 
 // Dates are stored as {"date": "<ISO 8601 with milliseconds>"}; every other value is plain JSON.
 namespace {
@@ -89,17 +93,31 @@ JsonValue toJson(const QVariant& value)
 
 }  // namespace
 
-LinuxPreferences::LinuxPreferences(QString path) : m_path(std::move(path))
+LinuxPreferences::LinuxPreferences(QString path, Reporter reporter)
+    : m_path(std::move(path)), m_reporter(std::move(reporter))
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    const Result<QByteArray, FileReadError> read = readRegularFile(m_path, kMaxFileBytes);
+    if (!read) {
+        switch (read.error().kind) {
+        case FileReadError::Kind::missing:
+            break;
+        case FileReadError::Kind::notRegular:
+            // Not ours to replace: the values live in memory for this run.
+            m_refusal = read.message();
+            report(QStringLiteral("Preferences are not saved this run: %1").arg(read.message()));
+            break;
+        case FileReadError::Kind::tooLarge:
+            keepUnreadable();
+            break;
+        case FileReadError::Kind::failed:
+            report(QStringLiteral("Cannot read the preferences: %1").arg(read.message()));
+            break;
+        }
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    const Result<JsonValue> parsed = JsonParser::parse(QByteArrayView(bytes));
+    }
+    const Result<JsonValue> parsed = JsonParser::parse(QByteArrayView(read.value()));
     if (!parsed.ok() || !parsed->isObject()) {
-        QFile::remove(m_path + QStringLiteral(".unreadable"));
-        QFile::rename(m_path, m_path + QStringLiteral(".unreadable"));
+        keepUnreadable();
         return;
     }
     QVariantMap values;
@@ -115,9 +133,43 @@ void LinuxPreferences::persist(const QVariantMap& values)
     JsonObject object;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         object.insert(it.key(), toJson(it.value()));
+    if (m_refusal)
+        return;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     // Preferences are written on every change; a failed write keeps the previous file and the
-    // values stay in memory for the next attempt.
-    (void)writeFileAtomically(
+    // values stay in memory for the next attempt. A run of failures is reported once.
+    const Status written = writeFileAtomically(
         m_path, JsonWriter::write(JsonValue(std::move(object)), JsonWriter::Pretty | JsonWriter::SortedKeys));
+    if (!written && m_lastWriteError != written.message())
+        report(QStringLiteral("Cannot save the preferences: %1").arg(written.message()));
+    m_lastWriteError = written ? QString() : written.message();
+}
+
+void LinuxPreferences::keepUnreadable()
+{
+    // Each unreadable file keeps its own copy: an earlier one is never replaced.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    const QString copy = unusedCopyName(m_path, QStringLiteral("unreadable"), stamp);
+    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(copy).constData()) != 0) {
+        // Left in place, the next write would replace it: nothing is written this run.
+        m_refusal = errnoText(errno);
+        report(
+            QStringLiteral("The preferences file cannot be read nor moved aside to %1: %2; preferences are "
+                           "not saved this run")
+                .arg(copy, *m_refusal));
+        return;
+    }
+    report(QStringLiteral("The preferences file could not be read; it was moved to %1").arg(copy));
+}
+
+void LinuxPreferences::report(const QString& message) const
+{
+    if (m_reporter)
+        m_reporter(message);
+}
+
+void LinuxPreferences::standardErrorReporter(const QString& message)
+{
+    // Preferences load before any log exists.
+    std::fprintf(stderr, "tervalin: %s\n", message.toLocal8Bit().constData());
 }

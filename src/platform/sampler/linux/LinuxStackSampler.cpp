@@ -14,7 +14,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <execinfo.h>
 #include <map>
 #include <mutex>
@@ -107,8 +109,12 @@ public:
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
-        sigaction(m_signal, &ignore, nullptr);
-        sigaction(m_signal, &m_old, nullptr);
+        // Restoring the action cannot fail for a signal that could be claimed; should it, the
+        // signal stays claimed (a later run takes another) and standard error says why.
+        if (sigaction(m_signal, &ignore, nullptr) != 0 || sigaction(m_signal, &m_old, nullptr) != 0) {
+            std::fprintf(stderr, "tervalin: the stack sampler cannot give back signal %d: %s\n", m_signal,
+                         std::strerror(errno));
+        }
     }
     SignalClaim(const SignalClaim&) = delete;
     SignalClaim& operator=(const SignalClaim&) = delete;

@@ -1,0 +1,135 @@
+#include "base/AtomicFile.h"
+#include "base/RegularFile.h"
+#include "support/SmallDisk.h"
+#include "support/TempRoot.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// A write that meets a full disk fails with the system's text and leaves the old file and
+// nothing else: neither a 0-byte file in its place nor a temporary file beside it.
+TEST(AtomicFile, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString path = disk.path() + QStringLiteral("/settings.json");
+    const QByteArray old = "{\"old\": true}\n";
+    ASSERT_TRUE(writeFileAtomically(path, old));
+
+    struct Case {
+        const char* name;
+        qint64 spare;     // bytes left free
+        qint64 newBytes;  // size of the replacement
+    } cases[] = {
+        {"no room at all", 0, 10},
+        {"room for part of it", 8192, 64 * 1024},
+    };
+    ASSERT_TRUE(disk.fill(0));
+    QFile::remove(disk.path() + QStringLiteral("/filler"));
+    for (const Case& c : cases) {
+        ASSERT_TRUE(disk.fill(c.spare)) << c.name;
+        const Status written = writeFileAtomically(path, QByteArray(c.newBytes, 'n'));
+        ASSERT_FALSE(written) << c.name;
+        EXPECT_TRUE(written.message().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << c.name << ": " << written.message().toStdString();
+        EXPECT_EQ(readAll(path), old) << c.name;
+        EXPECT_EQ(entries(disk.path()),
+                  (QStringList{QStringLiteral("filler"), QStringLiteral("settings.json")}))
+            << c.name;
+        ASSERT_TRUE(QFile::remove(disk.path() + QStringLiteral("/filler")));
+    }
+    // With room again the same write goes through.
+    EXPECT_TRUE(writeFileAtomically(path, "new"));
+    EXPECT_EQ(readAll(path), "new");
+}
+
+TEST(AtomicFile, ALinkStaysALinkAndAFileKeepsItsPermissions)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("real.json"));
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    ASSERT_TRUE(writeAll(target, "old"));
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    ASSERT_TRUE(writeFileAtomically(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(target), "new");
+    EXPECT_EQ(QFile::permissions(target),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("link.json"), QStringLiteral("real.json")}));
+}
+
+// Files that the user or another program may put in place are read only when they are
+// regular files of a sane size, and refusing them takes no time.
+TEST(RegularFile, SpecialAndOversizedFilesAreRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString regular = dir.filePath(QStringLiteral("regular"));
+    ASSERT_TRUE(writeAll(regular, "bytes"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString large = dir.filePath(QStringLiteral("large"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(100 * 1024 * 1024));  // sparse: no room taken
+    }
+
+    using Kind = FileReadError::Kind;
+    struct Case {
+        const char* name;
+        QString path;
+        std::optional<Kind> kind;  // none: read
+        const char* message;
+    } cases[] = {
+        {"regular file", regular, std::nullopt, ""},
+        {"missing", dir.filePath(QStringLiteral("missing")), Kind::missing, "No such file or directory"},
+        {"FIFO without a writer", fifo, Kind::notRegular, "is not a regular file"},
+        {"link to /dev/zero", zero, Kind::notRegular, "is not a regular file"},
+        {"folder", dir.path(), Kind::notRegular, "is not a regular file"},
+        {"100 MB file", large, Kind::tooLarge, "is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto read = readRegularFile(c.path, 16 * 1024 * 1024);
+        EXPECT_LT(timer.elapsed(), 1000) << c.name;
+        if (!c.kind) {
+            ASSERT_TRUE(read) << c.name;
+            EXPECT_EQ(read.value(), "bytes");
+            continue;
+        }
+        ASSERT_FALSE(read) << c.name;
+        EXPECT_EQ(read.error().kind, *c.kind) << c.name;
+        EXPECT_TRUE(read.message().startsWith(c.path)) << c.name << ": " << read.message().toStdString();
+        EXPECT_TRUE(read.message().contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << read.message().toStdString();
+        // A copy refuses what a read refuses (except size) and leaves no target behind.
+        if (c.kind == Kind::notRegular) {
+            const QString copy = dir.filePath(QStringLiteral("copy"));
+            EXPECT_FALSE(copyFileAtomically(c.path, copy)) << c.name;
+            EXPECT_FALSE(QFileInfo::exists(copy)) << c.name;
+        }
+    }
+    EXPECT_EQ(readRegularFileHead(regular, 3).value(), "byt");
+}
+
+}  // namespace
