@@ -208,25 +208,27 @@ void AppDelegate::stopAccessibilityDependentServices()
         m_components.hooks->stopClipboardTracking();
 }
 
-void AppDelegate::handleAccessibilityPermissionGranted()
+void AppDelegate::note(SystemLogLevel level, const QString& message, const QString& debugLine, bool notable)
 {
     Platform& platform = m_components.platform;
-    platform.system.systemLog.write(
-        AppInfoManager(platform.system.appInfo).bundleIdentifier(), kCategory, SystemLogLevel::Info,
-        QStringLiteral("Accessibility permission granted, starting accessibility-dependent services"));
-    m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("accessibility permission granted"),
-                                   true);
+    platform.system.systemLog.write(AppInfoManager(platform.system.appInfo).bundleIdentifier(), kCategory,
+                                    level, message);
+    if (!debugLine.isEmpty())
+        m_components.debugLog->logLine(DebugLogCategory::app, debugLine, notable);
+}
+
+void AppDelegate::handleAccessibilityPermissionGranted()
+{
+    note(SystemLogLevel::Info,
+         QStringLiteral("Accessibility permission granted, starting accessibility-dependent services"),
+         QStringLiteral("accessibility permission granted"), true);
     m_components.startEventTap();
 }
 
 void AppDelegate::handleAccessibilityPermissionRevoked()
 {
-    Platform& platform = m_components.platform;
-    platform.system.systemLog.write(
-        AppInfoManager(platform.system.appInfo).bundleIdentifier(), kCategory, SystemLogLevel::Info,
-        QStringLiteral("Accessibility permission revoked, removing the event tap"));
-    m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("accessibility permission revoked"),
-                                   true);
+    note(SystemLogLevel::Info, QStringLiteral("Accessibility permission revoked, removing the event tap"),
+         QStringLiteral("accessibility permission revoked"), true);
     if (m_components.eventTap)
         m_components.eventTap->stop();
     relaunchForAccessibility();
@@ -239,21 +241,15 @@ void AppDelegate::observeSessionChanges()
     m_session = platform.shell.session.observe([self](SessionChange change) {
         if (!self)
             return;
-        Platform& platform = self->m_components.platform;
-        const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
         switch (change) {
         case SessionChange::resignedActive:
-            platform.system.systemLog.write(subsystem, kCategory, SystemLogLevel::Info,
-                                            QStringLiteral("Session inactive"));
-            self->m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("session inactive"),
-                                                 false);
+            self->note(SystemLogLevel::Info, QStringLiteral("Session inactive"),
+                       QStringLiteral("session inactive"));
             self->stopAccessibilityDependentServices();
             break;
         case SessionChange::becameActive:
-            platform.system.systemLog.write(subsystem, kCategory, SystemLogLevel::Info,
-                                            QStringLiteral("Session active"));
-            self->m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("session active"),
-                                                 false);
+            self->note(SystemLogLevel::Info, QStringLiteral("Session active"),
+                       QStringLiteral("session active"));
             self->startAccessibilityDependentServices();
             break;
         case SessionChange::didWake:
@@ -283,9 +279,7 @@ void AppDelegate::relaunchForAccessibility()
     };
     Result<std::shared_ptr<LaunchedProcess>> launched = platform.system.launcher.launch(request);
     if (!launched) {
-        platform.system.systemLog.write(AppInfoManager(platform.system.appInfo).bundleIdentifier(), kCategory,
-                                        SystemLogLevel::Error,
-                                        QStringLiteral("Failed to relaunch: %1").arg(launched.message()));
+        note(SystemLogLevel::Error, QStringLiteral("Failed to relaunch: %1").arg(launched.message()));
         return;
     }
     m_relaunching = true;
@@ -297,13 +291,10 @@ void AppDelegate::relaunchForAccessibility()
 
 void AppDelegate::openImageInEditor(const QUrl& url)
 {
-    Platform& platform = m_components.platform;
-    const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
     // Only local files: nothing is fetched for anyone.
     if (!url.isLocalFile()) {
-        platform.system.systemLog.write(
-            subsystem, kCategory, SystemLogLevel::Error,
-            QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
+        note(SystemLogLevel::Error,
+             QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
         return;
     }
     const QString path = url.toLocalFile();
@@ -311,11 +302,10 @@ void AppDelegate::openImageInEditor(const QUrl& url)
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {
-        platform.system.systemLog.write(subsystem, kCategory, SystemLogLevel::Error,
-                                        QStringLiteral("Failed to load image from %1").arg(path));
+        note(SystemLogLevel::Error, QStringLiteral("Failed to load image from %1").arg(path));
         return;
     }
-    const QPointF pointer = platform.desktop.screens.pointerLocation().value_or(QPointF());
+    const QPointF pointer = m_components.platform.desktop.screens.pointerLocation().value_or(QPointF());
     if (m_components.hooks->openEditor)
         m_components.hooks->openEditor(image, pointer, path, true);
     else

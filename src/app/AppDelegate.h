@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "platform/systemlog/SystemLog.h"
 
 #include <QObject>
 #include <QString>
@@ -62,6 +63,10 @@ public:
 
 private:
     void step(int number);
+    // A line in the system log under this class's category, and one in the debug log when
+    // `debugLine` is not empty.
+    void note(SystemLogLevel level, const QString& message, const QString& debugLine = {},
+              bool notable = false);
     void logUnavailable(const QString& what);
     void activateAndShowHomeWindow();
 
