@@ -49,7 +49,8 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack)
                                  .stackSampler = sampler,
                                  .crashReports = s.crashReports},
                       .desktop = s.platform.desktop,
-                      .input = s.platform.input};
+                      .input = s.platform.input,
+                      .shell = s.platform.shell};
     DebugLog log(platform);
     log.startLog();
     BackgroundScheduler timers;

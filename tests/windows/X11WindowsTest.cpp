@@ -166,7 +166,8 @@ protected:
                                     .applicationActivation = s.applicationActivation,
                                     .desktopActions = s.desktopActions,
                                     .screenCapture = s.screenCapture},
-                        .input = p.input};
+                        .input = p.input,
+                        .shell = p.shell};
     }
     WindowActions& actions()
     {
