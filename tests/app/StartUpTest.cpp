@@ -53,14 +53,6 @@ struct StartUpFixture {
     int terminations = 0;
 };
 
-QStringList numbered(int from, int to)
-{
-    QStringList steps;
-    for (int i = from; i <= to; ++i)
-        steps << QString::number(i);
-    return steps;
-}
-
 TEST(StartUp, RunsItsStepsInOrder)
 {
     StartUpFixture f;
