@@ -1,30 +1,138 @@
 #include "app/AppDelegate.h"
 
 #include "app/Components.h"
+#include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
+#include "input/permission/AccessibilityPermission.h"
+#include "input/tap/EventTap.h"
 #include "platform/Platform.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/launcher/ProcessLauncher.h"
+#include "platform/loginitem/LaunchAtLogin.h"
+#include "platform/movecheck/MoveCheck.h"
 #include "platform/preferences/Preferences.h"
+#include "platform/screens/Screens.h"
+#include "platform/session/SessionEvents.h"
+#include "platform/systemlog/SystemLog.h"
+#include "platform/updater/Updater.h"
 #include "screenshots/annotation/ImageEncoding.h"
+#include "shell/ShellHooks.h"
+#include "shell/SoftwareUpdateState.h"
 
-AppDelegate::AppDelegate(Components& components, QObject* parent) : QObject(parent), m_components(components)
-{}
+#include <QApplication>
+#include <QImageReader>
+#include <QPointer>
+#include <QWidget>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kCategory = QStringLiteral("AppDelegate");
+
+}  // namespace
+
+AppDelegate::AppDelegate(Components& components, Launch launch, QObject* parent)
+    : QObject(parent), m_components(components), m_launch(std::move(launch))
+{
+    m_components.createStatusItem();
+    Updater& updater = m_components.platform.shell.updater;
+    updater.start(*m_components.softwareUpdateState);
+    m_components.softwareUpdateState->setUpdater(&updater);
+    m_components.platform.shell.launchAtLogin.migrateIfNeeded();
+}
+
+void AppDelegate::step(int number)
+{
+    if (onStep)
+        onStep(number);
+}
+
+void AppDelegate::logUnavailable(const QString& what)
+{
+    m_components.debugLog->logLine(DebugLogCategory::app, what + QStringLiteral(" is not available yet"),
+                                   false);
+}
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    Platform& platform = m_components.platform;
+    ShellHooks& hooks = *m_components.hooks;
+    step(1);
     m_components.debugLog->startLog();
     // A missing image writer makes saving to its format fail; the log says so at once.
     logMissingImageWriters(*m_components.debugLog);
     m_components.crashReporter->install();
+    step(2);
     m_components.cpuWatchdog->start();
-    // The accessibility-permission monitor was made with the components; then the
-    // configuration loads and the services start.
+    step(3);
+    if (hooks.createLanguageManager)
+        hooks.createLanguageManager();
+    else
+        logUnavailable(QStringLiteral("the language manager"));
+    step(4);
+    AccessibilityPermission& permission = *m_components.accessibilityPermission;
+    connect(&permission, &AccessibilityPermission::accessibilityPermissionGranted, this,
+            &AppDelegate::handleAccessibilityPermissionGranted);
+    connect(&permission, &AccessibilityPermission::accessibilityPermissionRevoked, this,
+            &AppDelegate::handleAccessibilityPermissionRevoked);
+    step(5);
+    if (platform.shell.moveCheck.run() == MoveCheckAnswer::relaunching)
+        return;
+    step(6);
+    if (hooks.backendAvailable && hooks.backendAvailable()) {
+        if (hooks.recordInstallation)
+            hooks.recordInstallation();
+        if (hooks.runVersionCheck)
+            hooks.runVersionCheck();
+    } else {
+        logUnavailable(QStringLiteral("the backend"));
+    }
+    step(7);
+    QPointer<SoftwareUpdateState> updates(m_components.softwareUpdateState.get());
+    platform.system.scheduler.schedule(300s, [updates] {
+        if (updates)
+            updates->checkForUpdatesInBackgroundIfNeeded();
+    });
+    step(8);
+    // The permission monitor was made with the components and polls from then on.
     m_components.configuration->loadConfiguration();
-    m_components.startInputServices();
-    // The crash prompt comes last, just before the home window would be brought to the front.
+    step(9);
+    observeSessionChanges();
+    step(10);
+    startAccessibilityDependentServices();
+    step(11);
+    if (hooks.startRecognitionWarmup)
+        hooks.startRecognitionWarmup();
+    else
+        logUnavailable(QStringLiteral("the text-recognition warm-up"));
+    step(12);
+    if (m_launch.arguments.contains(QStringLiteral("--show"))) {
+        if (hooks.showSettingsWindow)
+            hooks.showSettingsWindow();
+        else
+            logUnavailable(QStringLiteral("the settings window"));
+    }
+    step(13);
     m_components.crashReporter->promptIfNew();
+    step(14);
+    activateAndShowHomeWindow();
+    m_finishedLaunching = true;
+    // Files handed over before the start-up ended (this launch's own, or another's).
+    const QList<QUrl> pending = std::exchange(m_pendingUrls, {});
+    if (!pending.isEmpty())
+        openUrls(pending);
+}
+
+void AppDelegate::activateAndShowHomeWindow()
+{
+    if (m_components.hooks->showHomeWindow)
+        m_components.hooks->showHomeWindow();
+    else
+        logUnavailable(QStringLiteral("the home window"));
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -36,9 +144,173 @@ void AppDelegate::applicationWillTerminate()
     ConfigurationState& configuration = *m_components.configuration;
     if (configuration.isSavePending())
         (void)configuration.saveConfiguration();
-    m_components.stopInputServices();
+    stopAccessibilityDependentServices();
     m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("terminate"), true);
     m_components.platform.system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);
     // Written before static objects go; a line logged after this goes to standard error.
     m_components.debugLog->stopLog();
+}
+
+bool AppDelegate::hasVisibleWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        const Qt::WindowType type = window->windowType();
+        return window->isVisible() && !window->isMinimized() && (type == Qt::Window || type == Qt::Dialog);
+    });
+}
+
+bool AppDelegate::applicationShouldHandleReopen()
+{
+    const ShellHooks& hooks = *m_components.hooks;
+    const bool visible = hooks.hasVisibleWindow ? hooks.hasVisibleWindow() : hasVisibleWindows();
+    if (visible)
+        return true;
+    activateAndShowHomeWindow();
+    return false;
+}
+
+void AppDelegate::openUrls(const QList<QUrl>& urls)
+{
+    if (!m_finishedLaunching) {
+        m_pendingUrls += urls;
+        return;
+    }
+    for (const QUrl& url : urls)
+        openImageInEditor(url);
+}
+
+void AppDelegate::checkForUpdates(QObject* sender)
+{
+    m_components.platform.shell.updater.checkForUpdates(sender);
+}
+
+void AppDelegate::startAccessibilityDependentServices()
+{
+    m_components.startInputServices();
+    PreferenceStore& preferences = *m_components.preferenceStore;
+    ShellHooks& hooks = *m_components.hooks;
+    if (preferences.value(PreferenceKeys::enableClipboardHistory)) {
+        if (hooks.startClipboardTracking)
+            hooks.startClipboardTracking();
+        else
+            logUnavailable(QStringLiteral("the clipboard history"));
+    }
+    if (preferences.value(PreferenceKeys::enableScreenshotManagement)) {
+        if (hooks.startScreenshotPruner)
+            hooks.startScreenshotPruner();
+        else
+            logUnavailable(QStringLiteral("the screenshot pruner"));
+    }
+}
+
+void AppDelegate::stopAccessibilityDependentServices()
+{
+    m_components.stopInputServices();
+    if (m_components.hooks->stopClipboardTracking)
+        m_components.hooks->stopClipboardTracking();
+}
+
+void AppDelegate::note(SystemLogLevel level, const QString& message, const QString& debugLine, bool notable)
+{
+    Platform& platform = m_components.platform;
+    platform.system.systemLog.write(AppInfoManager(platform.system.appInfo).bundleIdentifier(), kCategory,
+                                    level, message);
+    if (!debugLine.isEmpty())
+        m_components.debugLog->logLine(DebugLogCategory::app, debugLine, notable);
+}
+
+void AppDelegate::handleAccessibilityPermissionGranted()
+{
+    note(SystemLogLevel::Info,
+         QStringLiteral("Accessibility permission granted, starting accessibility-dependent services"),
+         QStringLiteral("accessibility permission granted"), true);
+    m_components.startEventTap();
+}
+
+void AppDelegate::handleAccessibilityPermissionRevoked()
+{
+    note(SystemLogLevel::Info, QStringLiteral("Accessibility permission revoked, removing the event tap"),
+         QStringLiteral("accessibility permission revoked"), true);
+    if (m_components.eventTap)
+        m_components.eventTap->stop();
+    relaunchForAccessibility();
+}
+
+void AppDelegate::observeSessionChanges()
+{
+    Platform& platform = m_components.platform;
+    QPointer<AppDelegate> self(this);
+    m_session = platform.shell.session.observe([self](SessionChange change) {
+        if (!self)
+            return;
+        switch (change) {
+        case SessionChange::resignedActive:
+            self->note(SystemLogLevel::Info, QStringLiteral("Session inactive"),
+                       QStringLiteral("session inactive"));
+            self->stopAccessibilityDependentServices();
+            break;
+        case SessionChange::becameActive:
+            self->note(SystemLogLevel::Info, QStringLiteral("Session active"),
+                       QStringLiteral("session active"));
+            self->startAccessibilityDependentServices();
+            break;
+        case SessionChange::didWake:
+            if (self->m_components.hooks->recognitionWake)
+                self->m_components.hooks->recognitionWake();
+            break;
+        }
+    });
+}
+
+QString AppDelegate::relaunchScript(qint64 pid)
+{
+    // The path is never part of the script: the shell gets it as $0.
+    return QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 0.2; done; exec \"$0\"").arg(pid);
+}
+
+void AppDelegate::relaunchForAccessibility()
+{
+    if (m_relaunching)
+        return;
+    Platform& platform = m_components.platform;
+    const LaunchRequest request{
+        .program = QStringLiteral("/bin/sh"),
+        .arguments = {QStringLiteral("-c"), relaunchScript(m_launch.processIdentifier),
+                      m_launch.executablePath},
+        .standardOutputFile = {},
+    };
+    Result<std::shared_ptr<LaunchedProcess>> launched = platform.system.launcher.launch(request);
+    if (!launched) {
+        note(SystemLogLevel::Error, QStringLiteral("Failed to relaunch: %1").arg(launched.message()));
+        return;
+    }
+    m_relaunching = true;
+    m_components.debugLog->logLine(DebugLogCategory::app,
+                                   QStringLiteral("relaunch to ask for accessibility again"), true);
+    if (m_launch.terminate)
+        m_launch.terminate();
+}
+
+void AppDelegate::openImageInEditor(const QUrl& url)
+{
+    // Only local files: nothing is fetched for anyone.
+    if (!url.isLocalFile()) {
+        note(SystemLogLevel::Error,
+             QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
+        return;
+    }
+    const QString path = url.toLocalFile();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        note(SystemLogLevel::Error, QStringLiteral("Failed to load image from %1").arg(path));
+        return;
+    }
+    const QPointF pointer = m_components.platform.desktop.screens.pointerLocation().value_or(QPointF());
+    if (m_components.hooks->openEditor)
+        m_components.hooks->openEditor(image, pointer, path, true);
+    else
+        logUnavailable(QStringLiteral("the screenshot editor"));
 }

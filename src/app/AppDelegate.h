@@ -1,22 +1,80 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "platform/systemlog/SystemLog.h"
+
 #include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
 
 class Components;
 
-// Start-up and quit of the program.
+// Start-up and quit of the program, its services as the session and the input permission
+// come and go, and its answers to a second launch.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    explicit AppDelegate(Components& components, QObject* parent = nullptr);
+    struct Launch {
+        // The process's arguments after the program name ("--show" is one).
+        QStringList arguments;
+        // The program's absolute path, taken at start; a relaunch starts it again.
+        QString executablePath;
+        qint64 processIdentifier = 0;
+        // Ends the event loop through the normal quit path.
+        std::function<void()> terminate;
+    };
 
-    // The steps that run once the application is up.
+    // Makes the status item first, then starts the updater with the update state as its
+    // delegate, then runs the launch-at-login migration.
+    AppDelegate(Components& components, Launch launch, QObject* parent = nullptr);
+
+    // The start-up sequence, in its fixed order.
     void applicationDidFinishLaunching();
     // The quit order: stop the services, then the last log lines, then mark the run clean,
     // then stop the log.
     void applicationWillTerminate();
+    // Another launch asked the program to come forward: the home window when none of the
+    // program's windows is visible. Answers whether windows were visible.
+    bool applicationShouldHandleReopen();
+    // Another launch (or this one's own arguments) handed over files.
+    void openUrls(const QList<QUrl>& urls);
+    // The update check a user asked for; `sender` is the item that asked.
+    void checkForUpdates(QObject* sender);
+
+    void startAccessibilityDependentServices();
+    void stopAccessibilityDependentServices();
+    void handleAccessibilityPermissionGranted();
+    void handleAccessibilityPermissionRevoked();
+    void observeSessionChanges();
+    void relaunchForAccessibility();
+    void openImageInEditor(const QUrl& url);
+
+    // The shell script of the relaunch: waits for `pid` to end, then runs its $0.
+    static QString relaunchScript(qint64 pid);
+    // Whether the program shows a window (a popover, the menu or a tool panel do not count).
+    static bool hasVisibleWindows();
+
+    bool hasFinishedLaunching() const { return m_finishedLaunching; }
+    // Called with the number of each start-up step (1 to 14) as it begins.
+    std::function<void(int step)> onStep;
 
 private:
+    void step(int number);
+    // A line in the system log under this class's category, and one in the debug log when
+    // `debugLine` is not empty.
+    void note(SystemLogLevel level, const QString& message, const QString& debugLine = {},
+              bool notable = false);
+    void logUnavailable(const QString& what);
+    void activateAndShowHomeWindow();
+
     Components& m_components;
+    Launch m_launch;
+    bool m_finishedLaunching = false;
     bool m_terminated = false;
+    bool m_relaunching = false;
+    QList<QUrl> m_pendingUrls;
+    Subscription m_session;
 };

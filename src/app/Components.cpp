@@ -24,7 +24,6 @@
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "input/buttons/ButtonActionsTransformer.h"
-#include "settings/state/SettingsState.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/devices/DeviceManager.h"
 #include "input/events/BundleIdentifierLookup.h"
@@ -38,6 +37,7 @@
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 #include "screenshots/annotation/ScreenshotEditingState.h"
+#include "settings/state/SettingsState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
 #include "windows/WindowSnapAnimator.h"
@@ -49,12 +49,21 @@
 #include "windows/panels/WindowPictureLoader.h"
 #include "windows/panels/WindowStackSelectorWindow.h"
 
+#include "app/StatusItemShell.h"
+#include "platform/appinfo/BuildInfo.h"
+#include "shell/ShellHooks.h"
+#include "shell/SoftwareUpdateState.h"
+#include "shell/StatusItem.h"
+#include "shell/VersionRequirement.h"
+
+#include <QCoreApplication>
 #include <QThreadPool>
 
 Components::Components(Platform& platform) : platform(platform)
 {
     debugLog = std::make_unique<DebugLog>(platform);
     DebugLog::setShared(debugLog.get());
+    hooks = std::make_unique<ShellHooks>();
     preferenceStore = std::make_unique<PreferenceStore>(platform.system.preferences, platform.system.paths,
                                                         platform.system.appInfo);
     notifications = std::make_unique<NotificationCenter>();
@@ -98,7 +107,8 @@ Components::Components(Platform& platform) : platform(platform)
 
     windowOperations = std::make_unique<WindowOperationsProvider>(*windowActions, *windowStack);
 
-    actionShell = std::make_unique<ShellStandIn>();
+    shellStandIn = std::make_unique<ShellStandIn>();
+    actionShell = std::make_unique<StatusItemShell>(*shellStandIn);
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
     screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
                                                             *imageWork, *notifications, *debugLog);
@@ -198,14 +208,56 @@ Components::Components(Platform& platform) : platform(platform)
     accessibilityPermission = std::make_unique<AccessibilityPermission>(
         platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
         EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));
+
+    softwareUpdateState = std::make_unique<SoftwareUpdateState>(platform.system.scheduler, log, subsystem);
+    versionCheckState = std::make_unique<VersionRequirement>();
+}
+
+StatusItem& Components::createStatusItem()
+{
+    if (statusItem)
+        return *statusItem;
+    const AppInfoManager info(platform.system.appInfo);
+    statusItem = std::make_unique<StatusItem>(StatusItem::Services{
+        .tray = platform.shell.tray,
+        .mouseMonitor = platform.shell.mouseMonitor,
+        .screens = platform.desktop.screens,
+        .scheduler = platform.system.scheduler,
+        .preferences = *preferenceStore,
+        .accessibility = platform.input.accessibility,
+        .eventTaps = platform.input.eventTaps,
+        .systemLog = platform.system.systemLog,
+        .subsystem = info.bundleIdentifier(),
+        .debugLog = *debugLog,
+        .crashPrompt = *crashPrompt,
+        .workspace = platform.desktop.workspace,
+        .updater = platform.shell.updater,
+        .versionCheckState = *versionCheckState,
+        .softwareUpdateState = *softwareUpdateState,
+        .hooks = *hooks,
+        .appName = info.appName(),
+        .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
+        .quit = [] { QCoreApplication::quit(); },
+    });
+    actionShell->setStatusItem(statusItem.get());
+    return *statusItem;
 }
 
 void Components::startInputServices()
 {
     deviceManager->start();
+    startEventTap();
+}
+
+void Components::startEventTap()
+{
     if (eventTap) {
-        eventTap->start();
-        eventTap->setEnabled(true);
+        if (AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) {
+            eventTap->start();
+            eventTap->setEnabled(true);
+        } else {
+            eventTap->stop();
+        }
         return;
     }
     if (!AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) {
@@ -237,6 +289,11 @@ void Components::stopInputServices()
 
 Components::~Components()
 {
+    if (actionShell)
+        actionShell->setStatusItem(nullptr);
+    statusItem.reset();
+    versionCheckState.reset();
+    softwareUpdateState.reset();
     eventTap.reset();
     accessibilityPermission.reset();
     transformerManager.reset();
@@ -255,6 +312,7 @@ Components::~Components()
     screenshotActions.reset();
     textRecognizer.reset();
     actionShell.reset();
+    shellStandIn.reset();
     windowOperations.reset();
     windowStack.reset();
     windowPanels.reset();
@@ -275,5 +333,6 @@ Components::~Components()
     configuration.reset();
     keyboardShortcuts.reset();
     preferenceStore.reset();
+    hooks.reset();
     debugLog.reset();  // stops being the shared log
 }

@@ -43,6 +43,11 @@ class WindowSnapStateStore;
 class WindowOperationsProvider;
 class WindowStackManager;
 class WindowStackSelectorWindow;
+class SoftwareUpdateState;
+class StatusItem;
+class StatusItemShell;
+class VersionRequirement;
+struct ShellHooks;
 struct Platform;
 
 // The program's components, built once in a fixed order (the order of the members below),
@@ -59,6 +64,12 @@ public:
     // Starts the devices and, when the process is trusted and a probe tap can be made, the
     // event tap; again after the session became active.
     void startInputServices();
+    // The event tap alone: started and enabled when the process is trusted and a probe tap
+    // can be made, removed otherwise.
+    void startEventTap();
+    // The status item, made once (by the application delegate, first thing). It then shows
+    // the popovers that the actions ask for.
+    StatusItem& createStatusItem();
     // Switches the event tap off and gives every device back its own pointer speed and
     // acceleration (when the session becomes inactive, and when quitting).
     void stopInputServices();
@@ -66,6 +77,10 @@ public:
     Platform& platform;
     // First, and made the shared log at once: everything after it may log.
     std::unique_ptr<DebugLog> debugLog;
+    // The services of the program's later parts (windows, screenshots, clipboard, text
+    // recognition, backend), each registered by its part; empty ones are logged as
+    // unavailable.
+    std::unique_ptr<ShellHooks> hooks;
     std::unique_ptr<PreferenceStore> preferenceStore;
     // The named notifications between the parts of the program.
     std::unique_ptr<NotificationCenter> notifications;
@@ -98,7 +113,9 @@ public:
     // Actions: the executor and its effects. The shell and the recogniser stand in until the
     // parts of the program that show popovers and recognise text are there. The executor is
     // registered in the slot through which the keyboard shortcuts run their actions.
-    std::unique_ptr<ShellStandIn> actionShell;
+    std::unique_ptr<ShellStandIn> shellStandIn;
+    // The actions' shell: the status item's popovers once it exists, the stand-in for the rest.
+    std::unique_ptr<StatusItemShell> actionShell;
     std::unique_ptr<UnavailableTextRecognizer> textRecognizer;
     std::unique_ptr<ScreenshotActions> screenshotActions;
     std::unique_ptr<ScreenTextCapture> screenTextCapture;
@@ -125,4 +142,10 @@ public:
     std::unique_ptr<EventTransformerManager> transformerManager;
     std::unique_ptr<AccessibilityPermission> accessibilityPermission;
     std::unique_ptr<EventTap> eventTap;
+
+    // The shell: what the update checks found, what the backend requires, and the tray icon
+    // with its menu and popovers.
+    std::unique_ptr<SoftwareUpdateState> softwareUpdateState;
+    std::unique_ptr<VersionRequirement> versionCheckState;
+    std::unique_ptr<StatusItem> statusItem;
 };

@@ -30,6 +30,12 @@ class WindowElements;
 class WindowList;
 class WorkspaceApplications;
 class ApplicationActivation;
+class GlobalMouseMonitor;
+class LaunchAtLogin;
+class MoveCheck;
+class SessionEvents;
+class SystemTray;
+class Updater;
 
 // The process, its files and the machine it runs on.
 struct SystemServices {
@@ -72,6 +78,17 @@ struct InputServices {
     KeyRepeatSettings& keyRepeat;
 };
 
+// The program's own place on the desktop: its tray icon, its start at login, the user's
+// session, its update checks and what watches the mouse around its popovers.
+struct ShellServices {
+    SystemTray& tray;
+    LaunchAtLogin& launchAtLogin;
+    SessionEvents& session;
+    Updater& updater;
+    MoveCheck& moveCheck;
+    GlobalMouseMonitor& mouseMonitor;
+};
+
 // The platform services a component may be given, by group; a new facility joins its group
 // (or a new group) here rather than being passed around beside it. Built with designated
 // initialisers. The running program uses host(); tests build a SimPlatform.
@@ -79,6 +96,7 @@ struct Platform {
     SystemServices system;
     DesktopServices desktop;
     InputServices input;
+    ShellServices shell;
 
     // The Linux services, created on first use (main thread).
     static Platform& host();

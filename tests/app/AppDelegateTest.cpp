@@ -14,7 +14,7 @@ TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean)
     SimFixture fixture;
     Components components(fixture.platform());
     ConfigurationState& configuration = *components.configuration;
-    AppDelegate delegate(components);
+    AppDelegate delegate(components, {});
     fixture.platform().system.preferences.set(QStringLiteral("DebugLog.wasRunning"), true);
 
     Configuration changed = configuration.configuration();

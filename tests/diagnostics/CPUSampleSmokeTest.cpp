@@ -51,7 +51,8 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack)
                                  .network = s.network,
                                  .secrets = s.secrets},
                       .desktop = s.platform.desktop,
-                      .input = s.platform.input};
+                      .input = s.platform.input,
+                      .shell = s.platform.shell};
     DebugLog log(platform);
     log.startLog();
     BackgroundScheduler timers;

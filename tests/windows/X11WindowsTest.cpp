@@ -195,7 +195,8 @@ protected:
                                     .desktopActions = s.desktopActions,
                                     .screenCapture = s.screenCapture,
                                     .pasteboard = s.pasteboard},
-                        .input = p.input};
+                        .input = p.input,
+                        .shell = p.shell};
     }
     WindowActions& actions()
     {

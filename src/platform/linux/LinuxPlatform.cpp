@@ -2,6 +2,8 @@
 
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 #include "platform/alerts/linux/LinuxAlerts.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/appinfo/BuildInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
@@ -12,6 +14,9 @@
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
+#include "platform/loginitem/linux/XdgAutostart.h"
+#include "platform/mousemonitor/linux/XInputMouseMonitor.h"
+#include "platform/movecheck/linux/StayMoveCheck.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/pasteboard/linux/QtPasteboard.h"
 #include "platform/paths/linux/LinuxPaths.h"
@@ -23,12 +28,17 @@
 #include "platform/screens/linux/LinuxScreens.h"
 #include "platform/screens/linux/X11WorkAreas.h"
 #include "platform/secrets/linux/LibsecretStore.h"
+#include "platform/session/linux/LogindSessionEvents.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
+#include "platform/tray/linux/QtSystemTray.h"
+#include "platform/updater/FeedUpdater.h"
 #include "platform/windowserver/linux/LinuxWindowServer.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
 #include "platform/workspace/linux/LinuxApplicationActivation.h"
 #include "platform/workspace/linux/LinuxWorkspace.h"
+
+#include <QCoreApplication>
 
 Platform& Platform::host()
 {
@@ -46,13 +56,29 @@ Platform& Platform::host()
         eventTaps->annotate = [targets = std::make_shared<X11TargetLookup>()](InputEvent& event) {
             targets->annotate(event);
         };
+        auto* appInfo = new LinuxAppInfo;
+        const AppInfoManager info(*appInfo);
+        auto* preferences =
+            new LinuxPreferences(paths->configFolder() + QStringLiteral("/tervalin/preferences.json"));
+        auto* systemLog = new LinuxSystemLog(systemScheduler());
+        auto* workspace = new LinuxWorkspace;
+        auto* alerts = new LinuxAlerts;
+        auto* updater = new FeedUpdater(
+            {.feedUrl = QStringLiteral(TERVALIN_UPDATE_FEED),
+             .appName = info.appName(),
+             .runningVersion = info.appVersion(),
+             .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
+             .logSubsystem = info.bundleIdentifier()},
+            [](const QUrl&, std::function<void(Result<QByteArray>)> done) {
+                done(Error{QStringLiteral("This build has no network client")});
+            },
+            *alerts, *workspace, *systemLog);
         return new Platform{
             .system = {.scheduler = systemScheduler(),
                        .paths = *paths,
-                       .appInfo = *new LinuxAppInfo,
-                       .preferences = *new LinuxPreferences(paths->configFolder() +
-                                                            QStringLiteral("/tervalin/preferences.json")),
-                       .systemLog = *new LinuxSystemLog(systemScheduler()),
+                       .appInfo = *appInfo,
+                       .preferences = *preferences,
+                       .systemLog = *systemLog,
                        .systemInfo = *new LinuxSystemInfo,
                        .processInfo = *new LinuxProcessInfo,
                        .launcher = *launcher,
@@ -62,9 +88,9 @@ Platform& Platform::host()
                        .secrets = *new LibsecretStore},
             .desktop = {.screens = *screens,
                         .windowServer = *new LinuxWindowServer,
-                        .workspace = *new LinuxWorkspace,
+                        .workspace = *workspace,
                         .runningApplications = *new LinuxRunningApplications,
-                        .alerts = *new LinuxAlerts,
+                        .alerts = *alerts,
                         .windowElements = *windows,
                         .windowList = *windows,
                         .workspaceApplications = *windows,
@@ -78,6 +104,14 @@ Platform& Platform::host()
                       .hid = *new LinuxHidEventSystem(motion),
                       .displayLinks = *new LinuxDisplayLinks(*screens),
                       .keyRepeat = *new X11KeyRepeatSettings},
+            .shell = {.tray = *new QtSystemTray,
+                      .launchAtLogin =
+                          *new XdgAutostart(paths->configFolder(), info.bundleIdentifier(), info.appName(),
+                                            QCoreApplication::applicationFilePath(), *preferences),
+                      .session = *new LogindSessionEvents,
+                      .updater = *updater,
+                      .moveCheck = *new StayMoveCheck,
+                      .mouseMonitor = *new XInputMouseMonitor},
         };
     }();
     return *platform;

@@ -12,6 +12,9 @@
 #include "platform/hid/sim/SimHidEventSystem.h"
 #include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/launcher/sim/SimProcessLauncher.h"
+#include "platform/loginitem/sim/SimLaunchAtLogin.h"
+#include "platform/mousemonitor/sim/SimGlobalMouseMonitor.h"
+#include "platform/movecheck/sim/SimMoveCheck.h"
 #include "platform/network/sim/SimNetwork.h"
 #include "platform/pasteboard/sim/SimPasteboard.h"
 #include "platform/paths/sim/SimPaths.h"
@@ -22,8 +25,11 @@
 #include "platform/screencapture/sim/SimScreenCapture.h"
 #include "platform/screens/sim/SimScreens.h"
 #include "platform/secrets/sim/SimSecretStore.h"
+#include "platform/session/sim/SimSessionEvents.h"
 #include "platform/systeminfo/sim/SimSystemInfo.h"
 #include "platform/systemlog/sim/SimSystemLog.h"
+#include "platform/tray/sim/SimSystemTray.h"
+#include "platform/updater/sim/SimUpdater.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
 #include "platform/windowserver/sim/SimWindowWorld.h"
 #include "platform/workspace/sim/SimApplicationActivation.h"
@@ -63,6 +69,13 @@ public:
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
 
+    SimSystemTray tray;
+    SimLaunchAtLogin launchAtLogin;
+    SimSessionEvents session;
+    SimUpdater updater;
+    SimMoveCheck moveCheck;
+    SimGlobalMouseMonitor mouseMonitor;
+
     VirtualScheduler scheduler;
     SimSystemLog systemLog{scheduler};
     SimEventTaps eventTaps{scheduler, accessibility};
@@ -98,5 +111,11 @@ public:
                   .hid = hid,
                   .displayLinks = displayLinks,
                   .keyRepeat = keyRepeat},
+        .shell = {.tray = tray,
+                  .launchAtLogin = launchAtLogin,
+                  .session = session,
+                  .updater = updater,
+                  .moveCheck = moveCheck,
+                  .mouseMonitor = mouseMonitor},
     };
 };

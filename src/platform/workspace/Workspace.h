@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -14,6 +15,9 @@ public:
     // that a desktop file (a path ending in ".desktop") describes. Answers false when the
     // desktop could not start anything. Main thread only.
     virtual bool open(const QString& path) = 0;
+    // Opens a web page (or any URL) with the desktop's default handler; false when nothing
+    // could be started. Main thread only.
+    virtual bool openUrl(const QUrl& url) = 0;
     // The user's Downloads folder, as the user's folder settings name it; none without one.
     virtual std::optional<QString> downloadsFolder() const = 0;
 };

@@ -32,6 +32,11 @@ bool LinuxWorkspace::open(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool LinuxWorkspace::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
 std::optional<QString> LinuxWorkspace::downloadsFolder() const
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);

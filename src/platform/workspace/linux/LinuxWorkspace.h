@@ -9,5 +9,6 @@ public:
     void selectInFileManager(const QString& path) override;
     // Files and folders through the desktop's URL handler; desktop files through "gio launch".
     bool open(const QString& path) override;
+    bool openUrl(const QUrl& url) override;
     std::optional<QString> downloadsFolder() const override;
 };

@@ -19,10 +19,17 @@ public:
         opened << path;
         return true;
     }
+    bool openUrl(const QUrl& url) override
+    {
+        std::lock_guard lock(m_mutex);
+        openedUrls << url;
+        return true;
+    }
     std::optional<QString> downloadsFolder() const override { return downloads; }
 
     QStringList selected;
     QStringList opened;
+    QList<QUrl> openedUrls;
     std::optional<QString> downloads;
 
 private:

@@ -1,0 +1,136 @@
+#include "shell/PopoverWindow.h"
+
+#include "platform/mousemonitor/GlobalMouseMonitor.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kGap = 4;
+
+}  // namespace
+
+QPoint popoverPosition(std::optional<QRect> icon, QPoint pointer, QSize size, QRect available)
+{
+    QPoint position;
+    if (!icon || icon->isEmpty()) {
+        position = QPoint(pointer.x() - size.width() / 2, pointer.y() + kGap);
+    } else {
+        const QPoint centre(icon->x() + icon->width() / 2, icon->y() + icon->height() / 2);
+        const QPoint screenCentre = available.center();
+        const int dx = centre.x() - screenCentre.x();
+        const int dy = centre.y() - screenCentre.y();
+        // The icon's panel runs along the screen edge it touches: a top or bottom panel first
+        // (a corner icon is in one of those), else a side panel, else the nearer edge.
+        const QRect area = available.isEmpty() ? *icon : available;
+        const int reach = 2 * std::max(icon->height(), icon->width());
+        const bool atTop = icon->top() - area.top() <= reach;
+        const bool atBottom = area.bottom() - icon->bottom() <= reach;
+        const bool atSide = icon->left() - area.left() <= reach || area.right() - icon->right() <= reach;
+        const bool vertical = atTop || atBottom ||
+                              (!atSide && qAbs(dy) * area.width() >= qAbs(dx) * area.height());
+        if (vertical) {
+            const int x = centre.x() - size.width() / 2;
+            position = dy <= 0 ? QPoint(x, icon->bottom() + 1 + kGap)
+                               : QPoint(x, icon->top() - kGap - size.height());
+        } else {
+            const int y = centre.y() - size.height() / 2;
+            position =
+                dx <= 0 ? QPoint(icon->right() + 1 + kGap, y) : QPoint(icon->left() - kGap - size.width(), y);
+        }
+    }
+    if (!available.isEmpty()) {
+        position.setX(std::clamp(position.x(), available.left(),
+                                 std::max(available.left(), available.right() + 1 - size.width())));
+        position.setY(std::clamp(position.y(), available.top(),
+                                 std::max(available.top(), available.bottom() + 1 - size.height())));
+    }
+    return position;
+}
+
+PopoverWindow::PopoverWindow(QWidget* content)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_content(content)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(content);
+    adjustSize();
+}
+
+PopoverWindow::~PopoverWindow() = default;
+
+void PopoverWindow::showAt(QPoint topLeft)
+{
+    move(topLeft);
+    show();
+}
+
+void PopoverWindow::dismiss()
+{
+    hide();
+}
+
+void PopoverWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+OutsidePressWatcher::OutsidePressWatcher(QWidget& window, GlobalMouseMonitor& monitor,
+                                         std::function<void()> onOutside)
+    : m_window(window), m_onOutside(std::move(onOutside))
+{
+    qApp->installEventFilter(this);
+    QPointer<QWidget> target(&window);
+    m_global = monitor.observePresses([this, target] {
+        // Raw presses include the program's own; one on the popover itself keeps it.
+        if (target && target->isVisible() && target->frameGeometry().contains(QCursor::pos()))
+            return;
+        outside();
+    });
+}
+
+OutsidePressWatcher::~OutsidePressWatcher()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool OutsidePressWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* press = static_cast<QMouseEvent*>(event);
+        // A press that its widget passes on to the parents comes by again: once is enough.
+        if (!widget || (press == m_lastPress && press->timestamp() == m_lastPressTime))
+            return false;
+        m_lastPress = press;
+        m_lastPressTime = press->timestamp();
+        if (widget->window() != &m_window)
+            outside();
+    }
+    return false;  // the press always reaches its target
+}
+
+void OutsidePressWatcher::outside()
+{
+    // The handler may destroy this watcher.
+    const std::function<void()> handler = m_onOutside;
+    if (handler)
+        handler();
+}

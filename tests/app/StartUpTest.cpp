@@ -1,0 +1,227 @@
+#include "app/AppDelegate.h"
+#include "app/Components.h"
+#include "input/tap/EventTap.h"
+#include "shell/ShellHooks.h"
+#include "shell/SoftwareUpdateState.h"
+#include "support/TempRoot.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The components over the simulated platform, with every later part's hook recording its call.
+struct StartUpFixture {
+    explicit StartUpFixture(QStringList arguments = {})
+    {
+        ShellHooks& hooks = *components.hooks;
+        hooks.createLanguageManager = [this] { record(QStringLiteral("language manager")); };
+        hooks.startRecognitionWarmup = [this] { record(QStringLiteral("warm-up")); };
+        hooks.recognitionWake = [this] { record(QStringLiteral("wake")); };
+        hooks.showSettingsWindow = [this] { record(QStringLiteral("settings window")); };
+        hooks.showHomeWindow = [this] { record(QStringLiteral("home window")); };
+        hooks.startClipboardTracking = [this] { record(QStringLiteral("clipboard start")); };
+        hooks.stopClipboardTracking = [this] { record(QStringLiteral("clipboard stop")); };
+        hooks.startScreenshotPruner = [this] { record(QStringLiteral("pruner")); };
+        hooks.openEditor = [this](const QImage&, QPointF, const QString& path, bool fromFile) {
+            record(QStringLiteral("editor ") + path);
+        };
+        delegate = std::make_unique<AppDelegate>(
+            components, AppDelegate::Launch{.arguments = std::move(arguments),
+                                            .executablePath = QStringLiteral("/opt/tervalin/bin/tervalin"),
+                                            .processIdentifier = 4242,
+                                            .terminate = [this] { ++terminations; }});
+        delegate->onStep = [this](int step) { record(QString::number(step)); };
+    }
+    ~StartUpFixture() { delegate->applicationWillTerminate(); }
+
+    void record(const QString& what) { calls << what; }
+
+    SimFixture fixture;
+    SimPlatform& sim = *fixture.sim;
+    Components components{sim.platform};
+    std::unique_ptr<AppDelegate> delegate;
+    QStringList calls;
+    int terminations = 0;
+};
+
+TEST(StartUp, RunsItsStepsInOrder)
+{
+    StartUpFixture f;
+    EXPECT_EQ(f.sim.updater.calls, QStringList{QStringLiteral("start")})
+        << "the updater starts at construction";
+    EXPECT_EQ(f.sim.launchAtLogin.migrations, 1);
+    EXPECT_TRUE(f.sim.tray.visible) << "the status item exists from the start";
+    f.delegate->applicationDidFinishLaunching();
+    const QStringList expected{"1",  "2",  "3",          "language manager", "4",      "5",  "6",       "7",
+                               "8",  "9",  "10",         "clipboard start",  "pruner", "11", "warm-up", "12",
+                               "13", "14", "home window"};
+    EXPECT_EQ(f.calls, expected);
+    EXPECT_TRUE(f.components.eventTap && f.components.eventTap->isEnabled());
+}
+
+TEST(StartUp, ShowBringsTheSettingsWindowBeforeTheHomeWindow)
+{
+    StartUpFixture f({QStringLiteral("--show")});
+    f.delegate->applicationDidFinishLaunching();
+    const qsizetype settings = f.calls.indexOf(QStringLiteral("settings window"));
+    ASSERT_GE(settings, 0);
+    EXPECT_LT(settings, f.calls.indexOf(QStringLiteral("home window")));
+}
+
+TEST(StartUp, ARelaunchingMoveCheckEndsTheStartUp)
+{
+    StartUpFixture f;
+    f.sim.moveCheck.answer = MoveCheckAnswer::relaunching;
+    f.delegate->applicationDidFinishLaunching();
+    EXPECT_EQ(f.calls, (QStringList{"1", "2", "3", "language manager", "4", "5"}));
+    f.sim.scheduler.advance(301s);
+    EXPECT_TRUE(f.sim.updater.calls.count(QStringLiteral("background check")) == 0);
+}
+
+TEST(StartUp, WithoutTheBackendNoRecordOrVersionCheckButTheUpdateCheckStillComes)
+{
+    StartUpFixture f;
+    int backendCalls = 0;
+    f.components.hooks->backendAvailable = [] { return false; };
+    f.components.hooks->recordInstallation = [&] { ++backendCalls; };
+    f.components.hooks->runVersionCheck = [&] { ++backendCalls; };
+    f.delegate->applicationDidFinishLaunching();
+    EXPECT_EQ(backendCalls, 0);
+    f.sim.scheduler.advance(299'999ms);
+    EXPECT_EQ(f.sim.updater.calls.count(QStringLiteral("background check")), 0);
+    f.sim.scheduler.advance(1ms);
+    EXPECT_EQ(f.sim.updater.calls.count(QStringLiteral("background check")), 1);
+}
+
+TEST(StartUp, WithTheBackendItRecordsAndChecksTheVersion)
+{
+    StartUpFixture f;
+    QStringList backend;
+    f.components.hooks->backendAvailable = [] { return true; };
+    f.components.hooks->recordInstallation = [&] { backend << QStringLiteral("record"); };
+    f.components.hooks->runVersionCheck = [&] { backend << QStringLiteral("version check"); };
+    f.delegate->applicationDidFinishLaunching();
+    EXPECT_EQ(backend, (QStringList{QStringLiteral("record"), QStringLiteral("version check")}));
+}
+
+TEST(Session, ServicesStopWhileTheSessionIsAwayAndStartAgain)
+{
+    StartUpFixture f;
+    f.delegate->applicationDidFinishLaunching();
+    ASSERT_TRUE(f.components.eventTap->isEnabled());
+    f.calls.clear();
+
+    f.sim.session.send(SessionChange::resignedActive);
+    EXPECT_FALSE(f.components.eventTap->isEnabled());
+    EXPECT_TRUE(f.components.eventTap->isInstalled()) << "stopping leaves the tap installed";
+    EXPECT_TRUE(f.calls.contains(QStringLiteral("clipboard stop")));
+
+    f.sim.session.send(SessionChange::becameActive);
+    EXPECT_TRUE(f.components.eventTap->isEnabled());
+    EXPECT_TRUE(f.calls.contains(QStringLiteral("clipboard start")));
+
+    f.sim.session.send(SessionChange::didWake);
+    EXPECT_EQ(f.calls.last(), QStringLiteral("wake"));
+}
+
+TEST(Relaunch, ARevokedPermissionRelaunchesExactlyOnce)
+{
+    StartUpFixture f;
+    f.delegate->applicationDidFinishLaunching();
+    f.sim.accessibility.trusted = false;
+    f.sim.scheduler.advance(3s);  // the permission monitor polls once a second
+    f.delegate->handleAccessibilityPermissionRevoked();
+    const auto launches = f.sim.launcher.launches();
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0]->request.program, QStringLiteral("/bin/sh"));
+    EXPECT_EQ(launches[0]->request.arguments,
+              (QStringList{QStringLiteral("-c"),
+                           QStringLiteral("while kill -0 4242 2>/dev/null; do sleep 0.2; done; exec \"$0\""),
+                           QStringLiteral("/opt/tervalin/bin/tervalin")}));
+    EXPECT_EQ(f.terminations, 1);
+    EXPECT_FALSE(f.components.eventTap->isInstalled());
+}
+
+TEST(Relaunch, AFailedLaunchKeepsTheProgramRunning)
+{
+    StartUpFixture f;
+    f.sim.launcher.failNextLaunch(QStringLiteral("no shell"));
+    f.delegate->relaunchForAccessibility();
+    EXPECT_EQ(f.terminations, 0);
+}
+
+TEST(Relaunch, TheScriptWaitsForTheProcessAndRunsExactlyItsPath)
+{
+    QTemporaryDir folder;
+    const QString dir = folder.path() + QStringLiteral("/a b'c\"$(touch pwned)");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString program = dir + QStringLiteral("/tervalin $(x)");
+    const QString marker = folder.path() + QStringLiteral("/ran");
+    ASSERT_TRUE(writeAll(program, QStringLiteral("#!/bin/sh\necho started > '%1'\n").arg(marker).toUtf8()));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess waitedFor;
+    waitedFor.start(QStringLiteral("sleep"), {QStringLiteral("0.6")});
+    ASSERT_TRUE(waitedFor.waitForStarted());
+    QProcess script;
+    script.setWorkingDirectory(folder.path());
+    script.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), AppDelegate::relaunchScript(waitedFor.processId()), program});
+    ASSERT_TRUE(script.waitForStarted());
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(marker)) << "not before the process has ended";
+    waitedFor.waitForFinished();
+    ASSERT_TRUE(script.waitForFinished(5000));
+    EXPECT_EQ(readAll(marker), QByteArray("started\n"));
+    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/pwned")))
+        << "the path is never run as shell text";
+}
+
+TEST(Reopen, ShowsTheHomeWindowOnlyWhenNoWindowIsVisible)
+{
+    StartUpFixture f;
+    f.delegate->applicationDidFinishLaunching();
+    f.calls.clear();
+    EXPECT_FALSE(f.delegate->applicationShouldHandleReopen());
+    EXPECT_EQ(f.calls, QStringList{QStringLiteral("home window")});
+
+    QWidget window;
+    window.show();
+    f.calls.clear();
+    EXPECT_TRUE(f.delegate->applicationShouldHandleReopen());
+    EXPECT_TRUE(f.calls.isEmpty());
+}
+
+TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreSkipped)
+{
+    QTemporaryDir folder;
+    const QString image = folder.path() + QStringLiteral("/shot.png");
+    QImage pixels(4, 4, QImage::Format_ARGB32);
+    pixels.fill(Qt::red);
+    ASSERT_TRUE(pixels.save(image));
+    const QString notImage = folder.path() + QStringLiteral("/notes.png");
+    ASSERT_TRUE(writeAll(notImage, "not an image"));
+
+    StartUpFixture f;
+    // Handed over before the start-up ended: opened once it has.
+    f.delegate->openUrls({QUrl::fromLocalFile(image)});
+    EXPECT_FALSE(f.calls.contains(QStringLiteral("editor ") + image));
+    f.delegate->applicationDidFinishLaunching();
+    EXPECT_TRUE(f.calls.contains(QStringLiteral("editor ") + image));
+
+    f.calls.clear();
+    f.delegate->openUrls({QUrl(QStringLiteral("https://example.com/a.png")), QUrl::fromLocalFile(notImage),
+                          QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)});
+    EXPECT_EQ(f.calls, (QStringList{QStringLiteral("editor ") + image, QStringLiteral("editor ") + image}));
+}
+
+}  // namespace

@@ -1,0 +1,397 @@
+#include "ShellFixture.h"
+#include "shell/PopoverWindow.h"
+#include "shell/VersionUpdatePopoverView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QWidgetAction>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using Kind = StatusItem::PopoverKind;
+
+namespace {
+
+QStringList menuTitles(const QMenu& menu)
+{
+    QStringList titles;
+    for (const QAction* action : menu.actions())
+        titles << (action->isSeparator()                        ? QStringLiteral("-")
+                   : qobject_cast<const QWidgetAction*>(action) ? QStringLiteral("[gallery]")
+                                                                : action->text());
+    return titles;
+}
+
+QWidget* stubView(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setFixedSize(200, 60);
+    return label;
+}
+
+TEST(StatusItemMenu, HoldsItsItemsAndTheGalleryWhenEitherGalleryPreferenceIsOn)
+{
+    const QStringList fixed{QStringLiteral("Open Tervalin App"),
+                            QStringLiteral("Visit tervalin.app"),
+                            QStringLiteral("Check for Updates..."),
+                            QStringLiteral("Report a Problem..."),
+                            QStringLiteral("-"),
+                            QStringLiteral("Quit"),
+                            QStringLiteral("-")};
+    struct Case {
+        bool screenshots;
+        bool clipboard;
+        bool gallery;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, true}, Case{false, true, true},
+                         Case{false, false, false}}) {
+        ShellFixture f;
+        f.preferences.set(PreferenceKeys::enableScreenshotManagement, c.screenshots);
+        f.preferences.set(PreferenceKeys::enableClipboardHistory, c.clipboard);
+        f.hooks.galleryView = [] { return stubView(QStringLiteral("gallery")); };
+        QStringList expected = fixed;
+        if (c.gallery)
+            expected << QStringLiteral("[gallery]");
+        EXPECT_EQ(menuTitles(f.statusItem().mainBarMenu()), expected) << c.screenshots << c.clipboard;
+        // The tray host's menu: items 1 to 6 only.
+        ASSERT_EQ(f.sim.tray.contextMenu.size(), 6);
+        EXPECT_EQ(f.sim.tray.contextMenu[1].title, QStringLiteral("Visit tervalin.app"));
+        EXPECT_TRUE(f.sim.tray.contextMenu[4].separator);
+    }
+}
+
+TEST(StatusItemMenu, RendersToAPng)
+{
+    ShellFixture f;
+    f.hooks.galleryView = [] {
+        auto* gallery = new QLabel(QStringLiteral("(gallery of screenshots and clipboard items)"));
+        gallery->setAlignment(Qt::AlignCenter);
+        gallery->setFixedSize(260, 80);
+        return gallery;
+    };
+    QMenu& menu = f.statusItem().mainBarMenu();
+    menu.popup(QPoint(100, 100));
+    QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
+    EXPECT_TRUE(menu.grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/status-menu.png")));
+    menu.close();
+}
+
+TEST(StatusItemMenu, ItemsRunTheirActions)
+{
+    ShellFixture f;
+    int homes = 0;
+    f.hooks.showHomeWindow = [&] { ++homes; };
+    QMenu& menu = f.statusItem().mainBarMenu();
+    menu.actions()[0]->trigger();
+    menu.actions()[1]->trigger();
+    menu.actions()[2]->trigger();
+    menu.actions()[5]->trigger();
+    EXPECT_EQ(homes, 1);
+    ASSERT_EQ(f.sim.workspace.openedUrls.size(), 1);
+    EXPECT_EQ(f.sim.workspace.openedUrls[0], QUrl(QStringLiteral("https://tervalin.app/")))
+        << "the site's root";
+    EXPECT_EQ(f.sim.updater.calls, QStringList{QStringLiteral("user check")});
+    EXPECT_EQ(f.quits, 1);
+}
+
+TEST(StatusItemVisibility, FollowsShowInMenuBarOnlyOnceObserving)
+{
+    // No permission: the item stays visible whatever the preference says.
+    ShellFixture f(false);
+    f.preferences.set(PreferenceKeys::showInMenuBar, false);
+    StatusItem& item = f.statusItem();
+    f.advance(5s);
+    EXPECT_FALSE(item.isObserving());
+    EXPECT_TRUE(item.isVisible());
+
+    // The permission comes: observing starts, the preference applies at once and then follows.
+    f.sim.accessibility.trusted = true;
+    f.advance(2s);
+    EXPECT_TRUE(item.isObserving());
+    EXPECT_FALSE(item.isVisible());
+    f.preferences.set(PreferenceKeys::showInMenuBar, true);
+    EXPECT_TRUE(item.isVisible());
+}
+
+TEST(StatusItemVersionPopover, OpensFromAnUpdateStateAndFromAClick)
+{
+    struct Case {
+        const char* name;
+        bool required;
+        bool available;
+        bool click;
+        bool popover;
+    };
+    for (const Case c : {Case{"required already when observing starts", true, false, false, true},
+                         Case{"available already when observing starts", false, true, false, true},
+                         Case{"nothing pending", false, false, false, false},
+                         Case{"nothing pending, a click", false, false, true, false}}) {
+        ShellFixture f;
+        f.versionCheckState.setRequiresUpdate(c.required);
+        if (c.available)
+            f.softwareUpdateState.updaterDidFindValidUpdate(QStringLiteral("2.0"));
+        f.advance(0ms);
+        StatusItem& item = f.statusItem();
+        if (c.click)
+            f.sim.tray.click();
+        f.advance(200ms);
+        EXPECT_EQ(item.isPopoverShown(Kind::versionUpdate), c.popover) << c.name;
+    }
+}
+
+TEST(StatusItemVersionPopover, AClickWithAnUpdateOpensThePopoverAndTheMenu)
+{
+    for (const bool required : {true, false}) {
+        ShellFixture f(false);  // not observing: only the click opens it
+        StatusItem& item = f.statusItem();
+        f.versionCheckState.setRequiresUpdate(required);
+        if (!required)
+            f.softwareUpdateState.updaterDidFindValidUpdate(QStringLiteral("2.0"));
+        f.advance(0ms);
+        EXPECT_EQ(item.popover(Kind::versionUpdate), nullptr);
+        f.sim.tray.click();
+        EXPECT_TRUE(item.isMenuOpen());
+        item.mainBarMenu().close();
+        f.advance(100ms);
+        EXPECT_TRUE(item.isPopoverShown(Kind::versionUpdate)) << required;
+    }
+}
+
+TEST(StatusItemVersionPopover, UpdateStartsTheCheckOrOpensTheSite)
+{
+    for (const bool available : {true, false}) {
+        ShellFixture f;
+        StatusItem& item = f.statusItem();
+        f.versionCheckState.setRequiresUpdate(true);
+        if (available)
+            f.softwareUpdateState.updaterDidFindValidUpdate(QStringLiteral("2.0"));
+        f.advance(200ms);
+        PopoverWindow* popover = item.popover(Kind::versionUpdate);
+        ASSERT_NE(popover, nullptr);
+        auto* view = popover->findChild<VersionUpdatePopoverView*>();
+        ASSERT_NE(view, nullptr);
+        QPushButton* update = nullptr;
+        for (QPushButton* button : view->findChildren<QPushButton*>())
+            if (button->text() != QStringLiteral("Later"))
+                update = button;
+        update->click();
+        EXPECT_EQ(item.popover(Kind::versionUpdate), nullptr);
+        if (available) {
+            EXPECT_EQ(f.sim.updater.calls, QStringList{QStringLiteral("user check")});
+            EXPECT_TRUE(f.sim.workspace.openedUrls.isEmpty());
+        } else {
+            EXPECT_TRUE(f.sim.updater.calls.isEmpty());
+            EXPECT_EQ(f.sim.workspace.openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://tervalin.app/"))});
+        }
+    }
+}
+
+struct PopoverFixture : ShellFixture {
+    PopoverFixture()
+    {
+        hooks.screenshotView = [](const QString& path, std::function<void()>, std::function<void()>) {
+            return stubView(path);
+        };
+        hooks.recognizingView = [] { return stubView(QStringLiteral("recognizing")); };
+        hooks.textDetectedView = [](const std::optional<QString>& text) {
+            return stubView(text.value_or(QString()));
+        };
+        hooks.translateView = [this](const std::optional<QString>& text, std::function<void(bool)> settings) {
+            settingsChanged = std::move(settings);
+            return stubView(text.value_or(QString()));
+        };
+        statusItem();
+        advance(0ms);
+    }
+    void show(Kind kind)
+    {
+        switch (kind) {
+        case Kind::screenshot:
+            item->showScreenshotPopover(QStringLiteral("/tmp/a.png"));
+            break;
+        case Kind::recognizing:
+            item->showRecognizingPopover(QStringLiteral("test"));
+            break;
+        case Kind::textDetected:
+            item->showTextDetectedPopover(QStringLiteral("text"));
+            break;
+        case Kind::translate:
+            item->showTranslatePopover(QStringLiteral("text"));
+            break;
+        case Kind::versionUpdate:
+            item->showVersionUpdatePopover();
+            break;
+        }
+    }
+    std::function<void(bool)> settingsChanged;
+};
+
+TEST(StatusItemPopovers, CloseThemselvesAfterTheirTime)
+{
+    struct Case {
+        Kind kind;
+        std::chrono::milliseconds shownAfter;
+        std::chrono::milliseconds closesAfter;
+    };
+    for (const Case c : {Case{Kind::screenshot, 100ms, 4s}, Case{Kind::recognizing, 0ms, 90s},
+                         Case{Kind::textDetected, 100ms, 4s}, Case{Kind::translate, 100ms, 30s},
+                         Case{Kind::versionUpdate, 100ms, 8s}}) {
+        PopoverFixture f;
+        f.show(c.kind);
+        if (c.shownAfter.count() > 0) {
+            EXPECT_FALSE(f.item->isPopoverShown(c.kind)) << int(c.kind);
+            f.advance(c.shownAfter);
+        }
+        EXPECT_TRUE(f.item->isPopoverShown(c.kind)) << int(c.kind);
+        f.advance(c.closesAfter - c.shownAfter - 1ms);
+        EXPECT_TRUE(f.item->isPopoverShown(c.kind)) << int(c.kind);
+        f.advance(1ms);
+        EXPECT_EQ(f.item->popover(c.kind), nullptr) << int(c.kind);
+    }
+}
+
+TEST(StatusItemPopovers, ANewOneReplacesTheOldAndGetsItsOwnFullTime)
+{
+    PopoverFixture f;
+    f.show(Kind::screenshot);
+    f.advance(3s);
+    PopoverWindow* first = f.item->popover(Kind::screenshot);
+    f.show(Kind::screenshot);
+    EXPECT_NE(f.item->popover(Kind::screenshot), first);
+    f.advance(3s);
+    EXPECT_TRUE(f.item->isPopoverShown(Kind::screenshot)) << "the first one's timer went with it";
+    f.advance(1s + 100ms);
+    EXPECT_EQ(f.item->popover(Kind::screenshot), nullptr);
+}
+
+TEST(StatusItemPopovers, ATimerDueWhileTheMenuIsOpenClosesWhenTheMenuDoes)
+{
+    PopoverFixture f;
+    f.show(Kind::screenshot);
+    f.advance(1s);
+    f.sim.tray.click();
+    ASSERT_TRUE(f.item->isMenuOpen());
+    f.advance(5s);
+    EXPECT_TRUE(f.item->isPopoverShown(Kind::screenshot));
+    f.item->mainBarMenu().close();
+    EXPECT_EQ(f.item->popover(Kind::screenshot), nullptr);
+}
+
+TEST(StatusItemPopovers, AHiddenItemBuildsNone)
+{
+    for (const Kind kind :
+         {Kind::screenshot, Kind::recognizing, Kind::textDetected, Kind::translate, Kind::versionUpdate}) {
+        PopoverFixture f;
+        f.preferences.set(PreferenceKeys::showInMenuBar, false);
+        f.show(kind);
+        f.advance(200ms);
+        EXPECT_EQ(f.item->popover(kind), nullptr) << int(kind);
+    }
+    PopoverFixture f;
+    f.preferences.set(PreferenceKeys::showInMenuBar, false);
+    f.item->showTextDetectedPopover(std::nullopt);
+    EXPECT_TRUE(f.logLines().contains(
+        QStringLiteral("ERR DetectText popover skipped: menu bar icon is hidden hasText=0")));
+}
+
+TEST(StatusItemPopovers, ASecondResultWithinATenthOfASecondSupersedesTheFirst)
+{
+    PopoverFixture f;
+    f.item->showTextDetectedPopover(QStringLiteral("one"));
+    f.advance(50ms);
+    f.item->showTextDetectedPopover(QStringLiteral("two"));
+    f.advance(100ms);
+    EXPECT_TRUE(f.item->isPopoverShown(Kind::textDetected));
+    const QStringList lines = f.logLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("DetectText popover superseded before it was shown")).size(), 1);
+}
+
+TEST(StatusItemPopovers, AResultClosesTheRecognizingPopover)
+{
+    for (const Kind result : {Kind::textDetected, Kind::translate}) {
+        PopoverFixture f;
+        f.show(Kind::recognizing);
+        ASSERT_TRUE(f.item->isPopoverShown(Kind::recognizing));
+        f.show(result);
+        EXPECT_EQ(f.item->popover(Kind::recognizing), nullptr) << int(result);
+    }
+}
+
+TEST(StatusItemPopovers, TheTranslationPopoverClosesOnAnOutsidePressAndStaysWhileItsSettingsShow)
+{
+    PopoverFixture f;
+    f.show(Kind::translate);
+    f.advance(100ms);
+    ASSERT_TRUE(f.item->isPopoverShown(Kind::translate));
+
+    // A press inside it keeps it.
+    QWidget* inside = f.item->popover(Kind::translate)->content();
+    QTest::mouseClick(inside, Qt::LeftButton);
+    EXPECT_TRUE(f.item->isPopoverShown(Kind::translate));
+
+    // Its settings open: neither a press elsewhere nor 30 s close it.
+    f.settingsChanged(true);
+    f.sim.mouseMonitor.press();
+    f.advance(40s);
+    EXPECT_TRUE(f.item->isPopoverShown(Kind::translate));
+
+    // Closed again: a fresh 30 s and fresh monitors.
+    f.settingsChanged(false);
+    f.advance(29s);
+    EXPECT_TRUE(f.item->isPopoverShown(Kind::translate));
+    f.sim.mouseMonitor.press();  // in another application
+    EXPECT_EQ(f.item->popover(Kind::translate), nullptr);
+
+    // A press in another of the program's windows closes it too, and still reaches that window.
+    f.show(Kind::translate);
+    f.advance(100ms);
+    ASSERT_TRUE(f.item->isPopoverShown(Kind::translate));
+    QPushButton other(QStringLiteral("other"));
+    other.show();
+    bool clicked = false;
+    QObject::connect(&other, &QPushButton::clicked, [&] { clicked = true; });
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_EQ(f.item->popover(Kind::translate), nullptr);
+    EXPECT_TRUE(clicked) << "the press is never swallowed";
+}
+
+TEST(StatusItemPopovers, KindsWithoutAViewShowNothingAndSaySo)
+{
+    ShellFixture f;
+    StatusItem& item = f.statusItem();
+    item.showScreenshotPopover(QStringLiteral("/tmp/a.png"));
+    item.showTextDetectedPopover(QStringLiteral("x"));
+    f.advance(200ms);
+    EXPECT_EQ(item.popover(Kind::screenshot), nullptr);
+    EXPECT_EQ(item.popover(Kind::textDetected), nullptr);
+    EXPECT_FALSE(f.logLines().filter(QStringLiteral("popover has no view")).isEmpty());
+}
+
+TEST(PopoverPosition, SitsAgainstTheIconOnTheScreensSideAndStaysOnScreen)
+{
+    const QRect screen(0, 24, 1280, 776);
+    const QSize size(240, 110);
+    struct Case {
+        const char* name;
+        std::optional<QRect> icon;
+        QPoint expected;
+    };
+    for (const Case& c : {
+             Case{"top panel: below, centred", QRect(600, 0, 24, 24), QPoint(492, 28)},
+             Case{"top panel at the right edge: kept inside", QRect(1250, 0, 24, 24), QPoint(1040, 28)},
+             Case{"top-right corner, panel inside the area: below", QRect(1257, 25, 22, 22), QPoint(1040, 51)},
+             Case{"bottom panel: above", QRect(600, 776, 24, 24), QPoint(492, 776 - 4 - 110)},
+             Case{"left panel: to the right", QRect(0, 400, 24, 24), QPoint(28, 357)},
+             Case{"no geometry: below the pointer", std::nullopt, QPoint(520, 404)},
+         }) {
+        EXPECT_EQ(popoverPosition(c.icon, QPoint(640, 400), size, screen), c.expected) << c.name;
+    }
+}
+
+}  // namespace
