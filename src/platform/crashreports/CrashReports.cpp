@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -46,8 +47,8 @@ Status moveReportsFromOldFolder(const Paths& paths, const QString& processName)
         }
     }
     // The folders the old place needed, removed when nothing else is in them.
-    for (const QString& emptied :
-         {old, paths.home() + QStringLiteral("/Library/Logs"), paths.home() + QStringLiteral("/Library")}) {
+    const QString logs = QFileInfo(old).path();
+    for (const QString& emptied : {old, logs, QFileInfo(logs).path()}) {
         if (::rmdir(QFile::encodeName(emptied).constData()) != 0)
             break;
     }
