@@ -51,6 +51,7 @@
 
 #include "app/StatusItemShell.h"
 #include "platform/appinfo/BuildInfo.h"
+#include "platform/network/Network.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
@@ -59,7 +60,13 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
-Components::Components(Platform& platform) : platform(platform)
+BackendSettings BackendSettings::build()
+{
+    return {.installationEndpoint = QString::fromUtf8(BackendEndpoints::installation),
+            .backendUrl = QString::fromUtf8(BackendEndpoints::backend)};
+}
+
+Components::Components(Platform& platform, BackendSettings backend) : platform(platform)
 {
     debugLog = std::make_unique<DebugLog>(platform);
     DebugLog::setShared(debugLog.get());
@@ -144,22 +151,22 @@ Components::Components(Platform& platform) : platform(platform)
     SystemLog& log = platform.system.systemLog;
     const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
     const auto onMainThread = [](std::function<void()> work) { MainQueue::async(std::move(work)); };
-    backendService = std::make_unique<BackendService>(
-        BackendService::Services{.network = platform.system.network,
-                                 .preferences = *preferenceStore,
-                                 .clock = platform.system.scheduler,
-                                 .systemLog = log,
-                                 .subsystem = subsystem,
-                                 .backendUrl = QString::fromUtf8(BackendEndpoints::backend),
-                                 .queue = onMainThread,
-                                 .random = {}});
+    backendService =
+        std::make_unique<BackendService>(BackendService::Services{.network = platform.system.network,
+                                                                  .preferences = *preferenceStore,
+                                                                  .clock = platform.system.scheduler,
+                                                                  .systemLog = log,
+                                                                  .subsystem = subsystem,
+                                                                  .backendUrl = backend.backendUrl,
+                                                                  .queue = onMainThread,
+                                                                  .random = {}});
     installationTracker = std::make_unique<InstallationTracker>(
         InstallationTracker::Services{.systemInfo = platform.system.systemInfo,
                                       .appInfo = platform.system.appInfo,
                                       .secrets = platform.system.secrets,
                                       .network = platform.system.network,
                                       .systemLog = log,
-                                      .endpoint = QString::fromUtf8(BackendEndpoints::installation),
+                                      .endpoint = backend.installationEndpoint,
                                       .queue = onMainThread,
                                       .locale = {}});
     versionCheck = std::make_unique<VersionCheckState>(
@@ -211,6 +218,18 @@ Components::Components(Platform& platform) : platform(platform)
 
     softwareUpdateState = std::make_unique<SoftwareUpdateState>(platform.system.scheduler, log, subsystem);
     versionCheckState = std::make_unique<VersionRequirement>();
+    QObject::connect(versionCheck.get(), &VersionCheckState::requiresUpdateChanged, versionCheckState.get(),
+                     &VersionRequirement::setRequiresUpdate);
+
+    // The start-up's backend calls: with the network facility, the installation record (sent
+    // only when its endpoint is set) and, with a backend too, the minimum-version check.
+    Network& network = platform.system.network;
+    hooks->backendAvailable = [&network] { return network.isAvailable(); };
+    hooks->recordInstallation = [this] { installationTracker->recordInstallation(); };
+    hooks->runVersionCheck = [this] {
+        if (backendService->isEnabled())
+            versionCheck->runVersionCheck();
+    };
 }
 
 StatusItem& Components::createStatusItem()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class AccessibilityPermission;
@@ -50,13 +52,23 @@ class VersionRequirement;
 struct ShellHooks;
 struct Platform;
 
+// Where the product's servers are: each empty, or an https URL. An empty one makes a program
+// that makes no such call.
+struct BackendSettings {
+    QString installationEndpoint;
+    QString backendUrl;  // ends in "/v1"
+
+    // The build's own settings.
+    static BackendSettings build();
+};
+
 // The program's components, built once in a fixed order (the order of the members below),
 // each handed its collaborators. No library builds another component for itself: whatever a
 // component needs comes from here. Destroyed in the reverse order; the program keeps its
 // one set for the life of the process.
 class Components {
 public:
-    explicit Components(Platform& platform);
+    explicit Components(Platform& platform, BackendSettings backend = BackendSettings::build());
     ~Components();
     Components(const Components&) = delete;
     Components& operator=(const Components&) = delete;

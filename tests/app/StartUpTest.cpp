@@ -3,6 +3,7 @@
 #include "input/tap/EventTap.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
+#include "shell/VersionRequirement.h"
 #include "support/TempRoot.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ namespace {
 
 // The components over the simulated platform, with every later part's hook recording its call.
 struct StartUpFixture {
-    explicit StartUpFixture(QStringList arguments = {})
+    explicit StartUpFixture(QStringList arguments = {}, BackendSettings backendSettings = {})
+        : backend(std::move(backendSettings))
     {
         ShellHooks& hooks = *components.hooks;
         hooks.createLanguageManager = [this] { record(QStringLiteral("language manager")); };
@@ -47,7 +49,8 @@ struct StartUpFixture {
 
     SimFixture fixture;
     SimPlatform& sim = *fixture.sim;
-    Components components{sim.platform};
+    BackendSettings backend;
+    Components components{sim.platform, backend};
     std::unique_ptr<AppDelegate> delegate;
     QStringList calls;
     int terminations = 0;
@@ -87,30 +90,57 @@ TEST(StartUp, ARelaunchingMoveCheckEndsTheStartUp)
     EXPECT_TRUE(f.sim.updater.calls.count(QStringLiteral("background check")) == 0);
 }
 
-TEST(StartUp, WithoutTheBackendNoRecordOrVersionCheckButTheUpdateCheckStillComes)
+TEST(StartUp, TheBackendCallsGoThroughTheNetworkWhenItAndTheirSettingsAreThere)
 {
-    StartUpFixture f;
-    int backendCalls = 0;
-    f.components.hooks->backendAvailable = [] { return false; };
-    f.components.hooks->recordInstallation = [&] { ++backendCalls; };
-    f.components.hooks->runVersionCheck = [&] { ++backendCalls; };
-    f.delegate->applicationDidFinishLaunching();
-    EXPECT_EQ(backendCalls, 0);
-    f.sim.scheduler.advance(299'999ms);
-    EXPECT_EQ(f.sim.updater.calls.count(QStringLiteral("background check")), 0);
-    f.sim.scheduler.advance(1ms);
-    EXPECT_EQ(f.sim.updater.calls.count(QStringLiteral("background check")), 1);
-}
-
-TEST(StartUp, WithTheBackendItRecordsAndChecksTheVersion)
-{
-    StartUpFixture f;
-    QStringList backend;
-    f.components.hooks->backendAvailable = [] { return true; };
-    f.components.hooks->recordInstallation = [&] { backend << QStringLiteral("record"); };
-    f.components.hooks->runVersionCheck = [&] { backend << QStringLiteral("version check"); };
-    f.delegate->applicationDidFinishLaunching();
-    EXPECT_EQ(backend, (QStringList{QStringLiteral("record"), QStringLiteral("version check")}));
+    const BackendSettings set{.installationEndpoint =
+                                  QStringLiteral("https://api.tervalin.app/api/installation"),
+                              .backendUrl = QStringLiteral("https://backend.tervalin.app/v1")};
+    const QString constants = QStringLiteral(
+        "https://backend.tervalin.app/v1/databases/tervalin-db/collections/tervalin-constants/documents/"
+        "singleton-constant-id");
+    struct Case {
+        const char* name;
+        BackendSettings settings;
+        bool networkAvailable;
+        QStringList requests;  // method and URL
+        bool requiresUpdate;
+    };
+    const Case cases[] = {
+        {"settings and network",
+         set,
+         true,
+         {QStringLiteral("POST https://api.tervalin.app/api/installation"),
+          QStringLiteral("GET ") + constants},
+         true},
+        {"only the installation endpoint",
+         {.installationEndpoint = set.installationEndpoint},
+         true,
+         {QStringLiteral("POST https://api.tervalin.app/api/installation")},
+         false},
+        {"empty settings", {}, true, {}, false},
+        {"no network facility", set, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        StartUpFixture f({}, c.settings);
+        f.sim.network.available = c.networkAvailable;
+        f.sim.systemInfo.platformProperties[QStringLiteral("IOPlatformUUID")] =
+            QStringLiteral("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+        f.sim.network.answer({.status = 201, .body = "{}"});
+        // The minimum (1.5) is above the running version, which this build does not know.
+        f.sim.network.answer({.body = R"({"$id": "singleton-constant-id", "minimumVersion": 150})"});
+        f.delegate->applicationDidFinishLaunching();
+        QCoreApplication::processEvents();
+        QStringList sent;
+        for (const NetworkRequest& request : f.sim.network.requests())
+            sent << QString::fromLatin1(request.method) + u' ' + request.url;
+        EXPECT_EQ(sent, c.requests) << c.name;
+        EXPECT_EQ(f.components.versionCheckState->requiresUpdate(), c.requiresUpdate) << c.name;
+        // The update check does not depend on the backend.
+        f.sim.scheduler.advance(299'999ms);
+        EXPECT_EQ(f.sim.updater.calls.count(QStringLiteral("background check")), 0) << c.name;
+        f.sim.scheduler.advance(1ms);
+        EXPECT_EQ(f.sim.updater.calls.count(QStringLiteral("background check")), 1) << c.name;
+    }
 }
 
 TEST(Session, ServicesStopWhileTheSessionIsAwayAndStartAgain)

@@ -73,6 +73,57 @@ TEST(FeedUpdater, ComparesTheFeedsVersionWithTheRunningOne)
     }
 }
 
+TEST(FeedUpdater, ReadsTheFeedThroughTheNetwork)
+{
+    struct Case {
+        const char* name;
+        SimNetworkAnswer answer;
+        int found;
+        int none;
+    };
+    const Case cases[] = {
+        {"newer", {.body = R"({"version": "1.3"})"}, 1, 0},
+        {"equal", {.body = R"({"version": "1.2.3"})"}, 0, 1},
+        {"older", {.body = R"({"version": "1.1.9"})"}, 0, 1},
+        {"malformed", {.body = R"({"version": 1.3})"}, 0, 0},
+        {"404", {.status = 404, .body = R"({"version": "9"})"}, 0, 0},
+        {"transport error",
+         {.error = NetworkError{NetworkErrorKind::certificate, QStringLiteral("certificate not trusted")}},
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SimFixture fixture;
+        SimPlatform& sim = *fixture.sim;
+        sim.network.answer(c.answer);
+        FeedUpdater updater(
+            {.feedUrl = QStringLiteral("https://updates.tervalin.app/feed.json"),
+             .appName = QStringLiteral("Tervalin"),
+             .runningVersion = QStringLiteral("1.2.3"),
+             .productSite = QUrl(QStringLiteral("https://tervalin.app/")),
+             .logSubsystem = QStringLiteral("t")},
+            FeedUpdater::networkFetch(sim.network, [](std::function<void()> work) { work(); }), sim.alerts,
+            sim.workspace, sim.systemLog);
+        Reports reports;
+        updater.start(reports);
+        updater.checkForUpdatesInBackground();
+        const std::vector<NetworkRequest> requests = sim.network.requests();
+        ASSERT_EQ(requests.size(), 1u) << c.name;
+        EXPECT_EQ(requests[0].method, QByteArray("GET")) << c.name;
+        EXPECT_EQ(requests[0].url, QStringLiteral("https://updates.tervalin.app/feed.json")) << c.name;
+        EXPECT_EQ(reports.found.size(), c.found) << c.name;
+        EXPECT_EQ(reports.none, c.none) << c.name;
+        EXPECT_TRUE(sim.alerts.shown.empty()) << c.name;
+        const QList<SystemLogEntry> entries = sim.systemLog.recentEntries(QStringLiteral("t"), TimePoint{});
+        const bool failureLogged =
+            std::any_of(entries.begin(), entries.end(), [](const SystemLogEntry& entry) {
+                return entry.level == SystemLogLevel::Error &&
+                       entry.message.startsWith(u"Update check failed");
+            });
+        EXPECT_EQ(failureLogged, c.found + c.none == 0) << c.name;
+    }
+}
+
 TEST(FeedUpdater, AUserCheckShowsItsDialogs)
 {
     {

@@ -38,6 +38,8 @@
 #include "platform/workspace/linux/LinuxApplicationActivation.h"
 #include "platform/workspace/linux/LinuxWorkspace.h"
 
+#include "base/MainQueue.h"
+
 #include <QCoreApplication>
 
 Platform& Platform::host()
@@ -69,9 +71,8 @@ Platform& Platform::host()
              .runningVersion = info.appVersion(),
              .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
              .logSubsystem = info.bundleIdentifier()},
-            [](const QUrl&, std::function<void(Result<QByteArray>)> done) {
-                done(Error{QStringLiteral("This build has no network client")});
-            },
+            FeedUpdater::networkFetch(hostNetworkSlot(),
+                                      [](std::function<void()> work) { MainQueue::async(std::move(work)); }),
             *alerts, *workspace, *systemLog);
         return new Platform{
             .system = {.scheduler = systemScheduler(),

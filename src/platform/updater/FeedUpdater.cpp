@@ -33,6 +33,28 @@ FeedUpdater::FeedUpdater(Settings settings, Fetch fetch, Alerts& alerts, Workspa
       m_log(log)
 {}
 
+FeedUpdater::Fetch FeedUpdater::networkFetch(Network& network, CompletionQueue queue)
+{
+    return
+        [&network, queue = std::move(queue)](const QUrl& url, std::function<void(Result<QByteArray>)> done) {
+            NetworkRequest request;
+            request.url = url.toString(QUrl::FullyEncoded);
+            request.headers = {{"Accept", "application/json"}};
+            network.send(std::move(request), queue, [done = std::move(done)](NetworkResult result) {
+                if (!result) {
+                    done(Error{result.error().message});
+                    return;
+                }
+                const NetworkResponse& response = result.value();
+                if (response.status < 200 || response.status > 299) {
+                    done(Error{QStringLiteral("HTTP %1").arg(response.status)});
+                    return;
+                }
+                done(response.body);
+            });
+        };
+}
+
 std::optional<int> FeedUpdater::compareVersions(const QString& a, const QString& b)
 {
     const std::optional<QList<quint64>> left = versionParts(a);

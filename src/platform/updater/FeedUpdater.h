@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "platform/network/Network.h"
 #include "platform/updater/Updater.h"
 
 #include <QByteArray>
@@ -37,6 +38,10 @@ public:
     };
 
     FeedUpdater(Settings settings, Fetch fetch, Alerts& alerts, Workspace& workspace, SystemLog& log);
+
+    // Reads the feed with a GET through `network`, completing on `queue`: a 2xx answer's body,
+    // or an error naming the HTTP status or why the request got no answer.
+    static Fetch networkFetch(Network& network, CompletionQueue queue);
 
     void start(UpdaterDelegate& delegate) override;
     void checkForUpdates(QObject* sender) override;
