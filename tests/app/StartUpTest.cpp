@@ -113,7 +113,7 @@ TEST(StartUp, TheBackendCallsGoThroughTheNetworkWhenItAndTheirSettingsAreThere)
           QStringLiteral("GET ") + constants},
          true},
         {"only the installation endpoint",
-         {.installationEndpoint = set.installationEndpoint},
+         {.installationEndpoint = set.installationEndpoint, .backendUrl = {}},
          true,
          {QStringLiteral("POST https://api.tervalin.app/api/installation")},
          false},
@@ -125,9 +125,13 @@ TEST(StartUp, TheBackendCallsGoThroughTheNetworkWhenItAndTheirSettingsAreThere)
         f.sim.network.available = c.networkAvailable;
         f.sim.systemInfo.platformProperties[QStringLiteral("IOPlatformUUID")] =
             QStringLiteral("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
-        f.sim.network.answer({.status = 201, .body = "{}"});
+        f.sim.network.answer({.status = 201, .headers = {}, .body = "{}", .error = {}, .delay = {}});
         // The minimum (1.5) is above the running version, which this build does not know.
-        f.sim.network.answer({.body = R"({"$id": "singleton-constant-id", "minimumVersion": 150})"});
+        f.sim.network.answer({.status = 200,
+                              .headers = {},
+                              .body = R"({"$id": "singleton-constant-id", "minimumVersion": 150})",
+                              .error = {},
+                              .delay = {}});
         f.delegate->applicationDidFinishLaunching();
         QCoreApplication::processEvents();
         QStringList sent;

@@ -81,16 +81,24 @@ TEST(FeedUpdater, ReadsTheFeedThroughTheNetwork)
         int found;
         int none;
     };
+    const auto answer = [](int status, QByteArray body) {
+        return SimNetworkAnswer{
+            .status = status, .headers = {}, .body = std::move(body), .error = {}, .delay = {}};
+    };
     const Case cases[] = {
-        {"newer", {.body = R"({"version": "1.3"})"}, 1, 0},
-        {"equal", {.body = R"({"version": "1.2.3"})"}, 0, 1},
-        {"older", {.body = R"({"version": "1.1.9"})"}, 0, 1},
-        {"malformed", {.body = R"({"version": 1.3})"}, 0, 0},
-        {"404", {.status = 404, .body = R"({"version": "9"})"}, 0, 0},
+        {"newer", answer(200, R"({"version": "1.3"})"), 1, 0},
+        {"equal", answer(200, R"({"version": "1.2.3"})"), 0, 1},
+        {"older", answer(200, R"({"version": "1.1.9"})"), 0, 1},
+        {"malformed", answer(200, R"({"version": 1.3})"), 0, 0},
+        {"404", answer(404, R"({"version": "9"})"), 0, 0},
         {"transport error",
-         {.error = NetworkError{NetworkErrorKind::certificate, QStringLiteral("certificate not trusted")}},
-         0,
-         0},
+         SimNetworkAnswer{
+             .status = 0,
+             .headers = {},
+             .body = {},
+             .error = NetworkError{NetworkErrorKind::certificate, QStringLiteral("certificate not trusted")},
+             .delay = {}},
+         0, 0},
     };
     for (const Case& c : cases) {
         SimFixture fixture;
