@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "base/MainQueue.h"
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 #include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/AppInfo.h"
@@ -37,8 +38,6 @@
 #include "platform/windowserver/linux/X11WindowSystem.h"
 #include "platform/workspace/linux/LinuxApplicationActivation.h"
 #include "platform/workspace/linux/LinuxWorkspace.h"
-
-#include "base/MainQueue.h"
 
 #include <QCoreApplication>
 
