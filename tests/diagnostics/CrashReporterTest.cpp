@@ -7,6 +7,7 @@
 
 #include "base/TimeFormat.h"
 #include "platform/alerts/linux/LinuxAlerts.h"
+#include "platform/crashreports/CrashReports.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -219,13 +220,13 @@ TEST(CrashReporter, AFifoWithAReportsNameIsSkippedAtOnce)
 TEST(CrashReporter, ReportsAtTheOldPlaceAreMovedAndCollected)
 {
     ReporterFixture f;
-    const QString old = f.sim->paths.home() + QStringLiteral("/Library/Logs/DiagnosticReports");
+    const QString old = oldCrashReportsFolder(f.sim->paths);
     QDir().mkpath(old);
     const QString report = f.writeReport(QStringLiteral("tervalin-a.ips"), kNow - 60s);
     ASSERT_TRUE(QFile::rename(report, old + QStringLiteral("/tervalin-a.ips")));
     f.reporter.install();
     EXPECT_TRUE(QFile::exists(report));
-    EXPECT_FALSE(QFileInfo::exists(f.sim->paths.home() + QStringLiteral("/Library")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(QFileInfo(old).path()).path())) << "the emptied parents go too";
     const QStringList lines = f.errLines();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("crash found file=\"tervalin-a.ips\"")));
