@@ -33,8 +33,11 @@ struct ServerFixture : TranslationFixture {
     {
         AITranslator::Services services = aiServices(client);
         const QString host = server.url(QString());
-        services.endpoints = {
-            .openAI = host, .gemini = host, .anthropic = host, .openRouter = host, .referer = "https://tervalin.app"};
+        services.endpoints = {.openAI = host,
+                              .gemini = host,
+                              .anthropic = host,
+                              .openRouter = host,
+                              .referer = "https://tervalin.app"};
         services.timeout = timeout;
         return services;
     }
@@ -45,13 +48,15 @@ struct ServerFixture : TranslationFixture {
         reply = std::move(next);
     }
 
-    AITranslationResult translate(TranslationProvider provider, const QString& text = QStringLiteral("Good morning"),
+    AITranslationResult translate(TranslationProvider provider,
+                                  const QString& text = QStringLiteral("Good morning"),
                                   const QString& target = QStringLiteral("de-DE"),
                                   std::chrono::milliseconds timeout = 60s)
     {
         AITranslator translator(serverServices(timeout));
         std::optional<AITranslationResult> result;
-        translator.translate(text, provider, target, [&](AITranslationResult value) { result = std::move(value); });
+        translator.translate(text, provider, target,
+                             [&](AITranslationResult value) { result = std::move(value); });
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (!result && std::chrono::steady_clock::now() < until)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -73,7 +78,8 @@ struct ServerFixture : TranslationFixture {
 // The caller's own headers, after the ones the client writes itself.
 HttpHeaders callerHeaders(const TestHttpRequest& request)
 {
-    static const QList<QByteArray> own = {"host", "user-agent", "accept-encoding", "content-length", "connection"};
+    static const QList<QByteArray> own = {"host", "user-agent", "accept-encoding", "content-length",
+                                          "connection"};
     HttpHeaders result;
     for (const HttpHeader& header : request.headers) {
         if (!own.contains(header.name.toLower()))
@@ -83,7 +89,8 @@ HttpHeaders callerHeaders(const TestHttpRequest& request)
 }
 
 const char kPromptJson[] =
-    "Translate to German (Germany). Output only the translation, no prefix or quotes.\\nText is from OCR: treat "
+    "Translate to German (Germany). Output only the translation, no prefix or quotes.\\nText is from OCR: "
+    "treat "
     "mid-sentence line breaks as spaces, rejoin hyphenated words, keep breaks only for real paragraphs/lists."
     "\\n\\nGood morning";
 
@@ -102,7 +109,8 @@ TEST(AITranslator, EachProviderIsSentItsPathHeadersAndBody)
          {},
          "/v1/chat/completions",
          {{"Authorization", "Bearer sk-test-SECRET"}, {"Content-Type", "application/json"}},
-         R"({"model":"gpt-5.4-mini","temperature":0.2,"messages":[{"role":"user","content":")" + prompt + R"("}]})"},
+         R"({"model":"gpt-5.4-mini","temperature":0.2,"messages":[{"role":"user","content":")" + prompt +
+             R"("}]})"},
         // The key goes in a header and the model is one path segment, whatever it holds.
         {TranslationProvider::gemini,
          QStringLiteral(" models/pro?x#y "),
@@ -112,7 +120,9 @@ TEST(AITranslator, EachProviderIsSentItsPathHeadersAndBody)
         {TranslationProvider::claude,
          {},
          "/v1/messages",
-         {{"x-api-key", "sk-test-SECRET"}, {"anthropic-version", "2023-06-01"}, {"Content-Type", "application/json"}},
+         {{"x-api-key", "sk-test-SECRET"},
+          {"anthropic-version", "2023-06-01"},
+          {"Content-Type", "application/json"}},
          R"({"model":"claude-haiku-4-5-20251001","max_tokens":4096,"temperature":0.2,"messages":[{"role":"user","content":")" +
              prompt + R"("}]})"},
         {TranslationProvider::openrouter,
@@ -122,7 +132,8 @@ TEST(AITranslator, EachProviderIsSentItsPathHeadersAndBody)
           {"Content-Type", "application/json"},
           {"HTTP-Referer", "https://tervalin.app"},
           {"X-Title", "Tervalin"}},
-         R"({"model":"openai/gpt-5","temperature":0.2,"messages":[{"role":"user","content":")" + prompt + R"("}]})"},
+         R"({"model":"openai/gpt-5","temperature":0.2,"messages":[{"role":"user","content":")" + prompt +
+             R"("}]})"},
     };
     for (const Case& c : cases) {
         ServerFixture f;
@@ -152,36 +163,98 @@ TEST(AITranslator, RepliesGiveTheTranslationOrTheMessage)
     const auto fixture = [](const char* name) { return translationFixture(QString::fromLatin1(name)); };
     const QString noText = QStringLiteral("The model returned no text. Try another model.");
     const Case cases[] = {
-        {"chatgpt trimmed", TranslationProvider::chatgpt, 200, fixture("chatgpt-reply.json"),
-         QStringLiteral("Guten Morgen, Welt"), {}},
-        {"chatgpt no choices", TranslationProvider::chatgpt, 200, fixture("chatgpt-no-choices.json"), {},
+        {"chatgpt trimmed",
+         TranslationProvider::chatgpt,
+         200,
+         fixture("chatgpt-reply.json"),
+         QStringLiteral("Guten Morgen, Welt"),
+         {}},
+        {"chatgpt no choices",
+         TranslationProvider::chatgpt,
+         200,
+         fixture("chatgpt-no-choices.json"),
+         {},
          QStringLiteral("Invalid response from ChatGPT")},
         {"chatgpt blank", TranslationProvider::chatgpt, 200, fixture("chatgpt-blank.json"), {}, noText},
-        {"gemini", TranslationProvider::gemini, 200, fixture("gemini-reply.json"), QStringLiteral("Guten Morgen, Welt"),
+        {"gemini",
+         TranslationProvider::gemini,
+         200,
+         fixture("gemini-reply.json"),
+         QStringLiteral("Guten Morgen, Welt"),
          {}},
-        {"gemini no parts", TranslationProvider::gemini, 200, fixture("gemini-no-parts.json"), {},
+        {"gemini no parts",
+         TranslationProvider::gemini,
+         200,
+         fixture("gemini-no-parts.json"),
+         {},
          QStringLiteral("Invalid response from Gemini")},
-        {"claude joins texts", TranslationProvider::claude, 200, fixture("claude-reply.json"),
-         QStringLiteral("Guten Morgen,\nWelt"), {}},
+        {"claude joins texts",
+         TranslationProvider::claude,
+         200,
+         fixture("claude-reply.json"),
+         QStringLiteral("Guten Morgen,\nWelt"),
+         {}},
         {"claude empty", TranslationProvider::claude, 200, fixture("claude-empty.json"), {}, noText},
-        {"claude bad element", TranslationProvider::claude, 200, fixture("claude-bad-element.json"), {},
+        {"claude bad element",
+         TranslationProvider::claude,
+         200,
+         fixture("claude-bad-element.json"),
+         {},
          QStringLiteral("Invalid response from Claude")},
-        {"openrouter", TranslationProvider::openrouter, 200, fixture("openrouter-reply.json"),
-         QStringLiteral("Guten Morgen, Welt"), {}},
-        {"openrouter error beats content", TranslationProvider::openrouter, 200,
-         fixture("openrouter-error-with-content.json"), {}, QStringLiteral("Upstream provider failed")},
-        {"openrouter content filter", TranslationProvider::openrouter, 200, fixture("openrouter-content-filter.json"),
-         {}, QStringLiteral("The model's content filter blocked this text. Try another model.")},
-        {"openrouter sensitive", TranslationProvider::openrouter, 200, fixture("openrouter-sensitive.json"), {},
+        {"openrouter",
+         TranslationProvider::openrouter,
+         200,
+         fixture("openrouter-reply.json"),
+         QStringLiteral("Guten Morgen, Welt"),
+         {}},
+        {"openrouter error beats content",
+         TranslationProvider::openrouter,
+         200,
+         fixture("openrouter-error-with-content.json"),
+         {},
+         QStringLiteral("Upstream provider failed")},
+        {"openrouter content filter",
+         TranslationProvider::openrouter,
+         200,
+         fixture("openrouter-content-filter.json"),
+         {},
          QStringLiteral("The model's content filter blocked this text. Try another model.")},
-        {"openrouter no text", TranslationProvider::openrouter, 200, fixture("openrouter-no-text.json"), {}, noText},
-        {"401 message, key masked", TranslationProvider::chatgpt, 401, fixture("error-401.json"), {},
+        {"openrouter sensitive",
+         TranslationProvider::openrouter,
+         200,
+         fixture("openrouter-sensitive.json"),
+         {},
+         QStringLiteral("The model's content filter blocked this text. Try another model.")},
+        {"openrouter no text",
+         TranslationProvider::openrouter,
+         200,
+         fixture("openrouter-no-text.json"),
+         {},
+         noText},
+        {"401 message, key masked",
+         TranslationProvider::chatgpt,
+         401,
+         fixture("error-401.json"),
+         {},
          QStringLiteral("Incorrect API key provided: •••. You can find your API key at "
                         "https://platform.openai.com/account/api-keys.")},
-        {"top-level message", TranslationProvider::claude, 529, fixture("error-529-top-level.json"), {},
+        {"top-level message",
+         TranslationProvider::claude,
+         529,
+         fixture("error-529-top-level.json"),
+         {},
          QStringLiteral("Overloaded")},
-        {"500 not JSON", TranslationProvider::gemini, 500, fixture("not-json.html"), {}, QStringLiteral("HTTP 500")},
-        {"200 not JSON", TranslationProvider::chatgpt, 200, fixture("not-json.html"), {},
+        {"500 not JSON",
+         TranslationProvider::gemini,
+         500,
+         fixture("not-json.html"),
+         {},
+         QStringLiteral("HTTP 500")},
+        {"200 not JSON",
+         TranslationProvider::chatgpt,
+         200,
+         fixture("not-json.html"),
+         {},
          QStringLiteral("Invalid JSON at line 1, column 1: a value was expected")},
     };
     ServerFixture f;
@@ -198,9 +271,9 @@ TEST(AITranslator, RepliesGiveTheTranslationOrTheMessage)
         }
     }
     // The no-text line names what is known, "?" for what is not.
-    EXPECT_TRUE(f.logLines().contains(
-        QStringLiteral("TRANS Translate no text model=google/gemini-3.1-flash-lite provider=? finish=length nativeFinish=? "
-                       "outTokens=?")))
+    EXPECT_TRUE(f.logLines().contains(QStringLiteral(
+        "TRANS Translate no text model=google/gemini-3.1-flash-lite provider=? finish=length nativeFinish=? "
+        "outTokens=?")))
         << f.logLines().join(u'\n').toStdString();
 }
 
@@ -231,8 +304,10 @@ TEST(AITranslator, MissingOrUnusableKeyAndSystemProviderSendNothing)
         {TranslationProvider::chatgpt, std::nullopt, QStringLiteral("Missing ChatGPT API key")},
         {TranslationProvider::gemini, QByteArray(" \n\t"), QStringLiteral("Missing Gemini API key")},
         // A key with a line break inside would split its header: it counts as missing.
-        {TranslationProvider::claude, QByteArray("sk-ant\r\nX-Injected: 1"), QStringLiteral("Missing Claude API key")},
-        {TranslationProvider::openrouter, QByteArray("\xff\xfe"), QStringLiteral("Missing OpenRouter API key")},
+        {TranslationProvider::claude, QByteArray("sk-ant\r\nX-Injected: 1"),
+         QStringLiteral("Missing Claude API key")},
+        {TranslationProvider::openrouter, QByteArray("\xff\xfe"),
+         QStringLiteral("Missing OpenRouter API key")},
         {TranslationProvider::apple, std::nullopt,
          QStringLiteral("The system provider must use the system translation service")},
     };
@@ -241,8 +316,9 @@ TEST(AITranslator, MissingOrUnusableKeyAndSystemProviderSendNothing)
         if (c.stored)
             f.storeKey(c.provider, *c.stored);
         std::optional<AITranslationResult> result;
-        const auto cancellation = f.ai.translate(QStringLiteral("Hi"), c.provider, QString(),
-                                                 [&](AITranslationResult value) { result = std::move(value); });
+        const auto cancellation =
+            f.ai.translate(QStringLiteral("Hi"), c.provider, QString(),
+                           [&](AITranslationResult value) { result = std::move(value); });
         EXPECT_EQ(cancellation, nullptr);
         f.settle();
         ASSERT_TRUE(result.has_value());
@@ -261,7 +337,10 @@ TEST(AITranslator, TargetLanguageAndItsNameInThePrompt)
         QString name;
     };
     const Case cases[] = {
-        {QString(), {QStringLiteral("de-AT"), QStringLiteral("en-US")}, QStringLiteral("de"), QStringLiteral("German")},
+        {QString(),
+         {QStringLiteral("de-AT"), QStringLiteral("en-US")},
+         QStringLiteral("de"),
+         QStringLiteral("German")},
         {QStringLiteral("   "), {}, QStringLiteral("en"), QStringLiteral("English")},
         {QStringLiteral(" pt-BR "), {}, QStringLiteral("pt-BR"), QStringLiteral("Portuguese (Brazil)")},
         // Neither the id nor its base has a name: the id itself is the name.

@@ -45,14 +45,15 @@ struct TranslationFixture {
 
     TranslationServices services()
     {
-        return TranslationServices{.preferences = preferences,
-                                   .keys = keys,
-                                   .system = sim.translation,
-                                   .ai = ai,
-                                   .pasteboard = sim.pasteboard,
-                                   .debugLog = debugLog,
-                                   .scheduler = sim.scheduler,
-                                   .queue = [](std::function<void()> work) { MainQueue::async(std::move(work)); }};
+        return TranslationServices{
+            .preferences = preferences,
+            .keys = keys,
+            .system = sim.translation,
+            .ai = ai,
+            .pasteboard = sim.pasteboard,
+            .debugLog = debugLog,
+            .scheduler = sim.scheduler,
+            .queue = [](std::function<void()> work) { MainQueue::async(std::move(work)); }};
     }
 
     // Runs what the main queue and the virtual clock have due.
@@ -78,8 +79,9 @@ struct TranslationFixture {
 
     void storeKey(TranslationProvider provider, const QByteArray& key)
     {
-        ASSERT_TRUE(sim.secrets.add(QString::fromLatin1(APIKeyStore::service), APIKeyStore::account(provider), key)
-                        .ok());
+        ASSERT_TRUE(
+            sim.secrets.add(QString::fromLatin1(APIKeyStore::service), APIKeyStore::account(provider), key)
+                .ok());
     }
 
     SimFixture fixture;
