@@ -51,6 +51,7 @@ QScrollArea* scrollView(QLabel* content)
 
 void fitScrollView(QScrollArea* scroll, QLabel* content)
 {
+    content->ensurePolished();
     const int height = content->heightForWidth(kBodyWidth);
     scroll->setFixedHeight(std::min(std::max(height, content->fontMetrics().height()), kScrollLimit));
 }
@@ -92,7 +93,6 @@ TranslatePopoverView::TranslatePopoverView(TranslationServices services, std::op
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(kHorizontalInset, 12, kHorizontalInset, 12);
     outer->setSpacing(0);
-    outer->setSizeConstraint(QLayout::SetMinAndMaxSize);
 
     m_main = new QWidget;
     auto* column = new QVBoxLayout(m_main);
@@ -314,7 +314,21 @@ void TranslatePopoverView::refresh()
     m_copy->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 10px; background: %1; }")
                               .arg(primary(*this, copied ? 0.04 : 0.1).name(QColor::HexArgb)));
 
-    adjustSize();
+    fitHeight();
+}
+
+void TranslatePopoverView::fitHeight()
+{
+    // As tall as the content at the fixed width: the wrapped texts decide it, which a plain
+    // size hint does not see.
+    ensurePolished();
+    // Every layout's cached heights go, so that the sections' new contents count at once.
+    for (QLayout* nested : findChildren<QLayout*>())
+        nested->invalidate();
+    QLayout& content = *layout();
+    content.invalidate();
+    setFixedHeight(content.hasHeightForWidth() ? content.totalHeightForWidth(kWidth)
+                                               : content.totalSizeHint().height());
     if (QWidget* top = window(); top && top != this)
         top->adjustSize();
 }
@@ -336,9 +350,8 @@ void TranslatePopoverView::showSettingsPage(bool show)
         layout()->addWidget(m_settings);
         allowWindowFocus();
         m_settings->keyField()->setFocus();
-        adjustSize();
-        if (QWidget* top = window(); top && top != this)
-            top->adjustSize();
+        connect(m_settings, &TranslationSettingsView::resized, this, &TranslatePopoverView::fitHeight);
+        fitHeight();
         return;
     }
     // The form may be what asked to close: it goes once its signal has returned.

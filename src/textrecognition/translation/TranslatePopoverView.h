@@ -54,6 +54,7 @@ public:
 
 private:
     void refresh();
+    void fitHeight();
     void showSettingsPage(bool show);
     // Lets the popover's window take the keyboard focus while the settings are open.
     void allowWindowFocus();

@@ -203,6 +203,5 @@ void TranslationSettingsView::refresh()
 
     m_warning->setVisible(m_state.saveStatus() == TranslationSettingsState::SaveStatus::failed);
     m_save->setEnabled(m_state.isSaveEnabled());
-    if (QWidget* top = window(); top && top != this)
-        top->adjustSize();
+    emit resized();
 }

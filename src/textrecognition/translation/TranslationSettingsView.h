@@ -39,6 +39,8 @@ public:
 
 signals:
     void finished();
+    // What the form shows changed, and with it its height.
+    void resized();
 
 private:
     void refresh();

@@ -83,23 +83,52 @@ TEST(TranslationRunner, ReportsForEachPath)
     const Case cases[] = {
         {"blank text", TranslationProvider::chatgpt, QStringLiteral(" \n "), true, true, {}, {}, 0, 0},
         {"no text", TranslationProvider::apple, std::nullopt, true, true, {}, {}, 0, 0},
-        {"missing key", TranslationProvider::openrouter, QStringLiteral("Hi"), true, false, {},
-         {QStringLiteral("failed Missing API key for OpenRouter. Open settings to add one.")}, 0, 0},
-        {"no system service", TranslationProvider::apple, QStringLiteral("Hi"), false, true, {},
-         {QStringLiteral("failed System translation is not available on this computer. Open settings to choose "
-                         "a provider.")},
-         0, 0},
-        {"system service", TranslationProvider::apple, QStringLiteral("Bonjour"), true, true, QStringLiteral(" "),
-         {QStringLiteral("translated Hallo fr-Latn-FR de-DE")}, 0, 1},
-        {"ai", TranslationProvider::claude, QStringLiteral("Bonjour"), true, true, QString(),
-         {QStringLiteral("failed Invalid response from Claude")}, 1, 0},
+        {"missing key",
+         TranslationProvider::openrouter,
+         QStringLiteral("Hi"),
+         true,
+         false,
+         {},
+         {QStringLiteral("failed Missing API key for OpenRouter. Open settings to add one.")},
+         0,
+         0},
+        {"no system service",
+         TranslationProvider::apple,
+         QStringLiteral("Hi"),
+         false,
+         true,
+         {},
+         {QStringLiteral(
+             "failed System translation is not available on this computer. Open settings to choose "
+             "a provider.")},
+         0,
+         0},
+        {"system service",
+         TranslationProvider::apple,
+         QStringLiteral("Bonjour"),
+         true,
+         true,
+         QStringLiteral(" "),
+         {QStringLiteral("translated Hallo fr-Latn-FR de-DE")},
+         0,
+         1},
+        {"ai",
+         TranslationProvider::claude,
+         QStringLiteral("Bonjour"),
+         true,
+         true,
+         QString(),
+         {QStringLiteral("failed Invalid response from Claude")},
+         1,
+         0},
     };
     for (const Case& c : cases) {
         TranslationFixture f;
         f.sim.translation.available = c.systemAvailable;
-        f.sim.translation.answer({.response = {QStringLiteral("Hallo"), QStringLiteral("fr"), QStringLiteral("de-DE")},
-                                  .error = std::nullopt,
-                                  .delay = 0ms});
+        f.sim.translation.answer(
+            {.response = {QStringLiteral("Hallo"), QStringLiteral("fr"), QStringLiteral("de-DE")},
+             .error = std::nullopt,
+             .delay = 0ms});
         f.sim.network.answer(reply(QStringLiteral("Hallo")));
         if (c.key)
             f.keys.saveAPIKey(QStringLiteral("key"), c.provider);
@@ -171,8 +200,8 @@ TEST(TranslatePopoverState, StatusFollowsTheRunAndEveryResultIsCopied)
 TEST(TranslatePopoverState, BlankTextShowsNoTextAndRunsNothing)
 {
     PopoverFixture f;
-    for (const std::optional<QString>& text : {std::optional<QString>(QStringLiteral(" \n\t ")),
-                                               std::optional<QString>()}) {
+    for (const std::optional<QString>& text :
+         {std::optional<QString>(QStringLiteral(" \n\t ")), std::optional<QString>()}) {
         auto state = f.open(text);
         f.settle();
         EXPECT_EQ(state->status(), Status::noText);
@@ -189,7 +218,9 @@ TEST(TranslatePopoverState, SourceFlagStaysForANewTargetOnly)
     f.preferences.set(PreferenceKeys::translationProvider, QStringLiteral("apple"));
     f.sim.translation.available = true;
     const SimSystemTranslationAnswer french{
-        .response = {QStringLiteral("Hallo"), QStringLiteral("fr"), QStringLiteral("de")}, .error = {}, .delay = 0ms};
+        .response = {QStringLiteral("Hallo"), QStringLiteral("fr"), QStringLiteral("de")},
+        .error = {},
+        .delay = 0ms};
     f.sim.translation.answer(french);
     auto state = f.open(QStringLiteral("Bonjour"));
     f.settle();
@@ -290,8 +321,10 @@ TEST(TranslationSettingsState, SaveStoresKeyAndModelThenCloses)
     SettingsFixture f;
     auto state = f.open();
     EXPECT_EQ(state->provider(), TranslationProvider::apple);
-    EXPECT_EQ(state->systemNote(),
-              QStringLiteral("This system has no translation service of its own. Choose an AI provider and add its key."));
+    EXPECT_EQ(
+        state->systemNote(),
+        QStringLiteral(
+            "This system has no translation service of its own. Choose an AI provider and add its key."));
     // Picking a provider stores it at once.
     state->selectProvider(TranslationProvider::claude);
     EXPECT_EQ(f.preferences.value(PreferenceKeys::translationProvider), QStringLiteral("claude"));
