@@ -56,8 +56,12 @@
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
 #include "shell/VersionRequirement.h"
+#include "textrecognition/translation/AITranslator.h"
+#include "textrecognition/translation/APIKeyStore.h"
+#include "textrecognition/translation/TranslatePopoverView.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QThreadPool>
 
 BackendSettings BackendSettings::build()
@@ -230,6 +234,33 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         if (backendService->isEnabled())
             versionCheck->runVersionCheck();
     };
+
+    // Translation: the popover that the translate capture action opens.
+    translationKeys = std::make_unique<APIKeyStore>(platform.system.secrets);
+    translator = std::make_unique<AITranslator>(AITranslator::Services{
+        .network = platform.system.network,
+        .preferences = *preferenceStore,
+        .keys = *translationKeys,
+        .debugLog = *debugLog,
+        .endpoints = TranslationEndpoints::build(),
+        .queue = onMainThread,
+        .preferredLanguages = [] { return QLocale::system().uiLanguages(); },
+        .interfaceLanguage = [] { return QLocale().bcp47Name(); },
+    });
+    hooks->translateView = [this](const std::optional<QString>& text,
+                                  std::function<void(bool)> onSettingsVisibilityChanged) -> QWidget* {
+        return new TranslatePopoverView(
+            TranslationServices{
+                .preferences = *preferenceStore,
+                .keys = *translationKeys,
+                .system = this->platform.system.translation,
+                .ai = *translator,
+                .pasteboard = this->platform.desktop.pasteboard,
+                .debugLog = *debugLog,
+                .scheduler = this->platform.system.scheduler,
+                .queue = [](std::function<void()> work) { MainQueue::async(std::move(work)); }},
+            text, std::move(onSettingsVisibilityChanged));
+    };
 }
 
 StatusItem& Components::createStatusItem()
@@ -311,6 +342,8 @@ Components::~Components()
     if (actionShell)
         actionShell->setStatusItem(nullptr);
     statusItem.reset();
+    translator.reset();
+    translationKeys.reset();
     versionCheckState.reset();
     softwareUpdateState.reset();
     eventTap.reset();

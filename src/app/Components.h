@@ -51,6 +51,8 @@ class StatusItemShell;
 class VersionRequirement;
 struct ShellHooks;
 struct Platform;
+class APIKeyStore;
+class AITranslator;
 
 // Where the product's servers are: each empty, or an https URL. An empty one makes a program
 // that makes no such call.
@@ -160,4 +162,8 @@ public:
     std::unique_ptr<SoftwareUpdateState> softwareUpdateState;
     std::unique_ptr<VersionRequirement> versionCheckState;
     std::unique_ptr<StatusItem> statusItem;
+    // Translation: the AI providers' keys in the keyring and the requests to them; the
+    // status item's translate popover is made over them.
+    std::unique_ptr<APIKeyStore> translationKeys;
+    std::unique_ptr<AITranslator> translator;
 };
