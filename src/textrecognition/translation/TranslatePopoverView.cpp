@@ -322,7 +322,9 @@ void TranslatePopoverView::fitHeight()
     // As tall as the content at the fixed width: the wrapped texts decide it, which a plain
     // size hint does not see.
     ensurePolished();
-    // Every layout's cached heights go, so that the sections' new contents count at once.
+    // Every cached height goes, so that the sections' new contents count at once.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->updateGeometry();
     for (QLayout* nested : findChildren<QLayout*>())
         nested->invalidate();
     QLayout& content = *layout();
@@ -348,6 +350,9 @@ void TranslatePopoverView::showSettingsPage(bool show)
                 &TranslatePopoverState::closeSettings);
         m_main->hide();
         layout()->addWidget(m_settings);
+        // Shown now: a widget added to a shown parent would otherwise show only later, and
+        // until then counts for no height.
+        m_settings->show();
         allowWindowFocus();
         m_settings->keyField()->setFocus();
         connect(m_settings, &TranslationSettingsView::resized, this, &TranslatePopoverView::fitHeight);

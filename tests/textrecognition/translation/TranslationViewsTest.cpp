@@ -122,8 +122,10 @@ TEST(TranslatePopoverView, ShowsEachStatusAndRendersToPngs)
         savePng(window, "translate-popover-failed.png");
 
         // The gear opens the settings in place; Done brings the translation back and runs again.
+        const int closedHeight = view->height();
         view->settingsButton()->click();
         ASSERT_NE(view->settingsView(), nullptr);
+        EXPECT_GT(view->height(), closedHeight);
         EXPECT_EQ(view->settingsView()->providerPicker()->currentText(), QStringLiteral("Gemini"));
         f.keys.saveAPIKey(QStringLiteral("AIza-1"), TranslationProvider::gemini);
         SimNetworkAnswer gemini;
@@ -133,6 +135,11 @@ TEST(TranslatePopoverView, ShowsEachStatusAndRendersToPngs)
         f.settle();
         EXPECT_EQ(view->settingsView(), nullptr);
         EXPECT_EQ(view->translationLabel()->text(), QStringLiteral("Guten Morgen, Welt"));
+        // Back to the translation, the popover is as tall as that content again.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->height(), view->layout()->totalHeightForWidth(360));
+        savePng(window, "translate-popover-after-settings.png");
+        EXPECT_LT(view->translationSection()->height(), 90);
     }
 }
 
