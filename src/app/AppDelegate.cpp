@@ -83,13 +83,15 @@ void AppDelegate::applicationDidFinishLaunching()
     if (platform.shell.moveCheck.run() == MoveCheckAnswer::relaunching)
         return;
     step(6);
-    if (hooks.backendAvailable && hooks.backendAvailable()) {
+    if (hooks.networkAvailable && hooks.networkAvailable()) {
         if (hooks.recordInstallation)
             hooks.recordInstallation();
         if (hooks.runVersionCheck)
             hooks.runVersionCheck();
     } else {
-        logUnavailable(QStringLiteral("the backend"));
+        m_components.debugLog->logLine(
+            DebugLogCategory::app,
+            QStringLiteral("the network is unavailable: no installation record and no version check"), false);
     }
     step(7);
     QPointer<SoftwareUpdateState> updates(m_components.softwareUpdateState.get());
