@@ -32,6 +32,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kCategory = QStringLiteral("AppDelegate");
+// Long enough for the status item to be drawn first.
+constexpr auto kImageWriterCheckDelay = 1s;
 
 }  // namespace
 
@@ -63,8 +65,14 @@ void AppDelegate::applicationDidFinishLaunching()
     ShellHooks& hooks = *m_components.hooks;
     step(1);
     m_components.debugLog->startLog();
-    // A missing image writer makes saving to its format fail; the log says so at once.
-    logMissingImageWriters(*m_components.debugLog);
+    // A missing image writer makes saving to its format fail; the log says so soon after the
+    // start-up. Asking loads every image-format plug-in, which would hold the start-up for
+    // tens of milliseconds.
+    QPointer<AppDelegate> self(this);
+    platform.system.scheduler.schedule(kImageWriterCheckDelay, [self] {
+        if (self)
+            logMissingImageWriters(*self->m_components.debugLog);
+    });
     m_components.crashReporter->install();
     step(2);
     m_components.cpuWatchdog->start();
