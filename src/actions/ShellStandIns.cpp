@@ -56,10 +56,3 @@ void ShellStandIn::showWindowAtPointer(PointerWindow window, QPointF point)
                .arg(point.x())
                .arg(point.y()));
 }
-
-void UnavailableTextRecognizer::recognize(const QImage&, const QString& label,
-                                          std::function<void(std::optional<QString>)> done)
-{
-    DebugLog::log(DebugLogCategory::ocr, label + QStringLiteral(" text recognition is not available"));
-    m_scheduler.schedule(std::chrono::milliseconds(0), [done = std::move(done)] { done(std::nullopt); });
-}
