@@ -1,6 +1,5 @@
 #include "actions/ShellStandIns.h"
 
-#include "base/Scheduler.h"
 #include "diagnostics/DebugLog.h"
 
 #include <QClipboard>
