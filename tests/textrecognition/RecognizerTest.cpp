@@ -3,6 +3,7 @@
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
 #include "support/TempRoot.h"
 #include "textrecognition/RecognizerHelper.h"
+#include "textrecognition/TextRecognitionWarmup.h"
 #include "textrecognition/TextRecognizer.h"
 
 #include <QDir>
@@ -363,6 +364,60 @@ TEST(TextRecognizer, FastResultsAreUsableWhenConfidentAndInAnExpectedLanguage)
         result.payloads = c.payloads;
         EXPECT_EQ(TextRecognizer::isUsableFastResult(result), c.usable) << c.name;
     }
+}
+
+// The warm-up's triggers, its statistics line by duration, and a wake queued behind a capture.
+TEST(TextRecognitionWarmup, RunsAtLaunchPeriodicallyAndAfterAWakeBehindOtherRuns)
+{
+    RecognizerFixture f;
+    TextRecognitionWarmup warmup(f.recognizer, f.scheduler);
+    warmup.start();
+    f.advance(2999ms);
+    EXPECT_TRUE(f.launcher.launches().empty());
+    f.advance(1ms);
+    const auto launch = f.child(0);
+    EXPECT_FALSE(launch->request.arguments.contains(QStringLiteral("--barcodes")));
+    launch->finish({false, 0}, resultJson(QStringLiteral("Warm up 12345"), 0.9, 0, 300));
+    struct Case {
+        int ms;
+        bool line, notable;
+    } periodic[] = {{700, false, false}, {1200, true, false}, {2500, true, true}};
+    // Each run has ended (its image file is gone) before time moves on.
+    const auto ended = [&] {
+        return waitUntil([&] {
+            return QDir(*f.sim->paths.temporaryFolder()).entryList({QStringLiteral("ocr-*")}).isEmpty();
+        });
+    };
+    ASSERT_TRUE(ended());
+    std::size_t next = 1;
+    for (const Case& c : periodic) {
+        f.advance(600s);
+        f.child(next++)->finish({false, 0}, resultJson(QStringLiteral("Warm up 12345"), 0.9, 0, c.ms));
+        ASSERT_TRUE(ended());
+    }
+    // A wake while a capture's accurate run is busy waits for it.
+    f.recognizer.recognize(f.image(), QStringLiteral("DetectText"), f.record());
+    const auto capture = f.child(next++);
+    warmup.run(QStringLiteral("wake"));
+    f.settle(next, 0);
+    capture->finish({false, 0}, resultJson(QStringLiteral("captured text")));
+    f.child(next)->finish({false, 0}, resultJson(QStringLiteral("Warm up 12345")));
+    f.settle(next + 1, 1);
+
+    const QRegularExpression wake(QStringLiteral("warmup wake recognizer helper"));
+    ASSERT_TRUE(waitUntil([&] { return wake.match(f.logText()).hasMatch(); }));
+    const QString log = f.logText();
+    f.debugLog.flushLog();
+    const QString milestones = QString::fromUtf8(
+        readAll(f.debugLog.logsFolder().value_or(QString()) + QStringLiteral("/milestone-a.txt")));
+    EXPECT_TRUE(log.contains(QStringLiteral("warmup launch recognizer helper totalMs=")));
+    for (const Case& c : periodic) {
+        const QString line =
+            QStringLiteral("warmup periodic recognizer helper totalMs=0 recognizerMs=%1 ").arg(c.ms);
+        EXPECT_EQ(log.contains(line), c.line) << c.ms;
+        EXPECT_EQ(milestones.contains(line), c.notable) << c.ms;
+    }
+    EXPECT_EQ(f.deliveries(), QStringList{QStringLiteral("captured text")});
 }
 
 // Both runs end at the same moment on real threads and processes: one delivery, every time.
