@@ -120,19 +120,11 @@ TEST(OcrChild, RecognisesRenderedImagesAndAnswersWithOneObject)
     const QString gif = folder.filePath(QStringLiteral("frames.gif"));
     ASSERT_TRUE(writeTwoFrameGif(gif, printed({QStringLiteral("FIRST FRAME HERE")}, {600, 100}),
                                  printed({QStringLiteral("SECOND PAGE THERE")}, {600, 100})));
-    const QString textFile = folder.filePath(QStringLiteral("notes.txt"));
-    {
-        QFile file(textFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not an image\n");
-    }
     const QString help = QStringLiteral("--ocr-helper");
 
     struct Case {
         const char* name;
         QStringList arguments;
-        int status;
-        QStringList keys;
         QStringList contains;  // the text contains each
         QString notContains;   // and not this
         std::optional<QString> exactText;
@@ -140,8 +132,6 @@ TEST(OcrChild, RecognisesRenderedImagesAndAnswersWithOneObject)
     } cases[] = {
         {"paragraph, accurate",
          {help, paragraph, QStringLiteral("--barcodes")},
-         0,
-         {},
          {QStringLiteral("quick brown fox"), QStringLiteral("liquor jugs"), QStringLiteral("12345")},
          {},
          {},
@@ -150,8 +140,6 @@ TEST(OcrChild, RecognisesRenderedImagesAndAnswersWithOneObject)
          0},
         {"paragraph, fast",
          {help, paragraph, QStringLiteral("--fast")},
-         0,
-         {},
          {QStringLiteral("brown fox")},
          {},
          {},
@@ -160,8 +148,6 @@ TEST(OcrChild, RecognisesRenderedImagesAndAnswersWithOneObject)
          0},
         {"a code beside printed lines: the payload is the text",
          {help, qr, QStringLiteral("--barcodes")},
-         0,
-         {},
          {},
          {},
          QStringLiteral("https://example.org/manual"),
@@ -170,30 +156,19 @@ TEST(OcrChild, RecognisesRenderedImagesAndAnswersWithOneObject)
          1},
         {"a code without the barcode switch: the lines",
          {help, qr},
-         0,
-         {},
          {},
          QStringLiteral("https"),
          {},
          1,
          0,
          0},
-        {"blank image", {help, blank, QStringLiteral("--barcodes")}, 0, {}, {}, {}, QString(), 0, 0, 0},
-        {"first frame only",
-         {help, gif},
-         0,
-         {},
-         {QStringLiteral("FIRST")},
-         QStringLiteral("SECOND"),
-         {},
-         1,
-         0,
-         0},
+        {"blank image", {help, blank, QStringLiteral("--barcodes")}, {}, {}, QString(), 0, 0, 0},
+        {"first frame only", {help, gif}, {QStringLiteral("FIRST")}, QStringLiteral("SECOND"), {}, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ChildRun run = runChild(c.arguments);
-        ASSERT_EQ(run.status, c.status) << run.output.toStdString();
+        ASSERT_EQ(run.status, 0) << run.output.toStdString();
         EXPECT_TRUE(run.output.endsWith('\n'));
         EXPECT_EQ(run.output.count('\n'), 1);
         const QStringList keys = run.object.keys();
