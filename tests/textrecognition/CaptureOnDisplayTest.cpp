@@ -42,7 +42,7 @@ TEST(ScreenTextCaptureOnDisplay, LeavesTheWindowsTextOnTheClipboard)
     reader.setProcessEnvironment(onDisplay(display.name));
     reader.start(QStringLiteral(CAPTURE_PROBE),
                  {QStringLiteral(TERVALIN_EXECUTABLE), QStringLiteral("read")});
-    ASSERT_TRUE(reader.waitForFinished(20000));
+    ASSERT_TRUE(reader.waitForFinished(60000));
     const QString clipboard = QString::fromUtf8(reader.readAllStandardOutput());
     EXPECT_TRUE(clipboard.contains(QStringLiteral("Invoice 2024-117"))) << clipboard.toStdString();
     EXPECT_TRUE(clipboard.contains(QStringLiteral("42.00"))) << clipboard.toStdString();

@@ -52,10 +52,17 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     if (QByteArray(argv[2]) == "read") {
-        QTimer::singleShot(300, [] {
-            say(QStringLiteral("clipboard ") + QGuiApplication::clipboard()->text().replace(u'\n', u'|'));
+        // The owner answers on its own event loop; a busy machine may keep it waiting.
+        QTimer retry;
+        int attempts = 0;
+        QObject::connect(&retry, &QTimer::timeout, [&] {
+            const QString text = QGuiApplication::clipboard()->text();
+            if (text.isEmpty() && ++attempts < 50)
+                return;
+            say(QStringLiteral("clipboard ") + QString(text).replace(u'\n', u'|'));
             QCoreApplication::quit();
         });
+        retry.start(200);
         return app.exec();
     }
 
