@@ -44,7 +44,8 @@ TEST(ScreenTextCaptureOnDisplay, LeavesTheWindowsTextOnTheClipboard)
                  {QStringLiteral(TERVALIN_EXECUTABLE), QStringLiteral("read")});
     ASSERT_TRUE(reader.waitForFinished(60000));
     const QString clipboard = QString::fromUtf8(reader.readAllStandardOutput());
-    EXPECT_TRUE(clipboard.contains(QStringLiteral("Invoice 2024-117"))) << clipboard.toStdString();
+    EXPECT_TRUE(clipboard.contains(QStringLiteral("Invoice 2024-117")))
+        << clipboard.toStdString() << said.toStdString();
     EXPECT_TRUE(clipboard.contains(QStringLiteral("42.00"))) << clipboard.toStdString();
 
     capture.write("quit\n");

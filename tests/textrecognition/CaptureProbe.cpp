@@ -20,9 +20,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <iostream>
@@ -151,10 +153,25 @@ int main(int argc, char** argv)
             }
         }
     });
-    QTimer::singleShot(1000, [&] {
+    // The capture starts once the window's text is on the screen: a dark pixel in its area.
+    QTimer shown;
+    QObject::connect(&shown, &QTimer::timeout, [&] {
+        if (!window.windowHandle() || !window.windowHandle()->isExposed())
+            return;
+        const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(area);
+        bool dark = false;
+        for (int y = 0; y < screen.height() && !dark; y += 2)
+            for (int x = 0; x < screen.width() && !dark; x += 2)
+                dark = qGray(screen.pixel(x, y)) < 64;
+        if (!dark)
+            return;
+        shown.stop();
+        say(QStringLiteral("shown"));
         capture.captureTextFromScreen(ScreenTextCapture::Purpose::detectText, EventLog());
         poll.start(50);
     });
+    shown.start(100);
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         std::string line;
