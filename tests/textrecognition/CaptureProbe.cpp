@@ -154,8 +154,16 @@ int main(int argc, char** argv)
         }
     });
     // The capture starts once the window's text is on the screen: a dark pixel in its area.
+    // A window mapped while the window manager is still starting can be missed: it is shown
+    // again every two seconds until it is there.
     QTimer shown;
+    int ticks = 0;
     QObject::connect(&shown, &QTimer::timeout, [&] {
+        if (++ticks % 20 == 0) {
+            window.hide();
+            window.show();
+            return;
+        }
         if (!window.windowHandle() || !window.windowHandle()->isExposed())
             return;
         const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
