@@ -52,10 +52,14 @@
 #include "app/StatusItemShell.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
+#include "platform/workspace/Workspace.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
 #include "shell/VersionRequirement.h"
+#include "textrecognition/CapturePopoverViews.h"
+#include "textrecognition/TextRecognitionWarmup.h"
+#include "textrecognition/TextRecognizer.h"
 #include "textrecognition/translation/AITranslator.h"
 #include "textrecognition/translation/APIKeyStore.h"
 #include "textrecognition/translation/TranslatePopoverView.h"
@@ -120,7 +124,26 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
 
     shellStandIn = std::make_unique<ShellStandIn>();
     actionShell = std::make_unique<StatusItemShell>(*shellStandIn);
-    textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
+    textRecognizer = std::make_unique<TextRecognizer>(TextRecognizer::Services{
+        .launcher = platform.system.launcher,
+        .scheduler = platform.system.scheduler,
+        .paths = platform.system.paths,
+        .debugLog = *debugLog,
+        .toMain = [](std::function<void()> work) { MainQueue::async(std::move(work)); },
+        .bundleIdentifier = AppInfoManager(platform.system.appInfo).bundleIdentifier()});
+    recognitionWarmup = std::make_unique<TextRecognitionWarmup>(*textRecognizer, platform.system.scheduler);
+    hooks->startRecognitionWarmup = [this] { recognitionWarmup->start(); };
+    hooks->recognitionWake = [this] { recognitionWarmup->run(QStringLiteral("wake")); };
+    hooks->recognizingView = [] { return new RecognizingPopoverView; };
+    Workspace& workspace = platform.desktop.workspace;
+    hooks->textDetectedView = [&workspace](const std::optional<QString>& text) {
+        return new TextDetectedPopoverView(text,
+                                           [&workspace](const QUrl& url) { return workspace.openUrl(url); });
+    };
+    hooks->screenshotView = [](const QString& path, std::function<void()> onCopy,
+                               std::function<void()> onEdit) {
+        return new ScreenshotPopoverView(path, std::move(onCopy), std::move(onEdit));
+    };
     screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
                                                             *imageWork, *notifications, *debugLog);
     screenTextCapture = std::make_unique<ScreenTextCapture>(platform, *preferenceStore, *debugLog,
@@ -363,6 +386,7 @@ Components::~Components()
     actionExecutor.reset();
     screenTextCapture.reset();
     screenshotActions.reset();
+    recognitionWarmup.reset();
     textRecognizer.reset();
     actionShell.reset();
     shellStandIn.reset();

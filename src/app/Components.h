@@ -33,7 +33,8 @@ class ScreenTextCapture;
 class ScreenshotEditingState;
 class ScreenshotActions;
 class ShellStandIn;
-class UnavailableTextRecognizer;
+class TextRecognizer;
+class TextRecognitionWarmup;
 class SettingsState;
 class QueuedWindowPictureLoader;
 class WindowActions;
@@ -130,7 +131,9 @@ public:
     std::unique_ptr<ShellStandIn> shellStandIn;
     // The actions' shell: the status item's popovers once it exists, the stand-in for the rest.
     std::unique_ptr<StatusItemShell> actionShell;
-    std::unique_ptr<UnavailableTextRecognizer> textRecognizer;
+    // Text recognition in a child process of the program, and its warm-up.
+    std::unique_ptr<TextRecognizer> textRecognizer;
+    std::unique_ptr<TextRecognitionWarmup> recognitionWarmup;
     std::unique_ptr<ScreenshotActions> screenshotActions;
     std::unique_ptr<ScreenTextCapture> screenTextCapture;
     std::unique_ptr<ActionExecutor> actionExecutor;
