@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/alerts/SavePanels.h"
+
+#include <deque>
+#include <vector>
+
+// Records every panel and answers from a script: the next queued answer, else a cancel.
+class SimSavePanels final : public SavePanels {
+public:
+    std::optional<QString> runModal(const SavePanelRequest& request) override
+    {
+        shown.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::vector<SavePanelRequest> shown;
+    std::deque<std::optional<QString>> answers;
+};
