@@ -120,7 +120,8 @@ void saveOverFile(const EditorServices& services, const QImage& rendered, const 
 void saveAs(const EditorServices& services, const QImage& rendered, bool hasAnnotations)
 {
     const TimePoint now = services.platform.system.scheduler.now();
-    SavePanelRequest request{.proposedName = hasAnnotations ? editedCopyName(now) : screenshotName(now)};
+    SavePanelRequest request;
+    request.proposedName = hasAnnotations ? editedCopyName(now) : screenshotName(now);
     const QString folder = services.preferences.value(PreferenceKeys::screenshotFolderPath);
     if (!folder.isEmpty() && !QDir::isRelativePath(folder))
         request.directory = folder;

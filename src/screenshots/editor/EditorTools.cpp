@@ -105,10 +105,10 @@ void updateCurrentAnnotation(DragState& drag, const ToolSettings& settings, cons
             }
             path.append(pixel);
         }
-        annotation.freehandPath = std::move(path);
+        annotation.freehandPath.emplace(std::move(path));
         annotation.rect = QRectF(minX, minY, maxX - minX, maxY - minY);
         annotation.lineWidth = settings.lineWidth;
-        drag.currentAnnotation = std::move(annotation);
+        drag.currentAnnotation.emplace(std::move(annotation));
         return;
     }
     if (!drag.startPoint || !drag.currentPoint) {
@@ -138,7 +138,7 @@ void updateCurrentAnnotation(DragState& drag, const ToolSettings& settings, cons
         annotation.lineWidth = settings.lineWidth;
         break;
     }
-    drag.currentAnnotation = std::move(annotation);
+    drag.currentAnnotation.emplace(std::move(annotation));
 }
 
 DragEnd handleDragEnded(DragState& drag, const ToolSettings& settings, QPointF start, QPointF end,

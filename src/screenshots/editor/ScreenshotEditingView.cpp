@@ -15,9 +15,18 @@
 
 namespace {
 
-QString tr(const char* text)
+QPalette editorPalette(QPalette palette)
 {
-    return QCoreApplication::translate("ScreenshotEditingView", text);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, QColor(30, 30, 32));
+        palette.setColor(group, QPalette::WindowText,
+                         group == QPalette::Disabled ? QColor(140, 140, 140) : Qt::white);
+        palette.setColor(group, QPalette::Base, QColor(40, 40, 42));
+        palette.setColor(group, QPalette::Text, Qt::white);
+        palette.setColor(group, QPalette::Button, QColor(50, 50, 54));
+        palette.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    return palette;
 }
 
 TintedBlur* bar(QWidget* content, QWidget* parent)
@@ -42,6 +51,9 @@ ScreenshotEditingView::ScreenshotEditingView(ScreenshotEditingWindow& window, QW
 {
     setMinimumSize(800, 600);
     setFocusPolicy(Qt::StrongFocus);
+    // The bars' white symbols and labels are made for the dark head-up look, whatever the
+    // desktop's scheme: the editor's materials and texts follow a dark palette.
+    setPalette(editorPalette(palette()));
     ScreenshotEditingState& state = window.services().state;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -137,10 +137,12 @@ void TextBoxView::commitEditing()
     m_editing = false;
     if (m_editor) {
         m_editor->clearFocus();
+        m_editor->hide();
         m_editor->deleteLater();
         m_editor = nullptr;
     }
     if (m_row) {
+        m_row->hide();
         m_row->deleteLater();
         m_row = nullptr;
     }

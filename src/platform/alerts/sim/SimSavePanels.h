@@ -5,7 +5,8 @@
 #include <deque>
 #include <vector>
 
-// Records every panel and answers from a script: the next queued answer, else a cancel.
+// Records every panel and answers from a script: the next queued path (an empty one cancels),
+// else a cancel.
 class SimSavePanels final : public SavePanels {
 public:
     std::optional<QString> runModal(const SavePanelRequest& request) override
@@ -13,11 +14,13 @@ public:
         shown.push_back(request);
         if (answers.empty())
             return std::nullopt;
-        std::optional<QString> answer = answers.front();
+        const QString answer = answers.front();
         answers.pop_front();
+        if (answer.isEmpty())
+            return std::nullopt;
         return answer;
     }
 
     std::vector<SavePanelRequest> shown;
-    std::deque<std::optional<QString>> answers;
+    std::deque<QString> answers;
 };
