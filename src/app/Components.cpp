@@ -33,10 +33,12 @@
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/screens/DesktopCoordinates.h"
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 #include "screenshots/annotation/ScreenshotEditingState.h"
+#include "screenshots/editor/ScreenshotEditors.h"
 #include "settings/state/SettingsState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
@@ -86,6 +88,16 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     imageWork = std::make_unique<ImageWorkQueue>(platform.system.scheduler, *debugLog,
                                                  AppInfoManager(platform.system.appInfo).bundleIdentifier());
     screenshotEditingState = std::make_unique<ScreenshotEditingState>();
+    screenshotEditors = std::make_unique<ScreenshotEditors>(EditorServices{.platform = platform,
+                                                                           .preferences = *preferenceStore,
+                                                                           .imageWork = *imageWork,
+                                                                           .notifications = *notifications,
+                                                                           .debugLog = *debugLog,
+                                                                           .state = *screenshotEditingState,
+                                                                           .recognizer = {}});
+    hooks->openEditor = [this](const QImage& image, QPointF point, const QString& path, bool openedFromFile) {
+        screenshotEditors->open(image, point, path, openedFromFile);
+    };
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
     windowSnapAnimator = std::make_unique<WindowSnapAnimator>(platform.system.scheduler);
@@ -116,6 +128,11 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
 
     shellStandIn = std::make_unique<ShellStandIn>();
     actionShell = std::make_unique<StatusItemShell>(*shellStandIn);
+    // The capture actions give the pointer in screen coordinates (origin bottom left).
+    actionShell->setEditorOpener([this](const QImage& image, QPointF point, const QString& savePath) {
+        const double height = DesktopCoordinates::primaryHeight(this->platform.desktop.screens.screens());
+        hooks->openEditor(image, DesktopCoordinates::flipped(point, height), savePath, false);
+    });
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
     screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
                                                             *imageWork, *notifications, *debugLog);
@@ -311,6 +328,7 @@ Components::~Components()
     if (actionShell)
         actionShell->setStatusItem(nullptr);
     statusItem.reset();
+    screenshotEditors.reset();
     versionCheckState.reset();
     softwareUpdateState.reset();
     eventTap.reset();
