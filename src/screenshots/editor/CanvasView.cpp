@@ -8,6 +8,10 @@
 
 namespace {
 
+// Settled segments go into the stroke layer in batches, so that the seams where two batches meet
+// are few; the batch still to come is drawn with the unsettled end on every repaint.
+constexpr qsizetype kStrokeBatch = 48;
+
 // Flat caps and miter joins, as shapes are stroked on screen.
 QPen shapePen(const QColor& color, double width)
 {
@@ -69,6 +73,7 @@ void CanvasView::setImageBounds(const QRectF& bounds)
     m_imageBounds = bounds;
     setGeometry(bounds.toAlignedRect());
     m_committedValid = false;
+    m_stroke.valid = false;
     update();
 }
 
@@ -81,6 +86,7 @@ void CanvasView::annotationsChanged()
 void CanvasView::resizeEvent(QResizeEvent* event)
 {
     m_committedValid = false;
+    m_stroke.valid = false;
     QWidget::resizeEvent(event);
 }
 
@@ -121,10 +127,16 @@ void CanvasView::paintEvent(QPaintEvent*)
     if (m_image.isNull())
         return;
     if (const std::optional<Annotation>& current = m_inputs.currentAnnotation(); current) {
-        painter.save();
-        scaleToImage(painter);
-        drawCanvasAnnotation(painter, *current);
-        painter.restore();
+        if (current->type == AnnotationTool::freehand && current->freehandPath &&
+            current->freehandPath->size() >= 4 && current->displayColor().alpha() == 255) {
+            paintCurrentStroke(painter, *current);
+        } else {
+            m_stroke.valid = false;
+            painter.save();
+            scaleToImage(painter);
+            drawCanvasAnnotation(painter, *current);
+            painter.restore();
+        }
     }
     if (m_inputs.selectionFrame) {
         if (const auto frame = m_inputs.selectionFrame()) {
@@ -139,6 +151,42 @@ void CanvasView::paintEvent(QPaintEvent*)
             painter.drawRect(frame->first.translated(-QPointF(pos())));
         }
     }
+}
+
+void CanvasView::paintCurrentStroke(QPainter& painter, const Annotation& stroke)
+{
+    const QList<QPointF>& points = *stroke.freehandPath;
+    const qsizetype n = points.size();
+    const QColor color = stroke.displayColor();
+    // A stroke is only ever extended while it is drawn; anything else starts the layer again.
+    if (!m_stroke.valid || m_stroke.first != points.first() || m_stroke.color != color ||
+        m_stroke.width != stroke.lineWidth || n < m_stroke.points) {
+        const qreal ratio = devicePixelRatioF();
+        m_stroke = {QPixmap(size() * ratio), true, points.first(), color, stroke.lineWidth, n, 0};
+        m_stroke.pixmap.setDevicePixelRatio(ratio);
+        m_stroke.pixmap.fill(Qt::transparent);
+    }
+    m_stroke.points = n;
+    QList<StrokePoint> strokePoints;
+    strokePoints.reserve(n);
+    for (const QPointF& point : points)
+        strokePoints.append({point, stroke.lineWidth});
+    const QPen pen = StrokeEngine::strokePen(color, stroke.lineWidth);
+    // Segments 0 .. n - 4 no longer change as points are added.
+    const qsizetype settled = n - 3;
+    if (settled - m_stroke.settled >= kStrokeBatch) {
+        QPainter layer(&m_stroke.pixmap);
+        layer.setRenderHint(QPainter::Antialiasing);
+        scaleToImage(layer);
+        layer.strokePath(CatmullRom::smoothStrokeSegments(strokePoints, 0.5, m_stroke.settled, settled), pen);
+        m_stroke.settled = settled;
+    }
+    painter.drawPixmap(0, 0, m_stroke.pixmap);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scaleToImage(painter);
+    painter.strokePath(CatmullRom::smoothStrokeSegments(strokePoints, 0.5, m_stroke.settled, n - 1), pen);
+    painter.restore();
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event)

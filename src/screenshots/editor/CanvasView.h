@@ -53,6 +53,8 @@ private:
     QPointF areaPoint(QPointF local) const;
     void scaleToImage(QPainter& painter) const;
     void paintCommitted();
+    // Draws the stroke being drawn; its settled segments come from a layer drawn once.
+    void paintCurrentStroke(QPainter& painter, const Annotation& stroke);
 
     QImage m_image;
     Inputs m_inputs;
@@ -60,4 +62,14 @@ private:
     std::optional<QPointF> m_dragStart;
     QPixmap m_committed;
     bool m_committedValid = false;
+    // The settled segments of the stroke being drawn (see smoothStrokeSegments).
+    struct StrokeLayer {
+        QPixmap pixmap;
+        bool valid = false;
+        QPointF first;
+        QColor color;
+        double width = 0;
+        qsizetype points = 0;
+        qsizetype settled = 0;  // segments in the layer
+    } m_stroke;
 };

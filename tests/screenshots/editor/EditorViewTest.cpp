@@ -201,4 +201,40 @@ TEST_F(EditorView, TheSameDrawingOverATwiceSizedImageAtHalfScale)
     savePicture(window, QStringLiteral("editor-half-scale.png"));
 }
 
+TEST_F(EditorView, AStrokeBeingDrawnLooksAsItWillOnceAdded)
+{
+    ScreenshotEditingWindow& window = open(photo(960, 548));
+    state.setSelectedTool(AnnotationTool::freehand);
+    state.setLineWidth(6);
+    CanvasView* canvas = view(window).canvas();
+    const QPoint origin = canvas->pos();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(60, 300) - origin);
+    QPoint at;
+    for (int i = 1; i <= 300; ++i) {
+        at = QPoint(60 + i * 3, 300 + int(120 * std::sin(i / 15.0))) - origin;
+        QTest::mouseMove(canvas, at);
+        canvas->repaint();  // each move painted, as on screen
+    }
+    const QImage drawing = canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+    ASSERT_EQ(window.annotations().size(), 1);
+    const QImage added = canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(drawing.size(), added.size());
+    // Only antialiased edge pixels where two batches of segments meet may differ, and little.
+    int differing = 0;
+    int largest = 0;
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            const QColor a = drawing.pixelColor(x, y);
+            const QColor b = added.pixelColor(x, y);
+            const int difference = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                             std::abs(a.blue() - b.blue())});
+            largest = std::max(largest, difference);
+            differing += difference > 8;
+        }
+    }
+    EXPECT_LT(differing, 40);
+    EXPECT_LT(largest, 96);
+}
+
 }  // namespace
