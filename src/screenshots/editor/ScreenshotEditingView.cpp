@@ -169,13 +169,23 @@ void ScreenshotEditingView::handleDragEnded(QPointF start, QPointF end)
     m_canvas->update();
 }
 
-TextAnnotationView ScreenshotEditingView::textViewFor(const Annotation& annotation, const QRectF& rect) const
+qsizetype ScreenshotEditingView::textViewIndex(QUuid id) const
+{
+    for (qsizetype i = 0; i < m_textViews.size(); ++i) {
+        if (m_textViews[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+TextAnnotationView ScreenshotEditingView::textViewFor(const Annotation& annotation, const QRectF& rect,
+                                                      const EditorGeometry& geometry) const
 {
     const double size = annotation.fontSize.value_or(m_window.services().state.textSize());
     return {.id = annotation.id,
             .text = annotation.text.value_or(QString()),
             .position = rect.center(),
-            .fontSize = geometry().pointsPerPixel() * size / 1.05,
+            .fontSize = geometry.pointsPerPixel() * size / 1.05,
             .color = annotation.color,
             .customColor = annotation.customColor,
             .rect = rect};
@@ -183,7 +193,7 @@ TextAnnotationView ScreenshotEditingView::textViewFor(const Annotation& annotati
 
 void ScreenshotEditingView::createTextBox(const Annotation& annotation, const QRectF& areaRect)
 {
-    const TextAnnotationView entry = textViewFor(annotation, areaRect);
+    const TextAnnotationView entry = textViewFor(annotation, areaRect, geometry());
     m_editingTextAnnotationId = annotation.id;
     m_textViews.append(entry);
     m_boxes.append(makeBox(entry));
@@ -252,18 +262,14 @@ void ScreenshotEditingView::syncTextViews(QSizeF areaSize)
     geometry.areaSize = areaSize;
     for (const Annotation* annotation : texts) {
         const QRectF rect = geometry.imageToViewRect(annotation->rect);
-        const auto found =
-            std::find_if(m_textViews.begin(), m_textViews.end(),
-                         [&](const TextAnnotationView& entry) { return entry.id == annotation->id; });
-        if (found != m_textViews.end()) {
-            found->text = annotation->text.value_or(QString());
-            found->position = rect.center();
-            found->rect = rect;
-            m_boxes[found - m_textViews.begin()]->setTextView(*found);
+        if (const qsizetype i = textViewIndex(annotation->id); i >= 0) {
+            // An existing box keeps its font size.
+            m_textViews[i].text = annotation->text.value_or(QString());
+            m_textViews[i].position = rect.center();
+            m_textViews[i].rect = rect;
+            m_boxes[i]->setTextView(m_textViews[i]);
         } else {
-            TextAnnotationView entry = textViewFor(*annotation, rect);
-            entry.fontSize = geometry.pointsPerPixel() *
-                             annotation->fontSize.value_or(m_window.services().state.textSize()) / 1.05;
+            const TextAnnotationView entry = textViewFor(*annotation, rect, geometry);
             m_textViews.append(entry);
             m_boxes.append(makeBox(entry));
         }
@@ -285,26 +291,25 @@ void ScreenshotEditingView::deleteTextAnnotation(QUuid id)
 
 void ScreenshotEditingView::updateTextAnnotationText(QUuid id, const QString& text)
 {
-    const auto found = std::find_if(m_textViews.begin(), m_textViews.end(),
-                                    [&](const TextAnnotationView& entry) { return entry.id == id; });
-    if (found == m_textViews.end())
+    const qsizetype i = textViewIndex(id);
+    if (i < 0)
         return;
-    found->text = text;
+    m_textViews[i].text = text;
     m_window.setAnnotationText(id, text);
 }
 
 void ScreenshotEditingView::moveTextAnnotation(QUuid id, QPointF centre)
 {
-    const auto found = std::find_if(m_textViews.begin(), m_textViews.end(),
-                                    [&](const TextAnnotationView& entry) { return entry.id == id; });
-    if (found == m_textViews.end())
+    const qsizetype i = textViewIndex(id);
+    if (i < 0)
         return;
-    const QSizeF size = found->rect.size();
-    found->position = centre;
-    found->rect =
+    TextAnnotationView& entry = m_textViews[i];
+    const QSizeF size = entry.rect.size();
+    entry.position = centre;
+    entry.rect =
         QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
-    m_boxes[found - m_textViews.begin()]->setTextView(*found);
-    m_window.setAnnotationRect(id, geometry().viewToImageRect(found->rect));
+    m_boxes[i]->setTextView(entry);
+    m_window.setAnnotationRect(id, geometry().viewToImageRect(entry.rect));
 }
 
 void ScreenshotEditingView::finishTextEditing(qsizetype index)

@@ -66,7 +66,10 @@ protected:
 private:
     void areaResized();
     void createTextBox(const Annotation& annotation, const QRectF& areaRect);
-    TextAnnotationView textViewFor(const Annotation& annotation, const QRectF& rect) const;
+    // The box of a text annotation shown at `rect` (area coordinates).
+    TextAnnotationView textViewFor(const Annotation& annotation, const QRectF& rect,
+                                   const EditorGeometry& geometry) const;
+    qsizetype textViewIndex(QUuid id) const;
     TextBoxView* makeBox(const TextAnnotationView& entry);
     std::optional<std::pair<QRectF, QColor>> selectionFrame() const;
 

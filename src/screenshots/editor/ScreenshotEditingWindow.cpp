@@ -137,24 +137,28 @@ void ScreenshotEditingWindow::commitDrag()
 
 void ScreenshotEditingWindow::undo()
 {
-    if (!m_history.canUndo()) {
-        m_services.state.postToast(tr("Nothing to undo"), ScreenshotEditingState::NotificationType::warning);
-        return;
-    }
-    m_history.undo();
-    emit historyApplied();
-    m_services.state.postToast(tr("Undo"), ScreenshotEditingState::NotificationType::success);
+    applyHistoryStep(true);
 }
 
 void ScreenshotEditingWindow::redo()
 {
-    if (!m_history.canRedo()) {
-        m_services.state.postToast(tr("Nothing to redo"), ScreenshotEditingState::NotificationType::warning);
+    applyHistoryStep(false);
+}
+
+void ScreenshotEditingWindow::applyHistoryStep(bool undo)
+{
+    if (undo ? !m_history.canUndo() : !m_history.canRedo()) {
+        m_services.state.postToast(undo ? tr("Nothing to undo") : tr("Nothing to redo"),
+                                   ScreenshotEditingState::NotificationType::warning);
         return;
     }
-    m_history.redo();
+    if (undo)
+        m_history.undo();
+    else
+        m_history.redo();
     emit historyApplied();
-    m_services.state.postToast(tr("Redo"), ScreenshotEditingState::NotificationType::success);
+    m_services.state.postToast(undo ? tr("Undo") : tr("Redo"),
+                               ScreenshotEditingState::NotificationType::success);
 }
 
 std::optional<QImage> ScreenshotEditingWindow::renderOrWarn() const

@@ -104,6 +104,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Undo or redo one step, with its toast.
+    void applyHistoryStep(bool undo);
     std::optional<QImage> renderOrWarn() const;
     void listChanged();
 
