@@ -19,6 +19,7 @@
 #include "platform/network/sim/SimNetwork.h"
 #include "platform/pasteboard/sim/SimPasteboard.h"
 #include "platform/paths/sim/SimPaths.h"
+#include "platform/pointeraccel/sim/SimDesktopAcceleration.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"
@@ -70,6 +71,7 @@ public:
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
     SimSavePanels savePanels;
+    SimDesktopAcceleration desktopAcceleration;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -113,7 +115,8 @@ public:
                   .eventTaps = eventTaps,
                   .hid = hid,
                   .displayLinks = displayLinks,
-                  .keyRepeat = keyRepeat},
+                  .keyRepeat = keyRepeat,
+                  .desktopAcceleration = desktopAcceleration},
         .shell = {.tray = tray,
                   .launchAtLogin = launchAtLogin,
                   .session = session,
