@@ -4,6 +4,7 @@
 #include "actions/CaptureFiles.h"
 #include "actions/imagework/ImageFiles.h"
 #include "actions/imagework/ImageWork.h"
+#include "base/AtomicFile.h"
 #include "base/NotificationCenter.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "platform/Platform.h"
@@ -206,22 +207,14 @@ void ScreenshotActions::captureAreaScreenshotToEditor(const EventLog& log)
 
 namespace {
 
-// Copies the capture to its own new name; an existing file is never replaced.
+// Copies the capture to its own new name, atomically; an existing file is never replaced.
 WriteOutcome copyToNewFile(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return WriteOutcome::failed(source.errorString());
-    const QByteArray bytes = source.readAll();
-    QFile target(to);
-    if (!target.open(QIODevice::NewOnly | QIODevice::WriteOnly))
-        return WriteOutcome::failed(target.errorString());
-    if (target.write(bytes) != bytes.size() || !target.flush()) {
-        const QString error = target.errorString();
-        target.remove();
-        return WriteOutcome::failed(error);
-    }
-    return WriteOutcome::written();
+    const Status written = writeNewFileAtomically(to, source.readAll());
+    return written ? WriteOutcome::written() : WriteOutcome::failed(written.message());
 }
 
 }  // namespace

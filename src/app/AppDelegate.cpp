@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "actions/imagework/ImageFiles.h"
 #include "app/Components.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
@@ -23,7 +24,6 @@
 #include "shell/SoftwareUpdateState.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QPointer>
 #include <QWidget>
 
@@ -311,13 +311,13 @@ void AppDelegate::openImageInEditor(const QUrl& url)
         return;
     }
     const QString path = url.toLocalFile();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
+    // Within the decoding limits: a file over them opens no editor.
+    const std::optional<QImage> decoded = decodeImageFile(path);
+    if (!decoded) {
         note(SystemLogLevel::Error, QStringLiteral("Failed to load image from %1").arg(path));
         return;
     }
+    const QImage& image = *decoded;
     const QPointF pointer = m_components.platform.desktop.screens.pointerLocation().value_or(QPointF());
     if (m_components.hooks->openEditor)
         m_components.hooks->openEditor(image, pointer, path, true);

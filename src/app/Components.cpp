@@ -33,10 +33,12 @@
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/screens/DesktopCoordinates.h"
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 #include "screenshots/annotation/ScreenshotEditingState.h"
+#include "screenshots/editor/ScreenshotEditors.h"
 #include "settings/state/SettingsState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
@@ -94,6 +96,16 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     imageWork = std::make_unique<ImageWorkQueue>(platform.system.scheduler, *debugLog,
                                                  AppInfoManager(platform.system.appInfo).bundleIdentifier());
     screenshotEditingState = std::make_unique<ScreenshotEditingState>();
+    screenshotEditors = std::make_unique<ScreenshotEditors>(EditorServices{.platform = platform,
+                                                                           .preferences = *preferenceStore,
+                                                                           .imageWork = *imageWork,
+                                                                           .notifications = *notifications,
+                                                                           .debugLog = *debugLog,
+                                                                           .state = *screenshotEditingState,
+                                                                           .recognizer = {}});
+    hooks->openEditor = [this](const QImage& image, QPointF point, const QString& path, bool openedFromFile) {
+        screenshotEditors->open(image, point, path, openedFromFile);
+    };
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
     windowSnapAnimator = std::make_unique<WindowSnapAnimator>(platform.system.scheduler);
@@ -124,6 +136,11 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
 
     shellStandIn = std::make_unique<ShellStandIn>();
     actionShell = std::make_unique<StatusItemShell>(*shellStandIn);
+    // The capture actions give the pointer in screen coordinates (origin bottom left).
+    actionShell->setEditorOpener([this](const QImage& image, QPointF point, const QString& savePath) {
+        const double height = DesktopCoordinates::primaryHeight(this->platform.desktop.screens.screens());
+        hooks->openEditor(image, DesktopCoordinates::flipped(point, height), savePath, false);
+    });
     textRecognizer = std::make_unique<TextRecognizer>(TextRecognizer::Services{
         .launcher = platform.system.launcher,
         .scheduler = platform.system.scheduler,
@@ -132,6 +149,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .toMain = [](std::function<void()> work) { MainQueue::async(std::move(work)); },
         .bundleIdentifier = AppInfoManager(platform.system.appInfo).bundleIdentifier()});
     recognitionWarmup = std::make_unique<TextRecognitionWarmup>(*textRecognizer, platform.system.scheduler);
+    screenshotEditors->setRecognizer(textRecognizer.get());
     hooks->startRecognitionWarmup = [this] { recognitionWarmup->start(); };
     hooks->recognitionWake = [this] { recognitionWarmup->run(QStringLiteral("wake")); };
     hooks->recognizingView = [] { return new RecognizingPopoverView; };
@@ -368,6 +386,7 @@ Components::~Components()
     statusItem.reset();
     translator.reset();
     translationKeys.reset();
+    screenshotEditors.reset();
     versionCheckState.reset();
     softwareUpdateState.reset();
     eventTap.reset();

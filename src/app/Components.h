@@ -31,6 +31,7 @@ class NotificationCenter;
 class PreferenceStore;
 class ScreenTextCapture;
 class ScreenshotEditingState;
+class ScreenshotEditors;
 class ScreenshotActions;
 class ShellStandIn;
 class TextRecognizer;
@@ -113,6 +114,8 @@ public:
     // thread, and the tool and colour settings that every editor window shares.
     std::unique_ptr<ImageWorkQueue> imageWork;
     std::unique_ptr<ScreenshotEditingState> screenshotEditingState;
+    // The open annotation editors; the shell's and the actions' editor hook opens them.
+    std::unique_ptr<ScreenshotEditors> screenshotEditors;
     // Window management: snapping, maximize and minimize, and the window-switching actions
     // with their panels.
     std::unique_ptr<WindowSnapStateStore> windowSnapStates;

@@ -11,6 +11,11 @@ class StatusItemShell final : public ActionShell {
 public:
     explicit StatusItemShell(ActionShell& fallback) : m_fallback(fallback) {}
     void setStatusItem(StatusItem* statusItem) { m_statusItem = statusItem; }
+    // Where captures for the annotation editor go (the point in screen coordinates).
+    void setEditorOpener(std::function<void(const QImage&, QPointF, const QString&)> opener)
+    {
+        m_openEditor = std::move(opener);
+    }
 
     void showScreenshotPopover(const QString& path) override;
     void showTextDetectedPopover(const std::optional<QString>& text) override;
@@ -19,7 +24,10 @@ public:
     bool copyTextToPasteboard(const QString& text) override { return m_fallback.copyTextToPasteboard(text); }
     void openScreenshotEditor(const QImage& image, QPointF point, const QString& savePath) override
     {
-        m_fallback.openScreenshotEditor(image, point, savePath);
+        if (m_openEditor)
+            m_openEditor(image, point, savePath);
+        else
+            m_fallback.openScreenshotEditor(image, point, savePath);
     }
     void showWindowAtPointer(PointerWindow window, QPointF point) override
     {
@@ -29,4 +37,5 @@ public:
 private:
     ActionShell& m_fallback;
     StatusItem* m_statusItem = nullptr;
+    std::function<void(const QImage&, QPointF, const QString&)> m_openEditor;
 };

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -126,6 +127,53 @@ Status copyFileAtomically(const QString& source, const QString& target)
                 return systemFailure("Cannot write %1: %2", target, errno);
         }
     });
+}
+
+Status writeNewFileAtomically(const QString& path, const QByteArray& bytes, bool* nameTaken)
+{
+    if (nameTaken)
+        *nameTaken = false;
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = QFile::encodeName(
+            path + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 16))
+            return systemFailure("Cannot create a temporary file for %1: %2", path, errno);
+    }
+    const auto abandon = [&](int error, const char* what) {
+        ::unlink(temporary.constData());
+        return systemFailure(what, path, error);
+    };
+    if (!writeAll(fd, bytes.constData(), std::size_t(bytes.size())) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return abandon(error, "Cannot write %1: %2");
+    }
+    if (::close(fd) != 0)
+        return abandon(errno, "Cannot write %1: %2");
+    int renamed = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (renamed != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+        // No exclusive rename here: a hard link fails just the same on a taken name.
+        renamed = ::link(temporary.constData(), target.constData());
+        if (renamed == 0)
+            ::unlink(temporary.constData());
+    }
+    if (renamed != 0) {
+        const int error = errno;
+        if (error == EEXIST && nameTaken)
+            *nameTaken = true;
+        return abandon(error, "Cannot create %1: %2");
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        (void)::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return Status::success();
 }
 
 QString unusedCopyName(const QString& path, const QString& label, const QString& stamp)

@@ -13,6 +13,14 @@
 // An existing file keeps its permissions; one that is not writable is not replaced.
 Status writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Writes `bytes` as a new file at `path`, atomically and exclusively: a temporary file beside it
+// is written and synced, then renamed onto the name only if the name is free
+// (renameat2 with RENAME_NOREPLACE; a hard link and unlink where the file system lacks it).
+// An existing file or link is never replaced: then `nameTaken` (when given) is set and the
+// failure says so. Any other failure leaves nothing behind. A new file gets mode 0666 less
+// the umask.
+Status writeNewFileAtomically(const QString& path, const QByteArray& bytes, bool* nameTaken = nullptr);
+
 // Copies the regular file `source` to `target` the same way (see writeFileAtomically),
 // reading it without blocking: a FIFO, device or folder is refused. A new `target` gets the
 // source's permissions.

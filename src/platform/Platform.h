@@ -13,6 +13,7 @@ class HidEventSystem;
 class KeyRepeatSettings;
 class Network;
 class Pasteboard;
+class SavePanels;
 class Paths;
 class Preferences;
 class ProcessInfo;
@@ -70,6 +71,7 @@ struct DesktopServices {
     DesktopActions& desktopActions;
     ScreenCapture& screenCapture;
     Pasteboard& pasteboard;
+    SavePanels& savePanels;  // where the user saves a file
 };
 
 // Watching and driving the input devices.

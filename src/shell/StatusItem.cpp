@@ -1,5 +1,6 @@
 #include "shell/StatusItem.h"
 
+#include "actions/imagework/ImageFiles.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/CrashPrompt.h"
 #include "diagnostics/DebugLog.h"
@@ -401,9 +402,10 @@ void StatusItem::showScreenshotPopover(const QString& imagePath)
             if (!self)
                 return;
             self->slot(PopoverKind::screenshot).timer.stop();
-            QImage image(imagePath);
-            if (!image.isNull() && self->m_services.hooks.openEditor)
-                self->m_services.hooks.openEditor(image, self->anchorPointer(), imagePath, false);
+            // Within the decoding limits of image files.
+            const std::optional<QImage> image = decodeImageFile(imagePath);
+            if (image && self->m_services.hooks.openEditor)
+                self->m_services.hooks.openEditor(*image, self->anchorPointer(), imagePath, false);
             self->closePopover(PopoverKind::screenshot);
         };
         content = m_services.hooks.screenshotView(imagePath, onCopy, onEdit);

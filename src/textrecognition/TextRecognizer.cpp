@@ -41,25 +41,6 @@ void removeTemporaryFile(const QString& path)
 
 }  // namespace
 
-bool TextRecognizer::Delivery::deliver(std::optional<QString> text)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_delivered)
-            return false;
-        m_delivered = true;
-    }
-    if (m_completion)
-        m_completion(std::move(text));
-    return true;
-}
-
-bool TextRecognizer::Delivery::isDelivered() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_delivered;
-}
-
 TextRecognizer::TextRecognizer(Services services)
     : m_services(std::move(services)),
       m_helper({.launcher = m_services.launcher,

@@ -2,6 +2,7 @@
 
 #include "actions/ActionShell.h"
 #include "base/SerialQueue.h"
+#include "shell/EditorTextRecognizer.h"
 #include "textrecognition/RecognizerHelper.h"
 
 #include <QImage>
@@ -25,24 +26,13 @@ class Scheduler;
 // of its own, whose text counts only when it looks usable. The first delivery wins; the
 // completion is called exactly once. The accurate runs of every caller (captures, the
 // annotation editor, the warm-up) take turns on the serial queue, in the order queued.
-class TextRecognizer final : public ScreenTextRecognizer {
+class TextRecognizer final : public ScreenTextRecognizer, public EditorTextRecognizer {
 public:
     using Completion = std::function<void(std::optional<QString>)>;
 
     // One request's hand-over: the first deliver() calls the completion (outside the lock),
     // later ones drop their result. Shared by the request's runs; safe from any thread.
-    class Delivery {
-    public:
-        explicit Delivery(Completion completion) : m_completion(std::move(completion)) {}
-        // True when this call was the first and the completion ran.
-        bool deliver(std::optional<QString> text);
-        bool isDelivered() const;
-
-    private:
-        mutable std::mutex m_mutex;
-        bool m_delivered = false;
-        Completion m_completion;
-    };
+    using Delivery = TextRecognizerDelivery;
 
     struct Services {
         ProcessLauncher& launcher;
@@ -72,7 +62,7 @@ public:
     // once. When it comes to run and the delivery was already made, it starts no child;
     // otherwise it delivers its text, or none, through `delivery`, on the recogniser's queue.
     void runAccurateIfUndelivered(std::shared_ptr<Delivery> delivery, const QImage& image, const QString& tag,
-                                  bool barcodes, bool verbose);
+                                  bool barcodes, bool verbose) override;
 
     // The fast run's test: a barcode payload, or a confident text in an expected script and
     // language.

@@ -75,6 +75,36 @@ TEST(AtomicFile, ALinkStaysALinkAndAFileKeepsItsPermissions)
     EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("link.json"), QStringLiteral("real.json")}));
 }
 
+// A new file never replaces what is at its name, a file or a link (even a dangling one), and
+// leaves no temporary file behind.
+TEST(AtomicFile, ANewFileNeverReplacesOne)
+{
+    QTemporaryDir dir;
+    const QString taken = dir.filePath(QStringLiteral("taken.png"));
+    const QString dangling = dir.filePath(QStringLiteral("dangling.png"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.png"));
+    ASSERT_TRUE(writeAll(taken, "old"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dangling));
+
+    for (const QString& path : {taken, dangling}) {
+        bool nameTaken = false;
+        EXPECT_FALSE(writeNewFileAtomically(path, "new", &nameTaken)) << path.toStdString();
+        EXPECT_TRUE(nameTaken) << path.toStdString();
+    }
+    EXPECT_EQ(readAll(taken), "old");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+
+    bool nameTaken = true;
+    EXPECT_TRUE(writeNewFileAtomically(fresh, "new", &nameTaken));
+    EXPECT_FALSE(nameTaken);
+    EXPECT_EQ(readAll(fresh), "new");
+    EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("dangling.png"), QStringLiteral("fresh.png"),
+                                                QStringLiteral("taken.png")}));
+    // A folder that is not there is a failure of its own, not a taken name.
+    EXPECT_FALSE(writeNewFileAtomically(dir.filePath(QStringLiteral("gone/x.png")), "new", &nameTaken));
+    EXPECT_FALSE(nameTaken);
+}
+
 // Files that the user or another program may put in place are read only when they are
 // regular files of a sane size, and refusing them takes no time.
 TEST(RegularFile, SpecialAndOversizedFilesAreRefusedAtOnce)

@@ -3,6 +3,7 @@
 #include "base/MainQueue.h"
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 #include "platform/alerts/linux/LinuxAlerts.h"
+#include "platform/alerts/linux/QtSavePanels.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
@@ -101,7 +102,8 @@ Platform& Platform::host()
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture,
-                        .pasteboard = *new QtPasteboard},
+                        .pasteboard = *new QtPasteboard,
+                        .savePanels = *new QtSavePanels},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
 #include "platform/alerts/sim/SimAlerts.h"
+#include "platform/alerts/sim/SimSavePanels.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
 #include "platform/crashreports/sim/SimCrashReports.h"
 #include "platform/desktopactions/sim/SimDesktopActions.h"
@@ -70,6 +71,7 @@ public:
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
+    SimSavePanels savePanels;
     SimDesktopAcceleration desktopAcceleration;
 
     SimSystemTray tray;
@@ -110,7 +112,8 @@ public:
                     .applicationActivation = applicationActivation,
                     .desktopActions = desktopActions,
                     .screenCapture = screenCapture,
-                    .pasteboard = pasteboard},
+                    .pasteboard = pasteboard,
+                    .savePanels = savePanels},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,

@@ -53,22 +53,16 @@ QList<StrokePoint> extrapolateStrokeEnds(const QList<StrokePoint>& points)
     return out;
 }
 
-std::optional<QPainterPath> smoothStrokePath(const QList<StrokePoint>& points, double alpha)
+namespace {
+
+// Appends segments first..last-1 of the extrapolated points `q` (segment k runs from q[k + 1]
+// to q[k + 2]) to `path`, which stands at q[first + 1].
+void appendSegments(QPainterPath& path, const QList<StrokePoint>& q, double alpha, qsizetype first,
+                    qsizetype last)
 {
-    const qsizetype n = points.size();
-    if (n == 0)
-        return std::nullopt;
-    QPainterPath path;
-    if (n < 4) {
-        path.moveTo(points[0].location);
-        for (const StrokePoint& point : points)
-            path.lineTo(point.location);
-        return path;
-    }
-    const QList<StrokePoint> q = extrapolateStrokeEnds(points);
-    path.moveTo(q[1].location);
-    bool previousHairpin = false;
-    for (qsizetype k = 0; k + 3 < q.size(); ++k) {
+    bool previousHairpin = first > 0 && turnDegrees(q[first - 1].location, q[first].location,
+                                                    q[first + 1].location) < kHairpinDegrees;
+    for (qsizetype k = first; k < last && k + 3 < q.size(); ++k) {
         const QPointF p0 = q[k].location;
         const QPointF p1 = q[k + 1].location;
         const QPointF p2 = q[k + 2].location;
@@ -95,6 +89,38 @@ std::optional<QPainterPath> smoothStrokePath(const QList<StrokePoint>& points, d
         }
         previousHairpin = hairpin;
     }
+}
+
+}  // namespace
+
+std::optional<QPainterPath> smoothStrokePath(const QList<StrokePoint>& points, double alpha)
+{
+    const qsizetype n = points.size();
+    if (n == 0)
+        return std::nullopt;
+    QPainterPath path;
+    if (n < 4) {
+        path.moveTo(points[0].location);
+        for (const StrokePoint& point : points)
+            path.lineTo(point.location);
+        return path;
+    }
+    const QList<StrokePoint> q = extrapolateStrokeEnds(points);
+    path.moveTo(q[1].location);
+    appendSegments(path, q, alpha, 0, n - 1);
+    return path;
+}
+
+QPainterPath smoothStrokeSegments(const QList<StrokePoint>& points, double alpha, qsizetype first,
+                                  qsizetype last)
+{
+    const qsizetype n = points.size();
+    QPainterPath path;
+    if (n < 4 || first < 0 || first >= last || first >= n - 1)
+        return path;
+    const QList<StrokePoint> q = extrapolateStrokeEnds(points);
+    path.moveTo(q[first + 1].location);
+    appendSegments(path, q, alpha, first, std::min(last, n - 1));
     return path;
 }
 

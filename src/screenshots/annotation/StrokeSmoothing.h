@@ -24,6 +24,13 @@ namespace CatmullRom {
 // (a move to the first point, then a line to every point, the first included).
 std::optional<QPainterPath> smoothStrokePath(const QList<StrokePoint>& points, double alpha);
 
+// Segments first..last-1 of that path (segment k runs from point k to point k + 1), drawn
+// exactly as the whole path draws them, after a move to point `first`; empty for fewer than 4
+// points. Segment k depends on points k - 2 to k + 2 only, and the last segment on the phantom
+// end: so while points are appended, segments up to n - 4 of n points no longer change.
+QPainterPath smoothStrokeSegments(const QList<StrokePoint>& points, double alpha, qsizetype first,
+                                  qsizetype last);
+
 // The points with a mirrored phantom point before the first and after the last, so that the
 // curve starts and ends at the real end points; fewer than 2 points are returned unchanged.
 QList<StrokePoint> extrapolateStrokeEnds(const QList<StrokePoint>& points);

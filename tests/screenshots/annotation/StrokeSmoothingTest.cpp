@@ -48,7 +48,9 @@ TEST(StrokeSmoothing, PathsThroughThePoints)
         {"none", {}, {}},
         // A line of no length adds no element to a path.
         {"two points: a line", {{0, 0}, {10, 5}}, {"M 0.00,0.00", "L 10.00,5.00"}},
-        {"three points: two lines", {{0, 0}, {10, 0}, {10, 10}}, {"M 0.00,0.00", "L 10.00,0.00", "L 10.00,10.00"}},
+        {"three points: two lines",
+         {{0, 0}, {10, 0}, {10, 10}},
+         {"M 0.00,0.00", "L 10.00,0.00", "L 10.00,10.00"}},
         {"four points: three curves from the first point to the last",
          {{0, 0}, {10, 10}, {20, 0}, {30, 10}},
          {"M 0.00,0.00", "C 3.33,3.33 6.67,10.00 10.00,10.00", "C 13.33,10.00 16.67,0.00 20.00,0.00",
@@ -90,6 +92,29 @@ TEST(StrokeSmoothing, PenHasRoundCapsAndJoins)
     EXPECT_EQ(pen.widthF(), 7);
     EXPECT_EQ(pen.capStyle(), Qt::RoundCap);
     EXPECT_EQ(pen.joinStyle(), Qt::RoundJoin);
+}
+
+TEST(StrokeSmoothing, SegmentsDrawnInPiecesMatchTheWholePath)
+{
+    // Hairpins and repeated points among curves: every kind of segment.
+    QList<StrokePoint> points;
+    for (int i = 0; i < 40; ++i)
+        points.append({QPointF(i * 7.0 + (i % 9 == 0 ? -20 : 0), 30 * std::sin(i / 3.0)), 4});
+    points.insert(20, points[20]);
+    const QPainterPath whole = *CatmullRom::smoothStrokePath(points, 0.5);
+    const qsizetype n = points.size();
+    for (const qsizetype cut : {qsizetype(1), qsizetype(10), n - 4, n - 2}) {
+        const QPainterPath head = CatmullRom::smoothStrokeSegments(points, 0.5, 0, cut);
+        const QPainterPath tail = CatmullRom::smoothStrokeSegments(points, 0.5, cut, n - 1);
+        // The pieces are the whole path's elements, the tail after its own move.
+        ASSERT_EQ(head.elementCount() + tail.elementCount() - 1, whole.elementCount()) << cut;
+        for (int i = 0; i < head.elementCount(); ++i)
+            EXPECT_EQ(QPointF(head.elementAt(i)), QPointF(whole.elementAt(i))) << cut << " " << i;
+        for (int i = 1; i < tail.elementCount(); ++i)
+            EXPECT_EQ(QPointF(tail.elementAt(i)), QPointF(whole.elementAt(head.elementCount() - 1 + i)))
+                << cut << " " << i;
+    }
+    EXPECT_TRUE(CatmullRom::smoothStrokeSegments(points.mid(0, 3), 0.5, 0, 2).isEmpty());
 }
 
 }  // namespace

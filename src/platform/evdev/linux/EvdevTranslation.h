@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/evdev/EvdevKeyTable.h"
 #include "platform/events/InputEvent.h"
 
 #include <linux/input.h>
@@ -15,11 +16,8 @@
 // reports 120 units a notch, so a partial notch moves by a fraction of a line. A vertical
 // wheel moved up and a horizontal wheel moved left are positive deltas.
 
-// The virtual key code for an evdev key code, or none for a key the configuration cannot name
-// (such a key passes through untranslated).
-std::optional<quint16> virtualKeyForEvdevKey(quint16 code);
-// The evdev key code for a virtual key code, or none.
-std::optional<quint16> evdevKeyForVirtualKey(quint16 key);
+// virtualKeyForEvdevKey and evdevKeyForVirtualKey (a key the configuration cannot name passes
+// through untranslated) come from the key table.
 // The event-flag bit that an evdev modifier key holds (0 for any other key; caps lock toggles
 // its bit rather than holding it).
 quint64 modifierFlagForEvdevKey(quint16 code);
