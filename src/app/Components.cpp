@@ -52,10 +52,17 @@
 #include "app/StatusItemShell.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
+#include "settings/state/DeviceState.h"
+#include "settings/state/SchemeState.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
 #include "shell/VersionRequirement.h"
+#include "shell/home/HomePages.h"
+#include "shell/home/HomeViewState.h"
+#include "shell/home/HomeWindow.h"
+#include "shell/home/LanguageManager.h"
+#include "shell/home/SettingsTransfer.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -230,6 +237,67 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         if (backendService->isEnabled())
             versionCheck->runVersionCheck();
     };
+
+    // The home window and what it shows.
+    deviceState = std::make_unique<DeviceState>(*preferenceStore, *deviceManager, platform.system.scheduler);
+    schemeState = std::make_unique<SchemeState>(*configuration, *deviceState);
+    homePages = std::make_unique<HomePages>();
+    homeViewState = std::make_unique<HomeViewState>(HomeViewState::Services{
+        .deviceManager = *deviceManager,
+        .deviceState = *deviceState,
+        .versionCheckState = *versionCheckState,
+        .softwareUpdateState = *softwareUpdateState,
+        .accessibilityPermission = *accessibilityPermission,
+        .accessibility = platform.input.accessibility,
+        .preferences = *preferenceStore,
+        .runningApplications = platform.desktop.runningApplications,
+        .workspace = platform.desktop.workspace,
+        .updater = platform.shell.updater,
+        .debugLog = *debugLog,
+        .appName = AppInfoManager(platform.system.appInfo).appName(),
+        .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
+        .showOtherVendorPrompt = {},
+    });
+    settingsTransfer = std::make_unique<SettingsTransfer>(*configuration, *preferenceStore,
+                                                          *keyboardShortcuts, platform.desktop.alerts);
+    hooks->createLanguageManager = [this] {
+        if (!languageManager)
+            languageManager =
+                std::make_unique<LanguageManager>(*preferenceStore, this->platform.desktop.alerts);
+        languageManager->installTranslation();
+    };
+    hooks->showHomeWindow = [this] { ensureHomeWindow().showAndActivate(); };
+}
+
+HomeWindow& Components::ensureHomeWindow()
+{
+    if (homeWindow)
+        return *homeWindow;
+    if (!languageManager)
+        languageManager = std::make_unique<LanguageManager>(*preferenceStore, platform.desktop.alerts);
+    const QString appName = AppInfoManager(platform.system.appInfo).appName();
+    homeWindow = std::make_unique<HomeWindow>(
+        appName, HomeView::Services{
+                     .state = *homeViewState,
+                     .scheduler = platform.system.scheduler,
+                     .windowServer = platform.desktop.windowServer,
+                     .languageManager = *languageManager,
+                     .settingsMenu = {.launchAtLogin = platform.shell.launchAtLogin,
+                                      .preferences = *preferenceStore,
+                                      .workspace = platform.desktop.workspace,
+                                      .alerts = platform.desktop.alerts,
+                                      .configuration = *configuration,
+                                      .keyboardShortcuts = *keyboardShortcuts,
+                                      .crashPrompt = *crashPrompt,
+                                      .debugLog = *debugLog,
+                                      .appName = appName,
+                                      .quit = [] { QCoreApplication::quit(); },
+                                      .chooseFolder = {}},
+                     .transfer = *settingsTransfer,
+                     .pages = *homePages,
+                     .fileChooser = {},
+                 });
+    return *homeWindow;
 }
 
 StatusItem& Components::createStatusItem()
@@ -308,6 +376,13 @@ void Components::stopInputServices()
 
 Components::~Components()
 {
+    homeWindow.reset();
+    settingsTransfer.reset();
+    homeViewState.reset();
+    homePages.reset();
+    languageManager.reset();
+    schemeState.reset();
+    deviceState.reset();
     if (actionShell)
         actionShell->setStatusItem(nullptr);
     statusItem.reset();

@@ -49,6 +49,13 @@ class SoftwareUpdateState;
 class StatusItem;
 class StatusItemShell;
 class VersionRequirement;
+class DeviceState;
+class SchemeState;
+class LanguageManager;
+class HomeViewState;
+class HomeWindow;
+class SettingsTransfer;
+struct HomePages;
 struct ShellHooks;
 struct Platform;
 
@@ -160,4 +167,17 @@ public:
     std::unique_ptr<SoftwareUpdateState> softwareUpdateState;
     std::unique_ptr<VersionRequirement> versionCheckState;
     std::unique_ptr<StatusItem> statusItem;
+
+    // The settings side's selection (the device or the default mouse, and its scheme), the
+    // interface language, and the home window with its state, its device pages (registered by
+    // the pages' parts) and the settings transfer. The window is made when first shown.
+    std::unique_ptr<DeviceState> deviceState;
+    std::unique_ptr<SchemeState> schemeState;
+    std::unique_ptr<LanguageManager> languageManager;
+    std::unique_ptr<HomePages> homePages;
+    std::unique_ptr<HomeViewState> homeViewState;
+    std::unique_ptr<SettingsTransfer> settingsTransfer;
+    std::unique_ptr<HomeWindow> homeWindow;
+    // The home window, made on first use.
+    HomeWindow& ensureHomeWindow();
 };
