@@ -40,8 +40,6 @@ DeviceCardFace::DeviceCardFace(QString pictureName, Lines lines, double collecti
 void DeviceCardFace::setCollectionViewHeight(double height)
 {
     m_height = std::max(0.0, height);
-    // Drawn at the hovered size, so growing stays sharp.
-    m_picture = IconCatalogue::picture(m_pictureName, int(std::ceil(pictureHeight() * kHoverScale)));
     setFixedSize(sizeHint());
     update();
 }
@@ -102,6 +100,10 @@ void DeviceCardFace::paintEvent(QPaintEvent*)
     const double total = pictureHeight + 8 + textHeight;
     double y = face.top() + (face.height() - total) / 2;
 
+    // Drawn at the hovered size, so growing stays sharp; again only when the size changed.
+    const int wanted = int(std::ceil(pictureHeight * kHoverScale));
+    if (wanted > 0 && (m_picture.isNull() || m_picture.height() != wanted))
+        m_picture = IconCatalogue::picture(m_pictureName, wanted);
     if (!m_picture.isNull()) {
         const double width = pictureHeight * m_picture.width() / std::max(1, m_picture.height());
         const QPointF centre(face.center().x(), y + pictureHeight / 2);
