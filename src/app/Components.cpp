@@ -52,8 +52,13 @@
 #include "app/StatusItemShell.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
+#include "platform/systeminfo/SystemInfo.h"
+#include "settings/state/DevicePickerStates.h"
 #include "settings/state/DeviceState.h"
 #include "settings/state/SchemeState.h"
+#include "settings/window/LogExport.h"
+#include "settings/window/SettingsPages.h"
+#include "settings/window/SettingsWindow.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
@@ -267,6 +272,51 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         languageManager->installTranslation();
     };
     hooks->showHomeWindow = [this] { ensureHomeWindow().showAndActivate(); };
+
+    // The settings window and what it shows.
+    devicePickerState =
+        std::make_unique<DevicePickerState>(*deviceManager, *deviceState, platform.system.scheduler);
+    deviceIndicatorState = std::make_unique<DeviceIndicatorState>(*deviceState, platform.system.scheduler);
+    devicePickerSectionState = std::make_unique<DevicePickerSectionState>(*deviceState);
+    logExporter = std::make_unique<LogExporter>(LogExporter::Services{
+        .systemLog = platform.system.systemLog,
+        .paths = platform.system.paths,
+        .workspace = platform.desktop.workspace,
+        .alerts = platform.desktop.alerts,
+        .subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+        .appName = AppInfoManager(platform.system.appInfo).appName(),
+    });
+    settingsPages = std::make_unique<SettingsPages>();
+    hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
+}
+
+SettingsWindow& Components::ensureSettingsWindow()
+{
+    if (settingsWindow)
+        return *settingsWindow;
+    const AppInfoManager info(platform.system.appInfo);
+    const QUrl site(QStringLiteral(TERVALIN_PRODUCT_SITE));
+    settingsWindow = std::make_unique<SettingsWindow>(
+        info.appName(), Settings::Services{
+                            .state = *settingsState,
+                            .schemeState = *schemeState,
+                            .deviceIndicatorState = *deviceIndicatorState,
+                            .picker = {.preferences = *preferenceStore,
+                                       .pickerState = *devicePickerState,
+                                       .sectionState = *devicePickerSectionState},
+                            .general = {.preferences = *preferenceStore,
+                                        .launchAtLogin = platform.shell.launchAtLogin,
+                                        .configuration = *configuration,
+                                        .workspace = platform.desktop.workspace,
+                                        .logExporter = *logExporter,
+                                        .appName = info.appName(),
+                                        .productSite = site,
+                                        .reportUrl = reportUrl(
+                                            site, platform.system.systemInfo.distributionName(),
+                                            platform.system.systemInfo.osVersionString(), info.appVersion())},
+                            .pages = *settingsPages,
+                        });
+    return *settingsWindow;
 }
 
 HomeWindow& Components::ensureHomeWindow()
@@ -376,6 +426,12 @@ void Components::stopInputServices()
 
 Components::~Components()
 {
+    settingsWindow.reset();
+    settingsPages.reset();
+    logExporter.reset();
+    devicePickerSectionState.reset();
+    deviceIndicatorState.reset();
+    devicePickerState.reset();
     homeWindow.reset();
     settingsTransfer.reset();
     homeViewState.reset();

@@ -56,6 +56,12 @@ class HomeViewState;
 class HomeWindow;
 class SettingsTransfer;
 struct HomePages;
+class DevicePickerState;
+class DeviceIndicatorState;
+class DevicePickerSectionState;
+class LogExporter;
+class SettingsWindow;
+struct SettingsPages;
 struct ShellHooks;
 struct Platform;
 
@@ -180,4 +186,14 @@ public:
     std::unique_ptr<HomeWindow> homeWindow;
     // The home window, made on first use.
     HomeWindow& ensureHomeWindow();
+
+    // The settings window: the device picker's states, the log export, the device pages
+    // (registered by the pages' part) and the window itself, made when first shown.
+    std::unique_ptr<DevicePickerState> devicePickerState;
+    std::unique_ptr<DeviceIndicatorState> deviceIndicatorState;
+    std::unique_ptr<DevicePickerSectionState> devicePickerSectionState;
+    std::unique_ptr<LogExporter> logExporter;
+    std::unique_ptr<SettingsPages> settingsPages;
+    std::unique_ptr<SettingsWindow> settingsWindow;
+    SettingsWindow& ensureSettingsWindow();
 };
