@@ -202,6 +202,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .subsystem = subsystem,
         .debugLog = debugLog.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
+        .desktopAcceleration = &platform.input.desktopAcceleration,
     });
     transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
         .configuration = *configuration,
@@ -236,7 +237,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     // The start-up's backend calls: with the network facility, the installation record (sent
     // only when its endpoint is set) and, with a backend too, the minimum-version check.
     Network& network = platform.system.network;
-    hooks->backendAvailable = [&network] { return network.isAvailable(); };
+    hooks->networkAvailable = [&network] { return network.isAvailable(); };
     hooks->recordInstallation = [this] { installationTracker->recordInstallation(); };
     hooks->runVersionCheck = [this] {
         if (backendService->isEnabled())

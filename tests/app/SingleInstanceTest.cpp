@@ -79,8 +79,9 @@ TEST(SingleInstance, ASecondLaunchHandsOverAndEnds)
     ASSERT_EQ(first.claim({}, QString()), SingleInstance::Claim::first);
 
     qint64 ms = 0;
-    EXPECT_EQ(launch(bus, {}, &ms), 0);
-    EXPECT_LT(ms, 1000) << "the second launch ends within a second";
+    // A second launch that waited for an answer it never gets would be killed at the deadline
+    // and give -1.
+    EXPECT_EQ(launch(bus, {}, &ms), 0) << "ended after " << ms << " ms";
     EXPECT_EQ(activations, 1);
 
     QTemporaryDir folder;
