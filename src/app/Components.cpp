@@ -54,11 +54,23 @@
 #include "app/StatusItemShell.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
+#include "platform/systeminfo/SystemInfo.h"
 #include "platform/workspace/Workspace.h"
+#include "settings/state/DevicePickerStates.h"
+#include "settings/state/DeviceState.h"
+#include "settings/state/SchemeState.h"
+#include "settings/window/LogExport.h"
+#include "settings/window/SettingsPages.h"
+#include "settings/window/SettingsWindow.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
 #include "shell/VersionRequirement.h"
+#include "shell/home/HomePages.h"
+#include "shell/home/HomeViewState.h"
+#include "shell/home/HomeWindow.h"
+#include "shell/home/LanguageManager.h"
+#include "shell/home/SettingsTransfer.h"
 #include "textrecognition/CapturePopoverViews.h"
 #include "textrecognition/TextRecognitionWarmup.h"
 #include "textrecognition/TextRecognizer.h"
@@ -303,6 +315,111 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                 .queue = [](std::function<void()> work) { MainQueue::async(std::move(work)); }},
             text, std::move(onSettingsVisibilityChanged));
     };
+    // The home window and what it shows.
+    deviceState = std::make_unique<DeviceState>(*preferenceStore, *deviceManager, platform.system.scheduler);
+    schemeState = std::make_unique<SchemeState>(*configuration, *deviceState);
+    homePages = std::make_unique<HomePages>();
+    homeViewState = std::make_unique<HomeViewState>(HomeViewState::Services{
+        .deviceManager = *deviceManager,
+        .deviceState = *deviceState,
+        .versionCheckState = *versionCheckState,
+        .softwareUpdateState = *softwareUpdateState,
+        .accessibilityPermission = *accessibilityPermission,
+        .accessibility = platform.input.accessibility,
+        .preferences = *preferenceStore,
+        .runningApplications = platform.desktop.runningApplications,
+        .workspace = platform.desktop.workspace,
+        .updater = platform.shell.updater,
+        .debugLog = *debugLog,
+        .appName = AppInfoManager(platform.system.appInfo).appName(),
+        .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
+        .showOtherVendorPrompt = {},
+    });
+    settingsTransfer = std::make_unique<SettingsTransfer>(*configuration, *preferenceStore,
+                                                          *keyboardShortcuts, platform.desktop.alerts);
+    hooks->createLanguageManager = [this] {
+        if (!languageManager)
+            languageManager =
+                std::make_unique<LanguageManager>(*preferenceStore, this->platform.desktop.alerts);
+        languageManager->installTranslation();
+    };
+    hooks->showHomeWindow = [this] { ensureHomeWindow().showAndActivate(); };
+
+    // The settings window and what it shows.
+    devicePickerState =
+        std::make_unique<DevicePickerState>(*deviceManager, *deviceState, platform.system.scheduler);
+    deviceIndicatorState = std::make_unique<DeviceIndicatorState>(*deviceState, platform.system.scheduler);
+    devicePickerSectionState = std::make_unique<DevicePickerSectionState>(*deviceState);
+    logExporter = std::make_unique<LogExporter>(LogExporter::Services{
+        .systemLog = platform.system.systemLog,
+        .paths = platform.system.paths,
+        .workspace = platform.desktop.workspace,
+        .alerts = platform.desktop.alerts,
+        .subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+        .appName = AppInfoManager(platform.system.appInfo).appName(),
+    });
+    settingsPages = std::make_unique<SettingsPages>();
+    hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
+}
+
+SettingsWindow& Components::ensureSettingsWindow()
+{
+    if (settingsWindow)
+        return *settingsWindow;
+    const AppInfoManager info(platform.system.appInfo);
+    const QUrl site(QStringLiteral(TERVALIN_PRODUCT_SITE));
+    settingsWindow = std::make_unique<SettingsWindow>(
+        info.appName(), Settings::Services{
+                            .state = *settingsState,
+                            .schemeState = *schemeState,
+                            .deviceIndicatorState = *deviceIndicatorState,
+                            .picker = {.preferences = *preferenceStore,
+                                       .pickerState = *devicePickerState,
+                                       .sectionState = *devicePickerSectionState},
+                            .general = {.preferences = *preferenceStore,
+                                        .launchAtLogin = platform.shell.launchAtLogin,
+                                        .configuration = *configuration,
+                                        .workspace = platform.desktop.workspace,
+                                        .logExporter = *logExporter,
+                                        .appName = info.appName(),
+                                        .productSite = site,
+                                        .reportUrl = reportUrl(
+                                            site, platform.system.systemInfo.distributionName(),
+                                            platform.system.systemInfo.osVersionString(), info.appVersion())},
+                            .pages = *settingsPages,
+                        });
+    return *settingsWindow;
+}
+
+HomeWindow& Components::ensureHomeWindow()
+{
+    if (homeWindow)
+        return *homeWindow;
+    if (!languageManager)
+        languageManager = std::make_unique<LanguageManager>(*preferenceStore, platform.desktop.alerts);
+    const QString appName = AppInfoManager(platform.system.appInfo).appName();
+    homeWindow = std::make_unique<HomeWindow>(
+        appName, HomeView::Services{
+                     .state = *homeViewState,
+                     .scheduler = platform.system.scheduler,
+                     .windowServer = platform.desktop.windowServer,
+                     .languageManager = *languageManager,
+                     .settingsMenu = {.launchAtLogin = platform.shell.launchAtLogin,
+                                      .preferences = *preferenceStore,
+                                      .workspace = platform.desktop.workspace,
+                                      .alerts = platform.desktop.alerts,
+                                      .configuration = *configuration,
+                                      .keyboardShortcuts = *keyboardShortcuts,
+                                      .crashPrompt = *crashPrompt,
+                                      .debugLog = *debugLog,
+                                      .appName = appName,
+                                      .quit = [] { QCoreApplication::quit(); },
+                                      .chooseFolder = {}},
+                     .transfer = *settingsTransfer,
+                     .pages = *homePages,
+                     .fileChooser = {},
+                 });
+    return *homeWindow;
 }
 
 StatusItem& Components::createStatusItem()
@@ -381,6 +498,19 @@ void Components::stopInputServices()
 
 Components::~Components()
 {
+    settingsWindow.reset();
+    settingsPages.reset();
+    logExporter.reset();
+    devicePickerSectionState.reset();
+    deviceIndicatorState.reset();
+    devicePickerState.reset();
+    homeWindow.reset();
+    settingsTransfer.reset();
+    homeViewState.reset();
+    homePages.reset();
+    languageManager.reset();
+    schemeState.reset();
+    deviceState.reset();
     if (actionShell)
         actionShell->setStatusItem(nullptr);
     statusItem.reset();

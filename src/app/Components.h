@@ -51,6 +51,19 @@ class SoftwareUpdateState;
 class StatusItem;
 class StatusItemShell;
 class VersionRequirement;
+class DeviceState;
+class SchemeState;
+class LanguageManager;
+class HomeViewState;
+class HomeWindow;
+class SettingsTransfer;
+struct HomePages;
+class DevicePickerState;
+class DeviceIndicatorState;
+class DevicePickerSectionState;
+class LogExporter;
+class SettingsWindow;
+struct SettingsPages;
 struct ShellHooks;
 struct Platform;
 class APIKeyStore;
@@ -172,4 +185,27 @@ public:
     // status item's translate popover is made over them.
     std::unique_ptr<APIKeyStore> translationKeys;
     std::unique_ptr<AITranslator> translator;
+
+    // The settings side's selection (the device or the default mouse, and its scheme), the
+    // interface language, and the home window with its state, its device pages (registered by
+    // the pages' parts) and the settings transfer. The window is made when first shown.
+    std::unique_ptr<DeviceState> deviceState;
+    std::unique_ptr<SchemeState> schemeState;
+    std::unique_ptr<LanguageManager> languageManager;
+    std::unique_ptr<HomePages> homePages;
+    std::unique_ptr<HomeViewState> homeViewState;
+    std::unique_ptr<SettingsTransfer> settingsTransfer;
+    std::unique_ptr<HomeWindow> homeWindow;
+    // The home window, made on first use.
+    HomeWindow& ensureHomeWindow();
+
+    // The settings window: the device picker's states, the log export, the device pages
+    // (registered by the pages' part) and the window itself, made when first shown.
+    std::unique_ptr<DevicePickerState> devicePickerState;
+    std::unique_ptr<DeviceIndicatorState> deviceIndicatorState;
+    std::unique_ptr<DevicePickerSectionState> devicePickerSectionState;
+    std::unique_ptr<LogExporter> logExporter;
+    std::unique_ptr<SettingsPages> settingsPages;
+    std::unique_ptr<SettingsWindow> settingsWindow;
+    SettingsWindow& ensureSettingsWindow();
 };

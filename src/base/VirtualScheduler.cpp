@@ -7,6 +7,14 @@ Scheduler::TimerId VirtualScheduler::schedule(std::chrono::milliseconds delay, s
     return id;
 }
 
+VirtualScheduler::~VirtualScheduler()
+{
+    // Destroying a task may cancel another (a timer owned by what the task holds): each task
+    // leaves the map before it is destroyed, so such a cancel never meets a half-destroyed map.
+    while (!m_tasks.empty())
+        (void)m_tasks.extract(m_tasks.begin());
+}
+
 void VirtualScheduler::cancel(TimerId id)
 {
     for (auto it = m_tasks.begin(); it != m_tasks.end(); ++it) {

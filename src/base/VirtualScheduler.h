@@ -14,6 +14,7 @@ public:
     explicit VirtualScheduler(TimePoint start = TimePoint(std::chrono::seconds(1'700'000'000)))
         : m_now(start.time_since_epoch().count())
     {}
+    ~VirtualScheduler() override;
 
     TimePoint now() const override { return TimePoint(TimePoint::duration(m_now.load())); }
     MonotonicTime monotonicNow() const override

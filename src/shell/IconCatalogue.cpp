@@ -39,3 +39,13 @@ QIcon IconCatalogue::tinted(const QString& name, const QColor& color, int size)
         return {};
     return QIcon(QPixmap::fromImage(image));
 }
+
+QImage IconCatalogue::picture(const QString& name, int height)
+{
+    QImageReader reader(resourcePath(name), "svg");
+    const QSize natural = reader.size();
+    if (!natural.isValid() || natural.height() <= 0 || height <= 0)
+        return {};
+    reader.setScaledSize(QSize(qMax(1, natural.width() * height / natural.height()), height));
+    return reader.read();
+}

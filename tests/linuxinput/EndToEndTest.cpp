@@ -45,6 +45,7 @@ namespace {
 class Trusted final : public Accessibility {
 public:
     bool isTrusted() const override { return true; }
+    void requestTrust() override {}
 };
 
 // Every device the test makes is named with this, and the backend under test takes no other.

@@ -7,4 +7,7 @@ class Accessibility {
 public:
     virtual ~Accessibility() = default;
     virtual bool isTrusted() const = 0;
+    // Asks the user to grant the access: shows how, where the system has no prompt of its
+    // own. Main thread only.
+    virtual void requestTrust() = 0;
 };

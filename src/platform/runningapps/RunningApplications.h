@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <sys/types.h>
@@ -14,4 +15,6 @@ public:
     virtual std::optional<QString> applicationIdentifier(pid_t pid) const = 0;
     virtual std::optional<pid_t> parentProcess(pid_t pid) const = 0;
     virtual std::optional<pid_t> processGroup(pid_t pid) const = 0;
+    // The application identifiers of the running processes that have one, in process order.
+    virtual QStringList runningApplicationIdentifiers() const = 0;
 };

@@ -18,4 +18,6 @@ public:
     virtual std::optional<QString> platformProperty(const QString& key) const = 0;
     // Major, minor and patch numbers joined by dots.
     virtual QString osVersionString() const = 0;
+    // The system's own name ("Debian GNU/Linux": NAME of os-release); absent when unknown.
+    virtual std::optional<QString> distributionName() const = 0;
 };

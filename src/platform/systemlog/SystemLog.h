@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 enum class SystemLogLevel { Debug, Info, Default, Error, Fault };
 
@@ -16,7 +18,13 @@ struct SystemLogEntry {
     QString category;
     SystemLogLevel level = SystemLogLevel::Default;
     QString message;
+    // The syslog priority the system's store keeps for the entry, where it was read from one.
+    std::optional<int> storedPriority = std::nullopt;
 };
+
+// The syslog priority an entry of `level` is written with: 7 debug, 6 info, 5 default
+// (notice), 3 error, 2 fault.
+int syslogPriority(SystemLogLevel level);
 
 // The system log. Every entry written is also kept in a bounded in-process ring. The program
 // reads its own recent entries back from the system's store where one keeps them (so entries
@@ -33,6 +41,11 @@ public:
     // Entries of `subsystem` written at or after `since`, oldest first, at most the ring's
     // capacity (the newest): from the system's store when it gives any, else from the ring.
     QList<SystemLogEntry> recentEntries(const QString& subsystem, TimePoint since) const;
+    // Entries of `subsystem` from `window` before the end of the log: the system's store when
+    // it gives any (its end is its newest entry's time), else the ring (its end is now).
+    // Oldest first, the newest `limit` of them.
+    QList<SystemLogEntry> entriesBeforeEnd(const QString& subsystem, std::chrono::milliseconds window,
+                                           std::size_t limit) const;
 
 protected:
     virtual void deliver(const SystemLogEntry& entry) {}
@@ -43,6 +56,9 @@ protected:
     {
         return {};
     }
+    // The time of the newest entry in the system's store, of any subsystem; none when there
+    // is no store or it is empty.
+    virtual std::optional<TimePoint> storedEnd() const { return std::nullopt; }
 
     // The entries of `subsystem` at or after `since`, oldest first, the newest `limit` of them.
     template <typename Entries>

@@ -2,6 +2,8 @@
 
 #include "base/Subscription.h"
 
+#include <QtGlobal>
+
 #include <functional>
 
 // The window server as far as the program asks it.
@@ -16,4 +18,12 @@ public:
     // Calls `changed` on the main thread whenever a compositing manager arrives or leaves, until
     // the subscription ends. Main thread.
     virtual Subscription watchCompositing(std::function<void()> changed) = 0;
+    // Calls `changed` on the main thread with a window of the program (its native id) and
+    // whether it is now fully covered by other windows, where the window system reports that
+    // (X11 without a compositing manager); elsewhere never. Main thread.
+    virtual Subscription watchOcclusion(std::function<void(quint64 window, bool covered)> changed)
+    {
+        (void)changed;
+        return {};
+    }
 };

@@ -1,7 +1,10 @@
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 
+#include "platform/alerts/linux/LinuxAlerts.h"
+
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 
 #include <unistd.h>
 
@@ -15,4 +18,28 @@ bool LinuxAccessibility::isTrusted() const
             return true;
     }
     return false;
+}
+
+void LinuxAccessibility::requestTrust()
+{
+    AlertRequest request{
+        .style = AlertStyle::informational,
+        .title = QObject::tr("Input Access"),
+        .text = QObject::tr(
+            "Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account "
+            "that access through a group and a udev rule (never run the program as root):\n\n"
+            "sudo groupadd --system tervalin-input\n"
+            "sudo usermod -aG tervalin-input \"$USER\"\n"
+            "sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'\n"
+            "KERNEL==\"event*\", SUBSYSTEM==\"input\", GROUP=\"tervalin-input\", MODE=\"0660\"\n"
+            "KERNEL==\"uinput\", SUBSYSTEM==\"misc\", GROUP=\"tervalin-input\", MODE=\"0660\", "
+            "OPTIONS+=\"static_node=uinput\"\n"
+            "RULES\n"
+            "sudo udevadm control --reload-rules && sudo udevadm trigger\n\n"
+            "Then log out and in again. Any program of that group can read every key typed."),
+        .buttons = {QObject::tr("OK")},
+    };
+    const std::unique_ptr<QMessageBox> box = LinuxAlerts::makeBox(request);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->exec();
 }

@@ -10,6 +10,8 @@ class LinuxAccessibility final : public Accessibility {
 public:
     explicit LinuxAccessibility(QString devRoot = QStringLiteral("/dev")) : m_devRoot(std::move(devRoot)) {}
     bool isTrusted() const override;
+    // Shows the steps that give the user's account access to the input devices.
+    void requestTrust() override;
 
 private:
     QString m_devRoot;

@@ -1,5 +1,8 @@
 #include "platform/runningapps/linux/LinuxRunningApplications.h"
 
+#include <algorithm>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,4 +76,23 @@ std::optional<pid_t> LinuxRunningApplications::processGroup(pid_t pid) const
     if (auto both = parentAndGroup(pid))
         return both->second;
     return std::nullopt;
+}
+
+QStringList LinuxRunningApplications::runningApplicationIdentifiers() const
+{
+    // Processes of other users are unreadable and simply have no identifier here.
+    QList<pid_t> pids;
+    for (const QString& entry : QDir(m_proc).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const int pid = entry.toInt(&isNumber);
+        if (isNumber && pid > 0)
+            pids.append(pid_t(pid));
+    }
+    std::sort(pids.begin(), pids.end());
+    QStringList identifiers;
+    for (pid_t pid : pids) {
+        if (std::optional<QString> identifier = applicationIdentifier(pid))
+            identifiers.append(*identifier);
+    }
+    return identifiers;
 }

@@ -14,6 +14,7 @@ public:
     std::optional<QString> applicationIdentifier(pid_t pid) const override;
     std::optional<pid_t> parentProcess(pid_t pid) const override;
     std::optional<pid_t> processGroup(pid_t pid) const override;
+    QStringList runningApplicationIdentifiers() const override;
 
 private:
     std::optional<std::pair<pid_t, pid_t>> parentAndGroup(pid_t pid) const;

@@ -24,3 +24,13 @@ std::optional<pid_t> SimRunningApplications::processGroup(pid_t pid) const
         return std::nullopt;
     return it->second.group;
 }
+
+QStringList SimRunningApplications::runningApplicationIdentifiers() const
+{
+    QStringList identifiers;
+    for (const auto& [pid, process] : processes) {
+        if (process.identifier)
+            identifiers.append(*process.identifier);
+    }
+    return identifiers;
+}

@@ -16,6 +16,7 @@ public:
     std::optional<QString> applicationIdentifier(pid_t pid) const override;
     std::optional<pid_t> parentProcess(pid_t pid) const override;
     std::optional<pid_t> processGroup(pid_t pid) const override;
+    QStringList runningApplicationIdentifiers() const override;
 
     std::map<pid_t, Process> processes;
     // How often an identifier was asked for: lets tests see what a cache spared.

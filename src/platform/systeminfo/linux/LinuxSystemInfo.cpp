@@ -116,3 +116,22 @@ QString LinuxSystemInfo::osVersionString() const
         parts << QStringLiteral("0");
     return parts.join(QLatin1Char('.'));
 }
+
+std::optional<QString> LinuxSystemInfo::distributionName() const
+{
+    const std::optional<QByteArray> bytes = readFile(m_root + QStringLiteral("/etc/os-release"));
+    if (!bytes)
+        return std::nullopt;
+    for (const QString& line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("NAME=")))
+            continue;
+        QString name = line.mid(5).trimmed();
+        if (name.size() >= 2 && (name.startsWith(QLatin1Char('"')) || name.startsWith(QLatin1Char('\''))) &&
+            name.endsWith(name.front()))
+            name = name.mid(1, name.size() - 2);
+        if (name.isEmpty())
+            return std::nullopt;
+        return name;
+    }
+    return std::nullopt;
+}

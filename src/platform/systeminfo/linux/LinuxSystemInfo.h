@@ -12,6 +12,7 @@ public:
     std::optional<QString> sysctlString(const QString& name) const override;
     std::optional<QString> platformProperty(const QString& key) const override;
     QString osVersionString() const override;
+    std::optional<QString> distributionName() const override;
 
 private:
     QString m_root;

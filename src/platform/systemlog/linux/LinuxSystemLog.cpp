@@ -10,23 +10,6 @@
 
 namespace {
 
-int syslogPriority(SystemLogLevel level)
-{
-    switch (level) {
-    case SystemLogLevel::Debug:
-        return 7;
-    case SystemLogLevel::Info:
-        return 6;
-    case SystemLogLevel::Default:
-        return 5;
-    case SystemLogLevel::Error:
-        return 3;
-    case SystemLogLevel::Fault:
-        return 2;
-    }
-    return 5;
-}
-
 SystemLogLevel levelOfSyslogPriority(int priority)
 {
     if (priority >= 7)
@@ -76,9 +59,12 @@ std::optional<SystemLogEntry> journalEntry(const JournalRecord& record, const QS
     if (date < since)
         return std::nullopt;
     const int priority = record.priority.toInt(&isNumber);
-    return SystemLogEntry{date, recordSubsystem, QString::fromUtf8(record.category),
+    return SystemLogEntry{date,
+                          recordSubsystem,
+                          QString::fromUtf8(record.category),
                           isNumber ? levelOfSyslogPriority(priority) : SystemLogLevel::Default,
-                          QString::fromUtf8(record.message)};
+                          QString::fromUtf8(record.message),
+                          isNumber ? std::optional<int>(priority) : std::nullopt};
 }
 
 LinuxSystemLog::LinuxSystemLog(const Clock& clock, const QString& journalSocket) : SystemLog(clock)
@@ -103,7 +89,6 @@ void LinuxSystemLog::deliver(const SystemLogEntry& entry)
         return;
     }
 #endif
-    (void)syslogPriority;
     std::fprintf(stderr, "tervalin[%s:%s] %s: %s\n", subsystem.constData(), category.constData(),
                  levelName(entry.level), message.constData());
 }
@@ -125,6 +110,25 @@ QByteArray journalField(sd_journal* journal, const char* name)
 
 }  // namespace
 #endif
+
+std::optional<TimePoint> LinuxSystemLog::storedEnd() const
+{
+#ifdef TERVALIN_HAVE_SYSTEMD
+    if (!m_journal)
+        return std::nullopt;
+    sd_journal* opened = nullptr;
+    if (sd_journal_open(&opened, SD_JOURNAL_LOCAL_ONLY) < 0)
+        return std::nullopt;
+    const std::unique_ptr<sd_journal, decltype(&sd_journal_close)> journal(opened, sd_journal_close);
+    uint64_t realtime = 0;
+    if (sd_journal_seek_tail(journal.get()) < 0 || sd_journal_previous(journal.get()) <= 0 ||
+        sd_journal_get_realtime_usec(journal.get(), &realtime) < 0)
+        return std::nullopt;
+    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::microseconds(realtime)));
+#else
+    return std::nullopt;
+#endif
+}
 
 QList<SystemLogEntry> LinuxSystemLog::storedEntries(const QString& subsystem, TimePoint since,
                                                     std::size_t limit) const

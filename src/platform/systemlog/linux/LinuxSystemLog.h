@@ -36,6 +36,7 @@ protected:
     void deliver(const SystemLogEntry& entry) override;
     QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since,
                                         std::size_t limit) const override;
+    std::optional<TimePoint> storedEnd() const override;
 
 private:
     bool m_journal = false;

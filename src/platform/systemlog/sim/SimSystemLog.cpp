@@ -5,3 +5,13 @@ QList<SystemLogEntry> SimSystemLog::storedEntries(const QString& subsystem, Time
 {
     return matching(store, subsystem, since, limit);
 }
+
+std::optional<TimePoint> SimSystemLog::storedEnd() const
+{
+    std::optional<TimePoint> end;
+    for (const SystemLogEntry& entry : store) {
+        if (!end || entry.date > *end)
+            end = entry.date;
+    }
+    return end;
+}

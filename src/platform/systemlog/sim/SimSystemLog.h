@@ -13,4 +13,5 @@ public:
 protected:
     QList<SystemLogEntry> storedEntries(const QString& subsystem, TimePoint since,
                                         std::size_t limit) const override;
+    std::optional<TimePoint> storedEnd() const override;
 };

@@ -24,10 +24,26 @@ public:
             changed();
     }
 
+    Subscription watchOcclusion(std::function<void(quint64 window, bool covered)> changed) override
+    {
+        const int id = ++m_lastWatcher;
+        m_occlusionWatchers[id] = std::move(changed);
+        return Subscription([this, id] { m_occlusionWatchers.erase(id); });
+    }
+
+    // The window system reports a window as fully covered or visible again.
+    void setCovered(quint64 window, bool covered)
+    {
+        const auto watchers = m_occlusionWatchers;
+        for (const auto& [id, changed] : watchers)
+            changed(window, covered);
+    }
+
     bool captureAllowed = true;
     bool compositing = true;
 
 private:
     int m_lastWatcher = 0;
     std::map<int, std::function<void()>> m_watchers;
+    std::map<int, std::function<void(quint64, bool)>> m_occlusionWatchers;
 };

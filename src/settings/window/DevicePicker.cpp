@@ -1,0 +1,262 @@
+#include "settings/window/DevicePicker.h"
+
+#include "config/preferences/PreferenceKeys.h"
+#include "settings/state/DevicePickerStates.h"
+#include "settings/state/DeviceState.h"
+#include "settings/window/PageKit.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIndicatorMaximumWidth = 150;
+
+QString productName(const Device& device)
+{
+    return device.pointerDevice().product().value_or(QStringLiteral("(unknown)"));
+}
+
+}  // namespace
+
+bool isPickerMouse(const Device& device)
+{
+    return device.isMagicMouse() || !device.pointerDevice().conformsTo(0x0D, 0x05);
+}
+
+double DeviceButtonStyle::backgroundOpacity(bool pressed)
+{
+    // Not pressed: 0.2 applied twice.
+    return pressed ? 0.2 : 0.2 * 0.2;
+}
+
+void DeviceButtonStyle::paint(QPainter& painter, const QRect& rect, const QPalette& palette, bool isSelected,
+                              bool pressed)
+{
+    const QColor accent = palette.color(QPalette::Highlight);
+    QColor base = isSelected ? accent : QColor(142, 142, 147);
+    base.setAlphaF(backgroundOpacity(pressed));
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect), 5, 5);
+    painter.fillPath(shape, base);
+    painter.setPen(isSelected ? accent : palette.color(QPalette::WindowText));
+}
+
+DevicePickerSectionItem::DevicePickerSectionItem(std::shared_ptr<DeviceModel> model,
+                                                 std::function<void()> action, QWidget* parent)
+    : QAbstractButton(parent), m_model(std::move(model))
+{
+    setText(name());
+    setMinimumHeight(30);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_model.get(), &DeviceModel::isActiveChanged, this, qOverload<>(&QWidget::update));
+    connect(m_model.get(), &DeviceModel::isSelectedChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+}
+
+QString DevicePickerSectionItem::name() const
+{
+    return productName(*m_model->device());
+}
+
+bool DevicePickerSectionItem::showsActive() const
+{
+    return m_model->isActive();
+}
+
+QSize DevicePickerSectionItem::sizeHint() const
+{
+    return {QFontMetrics(font()).horizontalAdvance(name()) + 80, 30};
+}
+
+void DevicePickerSectionItem::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect row = rect().adjusted(0, 2, 0, -2);
+    DeviceButtonStyle::paint(painter, row, palette(), m_model->isSelected(), isDown());
+    const QRect text = row.adjusted(6, 3, -6, -3);
+    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, name());
+    if (m_model->isActive()) {
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        painter.setFont(small);
+        painter.setPen(secondaryTextColor(palette()));
+        const int x = text.left() + QFontMetrics(font()).horizontalAdvance(name()) + 5;
+        painter.drawText(QRect(x, text.top(), text.right() - x, text.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, tr("(active)"));
+    }
+}
+
+DevicePicker::DevicePicker(DevicePickerState& state, DevicePickerSectionState& sectionState,
+                           std::function<void()> close, QWidget* parent)
+    : QWidget(parent), m_state(&state), m_sectionState(&sectionState), m_close(std::move(close)),
+      m_layout(new QVBoxLayout(this))
+{
+    setMinimumWidth(350);
+    m_layout->setContentsMargins(10, 10, 10, 10);
+    m_layout->setSpacing(4);
+    connect(m_state, &DevicePickerState::devicesChanged, this, &DevicePicker::rebuild);
+    rebuild();
+}
+
+QStringList DevicePicker::sectionTitles() const
+{
+    QStringList titles;
+    for (const QLabel* header : m_headers)
+        titles << header->text();
+    return titles;
+}
+
+void DevicePicker::rebuild()
+{
+    while (QLayoutItem* item = m_layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_headers.clear();
+    m_mouseRows.clear();
+    m_trackpadRows.clear();
+    for (const bool mice : {true, false}) {
+        auto* header = new QLabel(mice ? tr("Mouse") : tr("Trackpad"), this);
+        QFont bold = header->font();
+        bold.setBold(true);
+        header->setFont(bold);
+        m_headers.append(header);
+        m_layout->addWidget(header);
+        for (const std::shared_ptr<DeviceModel>& model : m_state->devices()) {
+            if (isPickerMouse(*model->device()) != mice)
+                continue;
+            auto* row = new DevicePickerSectionItem(
+                model, [this, model] { selectDevice(model); }, this);
+            (mice ? m_mouseRows : m_trackpadRows).append(row);
+            m_layout->addWidget(row);
+        }
+        m_layout->addSpacing(8);
+    }
+    m_layout->addStretch(1);
+}
+
+void DevicePicker::selectDevice(const std::shared_ptr<DeviceModel>& model)
+{
+    m_sectionState->deviceState().setCurrentDevice(model->device());
+    if (m_close)
+        m_close();
+}
+
+DevicePickerSheet::DevicePickerSheet(Services services, QWidget* parent)
+    : QDialog(parent), m_services(services), m_layout(new QVBoxLayout(this))
+{
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(tr("Device"));
+    m_layout->setSpacing(10);
+    m_toggle = new QCheckBox(tr("Auto switch to the active device"), this);
+    m_layout->addWidget(m_toggle);
+    m_okRow = new QWidget(this);
+    auto* okLayout = new QHBoxLayout(m_okRow);
+    okLayout->setContentsMargins(0, 0, 0, 0);
+    okLayout->addStretch(1);
+    m_ok = new QPushButton(tr("OK"), m_okRow);
+    m_ok->setDefault(true);
+    okLayout->addWidget(m_ok);
+    m_layout->addWidget(m_okRow);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    PreferenceStore& preferences = m_services.preferences;
+    connect(m_toggle, &QCheckBox::toggled, this,
+            [&preferences](bool on) { preferences.set(PreferenceKeys::autoSwitchToActiveDevice, on); });
+    m_subscription = preferences.observe<bool>(
+        PreferenceKeys::autoSwitchToActiveDevice, [this](bool, bool on) { follow(on); },
+        ObserveOption::initial);
+}
+
+void DevicePickerSheet::follow(bool autoSwitch)
+{
+    m_toggle->setChecked(autoSwitch);
+    if (!autoSwitch && !m_picker) {
+        m_picker = new DevicePicker(
+            m_services.pickerState, m_services.sectionState, [this] { accept(); }, this);
+        m_picker->setMinimumHeight(300);
+        m_layout->insertWidget(0, m_picker, 1);
+    } else if (autoSwitch && m_picker) {
+        delete m_picker;
+        m_picker = nullptr;
+    }
+    m_okRow->setVisible(autoSwitch);
+    m_ok->setDefault(autoSwitch);
+    adjustSize();
+}
+
+DeviceIndicator::DeviceIndicator(DeviceIndicatorState& state, DevicePickerSheet::Services sheetServices,
+                                 QWidget* parent)
+    : QWidget(parent), m_state(&state), m_sheetServices(sheetServices),
+      m_button(new SecondaryButton({}, this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_button);
+    QFont small = m_button->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_button->setFont(small);
+    connect(m_button, &QPushButton::clicked, this, &DeviceIndicator::toggleSheet);
+    connect(m_state, &DeviceIndicatorState::activeDeviceNameChanged, this, &DeviceIndicator::follow);
+    follow();
+}
+
+DeviceIndicator::~DeviceIndicator()
+{
+    delete m_sheet;
+}
+
+QString DeviceIndicator::fullText() const
+{
+    return m_state->activeDeviceName().value_or(tr("Unknown"));
+}
+
+void DeviceIndicator::follow()
+{
+    const QString text = fullText();
+    const QString elided =
+        QFontMetrics(m_button->font()).elidedText(text, Qt::ElideRight, kIndicatorMaximumWidth - 12);
+    m_button->setText(elided);
+    m_button->setToolTip(elided == text ? QString() : text);
+    m_button->setFixedSize(m_button->sizeHint());
+}
+
+bool DeviceIndicator::showDevicePickerSheet() const
+{
+    return m_sheet && m_sheet->isVisible();
+}
+
+void DeviceIndicator::toggleSheet()
+{
+    if (showDevicePickerSheet()) {
+        m_sheet->reject();
+        return;
+    }
+    m_sheet = new DevicePickerSheet(m_sheetServices, window());
+    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_sheet->open();
+}
+
+SchemeIndicator::SchemeIndicator(DeviceIndicatorState& state, DevicePickerSheet::Services sheetServices,
+                                 QWidget* applicationIndicator, QWidget* parent)
+    : QWidget(parent), m_device(new DeviceIndicator(state, sheetServices, this))
+{
+    setFixedHeight(35);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_device);
+    if (applicationIndicator)
+        layout->addWidget(applicationIndicator);
+    layout->addStretch(1);
+}

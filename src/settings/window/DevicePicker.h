@@ -1,0 +1,163 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "input/devices/Device.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DeviceIndicatorState;
+class DeviceModel;
+class DevicePickerState;
+class DeviceState;
+class PreferenceStore;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class SecondaryButton;
+
+// Whether a device is listed under "Mouse" in the device picker: one of the mice with a touch
+// surface (by its vendor and product), or any device without the touch pad usage. Every other
+// device is a trackpad; an unreadable vendor or product leaves the usage alone to decide.
+bool isPickerMouse(const Device& device);
+
+// What the picker's sections share: the device state through which a row makes its device
+// the one being configured.
+class DevicePickerSectionState : public QObject {
+    Q_OBJECT
+public:
+    explicit DevicePickerSectionState(DeviceState& deviceState, QObject* parent = nullptr)
+        : QObject(parent), m_deviceState(&deviceState)
+    {}
+    DeviceState& deviceState() const { return *m_deviceState; }
+
+private:
+    DeviceState* m_deviceState;
+};
+
+// The look of a picker row: the accent colour for the selected device, the primary colour
+// otherwise, on its colour at 0.2 while pressed and 0.04 otherwise, corners of radius 5.
+namespace DeviceButtonStyle {
+double backgroundOpacity(bool pressed);
+void paint(QPainter& painter, const QRect& rect, const QPalette& palette, bool isSelected, bool pressed);
+}  // namespace DeviceButtonStyle
+
+// One device in the picker: its product name ("(unknown)" without one) and "(active)" for the
+// device used last; drawn selected while it is the device being configured.
+class DevicePickerSectionItem : public QAbstractButton {
+    Q_OBJECT
+public:
+    DevicePickerSectionItem(std::shared_ptr<DeviceModel> model, std::function<void()> action,
+                            QWidget* parent = nullptr);
+    const std::shared_ptr<DeviceModel>& model() const { return m_model; }
+    QString name() const;
+    bool showsActive() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::shared_ptr<DeviceModel> m_model;
+};
+
+// The picker's list: a "Mouse" and a "Trackpad" section, each in the picker state's order.
+class DevicePicker : public QWidget {
+    Q_OBJECT
+public:
+    DevicePicker(DevicePickerState& state, DevicePickerSectionState& sectionState,
+                 std::function<void()> close, QWidget* parent = nullptr);
+    // The rows of each section, top to bottom.
+    QList<DevicePickerSectionItem*> mouseRows() const { return m_mouseRows; }
+    QList<DevicePickerSectionItem*> trackpadRows() const { return m_trackpadRows; }
+    QStringList sectionTitles() const;
+
+private:
+    void rebuild();
+    void selectDevice(const std::shared_ptr<DeviceModel>& model);
+
+    DevicePickerState* m_state;
+    DevicePickerSectionState* m_sectionState;
+    std::function<void()> m_close;
+    QVBoxLayout* m_layout;
+    QList<QLabel*> m_headers;
+    QList<DevicePickerSectionItem*> m_mouseRows;
+    QList<DevicePickerSectionItem*> m_trackpadRows;
+};
+
+// The sheet of the device indicator: the device list while the device is chosen by hand,
+// "Auto switch to the active device", and "OK" while that is on. Picking a device makes it
+// the one configured, stores it, and closes the sheet.
+class DevicePickerSheet : public QDialog {
+    Q_OBJECT
+public:
+    struct Services {
+        PreferenceStore& preferences;
+        DevicePickerState& pickerState;
+        DevicePickerSectionState& sectionState;
+    };
+
+    explicit DevicePickerSheet(Services services, QWidget* parent = nullptr);
+
+    QCheckBox* autoSwitchToggle() const { return m_toggle; }
+    DevicePicker* picker() const { return m_picker; }
+    QPushButton* okButton() const { return m_ok; }
+
+private:
+    void follow(bool autoSwitch);
+
+    Services m_services;
+    QVBoxLayout* m_layout;
+    DevicePicker* m_picker = nullptr;
+    QCheckBox* m_toggle;
+    QWidget* m_okRow;
+    QPushButton* m_ok;
+    Subscription m_subscription;
+};
+
+// The name of the device being configured (at most 150 pixels, one line, elided; "Unknown"
+// without a device); a click opens the device picker as a sheet over its window, another
+// click while it is open closes it.
+class DeviceIndicator : public QWidget {
+    Q_OBJECT
+public:
+    DeviceIndicator(DeviceIndicatorState& state, DevicePickerSheet::Services sheetServices,
+                    QWidget* parent = nullptr);
+    ~DeviceIndicator() override;
+
+    SecondaryButton* button() const { return m_button; }
+    // The full name, before eliding.
+    QString fullText() const;
+    bool showDevicePickerSheet() const;
+    DevicePickerSheet* sheet() const { return m_sheet; }
+    void toggleSheet();
+
+private:
+    void follow();
+
+    DeviceIndicatorState* m_state;
+    DevicePickerSheet::Services m_sheetServices;
+    SecondaryButton* m_button;
+    QPointer<DevicePickerSheet> m_sheet;
+};
+
+// The 35-pixel row at the top of every device page: the device indicator, then the slot of
+// the application indicator.
+class SchemeIndicator : public QWidget {
+    Q_OBJECT
+public:
+    SchemeIndicator(DeviceIndicatorState& state, DevicePickerSheet::Services sheetServices,
+                    QWidget* applicationIndicator, QWidget* parent = nullptr);
+    DeviceIndicator* deviceIndicator() const { return m_device; }
+
+private:
+    DeviceIndicator* m_device;
+};

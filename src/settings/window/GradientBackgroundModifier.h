@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The coloured background of the home window, the device pages and the editors: the picture
+// "bg appicon gradient" scaled to fill at `opacity`, under the program's tint ("BlurTint" at
+// 0.6) over a thin material. Children are drawn over it.
+class GradientBackgroundModifier : public QWidget {
+    Q_OBJECT
+public:
+    explicit GradientBackgroundModifier(double opacity, QWidget* parent = nullptr);
+
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double m_opacity;
+    QImage m_picture;
+    QSize m_pictureArea;
+};
