@@ -37,6 +37,10 @@
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 #include "screenshots/annotation/ScreenshotEditingState.h"
+#include "screenshots/gallery/GalleryServices.h"
+#include "screenshots/gallery/ScreenshotMenuView.h"
+#include "screenshots/gallery/ScreenshotPruner.h"
+#include "screenshots/gallery/ThumbnailLoader.h"
 #include "settings/state/SettingsState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
@@ -86,6 +90,36 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     imageWork = std::make_unique<ImageWorkQueue>(platform.system.scheduler, *debugLog,
                                                  AppInfoManager(platform.system.appInfo).bundleIdentifier());
     screenshotEditingState = std::make_unique<ScreenshotEditingState>();
+    {
+        const QString bundle = AppInfoManager(platform.system.appInfo).bundleIdentifier();
+        Scheduler& scheduler = platform.system.scheduler;
+        screenshotThumbnails = std::make_unique<ThumbnailLoader>(QStringLiteral("screenshots"), bundle,
+                                                                 scheduler, logSinkFor(*debugLog));
+        clipboardThumbnails = std::make_unique<ThumbnailLoader>(QStringLiteral("clipboard"), bundle,
+                                                                scheduler, logSinkFor(*debugLog));
+        PreferenceStore* store = preferenceStore.get();
+        screenshotPruner = std::make_unique<ScreenshotPruner>(
+            ScreenshotPruner::Services{
+                .notifications = *notifications,
+                .folderPreference = [store] { return store->value(PreferenceKeys::screenshotFolderPath); },
+                .clock = scheduler,
+                .log = logSinkFor(*debugLog),
+            },
+            bundle);
+        gallery = std::make_unique<GalleryServices>(GalleryServices{
+            .scheduler = scheduler,
+            .preferences = *preferenceStore,
+            .notifications = *notifications,
+            .loader = *screenshotThumbnails,
+            .imageWork = *imageWork,
+            .pasteboard = platform.desktop.pasteboard,
+            .workspace = platform.desktop.workspace,
+            .debugLog = *debugLog,
+            .log = logSinkFor(*debugLog),
+        });
+        hooks->galleryView = [this]() -> QWidget* { return new ScreenshotMenuView(*gallery); };
+        hooks->startScreenshotPruner = [this] { screenshotPruner->start(); };
+    }
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
     windowSnapAnimator = std::make_unique<WindowSnapAnimator>(platform.system.scheduler);
@@ -342,6 +376,10 @@ Components::~Components()
     windowMinimizeStates.reset();
     windowSnapAnimator.reset();
     windowSnapStates.reset();
+    gallery.reset();
+    screenshotPruner.reset();
+    clipboardThumbnails.reset();
+    screenshotThumbnails.reset();
     cpuWatchdog.reset();
     watchdogTimers.reset();
     crashReporter.reset();

@@ -26,6 +26,9 @@ class DiagnosticsReport;
 class GestureIndicatorWindow;
 class GestureWindowSelectors;
 class ImageWorkQueue;
+class ThumbnailLoader;
+class ScreenshotPruner;
+struct GalleryServices;
 class KeyboardShortcutsState;
 class NotificationCenter;
 class PreferenceStore;
@@ -110,6 +113,12 @@ public:
     // thread, and the tool and colour settings that every editor window shares.
     std::unique_ptr<ImageWorkQueue> imageWork;
     std::unique_ptr<ScreenshotEditingState> screenshotEditingState;
+    // The previews of the screenshot gallery and of the clipboard history, the pruner of the
+    // screenshot folder, and what the status menu's gallery works with.
+    std::unique_ptr<ThumbnailLoader> screenshotThumbnails;
+    std::unique_ptr<ThumbnailLoader> clipboardThumbnails;
+    std::unique_ptr<ScreenshotPruner> screenshotPruner;
+    std::unique_ptr<GalleryServices> gallery;
     // Window management: snapping, maximize and minimize, and the window-switching actions
     // with their panels.
     std::unique_ptr<WindowSnapStateStore> windowSnapStates;
