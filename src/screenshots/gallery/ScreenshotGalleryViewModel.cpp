@@ -1,6 +1,7 @@
 #include "screenshots/gallery/ScreenshotGalleryViewModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QSet>
@@ -8,28 +9,76 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 std::atomic<int> ScreenshotGalleryViewModel::s_live{0};
 
-std::optional<QDateTime> fileBirthTime(const QFileInfo& info)
+namespace {
+
+// The part of a name that decides its type by extension: its last two dot-separated parts,
+// lower-cased ("00.png" for a screenshot, "svg.gz" for a compressed drawing).
+QString nameEnding(const QString& name)
 {
-    const QDateTime birth = info.birthTime();
-    if (!birth.isValid())
-        return std::nullopt;
-    return birth;
+    const qsizetype last = name.lastIndexOf(u'.');
+    if (last < 0)
+        return name.toLower();
+    const qsizetype before = last > 0 ? name.lastIndexOf(u'.', last - 1) : -1;
+    return name.mid(before < 0 ? last : before).toLower();
 }
 
-ScreenshotItem makeScreenshotItem(const QFileInfo& info, const BirthTime& birthTime)
+}  // namespace
+
+std::optional<QDateTime> fileBirthTime(const ListedFile& file)
+{
+    if (!file.bornMs)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(*file.bornMs, Qt::UTC);
+}
+
+std::optional<QList<ListedFile>> listFolder(const QString& folder)
+{
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR* dir = ::opendir(encoded.constData());
+    if (!dir)
+        return std::nullopt;
+    const int fd = ::dirfd(dir);
+    QList<ListedFile> files;
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            continue;
+        // Type, size and dates in one call; a link counts as what it points to.
+        struct statx info {};
+        if (::statx(fd, entry->d_name, 0, STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME, &info) != 0 ||
+            !S_ISREG(info.stx_mode))
+            continue;
+        ListedFile file;
+        file.name = QFile::decodeName(entry->d_name);
+        file.path = prefix + file.name;
+        file.stamp = {qint64(info.stx_mtime.tv_sec) * 1000 + info.stx_mtime.tv_nsec / 1'000'000,
+                      qint64(info.stx_size)};
+        if (info.stx_mask & STATX_BTIME)
+            file.bornMs = qint64(info.stx_btime.tv_sec) * 1000 + info.stx_btime.tv_nsec / 1'000'000;
+        files.append(std::move(file));
+    }
+    ::closedir(dir);
+    return files;
+}
+
+ScreenshotItem makeScreenshotItem(const ListedFile& file, const BirthTime& birthTime)
 {
     ScreenshotItem item;
-    item.url = info.absoluteFilePath();
-    item.name = info.fileName();
+    item.url = file.path;
+    item.name = file.name;
     // Many Linux file systems keep no birth time: the modification time then keeps the
     // newest-first order.
-    std::optional<QDateTime> born = birthTime(info);
-    item.dateCreated = born ? *born : info.lastModified();
-    if (!item.dateCreated.isValid())
-        item.dateCreated = QDateTime::currentDateTime();
-    item.stamp = FileStamp::of(info);
+    const std::optional<QDateTime> born = birthTime(file);
+    item.dateCreated = born ? *born : QDateTime::fromMSecsSinceEpoch(file.stamp.modifiedMs, Qt::UTC);
+    item.stamp = file.stamp;
     return item;
 }
 
@@ -99,27 +148,31 @@ ScreenshotGalleryViewModel::list(const std::optional<QString>& folder,
         listing.missingFolder = true;
         return listing;
     }
-    QDir dir(*folder);
-    if (!dir.isReadable()) {
+    const std::optional<QList<ListedFile>> files = listFolder(*folder);
+    if (!files) {
         listing.failed = true;
         return listing;
     }
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files, QDir::NoSort);
+    // Types by file name; names with the same ending share one look-up.
     const QMimeDatabase types;
-    for (const QFileInfo& info : entries) {
-        if (info.fileName().startsWith(u'.'))
+    QHash<QString, bool> imageByEnding;
+    for (const ListedFile& file : *files) {
+        const QString ending = nameEnding(file.name);
+        auto isImage = imageByEnding.constFind(ending);
+        if (isImage == imageByEnding.constEnd()) {
+            const QMimeType type = types.mimeTypeForFile(file.name, QMimeDatabase::MatchExtension);
+            isImage = imageByEnding.insert(ending, type.isValid() &&
+                                                       type.name().startsWith(QLatin1StringView("image/")));
+        }
+        if (!*isImage)
             continue;
-        const QMimeType type = types.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-        if (!type.isValid() || !type.name().startsWith(QLatin1StringView("image/")))
-            continue;
-        const QString url = info.absoluteFilePath();
-        const auto found = known.constFind(url);
+        const auto found = known.constFind(file.path);
         if (found != known.constEnd()) {
             ScreenshotItem item = *found;
-            item.stamp = FileStamp::of(info);
+            item.stamp = file.stamp;
             listing.items.append(std::move(item));
         } else {
-            listing.items.append(makeScreenshotItem(info, birthTime));
+            listing.items.append(makeScreenshotItem(file, birthTime));
             ++listing.newCount;
         }
     }

@@ -5,7 +5,6 @@
 #include "screenshots/gallery/ThumbnailLoader.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -28,12 +27,24 @@ struct ScreenshotItem {
     std::optional<QImage> thumbnail;
 };
 
-// The file's birth time where the file system records one, else none. A seam for tests.
-using BirthTime = std::function<std::optional<QDateTime>(const QFileInfo& info)>;
-std::optional<QDateTime> fileBirthTime(const QFileInfo& info);
+// A regular file as one directory read found it (one statx per entry).
+struct ListedFile {
+    QString path;
+    QString name;
+    FileStamp stamp;
+    std::optional<qint64> bornMs;  // the birth time, where the file system records one
+};
+
+// The date a listed file sorts by: its birth time where there is one, else none. A seam for
+// tests (many Linux file systems keep no birth time).
+using BirthTime = std::function<std::optional<QDateTime>(const ListedFile& file)>;
+std::optional<QDateTime> fileBirthTime(const ListedFile& file);
+
+// The regular files of `folder`, one level, hidden names skipped; none when it cannot be read.
+std::optional<QList<ListedFile>> listFolder(const QString& folder);
 
 // An item for the file: its name, its birth time (else its modification time), no thumbnail.
-ScreenshotItem makeScreenshotItem(const QFileInfo& info, const BirthTime& birthTime = fileBirthTime);
+ScreenshotItem makeScreenshotItem(const ListedFile& file, const BirthTime& birthTime = fileBirthTime);
 
 // The folder the gallery lists: the preference's folder, made when missing; none when the
 // preference is empty or relative.

@@ -26,8 +26,8 @@ struct ModelFixture {
         .loader = loader,
         .clock = clock,
         .log = log.sink(),
-        .birthTime = [this](const QFileInfo& info) -> std::optional<QDateTime> {
-            const auto found = births.find(info.fileName());
+        .birthTime = [this](const ListedFile& file) -> std::optional<QDateTime> {
+            const auto found = births.find(file.name);
             return found == births.end() ? std::nullopt : std::optional<QDateTime>(found->second);
         },
         .background = background.runner(),
