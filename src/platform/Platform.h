@@ -5,6 +5,7 @@
 class Accessibility;
 class Alerts;
 class AppInfo;
+class ClipboardMonitor;
 class CrashReports;
 class DesktopActions;
 class DisplayLinks;
@@ -67,6 +68,7 @@ struct DesktopServices {
     DesktopActions& desktopActions;
     ScreenCapture& screenCapture;
     Pasteboard& pasteboard;
+    ClipboardMonitor& clipboardMonitor;  // the clipboard as the history watches it
 };
 
 // Watching and driving the input devices.

@@ -20,6 +20,7 @@
 #include "platform/movecheck/linux/StayMoveCheck.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/pasteboard/linux/QtPasteboard.h"
+#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
@@ -98,7 +99,8 @@ Platform& Platform::host()
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture,
-                        .pasteboard = *new QtPasteboard},
+                        .pasteboard = *new QtPasteboard,
+                        .clipboardMonitor = *new XcbClipboardMonitor},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

@@ -17,6 +17,7 @@
 #include "platform/movecheck/sim/SimMoveCheck.h"
 #include "platform/network/sim/SimNetwork.h"
 #include "platform/pasteboard/sim/SimPasteboard.h"
+#include "platform/clipboardmonitor/sim/SimClipboardMonitor.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
@@ -68,6 +69,7 @@ public:
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
+    SimClipboardMonitor clipboardMonitor;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -105,7 +107,8 @@ public:
                     .applicationActivation = applicationActivation,
                     .desktopActions = desktopActions,
                     .screenCapture = screenCapture,
-                    .pasteboard = pasteboard},
+                    .pasteboard = pasteboard,
+                    .clipboardMonitor = clipboardMonitor},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,
