@@ -14,6 +14,10 @@
 #include "app/backend/VersionCheckState.h"
 #include "base/MainQueue.h"
 #include "base/NotificationCenter.h"
+#include "clipboard/ClipboardFiles.h"
+#include "clipboard/ClipboardHistoryMenuView.h"
+#include "clipboard/ClipboardHistoryTracker.h"
+#include "clipboard/ClipboardHistoryViewModel.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
@@ -119,6 +123,46 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         });
         hooks->galleryView = [this]() -> QWidget* { return new ScreenshotMenuView(*gallery); };
         hooks->startScreenshotPruner = [this] { screenshotPruner->start(); };
+
+        const std::function<QString()> clipboardFolder = [store] {
+            return ClipboardFiles::currentFolderPath(
+                store->value(PreferenceKeys::clipboardFolderPath),
+                store->defaultValue(PreferenceKeys::clipboardFolderPath));
+        };
+        clipboardTracker = std::make_unique<ClipboardHistoryTracker>(
+            ClipboardHistoryTracker::Services{.monitor = platform.desktop.clipboardMonitor,
+                                              .scheduler = scheduler,
+                                              .notifications = *notifications,
+                                              .systemLog = platform.system.systemLog,
+                                              .subsystem = bundle,
+                                              .folder = clipboardFolder,
+                                              .log = logSinkFor(*debugLog)},
+            bundle);
+        clipboardViews = std::make_unique<ClipboardViewServices>(ClipboardViewServices{
+            .scheduler = scheduler,
+            .notifications = *notifications,
+            .workspace = platform.desktop.workspace,
+            .modelServices =
+                [this, clipboardFolder] {
+                    return ClipboardHistoryViewModel::Services{
+                        .folder = clipboardFolder,
+                        .loader = *clipboardThumbnails,
+                        .pasteboard = this->platform.desktop.pasteboard,
+                        .clock = this->platform.system.scheduler,
+                        .log = logSinkFor(*debugLog),
+                        .background =
+                            [](std::function<void()> work) {
+                                QThreadPool::globalInstance()->start(std::move(work));
+                            },
+                        .main = [](std::function<void()> work) { MainQueue::async(std::move(work)); },
+                    };
+                },
+        });
+        gallery->clipboardGrid = [this]() -> QWidget* {
+            return new ClipboardHistoryMenuView(*clipboardViews);
+        };
+        hooks->startClipboardTracking = [this] { clipboardTracker->startTracking(); };
+        hooks->stopClipboardTracking = [this] { clipboardTracker->stopTracking(); };
     }
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
@@ -376,6 +420,8 @@ Components::~Components()
     windowMinimizeStates.reset();
     windowSnapAnimator.reset();
     windowSnapStates.reset();
+    clipboardViews.reset();
+    clipboardTracker.reset();
     gallery.reset();
     screenshotPruner.reset();
     clipboardThumbnails.reset();

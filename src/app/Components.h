@@ -29,6 +29,8 @@ class ImageWorkQueue;
 class ThumbnailLoader;
 class ScreenshotPruner;
 struct GalleryServices;
+class ClipboardHistoryTracker;
+struct ClipboardViewServices;
 class KeyboardShortcutsState;
 class NotificationCenter;
 class PreferenceStore;
@@ -119,6 +121,10 @@ public:
     std::unique_ptr<ThumbnailLoader> clipboardThumbnails;
     std::unique_ptr<ScreenshotPruner> screenshotPruner;
     std::unique_ptr<GalleryServices> gallery;
+    // The clipboard history: the tracker that keeps every copy as an item file, and what its
+    // views work with.
+    std::unique_ptr<ClipboardHistoryTracker> clipboardTracker;
+    std::unique_ptr<ClipboardViewServices> clipboardViews;
     // Window management: snapping, maximize and minimize, and the window-switching actions
     // with their panels.
     std::unique_ptr<WindowSnapStateStore> windowSnapStates;
