@@ -73,7 +73,7 @@ xcb_generic_event_t* nextEvent(xcb_connection_t* connection, const QElapsedTimer
 
 }  // namespace
 
-XcbClipboardMonitor::XcbClipboardMonitor()
+XcbClipboardMonitor::XcbClipboardMonitor(int readTimeoutMs) : m_readTimeoutMs(readTimeoutMs)
 {
     auto watcher = std::make_unique<Connection>();
     auto reader = std::make_unique<Connection>();
@@ -155,7 +155,7 @@ std::optional<QByteArray> XcbClipboardMonitor::convert(const QString& type, bool
     // The owner's answer.
     bool answered = false;
     while (!answered) {
-        xcb_generic_event_t* event = nextEvent(connection, timer, kReadTimeoutMs);
+        xcb_generic_event_t* event = nextEvent(connection, timer, m_readTimeoutMs);
         if (!event)
             return std::nullopt;
         if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
@@ -201,7 +201,7 @@ std::optional<QByteArray> XcbClipboardMonitor::convert(const QString& type, bool
     // one ends it.
     QByteArray all;
     for (;;) {
-        xcb_generic_event_t* event = nextEvent(connection, timer, kReadTimeoutMs);
+        xcb_generic_event_t* event = nextEvent(connection, timer, m_readTimeoutMs);
         if (!event)
             return std::nullopt;
         const bool piece =

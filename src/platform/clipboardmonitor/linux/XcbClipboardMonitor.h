@@ -14,7 +14,8 @@
 // after 30 s, since X11 has no time-out of its own.
 class XcbClipboardMonitor final : public ClipboardMonitor {
 public:
-    XcbClipboardMonitor();
+    // `readTimeoutMs`: the longest a read may take.
+    explicit XcbClipboardMonitor(int readTimeoutMs = kReadTimeoutMs);
     ~XcbClipboardMonitor() override;
 
     bool available() const override { return m_available; }
@@ -22,7 +23,6 @@ public:
     std::optional<QStringList> targets() override;
     std::optional<QByteArray> data(const QString& type) override;
 
-    // The longest a read may take.
     static constexpr int kReadTimeoutMs = 30000;
 
 private:
@@ -30,6 +30,7 @@ private:
     void watch();
     std::optional<QByteArray> convert(const QString& type, bool* isAtomList);
 
+    int m_readTimeoutMs;
     bool m_available = false;
     std::atomic<qint64> m_changeCount{0};
     std::unique_ptr<Connection> m_watcher;
