@@ -52,10 +52,13 @@ bool writeAllTo(int fd, const QByteArray& bytes)
 QString currentFolderPath(const QString& preference, const QString& fallback)
 {
     const QString folder = preference.isEmpty() || QDir::isRelativePath(preference) ? fallback : preference;
-    if (!folder.isEmpty() && !QFileInfo::exists(folder)) {
+    const bool missing = !folder.isEmpty() && !QFileInfo::exists(folder);
+    if (missing)
         QDir().mkpath(folder);
+    // The folder the program makes, and its own default one, are the user's only.
+    const QFileInfo info(folder);
+    if ((missing || folder == fallback) && info.isDir() && !info.isSymLink() && info.ownerId() == ::getuid())
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
     return folder;
 }
 

@@ -183,7 +183,7 @@ private:
             if (!item.textPreview)
                 return;
             painter.fillRect(content, sidebar);
-            painter.setPen(palette.color(QPalette::Text));
+            painter.setPen(primaryTextOn(sidebar, palette));
             painter.setFont(fontOf(10, QFont::Normal));
             painter.drawText(content.adjusted(6, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                              *item.textPreview);
@@ -278,6 +278,11 @@ QRect ClipboardTileGrid::deleteRect(const QRect& cell)
 void ClipboardTileGrid::resizeEvent(QResizeEvent* event)
 {
     QListView::resizeEvent(event);
+    layOut();
+}
+
+void ClipboardTileGrid::layOut()
+{
     const int available = std::max(kColumnMinimum, viewport()->width());
     m_columns = std::max(1, (available + kColumnSpacing) / (kColumnMinimum + kColumnSpacing));
     setGridSize(QSize(available / m_columns, kCellHeight + kRowSpacing));
@@ -311,6 +316,9 @@ bool ClipboardTileGrid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Leave)
         emit hoveredRowChanged(-1);
+    // The viewport narrows without the view resizing when the scroll bar comes.
+    if (event->type() == QEvent::Resize)
+        layOut();
     return QListView::viewportEvent(event);
 }
 

@@ -47,6 +47,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void layOut();
     int m_columns = 1;
 };
 

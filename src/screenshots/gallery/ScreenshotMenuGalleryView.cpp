@@ -95,6 +95,11 @@ ScreenshotGalleryViewModel::Services GalleryServices::modelServices() const
     };
 }
 
+QColor primaryTextOn(const QColor& background, const QPalette& palette)
+{
+    return background.lightnessF() < 0.5 ? QColor(Qt::white) : palette.color(QPalette::Text);
+}
+
 // --- Spinner ---
 
 ProgressSpinner::ProgressSpinner(double scale, QWidget* parent) : QWidget(parent), m_scale(scale) {}
@@ -223,12 +228,11 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
 
         const QRect tile = GalleryTileGrid::tileRect(cell);
-        if (state.hovered) {
-            painter->fillPath(rounded(tile, 4),
-                              TintedBlur::composite(VisualEffectMaterial::HudWindow,
-                                                    VisualEffectBlendingMode::BehindWindow,
-                                                    TintedBlur::blurTint(palette), 0.6, palette));
-        }
+        const QColor hover =
+            TintedBlur::composite(VisualEffectMaterial::HudWindow, VisualEffectBlendingMode::BehindWindow,
+                                  TintedBlur::blurTint(palette), 0.6, palette);
+        if (state.hovered)
+            painter->fillPath(rounded(tile, 4), hover);
 
         const QRect picture = GalleryTileGrid::pictureRect(cell);
         const QPainterPath clip = rounded(picture, 4);
@@ -294,7 +298,7 @@ public:
         const QRect name(picture.left(), picture.bottom() + 1 + kTilePadding, kPictureWidth, kNameHeight);
         const QFont nameFont = fontOf(9, QFont::Normal);
         painter->setFont(nameFont);
-        painter->setPen(palette.color(QPalette::Text));
+        painter->setPen(state.hovered ? primaryTextOn(hover, palette) : palette.color(QPalette::Text));
         painter->drawText(name, Qt::AlignCenter,
                           QFontMetrics(nameFont).elidedText(item->name, Qt::ElideMiddle, kPictureWidth));
         painter->restore();
@@ -439,6 +443,9 @@ bool GalleryTileGrid::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Leave)
         emit hoveredRowChanged(-1);
+    // The viewport narrows without the view resizing when the scroll bar comes.
+    if (event->type() == QEvent::Resize)
+        layOut();
     return QListView::viewportEvent(event);
 }
 

@@ -18,6 +18,10 @@ class QToolButton;
 class GalleryTileModel;
 class GalleryTileDelegate;
 
+// The primary text colour on a background: the palette's own text colour on a light one,
+// white on a dark one.
+QColor primaryTextOn(const QColor& background, const QPalette& palette);
+
 // A small turning progress indicator, drawn at `scale` of its full 32-pixel size.
 class ProgressSpinner : public QWidget {
     Q_OBJECT
