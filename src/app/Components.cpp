@@ -18,6 +18,8 @@
 #include "clipboard/ClipboardHistoryMenuView.h"
 #include "clipboard/ClipboardHistoryTracker.h"
 #include "clipboard/ClipboardHistoryViewModel.h"
+#include "clipboard/ClipboardManagerWindow.h"
+#include "clipboard/ClipboardPaste.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
@@ -163,6 +165,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         };
         hooks->startClipboardTracking = [this] { clipboardTracker->startTracking(); };
         hooks->stopClipboardTracking = [this] { clipboardTracker->stopTracking(); };
+        clipboardPaste = std::make_unique<ClipboardPaste>(platform, scheduler, logSinkFor(*debugLog));
     }
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
@@ -194,6 +197,15 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
 
     shellStandIn = std::make_unique<ShellStandIn>();
     actionShell = std::make_unique<StatusItemShell>(*shellStandIn);
+    actionShell->setPointerWindows([this](PointerWindow window, QPointF point) {
+        if (window != PointerWindow::clipboardManager)
+            return false;
+        if (!clipboardManager)
+            clipboardManager = std::make_unique<ClipboardManagerWindow>(
+                *clipboardViews, this->platform.desktop.applicationActivation, *clipboardPaste);
+        clipboardManager->showAt(point);
+        return true;
+    });
     textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
     screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
                                                             *imageWork, *notifications, *debugLog);
@@ -420,6 +432,8 @@ Components::~Components()
     windowMinimizeStates.reset();
     windowSnapAnimator.reset();
     windowSnapStates.reset();
+    clipboardManager.reset();
+    clipboardPaste.reset();
     clipboardViews.reset();
     clipboardTracker.reset();
     gallery.reset();

@@ -31,6 +31,8 @@ class ScreenshotPruner;
 struct GalleryServices;
 class ClipboardHistoryTracker;
 struct ClipboardViewServices;
+class ClipboardPaste;
+class ClipboardManagerWindow;
 class KeyboardShortcutsState;
 class NotificationCenter;
 class PreferenceStore;
@@ -125,6 +127,9 @@ public:
     // views work with.
     std::unique_ptr<ClipboardHistoryTracker> clipboardTracker;
     std::unique_ptr<ClipboardViewServices> clipboardViews;
+    std::unique_ptr<ClipboardPaste> clipboardPaste;
+    // Made when first shown.
+    std::unique_ptr<ClipboardManagerWindow> clipboardManager;
     // Window management: snapping, maximize and minimize, and the window-switching actions
     // with their panels.
     std::unique_ptr<WindowSnapStateStore> windowSnapStates;

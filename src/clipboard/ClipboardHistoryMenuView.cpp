@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -25,15 +26,27 @@
 
 namespace {
 
-constexpr int kContentWidth = 145;
-constexpr int kContentHeight = 80;
 constexpr int kPadding = 4;
-constexpr int kCellWidth = kContentWidth + 2 * kPadding;
-constexpr int kCellHeight = kContentHeight + 2 * kPadding;
-constexpr int kColumnMinimum = 145;
-constexpr int kColumnSpacing = 12;
 constexpr int kRowSpacing = 8;
-constexpr int kButtonSide = 18;
+
+struct Metrics {
+    QSize content;
+    int columnMinimum;
+    int columnSpacing;
+    int button;       // side of the tile's buttons
+    int hintSize;     // "Tap to …"
+    int previewSize;  // text previews
+    int nameSize;     // file names under icons
+    int iconSide;
+    int docSide;
+};
+
+Metrics metricsOf(ClipboardViewMode mode)
+{
+    if (mode == ClipboardViewMode::menu)
+        return {QSize(145, 80), 145, 12, 18, 10, 10, 9, 48, 32};
+    return {QSize(85, 55), 85, 8, 16, 9, 8, 7, 32, 24};
+}
 
 QFont fontOf(int pixelSize, QFont::Weight weight)
 {
@@ -104,18 +117,21 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {kCellWidth, kCellHeight};
+        return m_view.grid().contentSize() + QSize(2 * kPadding, 2 * kPadding);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const ClipboardTileGrid& grid = m_view.grid();
+        const Metrics metrics = metricsOf(grid.mode());
+        const bool menu = grid.mode() == ClipboardViewMode::menu;
         const ClipboardItem* item = m_tiles.item(index.row());
         if (!item)
             return;
         const QPalette& palette = option.palette;
         const bool hovered = m_view.isHovered(item->url);
         const ClipboardHistoryMenuView::Badge badge = m_view.badge(item->url);
-        const QRect content = ClipboardTileGrid::contentRect(option.rect);
+        const QRect content = grid.contentRect(option.rect);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         if (hovered) {
@@ -130,16 +146,23 @@ public:
         const QColor sidebar =
             TintedBlur::composite(VisualEffectMaterial::Sidebar, VisualEffectBlendingMode::BehindWindow,
                                   TintedBlur::blurTint(palette), 0.6, palette);
-        paintContent(*painter, *item, content, sidebar, palette);
+        paintContent(*painter, *item, content, sidebar, palette, metrics);
         if (hovered && badge == ClipboardHistoryMenuView::Badge::none) {
             painter->fillRect(content, withAlpha(Qt::black, 0.5));
             painter->setPen(Qt::white);
-            painter->setFont(fontOf(10, QFont::DemiBold));
-            painter->drawText(content, Qt::AlignCenter, QObject::tr("Tap to copy"));
-            const QRect button = ClipboardTileGrid::deleteRect(option.rect);
-            painter->fillPath(rounded(button, 3), withAlpha(QColor(255, 59, 48), 0.7));
+            painter->setFont(fontOf(metrics.hintSize, QFont::DemiBold));
+            painter->drawText(content, Qt::AlignCenter,
+                              menu ? QObject::tr("Tap to copy") : QObject::tr("Tap to paste"));
+            const QRect button = grid.deleteRect(option.rect);
+            painter->fillPath(rounded(button, 3), withAlpha(QColor(255, 59, 48), menu ? 0.7 : 0.8));
             IconCatalogue::tinted(QStringLiteral("trash"), Qt::white, 24)
                 .paint(painter, button.adjusted(4, 4, -4, -4));
+            if (!menu) {
+                const QRect copy = grid.copyRect(option.rect);
+                painter->fillPath(rounded(copy, 3), withAlpha(QColor(0, 122, 255), 0.8));
+                IconCatalogue::tinted(QStringLiteral("doc.on.doc"), Qt::white, 24)
+                    .paint(painter, copy.adjusted(4, 4, -4, -4));
+            }
         }
         if (badge != ClipboardHistoryMenuView::Badge::none) {
             const bool copied = badge == ClipboardHistoryMenuView::Badge::copied;
@@ -165,9 +188,14 @@ public:
                    const QModelIndex& index) override
     {
         const ClipboardItem* item = m_tiles.item(index.row());
-        if (item && m_view.isHovered(item->url) &&
-            ClipboardTileGrid::deleteRect(option.rect).contains(event->pos())) {
+        const ClipboardTileGrid& grid = m_view.grid();
+        if (item && m_view.isHovered(item->url) && grid.deleteRect(option.rect).contains(event->pos())) {
             QToolTip::showText(event->globalPos(), QObject::tr("Delete"), view);
+            return true;
+        }
+        if (item && m_view.isHovered(item->url) && grid.mode() == ClipboardViewMode::manager &&
+            grid.copyRect(option.rect).contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), QObject::tr("Copy"), view);
             return true;
         }
         QToolTip::hideText();
@@ -176,7 +204,7 @@ public:
 
 private:
     void paintContent(QPainter& painter, const ClipboardItem& item, const QRect& content,
-                      const QColor& sidebar, const QPalette& palette) const
+                      const QColor& sidebar, const QPalette& palette, const Metrics& metrics) const
     {
         switch (item.type) {
         case ClipboardItemType::text:
@@ -184,9 +212,11 @@ private:
                 return;
             painter.fillRect(content, sidebar);
             painter.setPen(primaryTextOn(sidebar, palette));
-            painter.setFont(fontOf(10, QFont::Normal));
-            painter.drawText(content.adjusted(6, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                             *item.textPreview);
+            painter.setFont(fontOf(metrics.previewSize, QFont::Normal));
+            painter.drawText(
+                content.adjusted(metrics.previewSize == 10 ? 6 : 4, metrics.previewSize == 10 ? 6 : 4,
+                                 metrics.previewSize == 10 ? -6 : -4, metrics.previewSize == 10 ? -6 : -4),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, *item.textPreview);
             return;
         case ClipboardItemType::image:
             painter.fillRect(content, sidebar);
@@ -221,17 +251,21 @@ private:
             static QFileIconProvider icons;
             const QColor secondary = palette.color(QPalette::PlaceholderText);
             if (files.isEmpty()) {
+                const int side = metrics.docSide;
                 IconCatalogue::tinted(QStringLiteral("doc"), secondary, 64)
-                    .paint(&painter, QRect(content.center() - QPoint(16, 16), QSize(32, 32)));
+                    .paint(&painter, QRect(content.center() - QPoint(side / 2, side / 2), QSize(side, side)));
                 return;
             }
-            const QRect icon(content.center().x() - 24, content.top() + 6, 48, 48);
+            const int side = metrics.iconSide;
+            const QRect icon(content.center().x() - side / 2,
+                             content.top() + (content.height() - side - 16) / 2, side, side);
             icons.icon(QFileInfo(files.front())).paint(&painter, icon);
             painter.setPen(secondary);
-            painter.setFont(fontOf(9, QFont::Normal));
+            painter.setFont(fontOf(metrics.nameSize, QFont::Normal));
             const QString label = files.size() == 1 ? QFileInfo(files.front()).fileName()
                                                     : QObject::tr("%1 files").arg(files.size());
-            const QRect line(content.left() + 4, icon.bottom() + 4, content.width() - 8, 12);
+            const QRect line(content.left() + 4, icon.bottom() + 3, content.width() - 8,
+                             metrics.nameSize + 3);
             painter.drawText(line, Qt::AlignCenter,
                              QFontMetrics(painter.font()).elidedText(label, Qt::ElideMiddle, line.width()));
             return;
@@ -245,7 +279,8 @@ private:
 
 }  // namespace
 
-ClipboardTileGrid::ClipboardTileGrid(QWidget* parent) : QListView(parent)
+ClipboardTileGrid::ClipboardTileGrid(ClipboardViewMode mode, QWidget* parent)
+    : QListView(parent), m_mode(mode)
 {
     setViewMode(QListView::IconMode);
     setMovement(QListView::Static);
@@ -262,17 +297,28 @@ ClipboardTileGrid::ClipboardTileGrid(QWidget* parent) : QListView(parent)
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
 }
 
-QRect ClipboardTileGrid::contentRect(const QRect& cell)
+QSize ClipboardTileGrid::contentSize() const
 {
-    return QRect(cell.left() + (cell.width() - kContentWidth) / 2, cell.top() + kPadding, kContentWidth,
-                 kContentHeight);
+    return metricsOf(m_mode).content;
 }
 
-QRect ClipboardTileGrid::deleteRect(const QRect& cell)
+QRect ClipboardTileGrid::contentRect(const QRect& cell) const
+{
+    const QSize size = contentSize();
+    return QRect(cell.left() + (cell.width() - size.width()) / 2, cell.top() + kPadding, size.width(),
+                 size.height());
+}
+
+QRect ClipboardTileGrid::deleteRect(const QRect& cell) const
 {
     const QRect content = contentRect(cell);
-    return QRect(content.right() + 1 - 4 - kButtonSide, content.bottom() + 1 - 4 - kButtonSide, kButtonSide,
-                 kButtonSide);
+    const int side = metricsOf(m_mode).button;
+    return QRect(content.right() + 1 - 4 - side, content.bottom() + 1 - 4 - side, side, side);
+}
+
+QRect ClipboardTileGrid::copyRect(const QRect& cell) const
+{
+    return deleteRect(cell).translated(-(metricsOf(m_mode).button + 3), 0);
 }
 
 void ClipboardTileGrid::resizeEvent(QResizeEvent* event)
@@ -283,9 +329,15 @@ void ClipboardTileGrid::resizeEvent(QResizeEvent* event)
 
 void ClipboardTileGrid::layOut()
 {
-    const int available = std::max(kColumnMinimum, viewport()->width());
-    m_columns = std::max(1, (available + kColumnSpacing) / (kColumnMinimum + kColumnSpacing));
-    setGridSize(QSize(available / m_columns, kCellHeight + kRowSpacing));
+    const Metrics metrics = metricsOf(m_mode);
+    // The width the view lays its items out in: it keeps room for a scroll bar that may come.
+    const int available =
+        std::max(metrics.columnMinimum,
+                 maximumViewportSize().width() -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()));
+    m_columns =
+        std::max(1, (available + metrics.columnSpacing) / (metrics.columnMinimum + metrics.columnSpacing));
+    setGridSize(QSize(available / m_columns, metrics.content.height() + 2 * kPadding + kRowSpacing));
 }
 
 void ClipboardTileGrid::mouseMoveEvent(QMouseEvent* event)
@@ -308,6 +360,8 @@ void ClipboardTileGrid::mouseReleaseEvent(QMouseEvent* event)
     const QRect cell = visualRect(index);
     if (deleteRect(cell).contains(point))
         emit clicked(index.row(), Hit::remove);
+    else if (m_mode == ClipboardViewMode::manager && copyRect(cell).contains(point))
+        emit clicked(index.row(), Hit::copy);
     else if (contentRect(cell).contains(point))
         emit clicked(index.row(), Hit::tile);
 }
@@ -322,17 +376,22 @@ bool ClipboardTileGrid::viewportEvent(QEvent* event)
     return QListView::viewportEvent(event);
 }
 
-ClipboardHistoryMenuView::ClipboardHistoryMenuView(ClipboardViewServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services),
+ClipboardHistoryMenuView::ClipboardHistoryMenuView(ClipboardViewServices& services, ClipboardViewMode mode,
+                                                   std::function<void(const ClipboardItem&)> onPaste,
+                                                   QWidget* parent)
+    : QWidget(parent), m_services(services), m_mode(mode), m_onPaste(std::move(onPaste)),
       m_model(std::make_unique<ClipboardHistoryViewModel>(services.modelServices())),
       m_self(std::make_shared<ClipboardHistoryMenuView*>(this))
 {
-    setFixedWidth(500);
+    setFixedWidth(mode == ClipboardViewMode::menu ? 500 : 320);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* header = new QHBoxLayout();
-    header->setContentsMargins(12, 8, 12, 8);
+    if (mode == ClipboardViewMode::menu)
+        header->setContentsMargins(12, 8, 12, 8);
+    else
+        header->setContentsMargins(12, 10, 12, 4);
     auto* title = new QLabel(tr("Clipboard History"), this);
     title->setFont(fontOf(13, QFont::DemiBold));
     header->addWidget(title);
@@ -352,7 +411,7 @@ ClipboardHistoryMenuView::ClipboardHistoryMenuView(ClipboardViewServices& servic
     loading->setFixedHeight(200);
     auto* loadingRow = new QHBoxLayout(loading);
     loadingRow->addWidget(new ProgressSpinner(0.7, loading), 0, Qt::AlignCenter);
-    m_grid = new ClipboardTileGrid(m_pages);
+    m_grid = new ClipboardTileGrid(mode, m_pages);
     m_grid->setObjectName(QStringLiteral("grid"));
     m_grid->setMaximumHeight(600);
     m_tiles = new ClipboardTileModel(*m_model, m_grid);
@@ -379,8 +438,7 @@ ClipboardHistoryMenuView::ClipboardHistoryMenuView(ClipboardViewServices& servic
     m_pages->addWidget(empty);
     column->addWidget(m_pages, 1);
 
-    connect(refresh, &QToolButton::clicked, this,
-            [this] { m_model->reload(QStringLiteral("menu.refreshButton")); });
+    connect(refresh, &QToolButton::clicked, this, [this] { m_model->reload(reason("refreshButton")); });
     connect(folder, &QToolButton::clicked, this, [this] { openFolder(); });
     connect(m_deleteAll, &QToolButton::clicked, this, [this] { m_model->deleteAll(); });
     connect(m_model.get(), &ClipboardHistoryViewModel::itemsChanged, this, [this] { updatePage(); });
@@ -390,8 +448,13 @@ ClipboardHistoryMenuView::ClipboardHistoryMenuView(ClipboardViewServices& servic
         const ClipboardItem* item = m_tiles->item(row);
         if (!item)
             return;
-        if (hit == ClipboardTileGrid::Hit::remove && isHovered(item->url) && badge(item->url) == Badge::none)
+        const bool buttons = isHovered(item->url) && badge(item->url) == Badge::none;
+        if (hit == ClipboardTileGrid::Hit::remove && buttons)
             deleteItem(row);
+        else if (hit == ClipboardTileGrid::Hit::copy && buttons)
+            m_model->copyToPasteboard(*item);
+        else if (m_mode == ClipboardViewMode::manager)
+            pasteItem(row);
         else
             copyItem(row);
     });
@@ -404,10 +467,13 @@ ClipboardHistoryMenuView::ClipboardHistoryMenuView(ClipboardViewServices& servic
         };
     };
     NotificationCenter& notifications = services.notifications;
-    m_observations.tie(notifications.observe(ClipboardNotifications::refreshClipboardHistory(),
-                                             withView([](ClipboardHistoryMenuView& v) {
-                                                 v.m_model->invalidate(QStringLiteral("menu.notification"));
-                                             })));
+    m_observations.tie(notifications.observe(
+        ClipboardNotifications::refreshClipboardHistory(),
+        withView([](ClipboardHistoryMenuView& v) { v.m_model->invalidate(v.reason("notification")); })));
+    if (mode == ClipboardViewMode::manager) {
+        updatePage();
+        return;
+    }
     m_observations.tie(notifications.observe(
         Notifications::galleryMenuDidOpen(),
         withView([](ClipboardHistoryMenuView& v) { v.m_model->markShown(QStringLiteral("menu.open")); })));
@@ -439,17 +505,35 @@ void ClipboardHistoryMenuView::updatePage()
     m_pages->setCurrentIndex(m_model->isLoading() ? 0 : any ? 1 : 2);
 }
 
+QString ClipboardHistoryMenuView::reason(const char* what) const
+{
+    return (m_mode == ClipboardViewMode::menu ? QStringLiteral("menu.") : QStringLiteral("window.")) +
+           QLatin1StringView(what);
+}
+
+// The manager window marks its list shown and hidden itself.
 void ClipboardHistoryMenuView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_model->markShown(QStringLiteral("menu.appear"));
+    if (m_mode == ClipboardViewMode::menu)
+        m_model->markShown(reason("appear"));
 }
 
 void ClipboardHistoryMenuView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    m_model->markHidden();
+    if (m_mode == ClipboardViewMode::menu)
+        m_model->markHidden();
     setHoveredRow(-1);
+}
+
+void ClipboardHistoryMenuView::pasteItem(int row)
+{
+    if (const ClipboardItem* item = m_tiles->item(row)) {
+        const ClipboardItem copy = *item;
+        if (m_onPaste)
+            m_onPaste(copy);
+    }
 }
 
 ClipboardHistoryMenuView::Badge ClipboardHistoryMenuView::badge(const QString& url) const

@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -25,14 +26,22 @@ struct ClipboardViewServices {
     std::function<ClipboardHistoryViewModel::Services()> modelServices;
 };
 
-// The grid of clipboard tiles: columns of at least 145 points, 12 apart.
+// Where a clipboard view lives: the status menu's gallery (tiles of 145 × 80 in columns of at
+// least 145, 12 apart; a click copies) or the manager window (tiles of 85 × 55 in columns of
+// at least 85, 8 apart; a click pastes, with a Copy button beside Delete).
+enum class ClipboardViewMode { menu, manager };
+
+// The grid of clipboard tiles.
 class ClipboardTileGrid : public QListView {
     Q_OBJECT
 public:
-    enum class Hit { none, tile, remove };
-    explicit ClipboardTileGrid(QWidget* parent = nullptr);
-    static QRect contentRect(const QRect& cell);
-    static QRect deleteRect(const QRect& cell);
+    enum class Hit { none, tile, copy, remove };
+    explicit ClipboardTileGrid(ClipboardViewMode mode, QWidget* parent = nullptr);
+    QSize contentSize() const;
+    QRect contentRect(const QRect& cell) const;
+    QRect deleteRect(const QRect& cell) const;
+    QRect copyRect(const QRect& cell) const;
+    ClipboardViewMode mode() const { return m_mode; }
     int columns() const { return m_columns; }
 
 signals:
@@ -48,18 +57,24 @@ protected:
 
 private:
     void layOut();
+    ClipboardViewMode m_mode;
     int m_columns = 1;
 };
 
-// The clipboard section of the status menu's gallery: a header (title; refresh, folder and
-// delete-all buttons), then the loading indicator, the grid or the empty state. A click on a
-// tile copies the item back; the badge says whether that happened.
+// The clipboard history's view: a header (title; refresh, folder and delete-all buttons),
+// then the loading indicator, the grid or the empty state. In the status menu a click on a
+// tile copies the item back and the badge says whether that happened; in the manager window
+// a click hands the item to `onPaste`.
 class ClipboardHistoryMenuView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kBadgeMs = 1500;
 
-    explicit ClipboardHistoryMenuView(ClipboardViewServices& services, QWidget* parent = nullptr);
+    explicit ClipboardHistoryMenuView(ClipboardViewServices& services, QWidget* parent = nullptr)
+        : ClipboardHistoryMenuView(services, ClipboardViewMode::menu, {}, parent)
+    {}
+    ClipboardHistoryMenuView(ClipboardViewServices& services, ClipboardViewMode mode,
+                             std::function<void(const ClipboardItem&)> onPaste, QWidget* parent = nullptr);
     ~ClipboardHistoryMenuView() override;
 
     ClipboardHistoryViewModel& viewModel() { return *m_model; }
@@ -69,6 +84,7 @@ public:
 
     void setHoveredRow(int row);
     void copyItem(int row);
+    void pasteItem(int row);
     void deleteItem(int row);
     void openFolder();
     // The badge of a tile: none, copied or failed.
@@ -83,7 +99,11 @@ protected:
 private:
     void updatePage();
 
+    QString reason(const char* what) const;
+
     ClipboardViewServices& m_services;
+    ClipboardViewMode m_mode;
+    std::function<void(const ClipboardItem&)> m_onPaste;
     std::unique_ptr<ClipboardHistoryViewModel> m_model;
     QToolButton* m_deleteAll = nullptr;
     QStackedWidget* m_pages = nullptr;

@@ -24,6 +24,7 @@ class ScreenCapture;
 class SecretStore;
 class StackSampler;
 class SystemInfo;
+class SyntheticKeyboard;
 class SystemLog;
 class WindowServer;
 class Workspace;
@@ -69,6 +70,7 @@ struct DesktopServices {
     ScreenCapture& screenCapture;
     Pasteboard& pasteboard;
     ClipboardMonitor& clipboardMonitor;  // the clipboard as the history watches it
+    SyntheticKeyboard& syntheticKeyboard;  // typing through the display server
 };
 
 // Watching and driving the input devices.

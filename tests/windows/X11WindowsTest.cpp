@@ -195,7 +195,8 @@ protected:
                                     .desktopActions = s.desktopActions,
                                     .screenCapture = s.screenCapture,
                                     .pasteboard = s.pasteboard,
-                                    .clipboardMonitor = s.clipboardMonitor},
+                                    .clipboardMonitor = s.clipboardMonitor,
+                                    .syntheticKeyboard = s.syntheticKeyboard},
                         .input = p.input,
                         .shell = p.shell};
     }

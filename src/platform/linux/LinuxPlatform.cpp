@@ -21,6 +21,7 @@
 #include "platform/network/NetworkSlot.h"
 #include "platform/pasteboard/linux/QtPasteboard.h"
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
+#include "platform/xtest/linux/XTestKeyboard.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
@@ -100,7 +101,8 @@ Platform& Platform::host()
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture,
                         .pasteboard = *new QtPasteboard,
-                        .clipboardMonitor = *new XcbClipboardMonitor},
+                        .clipboardMonitor = *new XcbClipboardMonitor,
+                        .syntheticKeyboard = *new XTestKeyboard},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

@@ -18,6 +18,7 @@
 #include "platform/network/sim/SimNetwork.h"
 #include "platform/pasteboard/sim/SimPasteboard.h"
 #include "platform/clipboardmonitor/sim/SimClipboardMonitor.h"
+#include "platform/xtest/sim/SimSyntheticKeyboard.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
@@ -70,6 +71,7 @@ public:
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
     SimClipboardMonitor clipboardMonitor;
+    SimSyntheticKeyboard syntheticKeyboard;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -108,7 +110,8 @@ public:
                     .desktopActions = desktopActions,
                     .screenCapture = screenCapture,
                     .pasteboard = pasteboard,
-                    .clipboardMonitor = clipboardMonitor},
+                    .clipboardMonitor = clipboardMonitor,
+                    .syntheticKeyboard = syntheticKeyboard},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,

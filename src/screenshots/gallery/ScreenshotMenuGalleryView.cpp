@@ -397,7 +397,10 @@ GalleryTileGrid::Hit GalleryTileGrid::hitTest(const QRect& cell, QPoint point, b
 
 void GalleryTileGrid::layOut()
 {
-    const int available = std::max(kColumnMinimum, viewport()->width());
+    // The width the view lays its items out in: it keeps room for a scroll bar that may come.
+    const int available = std::max(
+        kColumnMinimum, maximumViewportSize().width() -
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()));
     m_columns = std::max(1, (available + kColumnSpacing) / (kColumnMinimum + kColumnSpacing));
     setGridSize(QSize(available / m_columns, kTileHeight + kRowSpacing));
 }
