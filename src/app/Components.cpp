@@ -280,6 +280,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .subsystem = subsystem,
         .debugLog = debugLog.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
+        .desktopAcceleration = &platform.input.desktopAcceleration,
     });
     transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
         .configuration = *configuration,

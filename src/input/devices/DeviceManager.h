@@ -15,6 +15,7 @@
 
 class ApplicationActivation;
 class ConfigurationState;
+class DesktopAcceleration;
 class DebugLog;
 class HidEventSystem;
 class PreferenceStore;
@@ -61,6 +62,9 @@ public:
         const KnownDeviceCatalogue* knownDevices = nullptr;
         // Gets every new device once its scheme has been added; none: no record is kept.
         DeviceRecordSink* deviceRecords = nullptr;
+        // Turned flat for a device while its scheme sets speed or acceleration (the program's
+        // curve then applies), given back when it sets neither; none: left alone.
+        DesktopAcceleration* desktopAcceleration = nullptr;
     };
 
     explicit DeviceManager(Services services, QObject* parent = nullptr);
@@ -107,6 +111,7 @@ private:
     };
 
     void applySettings(Device& device);
+    void setDesktopAccelerationFlat(const Device& device, bool flat);
     void handleDeviceAdded(const std::shared_ptr<PointerDevice>& pointerDevice);
     void handleDeviceRemoved(const std::shared_ptr<PointerDevice>& pointerDevice);
     void handleHIDEvent(const std::shared_ptr<PointerDevice>& pointerDevice, const HidEvent& event);

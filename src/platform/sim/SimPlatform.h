@@ -20,6 +20,7 @@
 #include "platform/clipboardmonitor/sim/SimClipboardMonitor.h"
 #include "platform/xtest/sim/SimSyntheticKeyboard.h"
 #include "platform/paths/sim/SimPaths.h"
+#include "platform/pointeraccel/sim/SimDesktopAcceleration.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"
@@ -72,6 +73,7 @@ public:
     SimPasteboard pasteboard;
     SimClipboardMonitor clipboardMonitor;
     SimSyntheticKeyboard syntheticKeyboard;
+    SimDesktopAcceleration desktopAcceleration;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -116,7 +118,8 @@ public:
                   .eventTaps = eventTaps,
                   .hid = hid,
                   .displayLinks = displayLinks,
-                  .keyRepeat = keyRepeat},
+                  .keyRepeat = keyRepeat,
+                  .desktopAcceleration = desktopAcceleration},
         .shell = {.tray = tray,
                   .launchAtLogin = launchAtLogin,
                   .session = session,

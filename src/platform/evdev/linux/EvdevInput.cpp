@@ -265,7 +265,8 @@ void EvdevInput::addDevice(const char* devnode)
     if (device->output) {
         std::lock_guard lock(m_writeMutex);
         m_outputFds[device->registryID] = {libevdev_uinput_get_fd(device->output),
-                                           kOutputNamePrefix + device->name, false};
+                                           kOutputNamePrefix + device->name, false,
+                                           libevdev_uinput_get_devnode(device->output)};
     }
     m_devices.push_back(std::move(device));
 }
@@ -491,4 +492,11 @@ void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defa
             warn(QStringLiteral("cannot write to the input device %1: %2").arg(output.name, reason(error)));
         output.failing = error != 0;
     }
+}
+
+QByteArray EvdevInput::outputNode(quint64 source)
+{
+    std::lock_guard lock(m_writeMutex);
+    const auto found = m_outputFds.find(source);
+    return source == kPostedOutput || found == m_outputFds.end() ? QByteArray() : found->second.node;
 }

@@ -272,3 +272,8 @@ void LinuxEventTaps::prune()
     for (auto* list : {&m_hidTaps, &m_sessionTaps})
         std::erase_if(*list, [](const std::shared_ptr<Tap>& tap) { return !tap->valid; });
 }
+
+QByteArray LinuxEventTaps::outputNode(quint64 device) const
+{
+    return m_input ? m_input->outputNode(device) : QByteArray();
+}
