@@ -4,6 +4,7 @@
 #include "clipboard/ClipboardHistoryTracker.h"
 #include "platform/workspace/Workspace.h"
 #include "screenshots/gallery/ScreenshotMenuGalleryView.h"
+#include "screenshots/gallery/TilePainting.h"
 #include "shell/IconCatalogue.h"
 #include "shell/views/TintedBlur.h"
 
@@ -23,6 +24,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+using namespace TilePainting;
 
 namespace {
 
@@ -46,37 +49,6 @@ Metrics metricsOf(ClipboardViewMode mode)
     if (mode == ClipboardViewMode::menu)
         return {QSize(145, 80), 145, 12, 18, 10, 10, 9, 48, 32};
     return {QSize(85, 55), 85, 8, 16, 9, 8, 7, 32, 24};
-}
-
-QFont fontOf(int pixelSize, QFont::Weight weight)
-{
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
-QPainterPath rounded(const QRectF& rect, double radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
-}
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
-QToolButton* headerButton(const QIcon& icon, const QString& tooltip, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setIconSize(QSize(13, 13));
-    button->setAutoRaise(true);
-    button->setToolTip(tooltip);
-    return button;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/NotificationCenter.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "platform/workspace/Workspace.h"
+#include "screenshots/gallery/TilePainting.h"
 #include "shell/IconCatalogue.h"
 #include "shell/views/TintedBlur.h"
 
@@ -27,6 +28,8 @@
 
 using namespace std::chrono_literals;
 
+using namespace TilePainting;
+
 namespace {
 
 constexpr int kPictureWidth = 90;
@@ -40,38 +43,6 @@ constexpr int kColumnSpacing = 8;
 constexpr int kRowSpacing = 8;
 constexpr int kGridPadding = 8;
 constexpr int kButtonSide = 18;
-
-QFont fontOf(int pixelSize, QFont::Weight weight)
-{
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
-
-QPainterPath rounded(const QRectF& rect, double radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
-}
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
-QToolButton* headerButton(const QIcon& icon, const QString& tooltip, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setIconSize(QSize(13, 13));
-    button->setAutoRaise(true);
-    button->setToolTip(tooltip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 }  // namespace
 
