@@ -14,6 +14,12 @@
 #include "app/backend/VersionCheckState.h"
 #include "base/MainQueue.h"
 #include "base/NotificationCenter.h"
+#include "clipboard/ClipboardFiles.h"
+#include "clipboard/ClipboardHistoryMenuView.h"
+#include "clipboard/ClipboardHistoryTracker.h"
+#include "clipboard/ClipboardHistoryViewModel.h"
+#include "clipboard/ClipboardManagerWindow.h"
+#include "clipboard/ClipboardPaste.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
@@ -39,6 +45,10 @@
 #include "platform/workspace/WorkspaceApplications.h"
 #include "screenshots/annotation/ScreenshotEditingState.h"
 #include "screenshots/editor/ScreenshotEditors.h"
+#include "screenshots/gallery/GalleryServices.h"
+#include "screenshots/gallery/ScreenshotMenuView.h"
+#include "screenshots/gallery/ScreenshotPruner.h"
+#include "screenshots/gallery/ThumbnailLoader.h"
 #include "settings/state/SettingsState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
@@ -118,6 +128,77 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     hooks->openEditor = [this](const QImage& image, QPointF point, const QString& path, bool openedFromFile) {
         screenshotEditors->open(image, point, path, openedFromFile);
     };
+    {
+        const QString bundle = AppInfoManager(platform.system.appInfo).bundleIdentifier();
+        Scheduler& scheduler = platform.system.scheduler;
+        screenshotThumbnails = std::make_unique<ThumbnailLoader>(QStringLiteral("screenshots"), bundle,
+                                                                 scheduler, logSinkFor(*debugLog));
+        clipboardThumbnails = std::make_unique<ThumbnailLoader>(QStringLiteral("clipboard"), bundle,
+                                                                scheduler, logSinkFor(*debugLog));
+        PreferenceStore* store = preferenceStore.get();
+        screenshotPruner = std::make_unique<ScreenshotPruner>(
+            ScreenshotPruner::Services{
+                .notifications = *notifications,
+                .folderPreference = [store] { return store->value(PreferenceKeys::screenshotFolderPath); },
+                .clock = scheduler,
+                .log = logSinkFor(*debugLog),
+            },
+            bundle);
+        gallery = std::make_unique<GalleryServices>(GalleryServices{
+            .scheduler = scheduler,
+            .preferences = *preferenceStore,
+            .notifications = *notifications,
+            .loader = *screenshotThumbnails,
+            .imageWork = *imageWork,
+            .pasteboard = platform.desktop.pasteboard,
+            .workspace = platform.desktop.workspace,
+            .debugLog = *debugLog,
+            .log = logSinkFor(*debugLog),
+        });
+        hooks->galleryView = [this]() -> QWidget* { return new ScreenshotMenuView(*gallery); };
+        hooks->startScreenshotPruner = [this] { screenshotPruner->start(); };
+
+        const std::function<QString()> clipboardFolder = [store] {
+            return ClipboardFiles::currentFolderPath(
+                store->value(PreferenceKeys::clipboardFolderPath),
+                store->defaultValue(PreferenceKeys::clipboardFolderPath));
+        };
+        clipboardTracker = std::make_unique<ClipboardHistoryTracker>(
+            ClipboardHistoryTracker::Services{.monitor = platform.desktop.clipboardMonitor,
+                                              .scheduler = scheduler,
+                                              .notifications = *notifications,
+                                              .systemLog = platform.system.systemLog,
+                                              .subsystem = bundle,
+                                              .folder = clipboardFolder,
+                                              .log = logSinkFor(*debugLog)},
+            bundle);
+        clipboardViews = std::make_unique<ClipboardViewServices>(ClipboardViewServices{
+            .scheduler = scheduler,
+            .notifications = *notifications,
+            .workspace = platform.desktop.workspace,
+            .modelServices =
+                [this, clipboardFolder] {
+                    return ClipboardHistoryViewModel::Services{
+                        .folder = clipboardFolder,
+                        .loader = *clipboardThumbnails,
+                        .pasteboard = this->platform.desktop.pasteboard,
+                        .clock = this->platform.system.scheduler,
+                        .log = logSinkFor(*debugLog),
+                        .background =
+                            [](std::function<void()> work) {
+                                QThreadPool::globalInstance()->start(std::move(work));
+                            },
+                        .main = [](std::function<void()> work) { MainQueue::async(std::move(work)); },
+                    };
+                },
+        });
+        gallery->clipboardGrid = [this]() -> QWidget* {
+            return new ClipboardHistoryMenuView(*clipboardViews);
+        };
+        hooks->startClipboardTracking = [this] { clipboardTracker->startTracking(); };
+        hooks->stopClipboardTracking = [this] { clipboardTracker->stopTracking(); };
+        clipboardPaste = std::make_unique<ClipboardPaste>(platform, scheduler, logSinkFor(*debugLog));
+    }
 
     windowSnapStates = std::make_unique<WindowSnapStateStore>();
     windowSnapAnimator = std::make_unique<WindowSnapAnimator>(platform.system.scheduler);
@@ -152,6 +233,15 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     actionShell->setEditorOpener([this](const QImage& image, QPointF point, const QString& savePath) {
         const double height = DesktopCoordinates::primaryHeight(this->platform.desktop.screens.screens());
         hooks->openEditor(image, DesktopCoordinates::flipped(point, height), savePath, false);
+    });
+    actionShell->setPointerWindows([this](PointerWindow window, QPointF point) {
+        if (window != PointerWindow::clipboardManager)
+            return false;
+        if (!clipboardManager)
+            clipboardManager = std::make_unique<ClipboardManagerWindow>(
+                *clipboardViews, this->platform.desktop.applicationActivation, *clipboardPaste);
+        clipboardManager->showAt(point);
+        return true;
     });
     textRecognizer = std::make_unique<TextRecognizer>(TextRecognizer::Services{
         .launcher = platform.system.launcher,
@@ -549,6 +639,14 @@ Components::~Components()
     windowMinimizeStates.reset();
     windowSnapAnimator.reset();
     windowSnapStates.reset();
+    clipboardManager.reset();
+    clipboardPaste.reset();
+    clipboardViews.reset();
+    clipboardTracker.reset();
+    gallery.reset();
+    screenshotPruner.reset();
+    clipboardThumbnails.reset();
+    screenshotThumbnails.reset();
     cpuWatchdog.reset();
     watchdogTimers.reset();
     crashReporter.reset();

@@ -26,6 +26,13 @@ class DiagnosticsReport;
 class GestureIndicatorWindow;
 class GestureWindowSelectors;
 class ImageWorkQueue;
+class ThumbnailLoader;
+class ScreenshotPruner;
+struct GalleryServices;
+class ClipboardHistoryTracker;
+struct ClipboardViewServices;
+class ClipboardPaste;
+class ClipboardManagerWindow;
 class KeyboardShortcutsState;
 class NotificationCenter;
 class PreferenceStore;
@@ -129,6 +136,19 @@ public:
     std::unique_ptr<ScreenshotEditingState> screenshotEditingState;
     // The open annotation editors; the shell's and the actions' editor hook opens them.
     std::unique_ptr<ScreenshotEditors> screenshotEditors;
+    // The previews of the screenshot gallery and of the clipboard history, the pruner of the
+    // screenshot folder, and what the status menu's gallery works with.
+    std::unique_ptr<ThumbnailLoader> screenshotThumbnails;
+    std::unique_ptr<ThumbnailLoader> clipboardThumbnails;
+    std::unique_ptr<ScreenshotPruner> screenshotPruner;
+    std::unique_ptr<GalleryServices> gallery;
+    // The clipboard history: the tracker that keeps every copy as an item file, and what its
+    // views work with.
+    std::unique_ptr<ClipboardHistoryTracker> clipboardTracker;
+    std::unique_ptr<ClipboardViewServices> clipboardViews;
+    std::unique_ptr<ClipboardPaste> clipboardPaste;
+    // Made when first shown.
+    std::unique_ptr<ClipboardManagerWindow> clipboardManager;
     // Window management: snapping, maximize and minimize, and the window-switching actions
     // with their panels.
     std::unique_ptr<WindowSnapStateStore> windowSnapStates;

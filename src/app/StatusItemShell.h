@@ -2,6 +2,8 @@
 
 #include "actions/ActionShell.h"
 
+#include <functional>
+
 class StatusItem;
 
 // What the actions show through the shell: the popovers go to the status item once it
@@ -29,13 +31,21 @@ public:
         else
             m_fallback.openScreenshotEditor(image, point, savePath);
     }
+    // The windows shown at the pointer, as their parts register them; a handler answers
+    // whether it showed the window.
+    void setPointerWindows(std::function<bool(PointerWindow, QPointF)> show)
+    {
+        m_pointerWindows = std::move(show);
+    }
     void showWindowAtPointer(PointerWindow window, QPointF point) override
     {
-        m_fallback.showWindowAtPointer(window, point);
+        if (!m_pointerWindows || !m_pointerWindows(window, point))
+            m_fallback.showWindowAtPointer(window, point);
     }
 
 private:
     ActionShell& m_fallback;
     StatusItem* m_statusItem = nullptr;
     std::function<void(const QImage&, QPointF, const QString&)> m_openEditor;
+    std::function<bool(PointerWindow, QPointF)> m_pointerWindows;
 };

@@ -5,6 +5,7 @@
 class Accessibility;
 class Alerts;
 class AppInfo;
+class ClipboardMonitor;
 class CrashReports;
 class DesktopActions;
 class DisplayLinks;
@@ -24,6 +25,7 @@ class ScreenCapture;
 class SecretStore;
 class StackSampler;
 class SystemInfo;
+class SyntheticKeyboard;
 class SystemLog;
 class WindowServer;
 class Workspace;
@@ -72,6 +74,8 @@ struct DesktopServices {
     ScreenCapture& screenCapture;
     Pasteboard& pasteboard;
     SavePanels& savePanels;  // where the user saves a file
+    ClipboardMonitor& clipboardMonitor;  // the clipboard as the history watches it
+    SyntheticKeyboard& syntheticKeyboard;  // typing through the display server
 };
 
 // Watching and driving the input devices.

@@ -100,7 +100,9 @@ int main(int argc, char** argv)
                     .desktopActions = s.desktop.desktopActions,
                     .screenCapture = screenCapture,
                     .pasteboard = s.desktop.pasteboard,
-                    .savePanels = s.desktop.savePanels},
+                    .savePanels = s.desktop.savePanels,
+                    .clipboardMonitor = s.desktop.clipboardMonitor,
+                    .syntheticKeyboard = s.desktop.syntheticKeyboard},
         .input = s.input,
         .shell = s.shell,
     };

@@ -195,7 +195,9 @@ protected:
                                     .desktopActions = s.desktopActions,
                                     .screenCapture = s.screenCapture,
                                     .pasteboard = s.pasteboard,
-                                    .savePanels = s.savePanels},
+                                    .savePanels = s.savePanels,
+                                    .clipboardMonitor = s.clipboardMonitor,
+                                    .syntheticKeyboard = s.syntheticKeyboard},
                         .input = p.input,
                         .shell = p.shell};
     }

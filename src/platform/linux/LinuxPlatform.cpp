@@ -21,6 +21,8 @@
 #include "platform/movecheck/linux/StayMoveCheck.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/pasteboard/linux/QtPasteboard.h"
+#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
+#include "platform/xtest/linux/XTestKeyboard.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/pointeraccel/linux/X11DesktopAcceleration.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
@@ -103,7 +105,9 @@ Platform& Platform::host()
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture,
                         .pasteboard = *new QtPasteboard,
-                        .savePanels = *new QtSavePanels},
+                        .savePanels = *new QtSavePanels,
+                        .clipboardMonitor = *new XcbClipboardMonitor,
+                        .syntheticKeyboard = *new XTestKeyboard},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

@@ -18,6 +18,8 @@
 #include "platform/movecheck/sim/SimMoveCheck.h"
 #include "platform/network/sim/SimNetwork.h"
 #include "platform/pasteboard/sim/SimPasteboard.h"
+#include "platform/clipboardmonitor/sim/SimClipboardMonitor.h"
+#include "platform/xtest/sim/SimSyntheticKeyboard.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/pointeraccel/sim/SimDesktopAcceleration.h"
 #include "platform/preferences/sim/SimPreferences.h"
@@ -72,6 +74,8 @@ public:
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
     SimSavePanels savePanels;
+    SimClipboardMonitor clipboardMonitor;
+    SimSyntheticKeyboard syntheticKeyboard;
     SimDesktopAcceleration desktopAcceleration;
 
     SimSystemTray tray;
@@ -113,7 +117,9 @@ public:
                     .desktopActions = desktopActions,
                     .screenCapture = screenCapture,
                     .pasteboard = pasteboard,
-                    .savePanels = savePanels},
+                    .savePanels = savePanels,
+                    .clipboardMonitor = clipboardMonitor,
+                    .syntheticKeyboard = syntheticKeyboard},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,

@@ -1,0 +1,144 @@
+#include "ClipboardFixture.h"
+#include "base/NotificationCenter.h"
+#include "clipboard/ClipboardManagerWindow.h"
+#include "clipboard/ClipboardPaste.h"
+#include "input/events/OwnEventMarkers.h"
+#include "keys/KeyCodes.h"
+#include "platform/events/InputEvent.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Which way the paste goes: the input backend, the display server's keyboard, or none; and
+// only into the application that was in front.
+TEST(ClipboardPaste, Paths)
+{
+    struct Case {
+        const char* name;
+        bool trusted;
+        bool synthetic;
+        bool appRuns;
+        int backendEvents;
+        int syntheticPastes;
+    };
+    for (const Case& c :
+         {Case{"input backend", true, true, true, 4, 0}, Case{"display server", false, true, true, 0, 1},
+          Case{"no way to type", false, false, true, 0, 0},
+          Case{"application gone", true, true, false, 0, 0}}) {
+        SimFixture sim;
+        VirtualScheduler clock;
+        LogCapture log;
+        SimPlatform& p = *sim.sim;
+        p.accessibility.trusted = c.trusted;
+        p.syntheticKeyboard.isAvailable = c.synthetic;
+        if (c.appRuns)
+            p.windows.apps.append(SimWindowWorld::App{.pid = 42});
+        p.windows.apps.append(SimWindowWorld::App{.pid = 7});
+        p.windows.frontmost = 7;
+        ClipboardPaste paste(p.platform, clock, log.sink());
+        paste.sendPasteKeystroke(42);
+        paste.sendPasteKeystroke(std::nullopt);
+        clock.advance(100ms);
+        EXPECT_TRUE(p.eventTaps.delivered.empty()) << c.name;
+        clock.advance(50ms);
+        EXPECT_EQ(int(p.eventTaps.delivered.size()), c.backendEvents) << c.name;
+        EXPECT_EQ(p.syntheticKeyboard.pastes, c.syntheticPastes) << c.name;
+        EXPECT_EQ(p.windows.frontmost, c.appRuns ? 42 : 7) << c.name;
+        if (c.backendEvents) {
+            const InputEvent& v = p.eventTaps.delivered[1];
+            EXPECT_EQ(v.integerField(EventField::keyboardKeycode), KeyCode::ansiV) << c.name;
+            EXPECT_EQ(v.flags, EventFlags::control) << c.name;
+            EXPECT_EQ(p.eventTaps.delivered[0].integerField(EventField::keyboardKeycode), KeyCode::control)
+                << c.name;
+        }
+        if (!c.backendEvents && !c.syntheticPastes) {
+            EXPECT_EQ(log.matching(QStringLiteral("paste not sent")).size(), 1u) << c.name;
+        }
+    }
+}
+
+struct ManagerFixture {
+    SimFixture sim;
+    VirtualScheduler clock;
+    LogCapture log;
+    ManualQueue decodes;
+    ManualQueue background;
+    ManualQueue main;
+    NotificationCenter notifications{runAtOnce()};
+    QString folder = makeFolder(sim);
+    ThumbnailLoader loader{QStringLiteral("clipboard"), clock, log.sink(), decodes.runner(), runAtOnce()};
+    ClipboardViewServices services{
+        .scheduler = clock,
+        .notifications = notifications,
+        .workspace = sim.sim->workspace,
+        .modelServices =
+            [this] {
+                return ClipboardHistoryViewModel::Services{.folder = [this] { return folder; },
+                                                           .loader = loader,
+                                                           .pasteboard = sim.sim->pasteboard,
+                                                           .clock = clock,
+                                                           .log = log.sink(),
+                                                           .background = background.runner(),
+                                                           .main = main.runner()};
+            },
+    };
+    ClipboardPaste paste{sim.sim->platform, clock, log.sink()};
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        while (background.runAll() + main.runAll() > 0)
+            QCoreApplication::processEvents();
+    }
+};
+
+// A tile chosen: the item on the clipboard, the window hidden, Ctrl+V into the application
+// that was in front; with the item's file gone, nothing changes on the clipboard and nothing
+// is typed.
+TEST(ClipboardManager, PastesIntoThePreviousApplication)
+{
+    ManagerFixture f;
+    SimPlatform& p = *f.sim.sim;
+    p.windows.apps.append(SimWindowWorld::App{.pid = 42});
+    p.windows.frontmost = 42;
+    p.applicationActivation.activate(42);
+    for (int i = 0; i < 7; ++i)
+        writeAll(f.folder + QStringLiteral("/clipboard_text_2024-05-01_10-00-0%1.txt").arg(i),
+                 QStringLiteral("clipboard item number %1 with some words").arg(i).toUtf8());
+    ClipboardManagerWindow window(f.services, p.applicationActivation, f.paste);
+    window.showAt(QPointF(300, 200));
+    EXPECT_EQ(window.pos(), QPoint(300, 200));
+    EXPECT_EQ(window.size(), QSize(320, 450));
+    EXPECT_EQ(window.previousFrontmostProcess(), 42);
+    f.settle();
+    ASSERT_EQ(window.view().viewModel().items().size(), 7);
+    EXPECT_EQ(window.view().grid().columns(), 3);
+    window.view().setHoveredRow(0);
+    QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
+    EXPECT_TRUE(window.grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/clipboard-manager.png")));
+
+    const ClipboardItem first = window.view().viewModel().items()[0];
+    const QString text = QString::fromUtf8(readAll(first.url));
+    window.pasteItem(first);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.view().viewModel().isShown());
+    EXPECT_EQ(p.pasteboard.string(), text);
+    f.clock.advance(150ms);
+    EXPECT_EQ(p.eventTaps.delivered.size(), 4u);
+
+    // The file gone: the clipboard keeps its content and nothing is typed.
+    window.showAt(QPointF(10, 10));
+    const ClipboardItem second = window.view().viewModel().items()[1];
+    QFile::remove(second.url);
+    window.pasteItem(second);
+    f.clock.advance(1s);
+    EXPECT_EQ(p.pasteboard.string(), text);
+    EXPECT_EQ(p.eventTaps.delivered.size(), 4u);
+}
+
+}  // namespace
