@@ -94,7 +94,7 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
     if (const char* node = libevdev_uinput_get_devnode(input->m_posted))
         input->m_ownDevnodes.push_back(node);
     input->m_outputFds[kPostedOutput] = {libevdev_uinput_get_fd(input->m_posted),
-                                         QString::fromLatin1(kVirtualDeviceName), false};
+                                         QString::fromLatin1(kVirtualDeviceName), false, QByteArray()};
 
     input->m_epoll = calls.epollCreate(EPOLL_CLOEXEC);
     if (input->m_epoll < 0)
