@@ -154,6 +154,9 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
             .workspace = platform.desktop.workspace,
             .debugLog = *debugLog,
             .log = logSinkFor(*debugLog),
+            .background = {},
+            .main = {},
+            .clipboardGrid = {},
         });
         hooks->galleryView = [this]() -> QWidget* { return new ScreenshotMenuView(*gallery); };
         hooks->startScreenshotPruner = [this] { screenshotPruner->start(); };

@@ -102,8 +102,9 @@ TEST(ClipboardFiles, PruneKeepsTheNewestFiveHundred)
         EXPECT_EQ(outcome->removed, c.removed) << c.name;
         EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), c.items - c.removed + 3) << c.name;
         EXPECT_TRUE(QFileInfo(folder + u'/' + itemName(0)).isDir()) << c.name;
-        if (c.removed)
+        if (c.removed) {
             EXPECT_FALSE(QFileInfo::exists(folder + u'/' + itemName(10 + c.removed - 1))) << c.name;
+        }
     }
 }
 

@@ -38,8 +38,8 @@ TEST(ClipboardPaste, Paths)
         p.accessibility.trusted = c.trusted;
         p.syntheticKeyboard.isAvailable = c.synthetic;
         if (c.appRuns)
-            p.windows.apps.append(SimWindowWorld::App{.pid = 42});
-        p.windows.apps.append(SimWindowWorld::App{.pid = 7});
+            p.windows.apps.append(SimWindowWorld::App{.pid = 42, .name = {}});
+        p.windows.apps.append(SimWindowWorld::App{.pid = 7, .name = {}});
         p.windows.frontmost = 7;
         ClipboardPaste paste(p.platform, clock, log.sink());
         paste.sendPasteKeystroke(42);
@@ -104,7 +104,7 @@ TEST(ClipboardManager, PastesIntoThePreviousApplication)
 {
     ManagerFixture f;
     SimPlatform& p = *f.sim.sim;
-    p.windows.apps.append(SimWindowWorld::App{.pid = 42});
+    p.windows.apps.append(SimWindowWorld::App{.pid = 42, .name = {}});
     p.windows.frontmost = 42;
     p.applicationActivation.activate(42);
     for (int i = 0; i < 7; ++i)

@@ -46,6 +46,7 @@ struct ViewFixture {
         .log = log.sink(),
         .background = background.runner(),
         .main = main.runner(),
+        .clipboardGrid = {},
     };
 
     ViewFixture()
