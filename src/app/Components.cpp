@@ -58,6 +58,10 @@
 #include "settings/state/SchemeState.h"
 #include "settings/window/LogExport.h"
 #include "settings/window/SettingsPages.h"
+#include "settings/pages/PointerSettings.h"
+#include "settings/pages/PointerSettingsState.h"
+#include "settings/pages/ScrollingSettings.h"
+#include "settings/pages/ScrollingSettingsState.h"
 #include "settings/window/SettingsWindow.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
@@ -288,6 +292,13 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .appName = AppInfoManager(platform.system.appInfo).appName(),
     });
     settingsPages = std::make_unique<SettingsPages>();
+    scrollingSettingsState = std::make_unique<ScrollingSettingsState>(*schemeState);
+    pointerSettingsState = std::make_unique<PointerSettingsState>(*schemeState, *deviceManager);
+    settingsPages->scrollingPage = [this] { return new ScrollingSettings(*scrollingSettingsState); };
+    settingsPages->pointerPage = [this] {
+        return new PointerSettings(*pointerSettingsState, platform.desktop.workspace,
+                                   QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)));
+    };
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
 }
 
@@ -429,6 +440,8 @@ Components::~Components()
 {
     settingsWindow.reset();
     settingsPages.reset();
+    pointerSettingsState.reset();
+    scrollingSettingsState.reset();
     logExporter.reset();
     devicePickerSectionState.reset();
     deviceIndicatorState.reset();

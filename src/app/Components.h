@@ -62,6 +62,8 @@ class DevicePickerSectionState;
 class LogExporter;
 class SettingsWindow;
 struct SettingsPages;
+class ScrollingSettingsState;
+class PointerSettingsState;
 struct ShellHooks;
 struct Platform;
 
@@ -194,6 +196,8 @@ public:
     std::unique_ptr<DevicePickerSectionState> devicePickerSectionState;
     std::unique_ptr<LogExporter> logExporter;
     std::unique_ptr<SettingsPages> settingsPages;
+    std::unique_ptr<ScrollingSettingsState> scrollingSettingsState;
+    std::unique_ptr<PointerSettingsState> pointerSettingsState;
     std::unique_ptr<SettingsWindow> settingsWindow;
     SettingsWindow& ensureSettingsWindow();
 };

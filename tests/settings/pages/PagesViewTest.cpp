@@ -1,5 +1,7 @@
 #include "PagesFixture.h"
 
+#include "config/preferences/ActionDisplayText.h"
+#include "settings/pages/MappingDescriptions.h"
 #include "settings/pages/PageControls.h"
 #include "settings/pages/PointerSettings.h"
 #include "settings/pages/ScrollingSettings.h"
@@ -175,6 +177,55 @@ TEST(PointerSettings, RowsFollowTheSwitchAndTheShortcutReverts)
 
     page.helpButton()->click();
     EXPECT_EQ(f.sim.workspace.openedUrls, QList<QUrl>({QUrl(QStringLiteral("https://tervalin.app/"))}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MappingDescriptions, TriggerTextsAndTheDefaultAction)
+{
+    struct Case {
+        const char* name;
+        ButtonMapping mapping;
+        bool showPartial;
+        QStringList expected;
+    } cases[] = {
+        {"button 7", {.button = 7}, false, {"Button #7 click"}},
+        {"button -1", {.button = -1}, false, {"Button #-1 click"}},
+        {"button and key: the button", {.button = 1, .key = 12}, false, {"Right click"}},
+        {"key 12 with control", {.key = 12, .control = true}, false, {"Key 12", "+", "Ctrl"}},
+        {"scroll down with all four",
+         {.scroll = ButtonMapping::ScrollDirection::down,
+          .command = true,
+          .shift = true,
+          .option = true,
+          .control = true},
+         false,
+         {"Scroll down", "+", "Super Shift Alt Ctrl"}},
+        {"option alone, partial", {.option = true}, true, {"Alt"}},
+        {"option alone", {.option = true}, false, {}},
+        {"nothing at all", {}, true, {}},
+        {"switches set false are absent",
+         {.button = 0, .command = false, .shift = std::nullopt},
+         false,
+         {"Left click"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mappingTriggerTexts(c.mapping, c.showPartial), c.expected) << c.name;
+        ButtonMappingButtonDescription view(c.mapping, c.showPartial);
+        EXPECT_EQ(view.texts(), c.expected) << c.name;
+    }
+    ButtonMappingButtonDescription fallback({}, false,
+                                            [] { return new QLabel(QStringLiteral("Press a button")); });
+    EXPECT_EQ(fallback.findChild<QLabel*>()->text(), "Press a button");
+    ButtonMappingButtonDescription nothing({});
+    EXPECT_EQ(nothing.findChild<QLabel*>()->text(), "Not specified");
+
+    PagesFixture f;
+    const ButtonMapping actionless{.button = 3};
+    ButtonMappingActionDescription action(actionless.action.value_or(MappingAction()), f.sim.preferences);
+    EXPECT_EQ(action.text(), "Default");
 }
 
 }  // namespace
