@@ -58,6 +58,8 @@
 #include "settings/state/SchemeState.h"
 #include "settings/window/LogExport.h"
 #include "settings/window/SettingsPages.h"
+#include "settings/pages/AppPicker.h"
+#include "settings/pages/AppPickerState.h"
 #include "settings/pages/PointerSettings.h"
 #include "settings/pages/PointerSettingsState.h"
 #include "settings/pages/ScrollingSettings.h"
@@ -73,6 +75,7 @@
 #include "shell/home/LanguageManager.h"
 #include "shell/home/SettingsTransfer.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QThreadPool>
 
@@ -294,6 +297,14 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     settingsPages = std::make_unique<SettingsPages>();
     scrollingSettingsState = std::make_unique<ScrollingSettingsState>(*schemeState);
     pointerSettingsState = std::make_unique<PointerSettingsState>(*schemeState, *deviceManager);
+    schemeState->setInstalledApplications(&platform.desktop.installedApplications, QLocale().name());
+    appPickerState = std::make_unique<AppPickerState>(AppPickerState::Services{
+        .schemeState = *schemeState,
+        .deviceState = *deviceState,
+        .workspaceApplications = platform.desktop.workspaceApplications,
+        .runningApplications = platform.desktop.runningApplications,
+    });
+    settingsPages->applicationIndicator = [this] { return new AppIndicator(*appPickerState, *schemeState); };
     settingsPages->scrollingPage = [this] { return new ScrollingSettings(*scrollingSettingsState); };
     settingsPages->pointerPage = [this] {
         return new PointerSettings(*pointerSettingsState, platform.desktop.workspace,
@@ -441,6 +452,7 @@ Components::~Components()
     settingsWindow.reset();
     settingsPages.reset();
     pointerSettingsState.reset();
+    appPickerState.reset();
     scrollingSettingsState.reset();
     logExporter.reset();
     devicePickerSectionState.reset();

@@ -64,6 +64,7 @@ class SettingsWindow;
 struct SettingsPages;
 class ScrollingSettingsState;
 class PointerSettingsState;
+class AppPickerState;
 struct ShellHooks;
 struct Platform;
 
@@ -198,6 +199,7 @@ public:
     std::unique_ptr<SettingsPages> settingsPages;
     std::unique_ptr<ScrollingSettingsState> scrollingSettingsState;
     std::unique_ptr<PointerSettingsState> pointerSettingsState;
+    std::unique_ptr<AppPickerState> appPickerState;
     std::unique_ptr<SettingsWindow> settingsWindow;
     SettingsWindow& ensureSettingsWindow();
 };

@@ -55,6 +55,8 @@ struct SystemServices {
 };
 
 // The screens, windows and applications around the program, and its alerts.
+class InstalledApplications;
+
 struct DesktopServices {
     Screens& screens;
     WindowServer& windowServer;
@@ -68,6 +70,7 @@ struct DesktopServices {
     DesktopActions& desktopActions;
     ScreenCapture& screenCapture;
     Pasteboard& pasteboard;
+    InstalledApplications& installedApplications;
 };
 
 // Watching and driving the input devices.

@@ -20,6 +20,7 @@
 #include "platform/movecheck/linux/StayMoveCheck.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/pasteboard/linux/QtPasteboard.h"
+#include "platform/applications/linux/DesktopEntryFolders.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/pointeraccel/linux/X11DesktopAcceleration.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
@@ -99,7 +100,8 @@ Platform& Platform::host()
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture,
-                        .pasteboard = *new QtPasteboard},
+                        .pasteboard = *new QtPasteboard,
+                        .installedApplications = *new DesktopEntryFolders},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

@@ -17,6 +17,7 @@
 #include "platform/movecheck/sim/SimMoveCheck.h"
 #include "platform/network/sim/SimNetwork.h"
 #include "platform/pasteboard/sim/SimPasteboard.h"
+#include "platform/applications/sim/SimInstalledApplications.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/pointeraccel/sim/SimDesktopAcceleration.h"
 #include "platform/preferences/sim/SimPreferences.h"
@@ -69,6 +70,7 @@ public:
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
+    SimInstalledApplications installedApplications;
     SimDesktopAcceleration desktopAcceleration;
 
     SimSystemTray tray;
@@ -107,7 +109,8 @@ public:
                     .applicationActivation = applicationActivation,
                     .desktopActions = desktopActions,
                     .screenCapture = screenCapture,
-                    .pasteboard = pasteboard},
+                    .pasteboard = pasteboard,
+                    .installedApplications = installedApplications},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,

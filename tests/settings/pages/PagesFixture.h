@@ -50,6 +50,12 @@ struct PagesFixture : DevicesFixture {
         return QString::fromUtf8(JsonWriter::write(json));
     }
 
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     void advance(std::chrono::milliseconds by)
     {
         sim.scheduler.advance(by);
