@@ -60,6 +60,7 @@
 #include "settings/window/SettingsPages.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
+#include "settings/pages/LogitechOptionsDisableWindow.h"
 #include "settings/pages/PointerSettings.h"
 #include "settings/pages/PointerSettingsState.h"
 #include "settings/pages/ScrollingSettings.h"
@@ -271,6 +272,18 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
         .showOtherVendorPrompt = {},
     });
+    homeViewState->setOtherVendorPrompt([this] {
+        if (!otherVendorPrompt) {
+            const AppInfoManager info(this->platform.system.appInfo);
+            otherVendorPrompt = std::make_unique<LogitechOptionsDisableWindow>(LogitechOptionsDisableWindow::Services{
+                .screens = this->platform.desktop.screens,
+                .systemLog = this->platform.system.systemLog,
+                .subsystem = info.bundleIdentifier(),
+                .appName = info.appName(),
+            });
+        }
+        otherVendorPrompt->present();
+    });
     settingsTransfer = std::make_unique<SettingsTransfer>(*configuration, *preferenceStore,
                                                           *keyboardShortcuts, platform.desktop.alerts);
     hooks->createLanguageManager = [this] {
@@ -453,6 +466,7 @@ Components::~Components()
     settingsPages.reset();
     pointerSettingsState.reset();
     appPickerState.reset();
+    otherVendorPrompt.reset();
     scrollingSettingsState.reset();
     logExporter.reset();
     devicePickerSectionState.reset();

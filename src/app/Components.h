@@ -65,6 +65,7 @@ struct SettingsPages;
 class ScrollingSettingsState;
 class PointerSettingsState;
 class AppPickerState;
+class LogitechOptionsDisableWindow;
 struct ShellHooks;
 struct Platform;
 
@@ -200,6 +201,7 @@ public:
     std::unique_ptr<ScrollingSettingsState> scrollingSettingsState;
     std::unique_ptr<PointerSettingsState> pointerSettingsState;
     std::unique_ptr<AppPickerState> appPickerState;
+    std::unique_ptr<LogitechOptionsDisableWindow> otherVendorPrompt;
     std::unique_ptr<SettingsWindow> settingsWindow;
     SettingsWindow& ensureSettingsWindow();
 };
