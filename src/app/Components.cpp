@@ -53,11 +53,6 @@
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
-#include "settings/state/DevicePickerStates.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
-#include "settings/window/LogExport.h"
-#include "settings/window/SettingsPages.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"
@@ -65,6 +60,11 @@
 #include "settings/pages/PointerSettingsState.h"
 #include "settings/pages/ScrollingSettings.h"
 #include "settings/pages/ScrollingSettingsState.h"
+#include "settings/state/DevicePickerStates.h"
+#include "settings/state/DeviceState.h"
+#include "settings/state/SchemeState.h"
+#include "settings/window/LogExport.h"
+#include "settings/window/SettingsPages.h"
 #include "settings/window/SettingsWindow.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
@@ -76,8 +76,8 @@
 #include "shell/home/LanguageManager.h"
 #include "shell/home/SettingsTransfer.h"
 
-#include <QLocale>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QThreadPool>
 
 BackendSettings BackendSettings::build()
@@ -275,12 +275,13 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     homeViewState->setOtherVendorPrompt([this] {
         if (!otherVendorPrompt) {
             const AppInfoManager info(this->platform.system.appInfo);
-            otherVendorPrompt = std::make_unique<LogitechOptionsDisableWindow>(LogitechOptionsDisableWindow::Services{
-                .screens = this->platform.desktop.screens,
-                .systemLog = this->platform.system.systemLog,
-                .subsystem = info.bundleIdentifier(),
-                .appName = info.appName(),
-            });
+            otherVendorPrompt =
+                std::make_unique<LogitechOptionsDisableWindow>(LogitechOptionsDisableWindow::Services{
+                    .screens = this->platform.desktop.screens,
+                    .systemLog = this->platform.system.systemLog,
+                    .subsystem = info.bundleIdentifier(),
+                    .appName = info.appName(),
+                });
         }
         otherVendorPrompt->present();
     });

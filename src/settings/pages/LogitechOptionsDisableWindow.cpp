@@ -13,8 +13,8 @@
 
 LogitechOptionsDisableWindow::LogitechOptionsDisableWindow(Services services)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), m_services(std::move(services)),
-      m_open(new QPushButton(tr("Open Accessibility Settings"), this)), m_cancel(new QPushButton(tr("Cancel"), this)),
-      m_move(new QPropertyAnimation(this, "pos", this))
+      m_open(new QPushButton(tr("Open Accessibility Settings"), this)),
+      m_cancel(new QPushButton(tr("Cancel"), this)), m_move(new QPropertyAnimation(this, "pos", this))
 {
     setWindowTitle(QString());
     setFixedSize(600, 550);
@@ -27,8 +27,9 @@ LogitechOptionsDisableWindow::LogitechOptionsDisableWindow(Services services)
     auto* title = new QHBoxLayout;
     title->setSpacing(15);
     auto* symbol = new QLabel(this);
-    symbol->setPixmap(IconCatalogue::tinted(QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 24)
-                          .pixmap(24, 24));
+    symbol->setPixmap(
+        IconCatalogue::tinted(QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 24)
+            .pixmap(24, 24));
     title->addWidget(symbol);
     auto* heading = new QLabel(tr("Disable Logitech Options+"), this);
     QFont headline = heading->font();
@@ -40,22 +41,22 @@ LogitechOptionsDisableWindow::LogitechOptionsDisableWindow(Services services)
 
     auto* body = new QVBoxLayout;
     body->setSpacing(8);
-    auto* sentence =
-        new QLabel(tr("To use ") + m_services.appName +
-                       tr(", you need to disable Logitech Options+ in Accessibility settings:"),
-                   this);
+    auto* sentence = new QLabel(tr("To use ") + m_services.appName +
+                                    tr(", you need to disable Logitech Options+ in Accessibility settings:"),
+                                this);
     sentence->setWordWrap(true);
     body->addWidget(sentence);
     auto* steps = new QVBoxLayout;
     steps->setSpacing(6);
     // The steps name what the user sees in the other vendor's software: never translated.
-    steps->addWidget(new InstructionStep(QStringLiteral("1"),
-                                         QStringLiteral("Click the button below to open Accessibility Settings"), this));
     steps->addWidget(new InstructionStep(
-        QStringLiteral("2"), QStringLiteral("Find \"Logi Options+.app\" and \"LogiPluginService.app\" in the list"),
+        QStringLiteral("1"), QStringLiteral("Click the button below to open Accessibility Settings"), this));
+    steps->addWidget(new InstructionStep(
+        QStringLiteral("2"),
+        QStringLiteral("Find \"Logi Options+.app\" and \"LogiPluginService.app\" in the list"), this));
+    steps->addWidget(new InstructionStep(
+        QStringLiteral("3"), QStringLiteral("Toggle OFF the switches next to both apps to disable them"),
         this));
-    steps->addWidget(new InstructionStep(
-        QStringLiteral("3"), QStringLiteral("Toggle OFF the switches next to both apps to disable them"), this));
     body->addSpacing(10);
     body->addLayout(steps);
     body->addSpacing(8);
@@ -103,8 +104,9 @@ QPoint LogitechOptionsDisableWindow::targetPosition() const
 
 void LogitechOptionsDisableWindow::openAccessibilitySettings()
 {
-    m_services.systemLog.write(m_services.subsystem, QStringLiteral("settings"), SystemLogLevel::Info,
-                               QStringLiteral("Open Accessibility Settings: no such settings pane on this desktop"));
+    m_services.systemLog.write(
+        m_services.subsystem, QStringLiteral("settings"), SystemLogLevel::Info,
+        QStringLiteral("Open Accessibility Settings: no such settings pane on this desktop"));
     const QRect frame = m_move->state() == QAbstractAnimation::Running
                             ? QRect(targetPosition(), frameGeometry().size())
                             : frameGeometry();

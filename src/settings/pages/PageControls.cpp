@@ -5,6 +5,7 @@
 #include "shell/IconCatalogue.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -171,4 +172,14 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent)
     small.setPointSizeF(small.pointSizeF() * 0.85);
     label->setFont(small);
     return label;
+}
+
+QWidget* numberRow(NumberSlider* slider, NumberField* field, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slider, 1);
+    layout->addWidget(field, 0, Qt::AlignTop);
+    return row;
 }

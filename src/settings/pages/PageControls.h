@@ -87,5 +87,8 @@ private:
     QUrl m_site;
 };
 
+// A slider and its number field side by side, the field at the top.
+QWidget* numberRow(NumberSlider* slider, NumberField* field, QWidget* parent);
+
 // A label in the secondary colour and the small size, wrapping.
 QLabel* secondaryLabel(const QString& text, QWidget* parent);

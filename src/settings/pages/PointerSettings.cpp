@@ -11,20 +11,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace {
-
-QWidget* valueRow(NumberSlider* slider, NumberField* field, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(slider, 1);
-    layout->addWidget(field, 0, Qt::AlignTop);
-    return row;
-}
-
-}  // namespace
-
 PointerSettings::PointerSettings(PointerSettingsState& state, Workspace& workspace, QUrl productSite,
                                  QWidget* parent)
     : QWidget(parent), m_state(&state), m_refresh(new CoalescedRefresh([this] { refresh(); }, this))
@@ -52,11 +38,11 @@ PointerSettings::PointerSettings(PointerSettingsState& state, Workspace& workspa
     m_acceleration = new NumberSlider(tr("Pointer acceleration") + QStringLiteral(" ") + tr("(0\u201320)"), 0,
                                       20, std::nullopt, {}, {}, m_rows);
     m_accelerationField = new NumberField(4, 80, m_rows);
-    rows->addWidget(valueRow(m_acceleration, m_accelerationField, m_rows));
+    rows->addWidget(numberRow(m_acceleration, m_accelerationField, m_rows));
     m_speed = new NumberSlider(tr("Pointer speed") + QStringLiteral(" ") + tr("(0\u20131)"), 0, 1,
                                std::nullopt, {}, {}, m_rows);
     m_speedField = new NumberField(4, 80, m_rows);
-    rows->addWidget(valueRow(m_speed, m_speedField, m_rows));
+    rows->addWidget(numberRow(m_speed, m_speedField, m_rows));
     auto* revertRow = new QHBoxLayout;
     m_revert = new QPushButton(tr("Revert to system defaults"), m_rows);
     revertRow->addWidget(m_revert);

@@ -73,17 +73,6 @@ std::optional<Action>& modifierOf(ScrollingModifiers& modifiers, int index)
     }
 }
 
-// A slider and its number field side by side.
-QWidget* valueRow(NumberSlider* slider, NumberField* field, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(slider, 1);
-    layout->addWidget(field, 0, Qt::AlignTop);
-    return row;
-}
-
 }  // namespace
 
 std::optional<Decimal> modifierScale(double value)
@@ -205,11 +194,11 @@ ScrollingSettings::ScrollingSettings(ScrollingSettingsState& state, QWidget* par
         new NumberSlider(tr("Scrolling acceleration") + QStringLiteral(" ") + tr("(0\u201310)"), 0, 10,
                          std::nullopt, tr("Linear"), tr("Accelerated"), m_acceleratedRows);
     m_accelerationField = new NumberField(2, 60, m_acceleratedRows);
-    acceleratedLayout->addWidget(valueRow(m_acceleration, m_accelerationField, m_acceleratedRows));
+    acceleratedLayout->addWidget(numberRow(m_acceleration, m_accelerationField, m_acceleratedRows));
     m_speed = new NumberSlider(tr("Scrolling speed") + QStringLiteral(" ") + tr("(0\u2013128)"), 0, 128,
                                std::nullopt, tr("Slow"), tr("Fast"), m_acceleratedRows);
     m_speedField = new NumberField(2, 60, m_acceleratedRows);
-    acceleratedLayout->addWidget(valueRow(m_speed, m_speedField, m_acceleratedRows));
+    acceleratedLayout->addWidget(numberRow(m_speed, m_speedField, m_acceleratedRows));
     m_disabled =
         secondaryLabel(tr("Scrolling is disabled based on the current settings."), m_acceleratedRows);
     acceleratedLayout->addWidget(m_disabled);

@@ -24,7 +24,8 @@ struct PromptFixture : PagesFixture {
     PromptFixture()
     {
         sim.screens.list = {
-            ScreenInfo{.frame = QRectF(0, 0, 1280, 800), .isMain = true, .visibleFrame = QRectF(0, 24, 1280, 776)},
+            ScreenInfo{
+                .frame = QRectF(0, 0, 1280, 800), .isMain = true, .visibleFrame = QRectF(0, 24, 1280, 776)},
             ScreenInfo{.frame = QRectF(1280, 0, 1920, 1080), .visibleFrame = QRectF(1280, 0, 1900, 1080)}};
     }
     LogitechOptionsDisableWindow window{{.screens = sim.screens,
@@ -52,16 +53,17 @@ TEST(LogitechOptionsDisableWindow, CentredOnceAndMovedToItsOwnScreensRightEdge)
     f.window.openButton()->click();
     f.window.openButton()->click();
     f.finishMove();
-    EXPECT_EQ(f.window.pos(), QPoint(1280 + 1900 - 600, 100)) << "the second screen's edge, y kept";
+    const QPoint edge(1280 + 1900 - f.window.frameGeometry().width(), 100);
+    EXPECT_EQ(f.window.pos(), edge) << "the second screen's edge, y kept";
     f.window.openButton()->click();
     f.finishMove();
-    EXPECT_EQ(f.window.pos(), QPoint(2580, 100)) << "pressed again: the same place";
+    EXPECT_EQ(f.window.pos(), edge) << "pressed again: the same place";
 
     f.window.cancelButton()->click();
     EXPECT_FALSE(f.window.isVisible());
     f.window.present();
     EXPECT_TRUE(f.window.isVisible());
-    EXPECT_EQ(f.window.pos(), QPoint(2580, 100)) << "not centred again";
+    EXPECT_EQ(f.window.pos(), edge) << "not centred again";
 }
 
 TEST(LogitechOptionsDisableWindow, StepsStayEnglish)
