@@ -33,7 +33,8 @@ class ScreenTextCapture;
 class ScreenshotEditingState;
 class ScreenshotActions;
 class ShellStandIn;
-class UnavailableTextRecognizer;
+class TextRecognizer;
+class TextRecognitionWarmup;
 class SettingsState;
 class QueuedWindowPictureLoader;
 class WindowActions;
@@ -68,6 +69,8 @@ class AppPickerState;
 class LogitechOptionsDisableWindow;
 struct ShellHooks;
 struct Platform;
+class APIKeyStore;
+class AITranslator;
 
 // Where the product's servers are: each empty, or an https URL. An empty one makes a program
 // that makes no such call.
@@ -145,7 +148,9 @@ public:
     std::unique_ptr<ShellStandIn> shellStandIn;
     // The actions' shell: the status item's popovers once it exists, the stand-in for the rest.
     std::unique_ptr<StatusItemShell> actionShell;
-    std::unique_ptr<UnavailableTextRecognizer> textRecognizer;
+    // Text recognition in a child process of the program, and its warm-up.
+    std::unique_ptr<TextRecognizer> textRecognizer;
+    std::unique_ptr<TextRecognitionWarmup> recognitionWarmup;
     std::unique_ptr<ScreenshotActions> screenshotActions;
     std::unique_ptr<ScreenTextCapture> screenTextCapture;
     std::unique_ptr<ActionExecutor> actionExecutor;
@@ -204,4 +209,8 @@ public:
     std::unique_ptr<LogitechOptionsDisableWindow> otherVendorPrompt;
     std::unique_ptr<SettingsWindow> settingsWindow;
     SettingsWindow& ensureSettingsWindow();
+    // Translation: the AI providers' keys in the keyring and the requests to them; the
+    // status item's translate popover is made over them.
+    std::unique_ptr<APIKeyStore> translationKeys;
+    std::unique_ptr<AITranslator> translator;
 };

@@ -92,8 +92,8 @@ TEST(SingleInstance, ASecondLaunchHandsOverAndEnds)
 
     // The text-recognition child never reaches the running instance.
     QByteArray output;
-    EXPECT_EQ(launch(bus, {QStringLiteral("--ocr-helper"), file}, &ms, &output), 2);
-    EXPECT_EQ(output, QByteArray("{\"error\": \"text recognition is not available\", \"ms\": 0}\n"));
+    EXPECT_EQ(launch(bus, {QStringLiteral("--ocr-helper"), file}, &ms, &output), 1);
+    EXPECT_EQ(output, QStringLiteral("{\"error\":\"could not read %1\"}\n").arg(file).toUtf8());
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(opened.size(), 1);
     QDBusConnection::disconnectFromBus(QStringLiteral("first"));
