@@ -347,10 +347,37 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     settingsPages->applicationIndicator = [this] { return new AppIndicator(*appPickerState, *schemeState); };
     settingsPages->scrollingPage = [this] { return new ScrollingSettings(*scrollingSettingsState); };
     settingsPages->pointerPage = [this] {
-        return new PointerSettings(*pointerSettingsState, platform.desktop.workspace,
+        return new PointerSettings(*pointerSettingsState, this->platform.desktop.workspace,
                                    QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)));
     };
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
+
+    // Translation: the popover that the translate capture action opens.
+    translationKeys = std::make_unique<APIKeyStore>(platform.system.secrets);
+    translator = std::make_unique<AITranslator>(AITranslator::Services{
+        .network = platform.system.network,
+        .preferences = *preferenceStore,
+        .keys = *translationKeys,
+        .debugLog = *debugLog,
+        .endpoints = TranslationEndpoints::build(),
+        .queue = onMainThread,
+        .preferredLanguages = [] { return QLocale::system().uiLanguages(); },
+        .interfaceLanguage = [] { return QLocale().bcp47Name(); },
+    });
+    hooks->translateView = [this](const std::optional<QString>& text,
+                                  std::function<void(bool)> onSettingsVisibilityChanged) -> QWidget* {
+        return new TranslatePopoverView(
+            TranslationServices{
+                .preferences = *preferenceStore,
+                .keys = *translationKeys,
+                .system = this->platform.system.translation,
+                .ai = *translator,
+                .pasteboard = this->platform.desktop.pasteboard,
+                .debugLog = *debugLog,
+                .scheduler = this->platform.system.scheduler,
+                .queue = [](std::function<void()> work) { MainQueue::async(std::move(work)); }},
+            text, std::move(onSettingsVisibilityChanged));
+    };
 }
 
 SettingsWindow& Components::ensureSettingsWindow()
@@ -411,32 +438,6 @@ HomeWindow& Components::ensureHomeWindow()
                      .fileChooser = {},
                  });
     return *homeWindow;
-    // Translation: the popover that the translate capture action opens.
-    translationKeys = std::make_unique<APIKeyStore>(platform.system.secrets);
-    translator = std::make_unique<AITranslator>(AITranslator::Services{
-        .network = platform.system.network,
-        .preferences = *preferenceStore,
-        .keys = *translationKeys,
-        .debugLog = *debugLog,
-        .endpoints = TranslationEndpoints::build(),
-        .queue = onMainThread,
-        .preferredLanguages = [] { return QLocale::system().uiLanguages(); },
-        .interfaceLanguage = [] { return QLocale().bcp47Name(); },
-    });
-    hooks->translateView = [this](const std::optional<QString>& text,
-                                  std::function<void(bool)> onSettingsVisibilityChanged) -> QWidget* {
-        return new TranslatePopoverView(
-            TranslationServices{
-                .preferences = *preferenceStore,
-                .keys = *translationKeys,
-                .system = this->platform.system.translation,
-                .ai = *translator,
-                .pasteboard = this->platform.desktop.pasteboard,
-                .debugLog = *debugLog,
-                .scheduler = this->platform.system.scheduler,
-                .queue = [](std::function<void()> work) { MainQueue::async(std::move(work)); }},
-            text, std::move(onSettingsVisibilityChanged));
-    };
 }
 
 StatusItem& Components::createStatusItem()
