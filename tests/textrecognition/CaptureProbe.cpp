@@ -98,7 +98,8 @@ int main(int argc, char** argv)
                     .applicationActivation = s.desktop.applicationActivation,
                     .desktopActions = s.desktop.desktopActions,
                     .screenCapture = screenCapture,
-                    .pasteboard = s.desktop.pasteboard},
+                    .pasteboard = s.desktop.pasteboard,
+                    .installedApplications = s.desktop.installedApplications},
         .input = s.input,
         .shell = s.shell,
     };

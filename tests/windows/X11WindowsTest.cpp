@@ -194,7 +194,8 @@ protected:
                                     .applicationActivation = s.applicationActivation,
                                     .desktopActions = s.desktopActions,
                                     .screenCapture = s.screenCapture,
-                                    .pasteboard = s.pasteboard},
+                                    .pasteboard = s.pasteboard,
+                                    .installedApplications = s.installedApplications},
                         .input = p.input,
                         .shell = p.shell};
     }
