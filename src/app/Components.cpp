@@ -65,13 +65,20 @@
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
-#include "platform/workspace/Workspace.h"
+#include "settings/pages/AppPicker.h"
+#include "settings/pages/AppPickerState.h"
+#include "settings/pages/LogitechOptionsDisableWindow.h"
+#include "settings/pages/PointerSettings.h"
+#include "settings/pages/PointerSettingsState.h"
+#include "settings/pages/ScrollingSettings.h"
+#include "settings/pages/ScrollingSettingsState.h"
 #include "settings/state/DevicePickerStates.h"
 #include "settings/state/DeviceState.h"
 #include "settings/state/SchemeState.h"
 #include "settings/window/LogExport.h"
 #include "settings/window/SettingsPages.h"
 #include "settings/window/SettingsWindow.h"
+#include "platform/workspace/Workspace.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
@@ -428,6 +435,19 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
         .showOtherVendorPrompt = {},
     });
+    homeViewState->setOtherVendorPrompt([this] {
+        if (!otherVendorPrompt) {
+            const AppInfoManager info(this->platform.system.appInfo);
+            otherVendorPrompt =
+                std::make_unique<LogitechOptionsDisableWindow>(LogitechOptionsDisableWindow::Services{
+                    .screens = this->platform.desktop.screens,
+                    .systemLog = this->platform.system.systemLog,
+                    .subsystem = info.bundleIdentifier(),
+                    .appName = info.appName(),
+                });
+        }
+        otherVendorPrompt->present();
+    });
     settingsTransfer = std::make_unique<SettingsTransfer>(*configuration, *preferenceStore,
                                                           *keyboardShortcuts, platform.desktop.alerts);
     hooks->createLanguageManager = [this] {
@@ -452,6 +472,21 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .appName = AppInfoManager(platform.system.appInfo).appName(),
     });
     settingsPages = std::make_unique<SettingsPages>();
+    scrollingSettingsState = std::make_unique<ScrollingSettingsState>(*schemeState);
+    pointerSettingsState = std::make_unique<PointerSettingsState>(*schemeState, *deviceManager);
+    schemeState->setInstalledApplications(&platform.desktop.installedApplications, QLocale().name());
+    appPickerState = std::make_unique<AppPickerState>(AppPickerState::Services{
+        .schemeState = *schemeState,
+        .deviceState = *deviceState,
+        .workspaceApplications = platform.desktop.workspaceApplications,
+        .runningApplications = platform.desktop.runningApplications,
+    });
+    settingsPages->applicationIndicator = [this] { return new AppIndicator(*appPickerState, *schemeState); };
+    settingsPages->scrollingPage = [this] { return new ScrollingSettings(*scrollingSettingsState); };
+    settingsPages->pointerPage = [this] {
+        return new PointerSettings(*pointerSettingsState, this->platform.desktop.workspace,
+                                   QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)));
+    };
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
 }
 
@@ -593,6 +628,10 @@ Components::~Components()
 {
     settingsWindow.reset();
     settingsPages.reset();
+    pointerSettingsState.reset();
+    appPickerState.reset();
+    otherVendorPrompt.reset();
+    scrollingSettingsState.reset();
     logExporter.reset();
     devicePickerSectionState.reset();
     deviceIndicatorState.reset();

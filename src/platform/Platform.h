@@ -60,6 +60,8 @@ struct SystemServices {
 };
 
 // The screens, windows and applications around the program, and its alerts.
+class InstalledApplications;
+
 struct DesktopServices {
     Screens& screens;
     WindowServer& windowServer;
@@ -76,6 +78,7 @@ struct DesktopServices {
     SavePanels& savePanels;  // where the user saves a file
     ClipboardMonitor& clipboardMonitor;  // the clipboard as the history watches it
     SyntheticKeyboard& syntheticKeyboard;  // typing through the display server
+    InstalledApplications& installedApplications;
 };
 
 // Watching and driving the input devices.

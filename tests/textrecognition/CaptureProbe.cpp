@@ -102,7 +102,8 @@ int main(int argc, char** argv)
                     .pasteboard = s.desktop.pasteboard,
                     .savePanels = s.desktop.savePanels,
                     .clipboardMonitor = s.desktop.clipboardMonitor,
-                    .syntheticKeyboard = s.desktop.syntheticKeyboard},
+                    .syntheticKeyboard = s.desktop.syntheticKeyboard,
+                    .installedApplications = s.desktop.installedApplications},
         .input = s.input,
         .shell = s.shell,
     };

@@ -197,7 +197,8 @@ protected:
                                     .pasteboard = s.pasteboard,
                                     .savePanels = s.savePanels,
                                     .clipboardMonitor = s.clipboardMonitor,
-                                    .syntheticKeyboard = s.syntheticKeyboard},
+                                    .syntheticKeyboard = s.syntheticKeyboard,
+                                    .installedApplications = s.installedApplications},
                         .input = p.input,
                         .shell = p.shell};
     }

@@ -1,11 +1,13 @@
 #include "config/preferences/ActionDisplayText.h"
 
 #include "config/preferences/CustomGestureLookup.h"
+#include "config/schemes/ButtonMapping.h"
 #include "config/schemes/MappingAction.h"
 #include "keys/KeyCodeName.h"
 #include "keys/KeyCodes.h"
 #include "platform/events/InputEvent.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -92,4 +94,73 @@ QString lastPathComponent(QStringView path)
         return QStringLiteral("/");
     const qsizetype slash = path.lastIndexOf(u'/');
     return path.sliced(slash + 1).toString();
+}
+
+namespace {
+
+// A switch counts only when present and true.
+QString modifierNamesText(const ButtonMapping& mapping)
+{
+    QStringList names;
+    if (mapping.command.value_or(false))
+        names << QStringLiteral("Super");
+    if (mapping.shift.value_or(false))
+        names << QStringLiteral("Shift");
+    if (mapping.option.value_or(false))
+        names << QStringLiteral("Alt");
+    if (mapping.control.value_or(false))
+        names << QStringLiteral("Ctrl");
+    return names.join(QLatin1Char(' '));
+}
+
+QString scrollText(ButtonMapping::ScrollDirection direction)
+{
+    switch (direction) {
+    case ButtonMapping::ScrollDirection::up:
+        return QCoreApplication::translate("MappingAction", "Scroll up");
+    case ButtonMapping::ScrollDirection::down:
+        return QCoreApplication::translate("MappingAction", "Scroll down");
+    case ButtonMapping::ScrollDirection::left:
+        return QCoreApplication::translate("MappingAction", "Scroll left");
+    case ButtonMapping::ScrollDirection::right:
+        return QCoreApplication::translate("MappingAction", "Scroll right");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString mouseButtonText(qint64 button)
+{
+    switch (button) {
+    case 0:
+        return QCoreApplication::translate("MappingAction", "Left click");
+    case 1:
+        return QCoreApplication::translate("MappingAction", "Right click");
+    case 2:
+        return QCoreApplication::translate("MappingAction", "Middle click");
+    case 3:
+        return QCoreApplication::translate("MappingAction", "Side button (down)");
+    case 4:
+        return QCoreApplication::translate("MappingAction", "Side button (up)");
+    default:
+        return QCoreApplication::translate("MappingAction", "Button #%1 click").arg(button);
+    }
+}
+
+QStringList mappingTriggerTexts(const ButtonMapping& mapping, bool showPartial)
+{
+    QString trigger;
+    if (mapping.button)
+        trigger = mouseButtonText(*mapping.button);
+    else if (mapping.key)
+        trigger = QCoreApplication::translate("MappingAction", "Key %1").arg(*mapping.key);
+    else if (mapping.scroll)
+        trigger = scrollText(*mapping.scroll);
+    const QString names = modifierNamesText(mapping);
+    if (trigger.isEmpty())
+        return showPartial && !names.isEmpty() ? QStringList{names} : QStringList{};
+    if (names.isEmpty())
+        return {trigger};
+    return {trigger, QCoreApplication::translate("MappingAction", "+"), names};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The one-line texts shown for actions in the mapping lists and editors, the gesture
@@ -22,3 +23,16 @@ QString keystrokeDescription(quint16 keyCode, quint64 flags);
 // extension; a trailing slash is ignored ("/home/me/Documents/" gives "Documents"); the
 // root alone gives "/".
 QString lastPathComponent(QStringView path);
+
+struct ButtonMapping;
+
+// The texts that show a mapping's trigger, side by side: the mouse button ("Right click",
+// "Button #7 click"), else "Key <code>", else the scroll direction ("Scroll down"), each
+// followed by "+" and the held modifiers' names ("Super Shift Alt Ctrl", in that order) when
+// any is held. With `showPartial` (while a trigger is being recorded) a mapping with only
+// modifiers gives their names. Empty when there is nothing to describe; the caller then
+// shows its fallback or "Not specified".
+QStringList mappingTriggerTexts(const ButtonMapping& mapping, bool showPartial);
+// "Left click", "Right click", "Middle click", "Side button (down)", "Side button (up)", else
+// "Button #<n> click".
+QString mouseButtonText(qint64 button);

@@ -23,6 +23,7 @@
 #include "platform/pasteboard/linux/QtPasteboard.h"
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/xtest/linux/XTestKeyboard.h"
+#include "platform/applications/linux/DesktopEntryFolders.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/pointeraccel/linux/X11DesktopAcceleration.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
@@ -107,7 +108,8 @@ Platform& Platform::host()
                         .pasteboard = *new QtPasteboard,
                         .savePanels = *new QtSavePanels,
                         .clipboardMonitor = *new XcbClipboardMonitor,
-                        .syntheticKeyboard = *new XTestKeyboard},
+                        .syntheticKeyboard = *new XTestKeyboard,
+                        .installedApplications = *new DesktopEntryFolders},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

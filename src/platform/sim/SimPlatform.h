@@ -20,6 +20,7 @@
 #include "platform/pasteboard/sim/SimPasteboard.h"
 #include "platform/clipboardmonitor/sim/SimClipboardMonitor.h"
 #include "platform/xtest/sim/SimSyntheticKeyboard.h"
+#include "platform/applications/sim/SimInstalledApplications.h"
 #include "platform/paths/sim/SimPaths.h"
 #include "platform/pointeraccel/sim/SimDesktopAcceleration.h"
 #include "platform/preferences/sim/SimPreferences.h"
@@ -76,6 +77,7 @@ public:
     SimSavePanels savePanels;
     SimClipboardMonitor clipboardMonitor;
     SimSyntheticKeyboard syntheticKeyboard;
+    SimInstalledApplications installedApplications;
     SimDesktopAcceleration desktopAcceleration;
 
     SimSystemTray tray;
@@ -119,7 +121,8 @@ public:
                     .pasteboard = pasteboard,
                     .savePanels = savePanels,
                     .clipboardMonitor = clipboardMonitor,
-                    .syntheticKeyboard = syntheticKeyboard},
+                    .syntheticKeyboard = syntheticKeyboard,
+                    .installedApplications = installedApplications},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,

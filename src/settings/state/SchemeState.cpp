@@ -162,3 +162,20 @@ void SchemeState::publish(QList<Scheme> schemes)
     configuration.schemes = std::move(schemes);
     m_configurationState->setConfiguration(std::move(configuration));
 }
+
+void SchemeState::setInstalledApplications(const InstalledApplications* applications, QString language)
+{
+    m_installedApplications = applications;
+    m_language = std::move(language);
+}
+
+std::optional<InstalledApp> SchemeState::currentInstalledApp() const
+{
+    if (!m_currentApp)
+        return std::nullopt;
+    if (m_installedApplications)
+        if (std::optional<InstalledApp> app =
+                InstalledApp::fromIdentifier(*m_installedApplications, *m_currentApp, m_language))
+            return app;
+    return InstalledApp{*m_currentApp, *m_currentApp, {}};
+}

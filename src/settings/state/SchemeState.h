@@ -2,6 +2,7 @@
 
 #include "config/schemes/Scheme.h"
 #include "input/devices/Device.h"
+#include "settings/state/InstalledApp.h"
 
 #include <QObject>
 #include <QString>
@@ -12,6 +13,7 @@
 
 class ConfigurationState;
 class DeviceState;
+class InstalledApplications;
 
 // Which scheme of the configuration the settings pages read and write for the selection (a
 // connected device, or the default mouse: any mouse) and an optional application.
@@ -36,6 +38,13 @@ public:
     SchemeState(ConfigurationState& configurationState, DeviceState& deviceState, QObject* parent = nullptr);
 
     const std::optional<QString>& currentApp() const { return m_currentApp; }
+    // Where applications are looked up, and the interface language their names are read in.
+    void setInstalledApplications(const InstalledApplications* applications, QString language);
+    const InstalledApplications* installedApplications() const { return m_installedApplications; }
+    const QString& language() const { return m_language; }
+    // The record of currentApp: the application's, or its identifier alone when no folder holds
+    // it; none while no application is chosen.
+    std::optional<InstalledApp> currentInstalledApp() const;
     void setCurrentApp(std::optional<QString> app);
 
     // The device's own schemes with their indexes, in list order.
@@ -63,4 +72,6 @@ private:
     ConfigurationState* m_configurationState;
     DeviceState* m_deviceState;
     std::optional<QString> m_currentApp;
+    const InstalledApplications* m_installedApplications = nullptr;
+    QString m_language;
 };

@@ -1,0 +1,66 @@
+#include "platform/applications/linux/DesktopEntryFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace {
+
+std::optional<DesktopApplication> readEntryFile(const QFileInfo& info, const QString& language)
+{
+    // Checked before opening, so nothing but a small regular file is ever read.
+    if (!info.isFile() || info.size() > DesktopEntryFolders::kMaximumEntrySize)
+        return std::nullopt;
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = file.read(DesktopEntryFolders::kMaximumEntrySize + 1);
+    if (text.size() > DesktopEntryFolders::kMaximumEntrySize)
+        return std::nullopt;
+    return readDesktopEntry(text, info.completeBaseName(), info.fileName(), language);
+}
+
+}  // namespace
+
+DesktopEntryFolders::DesktopEntryFolders(std::optional<QStringList> folders) : m_folders(std::move(folders))
+{}
+
+QStringList DesktopEntryFolders::folders() const
+{
+    return m_folders ? *m_folders : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+}
+
+std::vector<DesktopApplication> DesktopEntryFolders::applications(const QString& language) const
+{
+    std::vector<DesktopApplication> found;
+    QSet<QString> seen;
+    for (const QString& folder : folders()) {
+        const QFileInfoList entries = QDir(folder).entryInfoList(
+            {QStringLiteral("*.desktop")}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo& info : entries) {
+            const QString identifier = info.completeBaseName();
+            if (seen.contains(identifier))
+                continue;
+            if (std::optional<DesktopApplication> app = readEntryFile(info, language)) {
+                seen.insert(identifier);
+                found.push_back(std::move(*app));
+            }
+        }
+    }
+    return found;
+}
+
+std::optional<DesktopApplication> DesktopEntryFolders::application(const QString& identifier,
+                                                                   const QString& language) const
+{
+    if (identifier.isEmpty() || identifier.contains(QLatin1Char('/')))
+        return std::nullopt;
+    for (const QString& folder : folders()) {
+        const QFileInfo info(QDir(folder).filePath(identifier + QStringLiteral(".desktop")));
+        if (info.exists())
+            return readEntryFile(info, language);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,108 @@
+#include "settings/pages/PointerSettingsState.h"
+
+#include "input/devices/DeviceManager.h"
+#include "settings/pages/DecimalRounding.h"
+#include "settings/state/SchemeState.h"
+
+#include <cmath>
+
+double PointerSettingsState::speedForResolution(double resolution)
+{
+    return (1 / resolution - 0.0008333333333333334) * 41.37931034482758;
+}
+
+PointerSettingsState::PointerSettingsState(SchemeState& schemeState, DeviceManager& devices, QObject* parent)
+    : QObject(parent), m_schemeState(&schemeState), m_devices(&devices)
+{
+    connect(m_schemeState, &SchemeState::changed, this, &PointerSettingsState::changed);
+}
+
+double PointerSettingsState::acceleration() const
+{
+    const Scheme merged = m_schemeState->mergedCurrentScheme();
+    if (const auto& value = merged.pointer->acceleration.value())
+        return value->toDouble();
+    if (const auto device = merged.firstMatchingDevice())
+        if (const std::optional<double> acceleration = device->pointerAcceleration())
+            return *acceleration;
+    return kDefaultAcceleration;
+}
+
+double PointerSettingsState::speed() const
+{
+    const Scheme merged = m_schemeState->mergedCurrentScheme();
+    if (const auto& value = merged.pointer->speed.value())
+        return value->toDouble();
+    if (const auto device = merged.firstMatchingDevice())
+        if (const std::optional<double> resolution = device->pointerResolution())
+            return speedForResolution(*resolution);
+    return kDefaultSpeed;
+}
+
+bool PointerSettingsState::disableAcceleration() const
+{
+    return m_schemeState->mergedCurrentScheme().pointer->disableAcceleration.value_or(false);
+}
+
+void PointerSettingsState::setAcceleration(double value)
+{
+    writeValue(Field::acceleration, value);
+}
+
+void PointerSettingsState::setSpeed(double value)
+{
+    writeValue(Field::speed, value);
+}
+
+void PointerSettingsState::writeValue(Field field, double value)
+{
+    const double current = field == Field::acceleration ? acceleration() : speed();
+    const double difference = std::fabs(current - value);
+    if (!(difference >= kChangeThreshold))
+        return;
+    std::optional<Decimal> rounded = roundedDecimal(value, 4);
+    if (!rounded)
+        return;
+    Scheme scheme = m_schemeState->currentSchemeForEditing();
+    Scheme::Pointer pointer = *scheme.pointer;
+    if (field == Field::acceleration)
+        pointer.acceleration = rounded;
+    else
+        pointer.speed = rounded;
+    scheme.pointer.setWrappedValue(pointer);
+    m_schemeState->updateCurrentScheme(scheme);
+}
+
+void PointerSettingsState::setDisableAcceleration(bool disable)
+{
+    Scheme scheme = m_schemeState->currentSchemeForEditing();
+    Scheme::Pointer pointer = *scheme.pointer;
+    pointer.disableAcceleration = disable;
+    scheme.pointer.setWrappedValue(pointer);
+    m_schemeState->updateCurrentScheme(scheme);
+}
+
+void PointerSettingsState::revertToSystemDefaults()
+{
+    double acceleration = kDefaultAcceleration;
+    double speed = kDefaultSpeed;
+    const Scheme edited = m_schemeState->currentSchemeForEditing();
+    if (const auto pointerDevice = edited.firstMatchingDevice()) {
+        for (const DevicePtr& device : m_devices->devices()) {
+            if (&device->pointerDevice() != pointerDevice.get())
+                continue;
+            device->restorePointerSpeed();
+            device->restorePointerAcceleration();
+            break;
+        }
+        acceleration = pointerDevice->pointerAcceleration().value_or(kDefaultAcceleration);
+        const std::optional<double> resolution = pointerDevice->pointerResolution();
+        speed = resolution ? speedForResolution(*resolution) : kDefaultSpeed;
+    }
+    Scheme reverted;
+    reverted.pointer.setWrappedValue(
+        Scheme::Pointer(Decimal::fromDouble(acceleration), Decimal::fromDouble(speed), false));
+    Scheme scheme = m_schemeState->currentSchemeForEditing();
+    scheme.merge(reverted);
+    m_schemeState->updateCurrentScheme(scheme);
+}
