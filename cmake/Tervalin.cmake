@@ -3,7 +3,9 @@
 # The project builds without a warning under GCC and Clang; CI turns warnings into errors so
 # that it stays so (scripts/build sets TERVALIN_WERROR when $CI is set).
 option(TERVALIN_WERROR "Treat compiler warnings as errors" OFF)
-set(TERVALIN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Designated initialisers leave the members they omit value-initialised on purpose (the
+# services structs and the tables of test cases rely on it), so GCC's warning about them is off.
+set(TERVALIN_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 if(TERVALIN_WERROR)
   list(APPEND TERVALIN_WARNINGS -Werror)
 endif()

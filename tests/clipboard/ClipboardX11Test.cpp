@@ -277,7 +277,8 @@ TEST_F(X11Fixture, PastesIntoTheClientInFront)
                                   .pasteboard = s.pasteboard,
                                   .savePanels = s.savePanels,
                                   .clipboardMonitor = s.clipboardMonitor,
-                                  .syntheticKeyboard = keyboard},
+                                  .syntheticKeyboard = keyboard,
+                                  .installedApplications = s.installedApplications},
                       .input = p.input,
                       .shell = p.shell};
     VirtualScheduler clock;

@@ -39,8 +39,11 @@ struct XvfbDisplay {
     // 2560×800).
     bool start(int monitors = 1)
     {
+        // Without -noreset the server resets whenever its last client leaves (xrandr below,
+        // before openbox has connected), dropping the monitors and any client connecting then.
         QStringList arguments = {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+                                 QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                                 QStringLiteral("tcp")};
         for (int i = 0; i < monitors; ++i)
             arguments << QStringLiteral("-screen") << QString::number(i) << QStringLiteral("1280x800x24");
         if (monitors > 1)

@@ -412,10 +412,12 @@ TEST(TextRecognitionWarmup, RunsAtLaunchPeriodicallyAndAfterAWakeBehindOtherRuns
         readAll(f.debugLog.logsFolder().value_or(QString()) + QStringLiteral("/milestone-a.txt")));
     EXPECT_TRUE(log.contains(QStringLiteral("warmup launch recognizer helper totalMs=")));
     for (const Case& c : periodic) {
-        const QString line =
-            QStringLiteral("warmup periodic recognizer helper totalMs=0 recognizerMs=%1 ").arg(c.ms);
-        EXPECT_EQ(log.contains(line), c.line) << c.ms;
-        EXPECT_EQ(milestones.contains(line), c.notable) << c.ms;
+        // The total is the virtual time the run saw pass, which depends on when its thread read
+        // the clock while the test moved it on; only the recognizer's own time decides the line.
+        const QRegularExpression line(
+            QStringLiteral("warmup periodic recognizer helper totalMs=\\d+ recognizerMs=%1 ").arg(c.ms));
+        EXPECT_EQ(line.match(log).hasMatch(), c.line) << c.ms;
+        EXPECT_EQ(line.match(milestones).hasMatch(), c.notable) << c.ms;
     }
     EXPECT_EQ(f.deliveries(), QStringList{QStringLiteral("captured text")});
 }

@@ -40,8 +40,9 @@ TEST(DesktopEntries, ReadsNamesAndSkipsHiddenEntries)
         const auto entry = readDesktopEntry(QByteArray(c.text), QStringLiteral("files"),
                                             QStringLiteral("files.desktop"), QString::fromLatin1(c.language));
         ASSERT_EQ(entry.has_value(), c.expectedName.has_value()) << c.name;
-        if (entry)
+        if (entry) {
             EXPECT_EQ(entry->name.toStdString(), *c.expectedName) << c.name;
+        }
     }
 }
 
