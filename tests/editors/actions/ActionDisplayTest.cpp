@@ -1,5 +1,6 @@
 #include "editors/actions/ActionDisplay.h"
 
+#include "actions/indicator/GestureIndicatorWindow.h"
 #include "editors/actions/ActionCatalogue.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "shell/IconCatalogue.h"
@@ -363,6 +364,33 @@ TEST(ActionDisplay, IconSheet)
     painter.end();
     QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors"));
     EXPECT_TRUE(sheet.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors/action-icons.png")));
+}
+
+// The gesture indicator draws the pictures of a gesture's four directions, white on dark discs.
+TEST(ActionDisplay, GestureIndicatorShowsTheDirectionIcons)
+{
+    SimPreferences preferences;
+    GestureIndicatorWindow window(preferences,
+                                  [](const Action& action) { return actionIconImage(action, 48); });
+    window.show(Action(Simple::windowManagementGesture), {400, 300});
+    QImage image(window.window().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(60, 70, 95));
+    window.view()->render(&image);
+    window.hide();
+    QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors"));
+    EXPECT_TRUE(image.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors/gesture-indicator-icons.png")));
+    // The discs sit 52 points from the centre of the 148-point window; each holds white strokes.
+    const QPoint centres[] = {{74, 22}, {74, 126}, {22, 74}, {126, 74}};
+    for (const QPoint& centre : centres) {
+        int white = 0;
+        for (int y = -12; y <= 12; ++y) {
+            for (int x = -12; x <= 12; ++x) {
+                if (QColor(image.pixel(centre + QPoint(x, y))).valueF() > 0.9)
+                    ++white;
+            }
+        }
+        EXPECT_GT(white, 15) << centre.x() << "," << centre.y();
+    }
 }
 
 }  // namespace
