@@ -10,7 +10,11 @@
 
 #include <QObject>
 
+class EventTapThread;
+
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class ApplicationActivation;
@@ -61,6 +65,10 @@ public:
         const KnownDeviceCatalogue* knownDevices = nullptr;
         // Gets every new device once its scheme has been added; none: no record is kept.
         DeviceRecordSink* deviceRecords = nullptr;
+        // The thread the event path runs on; none: the main thread. With one, the event path
+        // reads the devices from an immutable table that the main thread publishes, and a
+        // device that became active is reported back on the main queue.
+        EventTapThread* inputThread = nullptr;
     };
 
     explicit DeviceManager(Services services, QObject* parent = nullptr);
@@ -93,9 +101,22 @@ private:
     public:
         explicit EventSource(DeviceManager& manager) : m_manager(&manager) {}
         const EventDevice* deviceForEvent(const InputEvent& event) override;
+        // Main thread: publishes the table that the input thread reads.
+        void publish(const std::vector<std::pair<quint64, DevicePtr>>& devices, DevicePtr lastActive);
 
     private:
+        struct Table {
+            std::vector<std::pair<quint64, DevicePtr>> devices;
+            DevicePtr lastActive;
+        };
         DeviceManager* m_manager;
+        std::mutex m_mutex;
+        std::shared_ptr<const Table> m_table = std::make_shared<Table>();
+        std::atomic<quint64> m_generation{0};
+        // Input thread.
+        std::shared_ptr<const Table> m_read;
+        quint64 m_readGeneration = ~quint64(0);
+        DevicePtr m_lastActive;
     };
     class ConnectedList final : public ConnectedDevices {
     public:
@@ -106,6 +127,7 @@ private:
         const DeviceManager* m_manager;
     };
 
+    void publishEventDevices();
     void applySettings(Device& device);
     void handleDeviceAdded(const std::shared_ptr<PointerDevice>& pointerDevice);
     void handleDeviceRemoved(const std::shared_ptr<PointerDevice>& pointerDevice);

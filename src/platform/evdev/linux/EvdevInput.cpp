@@ -2,6 +2,7 @@
 
 #include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevSystemCalls.h"
+#include "platform/evdev/linux/InputThreadLoop.h"
 
 #include <QDebug>
 
@@ -67,7 +68,7 @@ bool EvdevInput::isOwnDevice(const char* name)
 }
 
 Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
-                                                      DeviceFilter filter)
+                                                      DeviceFilter filter, InputThreadLoop* loop)
 {
     const EvdevSystemCalls& calls = evdevSystemCalls();
     std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
@@ -105,6 +106,17 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
     epoll_event wake{.events = EPOLLIN, .data = {.ptr = &input->m_wakeWatch}};
     if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, input->m_wake, &wake) != 0)
         return fail(QStringLiteral("cannot read the input devices: epoll_ctl: %1").arg(reason(errno)));
+    if (loop) {
+        if (!loop->isUsable())
+            return fail(
+                QStringLiteral("cannot read the input devices: eventfd or timerfd: %1").arg(reason(errno)));
+        epoll_event queue{.events = EPOLLIN, .data = {.ptr = &input->m_queueWatch}};
+        epoll_event timer{.events = EPOLLIN, .data = {.ptr = &input->m_timerWatch}};
+        if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, loop->queueFd(), &queue) != 0 ||
+            calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, loop->timerFd(), &timer) != 0)
+            return fail(QStringLiteral("cannot read the input devices: epoll_ctl: %1").arg(reason(errno)));
+        input->m_loop = loop;
+    }
 
     input->m_udev = udev_new();
     if (input->m_udev) {
@@ -312,6 +324,16 @@ void EvdevInput::releaseAll()
 
 void EvdevInput::run()
 {
+    if (m_loop)
+        m_loop->enter();
+    struct Leave {
+        InputThreadLoop* loop;
+        ~Leave()
+        {
+            if (loop)
+                loop->leave();
+        }
+    } leave{m_loop};
     epoll_event ready[16];
     while (!m_stopping) {
         const int count = evdevSystemCalls().epollWait(m_epoll, ready, 16, -1);
@@ -329,6 +351,14 @@ void EvdevInput::run()
             const Watch* watch = static_cast<const Watch*>(ready[i].data.ptr);
             if (watch->kind == Watch::wake)
                 return;
+            if (watch->kind == Watch::queue) {
+                m_loop->runQueued();
+                continue;
+            }
+            if (watch->kind == Watch::timer) {
+                m_loop->runTimers();
+                continue;
+            }
             if (watch->kind == Watch::monitor) {
                 readMonitor();
                 // A device that went with the notices is no longer in the list.
