@@ -382,8 +382,8 @@ void LinuxEventTaps::guard()
         for (const InputEvent& event : m_original)
             types << QString::number(quint32(event.type));
         qWarning().noquote() << QStringLiteral(
-                                    "an event tap did not answer within %1 ms; the frame (event types %2) "
-                                    "went out unchanged and the taps that were to see it are switched off")
+                                    "an event tap did not answer within %1 ms: the frame (event types %2) "
+                                    "went out as it came, the taps that were to see it are switched off")
                                     .arg(timeLimit.count())
                                     .arg(types.join(QLatin1Char(',')));
         if (EvdevInput* writer = m_writer.load())
