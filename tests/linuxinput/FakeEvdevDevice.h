@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 // One wheel mouse with five buttons, for the device reader without a kernel device: the test
@@ -91,6 +92,15 @@ public:
         (void)!::write(m_sourceWrite, events, count * sizeof(input_event));
     }
     void send(const std::vector<input_event>& events) { send(events.data(), events.size()); }
+    // Where the device's frames are written, for a writer of its own.
+    int sourceWriteFd() const { return m_sourceWrite; }
+    // Bytes written and not read yet.
+    int pendingSourceBytes() const
+    {
+        int pending = 0;
+        ::ioctl(m_sourceRead, FIONREAD, &pending);
+        return pending;
+    }
 
     // What came out, read until `done` answers true or nothing came for `patience`.
     template <class Done>

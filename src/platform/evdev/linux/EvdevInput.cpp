@@ -502,7 +502,7 @@ void EvdevInput::write(const std::vector<InputEvent>& events)
 
 void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defaultOutput, double gain)
 {
-    m_frames.clear();
+    m_outputs.recycle(m_frames);
     m_outputs.encode(events, defaultOutput, m_frames, gain);
     const auto write = evdevSystemCalls().write;
     for (const EvdevOutputs::Frame& frame : m_frames) {
