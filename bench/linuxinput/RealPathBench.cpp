@@ -2,14 +2,9 @@
 // own tap, chain and log threshold on the input thread, output written to /dev/null. Reported
 // per event: CPU of the process (less the feeding thread's), allocations counted at malloc,
 // and, in the same run, the floor: one thread reading the same frames and writing them.
-#include "input/EventPipelineHarness.h"
-#include "input/buttons/ButtonActionsTransformer.h"
-#include "input/buttons/ButtonRecording.h"
-#include "input/buttons/GestureIndicator.h"
 #include "linuxinput/FakeEvdevDevice.h"
-#include "platform/accessibility/sim/SimAccessibility.h"
+#include "linuxinput/ProgramPath.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
-#include "platform/eventtap/linux/LinuxEventTaps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -175,82 +170,24 @@ struct Feeder {
     double cpu = 0;
 };
 
-// Does nothing, as an action executor that ran at once would.
-class QuietRunner final : public ActionRunner {
-public:
-    void execute(const MappingAction&, const EventLog&) override { ++ran; }
-    std::atomic<int> ran{0};
-};
-
-// The program's event path over the fake device: the Linux taps with the program's tap and chain.
+// The program's path over the fake device; every handed-over event is counted as annotated.
 struct RealPath {
-    explicit RealPath(Preset preset) : device(false)
+    explicit RealPath(Preset preset)
+        : device(false), path(schemes(preset), {}, [this](InputEvent& event) {
+              // The target lookup on a cache hit.
+              event.setTargetProcessId(kTarget);
+              annotated.fetch_add(1, std::memory_order_release);
+          })
     {
-        auto parsed = parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemes(preset)),
-                                         QStringLiteral("bench"));
-        if (!parsed) {
-            std::fprintf(stderr, "the program rejects the bench's schemes: %s\n",
-                         qPrintable(parsed.error().errorDescription()));
-            std::exit(2);
-        }
-        harness.configuration.setConfiguration(std::move(parsed).value());
-        harness.connect(
+        path.harness.connect(
             FakeEvdevDevice::kDeviceNumber,
             {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
-        harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
-        harness.actions.registerRunner(&runner);
-        taps.annotate = [this](InputEvent& event) {
-            // The target lookup on a cache hit.
-            event.setTargetProcessId(kTarget);
-            annotated.fetch_add(1, std::memory_order_release);
-        };
-        manager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
-            .configuration = harness.configuration,
-            .preferences = harness.preferences,
-            .devices = harness.devices,
-            .processes = {harness.bundles, harness.processes},
-            .shortcuts = &harness.shortcuts,
-            .log = EventLog(harness.sim.systemLog, EventPipelineHarness::kSubsystem,
-                            QString::fromLatin1(EventTransformerManager::kLogCategory)),
-            .factory = programTransformerFactory({.taps = taps,
-                                                  .bundles = harness.bundles,
-                                                  .shortcuts = harness.shortcuts,
-                                                  .actions = harness.actions,
-                                                  .log = harness.sim.systemLog,
-                                                  .subsystem = EventPipelineHarness::kSubsystem,
-                                                  .logThreshold = SystemLogLevel::Default,
-                                                  .buttons = &buttons}),
-            .inputThread = taps.callbackThread()});
-        tap = std::make_unique<EventTap>(
-            EventTap::Services{.taps = taps,
-                               .accessibility = accessibility,
-                               .manager = *manager,
-                               .log = EventLog(harness.sim.systemLog, EventPipelineHarness::kSubsystem,
-                                               QString::fromLatin1(EventTap::kLogCategory))});
+        path.harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
     }
 
-    FakeEvdevDevice device;
-    EventPipelineHarness harness;
-    SimAccessibility accessibility;
-    LinuxEventTaps taps{accessibility};
-    QuietRunner runner;
-    NoGestureIndicator indicator;
-    NoWindowSelectors selectors;
-    struct NotRecording final : ButtonRecording {
-        bool recording() const override { return false; }
-    } recording;
-    ButtonActionsServices buttons{.taps = taps,
-                                  .scheduler = *taps.callbackThread(),
-                                  .screens = harness.sim.screens,
-                                  .keyRepeat = harness.sim.keyRepeat,
-                                  .preferences = harness.preferences,
-                                  .recording = recording,
-                                  .actions = harness.actions,
-                                  .indicator = indicator,
-                                  .selectors = selectors};
-    std::unique_ptr<EventTransformerManager> manager;
-    std::unique_ptr<EventTap> tap;
+    FakeEvdevDevice device;  // first: the reader starts over it
     std::atomic<long long> annotated{0};
+    ProgramPath path;
 };
 
 struct Figures {
@@ -353,7 +290,7 @@ void BM_ChainOnACacheHit(benchmark::State& state)
             .value());
     harness.connect(
         7, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
-    QuietRunner runner;
+    ProgramPath::QuietRunner runner;
     harness.actions.registerRunner(&runner);
     EventTransformerManager manager(
         {.configuration = harness.configuration,
@@ -369,7 +306,8 @@ void BM_ChainOnACacheHit(benchmark::State& state)
                                                .actions = harness.actions,
                                                .log = harness.sim.systemLog,
                                                .subsystem = EventPipelineHarness::kSubsystem,
-                                               .logThreshold = SystemLogLevel::Default})});
+                                               .logThreshold = SystemLogLevel::Default,
+                                               .smoothScrolling = nullptr})});
     EventTap tap({.taps = harness.sim.eventTaps,
                   .accessibility = harness.sim.accessibility,
                   .manager = manager,
@@ -383,7 +321,7 @@ void BM_ChainOnACacheHit(benchmark::State& state)
         std::vector<input_event> untranslated;
         translator.translate(frameNumber(n).data(), frameNumber(n).size(), events, untranslated);
         for (InputEvent& event : events) {
-            event.hidEvent = HidEvent{.senderID = 7};
+            event.hidEvent = HidEvent{.type = 0, .senderID = 7, .fields = {}};
             event.setTargetProcessId(kTarget);
             if (eventMaskHolds(EventTap::kEventMask, event.type))
                 mix.push_back(event);
