@@ -1,4 +1,5 @@
 #include "linuxinput/FakeEvdevDevice.h"
+#include "linuxinput/ProgramPath.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
@@ -148,4 +149,46 @@ TEST(RealPath, AHungCallbackLetsItsFrameOutOnceAndTheReleaseFollowsThePress)
     EXPECT_EQ(count(seen, EV_KEY, BTN_MIDDLE, 1) + count(seen, EV_KEY, BTN_MIDDLE, 0), 0);
     EXPECT_EQ(notices.load(), 1);
     EXPECT_TRUE(tap->isEnabled());
+}
+
+// The program's chain on the reader's thread while the main thread publishes configurations
+// that map the middle button and that do not: each click comes out whole, under one of them,
+// its release where its press went.
+TEST(RealPath, TheProgramsChainTakesConfigurationsWhileFramesFlow)
+{
+    FakeEvdevDevice device;
+    const QString mapped = QStringLiteral(R"([{"buttons": {"mappings": [
+        {"button": 2, "action": "mouse.button.back"}]}}])");
+    const QString plain = QStringLiteral("[]");
+    ProgramPath path(mapped);
+    ASSERT_TRUE(path.taps.isGrabbing());
+
+    constexpr int kClicks = 400;
+    for (int n = 0; n < kClicks; ++n) {
+        device.send(button(BTN_MIDDLE, 1));
+        device.send(button(BTN_MIDDLE, 0));
+        if (n % 25 == 0) {
+            path.harness.configuration.setConfiguration(
+                parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(n % 50 == 0 ? plain : mapped),
+                                   QStringLiteral("test"))
+                    .value());
+        }
+    }
+    const std::vector<input_event> seen = device.readOutputUntil([](const std::vector<input_event>& e) {
+        return count(e, EV_KEY, BTN_SIDE, 0) + count(e, EV_KEY, BTN_MIDDLE, 0) >= kClicks;
+    });
+    EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 0) + count(seen, EV_KEY, BTN_MIDDLE, 0), kClicks);
+    EXPECT_GT(count(seen, EV_KEY, BTN_SIDE, 0), 0);
+    quint16 pressed = 0;
+    for (const input_event& e : seen) {
+        if (e.type != EV_KEY)
+            continue;
+        if (e.value == 1) {
+            EXPECT_EQ(pressed, 0) << "a press before the last one's release";
+            pressed = e.code;
+        } else {
+            EXPECT_EQ(e.code, pressed) << "a release where its press did not go";
+            pressed = 0;
+        }
+    }
 }
