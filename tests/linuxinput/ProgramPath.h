@@ -4,6 +4,7 @@
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/buttons/ButtonRecording.h"
 #include "input/buttons/GestureIndicator.h"
+#include "input/smoothscroll/SmoothScrollingEngine.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 
@@ -27,9 +28,20 @@ struct ProgramPath {
 
     // `takes`: which devices, by name, the taps take (none: every mouse and keyboard).
     // `annotate`: the target lookup (none: events name no application).
+    // `displayLinks`: the glide engine's frame clocks (none: no smooth scrolling); its steps go
+    // out from the input thread, as in the program.
     ProgramPath(const QString& schemesJson, std::function<bool(const char*)> takes = {},
-                std::function<void(InputEvent&)> annotate = {})
+                std::function<void(InputEvent&)> annotate = {}, DisplayLinks* displayLinks = nullptr)
     {
+        if (displayLinks) {
+            EventTapThread* input = taps.callbackThread();
+            smoothScrolling = SmoothScrollingEngine::create(
+                {.displayLinks = *displayLinks,
+                 .clock = *input,
+                 .log = EventLog(harness.sim.systemLog, EventPipelineHarness::kSubsystem,
+                                 QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
+                 .mainQueue = [input](std::function<void()> work) { input->async(std::move(work)); }});
+        }
         auto parsed =
             parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemesJson), QStringLiteral("path"));
         if (!parsed) {
@@ -56,7 +68,7 @@ struct ProgramPath {
                                                   .log = harness.sim.systemLog,
                                                   .subsystem = EventPipelineHarness::kSubsystem,
                                                   .logThreshold = SystemLogLevel::Default,
-                                                  .smoothScrolling = nullptr,
+                                                  .smoothScrolling = smoothScrolling,
                                                   .buttons = &buttons}),
             .inputThread = taps.callbackThread()});
         tap = std::make_unique<EventTap>(
@@ -88,6 +100,7 @@ struct ProgramPath {
                                   .actions = harness.actions,
                                   .indicator = indicator,
                                   .selectors = selectors};
+    std::shared_ptr<SmoothScrollingEngine> smoothScrolling;
     std::unique_ptr<EventTransformerManager> manager;
     std::unique_ptr<EventTap> tap;
 };
