@@ -216,6 +216,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .debugLog = debugLog.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
         .inputThread = inputThread,
+        .desktopAcceleration = &platform.input.desktopAcceleration,
     });
     transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
         .configuration = *configuration,

@@ -36,6 +36,7 @@ class MoveCheck;
 class SessionEvents;
 class SystemTray;
 class Updater;
+class DesktopAcceleration;
 
 // The process, its files and the machine it runs on.
 struct SystemServices {
@@ -76,6 +77,7 @@ struct InputServices {
     HidEventSystem& hid;
     DisplayLinks& displayLinks;  // frame clocks, for animating scroll movement
     KeyRepeatSettings& keyRepeat;
+    DesktopAcceleration& desktopAcceleration;  // the desktop's own, turned off beside the program's
 };
 
 // The program's own place on the desktop: its tray icon, its start at login, the user's

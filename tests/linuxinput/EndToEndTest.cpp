@@ -81,7 +81,7 @@ bool canOpen(const char* devnode)
 // followed by `name`.
 class Physical {
 public:
-    enum Kind { mouse, keyboard };
+    enum Kind { mouse, keyboard, touchpad };
     // `extra`: more codes of the type given, beside the kind's own.
     Physical(const char* name, Kind kind, std::initializer_list<std::pair<int, int>> extra = {})
     {
@@ -95,6 +95,14 @@ public:
                 libevdev_enable_event_code(model, EV_REL, code, nullptr);
             for (int code = BTN_LEFT; code <= BTN_TASK; ++code)
                 libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+        } else if (kind == touchpad) {
+            const input_absinfo axis{
+                .value = 0, .minimum = 0, .maximum = 1000, .fuzz = 0, .flat = 0, .resolution = 10};
+            for (int code : {ABS_X, ABS_Y})
+                libevdev_enable_event_code(model, EV_ABS, code, &axis);
+            for (int code : {BTN_LEFT, BTN_TOUCH, BTN_TOOL_FINGER})
+                libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+            libevdev_enable_property(model, INPUT_PROP_POINTER);
         } else {
             for (int code = KEY_ESC; code <= KEY_MICMUTE; ++code)
                 libevdev_enable_event_code(model, EV_KEY, code, nullptr);
@@ -493,6 +501,43 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
         const std::vector<input_event> seen = s_virtual->readUntil(seenKey(BTN_EXTRA, 0));
         EXPECT_TRUE(contains(seen, EV_REL, REL_X, c.expected)) << c.name;
     }
+}
+
+// A touchpad is never taken; its clicks and the finger's moves reach its device service as input
+// values, so that using it makes it the last active device.
+TEST(Touchpad, ItsActivityReachesItsDeviceService)
+{
+    Physical pad("touchpad", Physical::touchpad);
+    LinuxHidEventSystem hid;
+    std::unique_ptr<HidEventSystemClient> client = hid.createClient();
+    ASSERT_TRUE(client);
+    client->setMatching({{0x0D, 0x05}});
+    std::shared_ptr<HidServiceClient> service;
+    for (const auto& found : client->services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
+        if (found->property(QStringLiteral("Product")).toString() ==
+            QString::fromLatin1(kTestDevicePrefix) + QStringLiteral("touchpad"))
+            service = found;
+    ASSERT_TRUE(service);
+    std::vector<HidValue> values;
+    std::unique_ptr<HidInputDevice> input =
+        service->openInputDevice([&](const HidValue& v) { values.push_back(v); });
+    ASSERT_TRUE(input);
+    EXPECT_FALSE(isGrabbedElsewhere(pad.devnode()));
+
+    pad.send({key(BTN_TOUCH, 1), key(BTN_TOOL_FINGER, 1), makeInputEvent(EV_ABS, ABS_X, 100)});
+    pad.send({makeInputEvent(EV_ABS, ABS_X, 130)});
+    pad.send({key(BTN_LEFT, 1)});
+    QElapsedTimer deadline;
+    deadline.start();
+    while (values.size() < 2 && deadline.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].element, (HidUsage{0x01, 0x30}));
+    EXPECT_EQ(values[0].integerValue, 30);
+    EXPECT_EQ(values[1].element, (HidUsage{0x09, 0x01}));
+    EXPECT_EQ(values[1].integerValue, 1);
 }
 
 // The program's own chain on the real stream: a second click of the left button too soon after
@@ -1075,13 +1120,19 @@ protected:
                 pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
                 if (::poll(&ready, 1, 100) <= 0)
                     continue;
-                input_event e;
-                while (::read(fd, &e, sizeof e) == ssize_t(sizeof e)) {
-                    if (e.type != EV_KEY && !(e.type == EV_SYN && e.code == SYN_DROPPED))
-                        continue;
-                    seen.push_back(e);
-                    released += e.type == EV_KEY && e.value == 0;
-                    quiet.restart();
+                // Many events a read: an emulated machine's reader that takes one a call falls
+                // behind and its own buffer overflows.
+                input_event events[256];
+                ssize_t got;
+                while ((got = ::read(fd, events, sizeof events)) > 0) {
+                    for (ssize_t i = 0; i < got / ssize_t(sizeof(input_event)); ++i) {
+                        const input_event& e = events[i];
+                        if (e.type != EV_KEY && !(e.type == EV_SYN && e.code == SYN_DROPPED))
+                            continue;
+                        seen.push_back(e);
+                        released += e.type == EV_KEY && e.value == 0;
+                        quiet.restart();
+                    }
                 }
             }
             done = true;

@@ -1,6 +1,7 @@
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "keys/KeyCodes.h"
 #include "platform/evdev/linux/EvdevDevices.h"
+#include "platform/hid/linux/LinuxHidEventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -393,6 +394,46 @@ TEST(PointerMotionSettings, ScalesBySpeedAndAccelerationUntilRestored)
         settings.set(9, c.resolution, c.acceleration);
         EXPECT_DOUBLE_EQ(settings.factor(9, c.dx, c.dy), c.factor) << c.name;
         EXPECT_EQ(settings.factor(10, c.dx, c.dy), 1) << "another device, " << c.name;
+    }
+}
+
+// What of a touchpad's events makes it the active device: its clicks and the finger's moves.
+TEST(TouchpadInputValues, ClicksAndMovesOfTheFinger)
+{
+    const auto abs = [](quint16 code, qint32 value) { return ev(EV_ABS, code, value); };
+    const struct {
+        const char* name;
+        Frame events;
+        QStringList values;  // "page:usage=value"
+    } cases[] = {
+        {"a finger lands: no movement",
+         {key(BTN_TOUCH, 1), key(BTN_TOOL_FINGER, 1), abs(ABS_X, 300), abs(ABS_Y, 200)},
+         {}},
+        {"it moves",
+         {abs(ABS_X, 300), abs(ABS_Y, 200), abs(ABS_X, 310), abs(ABS_Y, 195)},
+         {"1:48=10", "1:49=-5"}},
+        {"it stays put", {abs(ABS_X, 300), abs(ABS_X, 300), abs(ABS_PRESSURE, 40)}, {}},
+        {"it lifts and lands elsewhere",
+         {abs(ABS_X, 300), key(BTN_TOUCH, 0), key(BTN_TOUCH, 1), abs(ABS_X, 900)},
+         {}},
+        {"a click of the pad", {key(BTN_LEFT, 1), key(BTN_LEFT, 0)}, {"9:1=1", "9:1=0"}},
+        {"the right button", {key(BTN_RIGHT, 1)}, {"9:2=1"}},
+        {"the slots' positions alone are no move (X and Y follow the first finger)",
+         {abs(ABS_MT_POSITION_X, 5), abs(ABS_MT_POSITION_X, 50)},
+         {}},
+    };
+    for (const auto& c : cases) {
+        TouchpadInputValues reader;
+        std::vector<HidValue> values;
+        for (const input_event& e : c.events)
+            reader.read(e, values);
+        QStringList seen;
+        for (const HidValue& value : values)
+            seen << QStringLiteral("%1:%2=%3")
+                        .arg(value.element.usagePage, 0, 16)
+                        .arg(value.element.usage)
+                        .arg(value.integerValue);
+        EXPECT_EQ(seen, c.values) << c.name;
     }
 }
 

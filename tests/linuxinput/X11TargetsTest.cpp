@@ -1,4 +1,5 @@
 #include "platform/evdev/linux/X11TargetLookup.h"
+#include "platform/pointeraccel/linux/X11DesktopAcceleration.h"
 #include "platform/workspace/linux/LinuxApplicationActivation.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,14 @@
 #include <QProcess>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include <sys/prctl.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -77,7 +80,50 @@ public:
         sync();
     }
 
-private:
+    // The first slave pointer (the XTEST one, on Xvfb).
+    quint16 slavePointer()
+    {
+        xcb_input_xi_query_device_reply_t* reply = xcb_input_xi_query_device_reply(
+            m_connection, xcb_input_xi_query_device(m_connection, XCB_INPUT_DEVICE_ALL), nullptr);
+        quint16 found = 0;
+        for (auto it = xcb_input_xi_query_device_infos_iterator(reply); reply && it.rem && !found;
+             xcb_input_xi_device_info_next(&it))
+            if (it.data->type == XCB_INPUT_DEVICE_TYPE_SLAVE_POINTER)
+                found = it.data->deviceid;
+        std::free(reply);
+        return found;
+    }
+    // Gives a device the properties the X server's libinput driver gives its devices.
+    void setDeviceProperty(quint16 device, const char* name, quint32 type, const std::vector<quint8>& items)
+    {
+        xcb_input_xi_change_property(m_connection, device, XCB_PROP_MODE_REPLACE, 8, atom(name), type,
+                                     quint32(items.size()), items.data());
+        sync();
+    }
+    std::vector<quint8> deviceProperty(quint16 device, const char* name)
+    {
+        xcb_input_xi_get_property_reply_t* reply = xcb_input_xi_get_property_reply(
+            m_connection, xcb_input_xi_get_property(m_connection, device, 0, atom(name), XCB_ATOM_ANY, 0, 16),
+            nullptr);
+        std::vector<quint8> items;
+        if (reply && reply->format == 8) {
+            const auto* data = static_cast<const quint8*>(xcb_input_xi_get_property_items(reply));
+            items.assign(data, data + reply->num_items);
+        }
+        std::free(reply);
+        return items;
+    }
+    // Changes the device hierarchy, as a device coming does: a master device pair is added.
+    void addMaster()
+    {
+        struct {
+            xcb_input_add_master_t head;
+            char name[4];
+        } change{{XCB_INPUT_HIERARCHY_CHANGE_TYPE_ADD_MASTER, 3, 1, 1, 1}, {'T', 0, 0, 0}};
+        xcb_input_xi_change_hierarchy(m_connection, 1,
+                                      reinterpret_cast<const xcb_input_hierarchy_change_t*>(&change));
+        sync();
+    }
     quint32 atom(const char* name)
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -86,6 +132,8 @@ private:
         std::free(reply);
         return value;
     }
+
+private:
     void sync()
     {
         std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
@@ -176,6 +224,72 @@ TEST(X11Targets, ReportTheFrontmostApplicationAndItsChanges)
     display.activate(second);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     EXPECT_EQ(notices, 2);
+}
+
+constexpr char kProfile[] = "libinput Accel Profile Enabled";
+const std::vector<quint8> kAdaptive{1, 0};
+const std::vector<quint8> kFlat{0, 1};
+
+int g_warnings = 0;
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtWarningMsg)
+        ++g_warnings;
+}
+
+// The output device of source 5 is a device of the X server's libinput driver (here the
+// XTEST pointer, given that driver's properties).
+TEST(X11DesktopAcceleration, FlatWhileAskedAndTheProfileItHadAfter)
+{
+    XvfbDisplay display;
+    ASSERT_TRUE(display.isUp()) << "Xvfb did not start";
+    const quint16 pointer = display.slavePointer();
+    ASSERT_NE(pointer, 0);
+    const QByteArray text("/dev/input/event42");
+    display.setDeviceProperty(pointer, "Device Node", XCB_ATOM_STRING, {text.begin(), text.end()});
+    display.setDeviceProperty(pointer, kProfile, XCB_ATOM_INTEGER, kAdaptive);
+    display.setDeviceProperty(pointer, "libinput Accel Profiles Available", XCB_ATOM_INTEGER, {1, 1});
+
+    QByteArray node;  // none yet: the output device is not made
+    X11DesktopAcceleration acceleration([&](quint64 device) { return device == 5 ? node : QByteArray(); },
+                                        qgetenv("DISPLAY"));
+    acceleration.setFlat(5, true);
+    EXPECT_EQ(display.deviceProperty(pointer, kProfile), kAdaptive) << "no output device yet";
+
+    // The output device comes; the X server says so.
+    node = text;
+    display.addMaster();
+    QElapsedTimer timer;
+    timer.start();
+    do
+        acceleration.readEvents();  // the notice may still be on its way
+    while (display.deviceProperty(pointer, kProfile) != kFlat && timer.elapsed() < 5000);
+    EXPECT_EQ(display.deviceProperty(pointer, kProfile), kFlat);
+
+    acceleration.setFlat(6, true);
+    acceleration.setFlat(5, false);
+    EXPECT_EQ(display.deviceProperty(pointer, kProfile), kAdaptive) << "the profile it had";
+
+    // A user's own flat profile stays when the program no longer needs it.
+    display.setDeviceProperty(pointer, kProfile, XCB_ATOM_INTEGER, kFlat);
+    acceleration.setFlat(5, true);
+    acceleration.setFlat(5, false);
+    EXPECT_EQ(display.deviceProperty(pointer, kProfile), kFlat);
+}
+
+TEST(X11DesktopAcceleration, AServerWithoutTheProfileWarnsOnce)
+{
+    XvfbDisplay display;
+    ASSERT_TRUE(display.isUp()) << "Xvfb did not start";
+    X11DesktopAcceleration acceleration([](quint64) { return QByteArray("/dev/input/event42"); },
+                                        qgetenv("DISPLAY"));
+    g_warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
+    acceleration.setFlat(5, true);
+    acceleration.setFlat(6, true);
+    acceleration.setFlat(5, false);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_warnings, 1);
 }
 
 }  // namespace

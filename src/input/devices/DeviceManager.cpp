@@ -6,6 +6,7 @@
 #include "input/events/BundleIdentifierLookup.h"
 #include "platform/events/InputEvent.h"
 #include "platform/hid/HidEventSystem.h"
+#include "platform/pointeraccel/DesktopAcceleration.h"
 #include "platform/workspace/ApplicationActivation.h"
 
 #include <cmath>
@@ -191,7 +192,16 @@ void DeviceManager::restorePointerSettings()
     for (const DevicePtr& device : devices) {
         device->restorePointerSpeed();
         device->restorePointerAcceleration();
+        setDesktopAccelerationFlat(*device, false);
     }
+}
+
+void DeviceManager::setDesktopAccelerationFlat(const Device& device, bool flat)
+{
+    if (!m_services.desktopAcceleration)
+        return;
+    if (const std::optional<quint64> id = device.pointerDevice().client().registryID())
+        m_services.desktopAcceleration->setFlat(*id, flat);
 }
 
 void DeviceManager::applySettings(Device& device)
@@ -202,9 +212,13 @@ void DeviceManager::applySettings(Device& device)
     if (!scheme.pointer.isPresent()) {
         device.restorePointerSpeed();
         device.restorePointerAcceleration();
+        setDesktopAccelerationFlat(device, false);
         return;
     }
     const SchemePointer& pointer = *scheme.pointer;
+    // The program's curve applies: the desktop's would multiply it.
+    setDesktopAccelerationFlat(device, pointer.disableAcceleration == true || pointer.speed.hasValue() ||
+                                           pointer.acceleration.hasValue());
     if (pointer.disableAcceleration == true) {
         device.setPointerAcceleration(PointerDevice::kLinearAcceleration);
         return;
@@ -249,6 +263,8 @@ void DeviceManager::handleDeviceRemoved(const std::shared_ptr<PointerDevice>& po
     if (m_lastActiveDevice && *m_lastActiveDevice == *device)
         setLastActiveDevice(nullptr);
     std::erase_if(m_devices, [&](const DevicePtr& known) { return *known == *device; });
+    setDesktopAccelerationFlat(*device,
+                               false);  // forgotten, so that a later device of its number starts afresh
     emit devicesChanged();
     m_log.info([&] { return QStringLiteral("Device removed: %1").arg(device->description()); });
     debugLog(QStringLiteral("removed %1").arg(device->description()));

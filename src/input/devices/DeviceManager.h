@@ -19,6 +19,7 @@ class EventTapThread;
 
 class ApplicationActivation;
 class ConfigurationState;
+class DesktopAcceleration;
 class DebugLog;
 class HidEventSystem;
 class PreferenceStore;
@@ -69,6 +70,9 @@ public:
         // reads the devices from an immutable table that the main thread publishes, and a
         // device that became active is reported back on the main queue.
         EventTapThread* inputThread = nullptr;
+        // Turned flat for a device while its scheme sets speed or acceleration (the program's
+        // curve then applies), given back when it sets neither; none: left alone.
+        DesktopAcceleration* desktopAcceleration = nullptr;
     };
 
     explicit DeviceManager(Services services, QObject* parent = nullptr);
@@ -129,6 +133,7 @@ private:
 
     void publishEventDevices();
     void applySettings(Device& device);
+    void setDesktopAccelerationFlat(const Device& device, bool flat);
     void handleDeviceAdded(const std::shared_ptr<PointerDevice>& pointerDevice);
     void handleDeviceRemoved(const std::shared_ptr<PointerDevice>& pointerDevice);
     void handleHIDEvent(const std::shared_ptr<PointerDevice>& pointerDevice, const HidEvent& event);

@@ -21,6 +21,7 @@
 #include "platform/network/NetworkSlot.h"
 #include "platform/pasteboard/linux/QtPasteboard.h"
 #include "platform/paths/linux/LinuxPaths.h"
+#include "platform/pointeraccel/linux/X11DesktopAcceleration.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
 #include "platform/runningapps/linux/LinuxRunningApplications.h"
@@ -103,7 +104,9 @@ Platform& Platform::host()
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),
                       .displayLinks = *new LinuxDisplayLinks(*screens),
-                      .keyRepeat = *new X11KeyRepeatSettings},
+                      .keyRepeat = *new X11KeyRepeatSettings,
+                      .desktopAcceleration = *new X11DesktopAcceleration(
+                          [eventTaps](quint64 device) { return eventTaps->outputNode(device); })},
             .shell = {.tray = *new QtSystemTray,
                       .launchAtLogin =
                           *new XdgAutostart(paths->configFolder(), info.bundleIdentifier(), info.appName(),

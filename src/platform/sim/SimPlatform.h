@@ -18,6 +18,7 @@
 #include "platform/network/sim/SimNetwork.h"
 #include "platform/pasteboard/sim/SimPasteboard.h"
 #include "platform/paths/sim/SimPaths.h"
+#include "platform/pointeraccel/sim/SimDesktopAcceleration.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "platform/process/sim/SimProcessInfo.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"
@@ -68,6 +69,7 @@ public:
     SimDesktopActions desktopActions;
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
+    SimDesktopAcceleration desktopAcceleration;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -110,7 +112,8 @@ public:
                   .eventTaps = eventTaps,
                   .hid = hid,
                   .displayLinks = displayLinks,
-                  .keyRepeat = keyRepeat},
+                  .keyRepeat = keyRepeat,
+                  .desktopAcceleration = desktopAcceleration},
         .shell = {.tray = tray,
                   .launchAtLogin = launchAtLogin,
                   .session = session,

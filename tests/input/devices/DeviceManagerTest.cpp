@@ -90,16 +90,19 @@ TEST(Device, InputThatMakesADeviceTheLastActiveOne)
         const char* name;
         HidValue value;
         bool activates;
+        bool trackpad = false;
     } cases[] = {
         {"button release", DevicesFixture::value(0x09, 0x01, 0), true},
         {"movement", DevicesFixture::value(0x01, 0x30, -3), true},
         {"movement of 0", DevicesFixture::value(0x01, 0x31, 0), false},
         {"wheel", DevicesFixture::value(0x01, 0x38, 1), false},
         {"other page", DevicesFixture::value(0x0C, 0x30, 1), false},
+        {"a trackpad's movement", DevicesFixture::value(0x01, 0x31, 12), true, true},
+        {"a trackpad's click", DevicesFixture::value(0x09, 0x01, 1), true, true},
     };
     for (const Case& c : cases) {
         DevicesFixture f;
-        const auto sim = f.sim.hid.connect(SimDevices::mouse());
+        const auto sim = f.sim.hid.connect(c.trackpad ? SimDevices::trackpad() : SimDevices::mouse());
         f.manager.start();
         sim->sendInputValue(c.value);
         EXPECT_EQ(f.manager.lastActiveDevice() != nullptr, c.activates) << c.name;
@@ -108,25 +111,30 @@ TEST(Device, InputThatMakesADeviceTheLastActiveOne)
 
 TEST(DeviceManager, AppliesEachPointerSection)
 {
+    // `flat`: the desktop's own acceleration is turned off, as the program's curve applies.
     struct Case {
         const char* name;
         const char* pointer;  // null: no pointer section
         Writes expected;
+        bool flat;
     } cases[] = {
-        {"absent restores both", nullptr, {{kMouseAcceleration, fixedPoint(0.5)}}},
+        {"absent restores both", nullptr, {{kMouseAcceleration, fixedPoint(0.5)}}, false},
         {"disableAcceleration sets linear only",
          R"({"disableAcceleration": true, "speed": 0.3})",
-         {{kMouseAcceleration, fixedPoint(-1)}}},
+         {{kMouseAcceleration, fixedPoint(-1)}},
+         true},
         {"speed only sets the speed and restores the acceleration",
          R"({"speed": 0.5})",
          {{kResolution, fixedPoint(1200 / 15.5)},
           {kMouseAcceleration, fixedPoint(1)},
-          {kMouseAcceleration, fixedPoint(0.5)}}},
+          {kMouseAcceleration, fixedPoint(0.5)}},
+         true},
         {"speed and acceleration",
          R"({"speed": 0, "acceleration": 2})",
          {{kResolution, fixedPoint(1200)},
           {kMouseAcceleration, fixedPoint(1)},
-          {kMouseAcceleration, fixedPoint(2)}}},
+          {kMouseAcceleration, fixedPoint(2)}},
+         true},
     };
     for (const Case& c : cases) {
         DevicesFixture f;
@@ -136,6 +144,7 @@ TEST(DeviceManager, AppliesEachPointerSection)
         f.manager.start();
         const auto sim = f.sim.hid.connect(SimDevices::mouse());
         EXPECT_EQ(sim->writes, c.expected) << c.name;
+        EXPECT_EQ(f.sim.desktopAcceleration.isFlat(7), c.flat) << c.name;
 
         // Applying the same settings again, as after the configuration settles or at every
         // application switch, writes nothing.
@@ -146,6 +155,7 @@ TEST(DeviceManager, AppliesEachPointerSection)
 
         f.manager.stop();
         EXPECT_EQ(sim->writes.empty(), c.pointer == nullptr) << c.name << ": stop restores";
+        EXPECT_FALSE(f.sim.desktopAcceleration.isFlat(7)) << c.name << ": stop gives the desktop's back";
     }
 }
 
@@ -157,9 +167,11 @@ TEST(DeviceManager, ReappliesForTheFrontmostApplicationAndSystemSettings)
     f.manager.start();
     const auto sim = f.sim.hid.connect(SimDevices::mouse());
     EXPECT_EQ(f.deviceOf(sim)->pointerDevice().pointerResolution(), 800.0);
+    EXPECT_FALSE(f.sim.desktopAcceleration.isFlat(7));
 
     f.sim.applicationActivation.activate(42);
     EXPECT_NEAR(*f.deviceOf(sim)->pointerDevice().pointerResolution(), 40, 1e-4);
+    EXPECT_TRUE(f.sim.desktopAcceleration.isFlat(7));
 
     sim->service.properties[kResolution] = fixedPoint(600);
     f.sim.hid.changeProperty(kResolution);

@@ -27,7 +27,8 @@ inline SimHidService mouse()
              {"Product", QStringLiteral("MX")},
              {"HIDPointerResolution", fixedPoint(800)},
              {"HIDMouseAcceleration", fixedPoint(1)}},
-            {{0x01, 0x02}}};
+            {{0x01, 0x02}},
+            7};
 }
 
 inline SimHidService otherMouse()
@@ -82,7 +83,8 @@ struct DevicesFixture {
                            .processes = {bundles, processes},
                            .systemLog = sim.systemLog,
                            .subsystem = QStringLiteral("com.tervalin.Tervalin"),
-                           .deviceRecords = &records}};
+                           .deviceRecords = &records,
+                           .desktopAcceleration = &sim.desktopAcceleration}};
 
     void setSchemes(const QString& schemesJson)
     {

@@ -282,7 +282,7 @@ void EvdevInput::addDevice(const char* devnode)
     if (device->output) {
         std::lock_guard lock(m_writeMutex);
         m_outputFds[device->registryID] = {calls.outputFd(device->output), kOutputNamePrefix + device->name,
-                                           false};
+                                           false, QByteArray(calls.outputDevnode(device->output))};
     }
     m_devices.push_back(std::move(device));
 }
@@ -528,4 +528,11 @@ void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defa
             warn(QStringLiteral("cannot write to the input device %1: %2").arg(output.name, reason(error)));
         output.failing = error != 0;
     }
+}
+
+QByteArray EvdevInput::outputNode(quint64 source)
+{
+    std::lock_guard lock(m_writeMutex);
+    const auto found = m_outputFds.find(source);
+    return source == kPostedOutput || found == m_outputFds.end() ? QByteArray() : found->second.node;
 }

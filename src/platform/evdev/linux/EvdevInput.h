@@ -67,6 +67,9 @@ public:
     void write(const std::vector<InputEvent>& events);
     // Whether the reader runs (false once it stopped on an error).
     bool isReading() const { return !m_failed.load(); }
+    // The event node of the output device of a source device (by its registry number); empty
+    // while it has none. Any thread.
+    QByteArray outputNode(quint64 source);
 
 private:
     struct Device;
@@ -115,6 +118,7 @@ private:
         int fd = -1;
         QString name;
         bool failing = false;  // a write failed and was reported; reset by the next success
+        QByteArray node;
     };
     std::map<quint64, OutputFd> m_outputFds;
     std::vector<EvdevOutputs::Frame> m_frames;

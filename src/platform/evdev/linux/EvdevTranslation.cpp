@@ -305,6 +305,7 @@ constexpr quint32 kGestureSwipeMask = 115;
 constexpr quint32 kGesturePhase = 132;
 constexpr qint64 kGesturePinch = 8;
 constexpr qint64 kGestureNavigationSwipe = 16;
+constexpr qint64 kGestureZoomToggle = 22;
 constexpr qint64 kPhaseBegan = 1;
 constexpr qint64 kPhaseChanged = 2;
 constexpr qint64 kSwipeLeft = 4;
@@ -756,6 +757,13 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
                     key(frames, output, code, 1, 0);
                     key(frames, output, code, 0, 0);
                 }
+            } else if (kind == kGestureZoomToggle) {
+                // Applications here have no zoom toggle: the first zooms in a step, the next
+                // goes back to the default size, as Control with plus and with 0 do.
+                const quint16 code = m_smartZoomedIn ? KEY_0 : KEY_KPPLUS;
+                m_smartZoomedIn = !m_smartZoomedIn;
+                key(frames, output, code, 1, EventFlags::control);
+                key(frames, output, code, 0, EventFlags::control);
             } else if (kind == kGesturePinch && phase == kPhaseChanged) {
                 const double amount = event.doubleField(kGestureMagnification);
                 const quint16 code = amount > 0 ? KEY_KPPLUS : amount < 0 ? KEY_KPMINUS : 0;

@@ -152,7 +152,9 @@ private:
 // a key event whose flags name a modifier no output holds is wrapped in that modifier's press
 // and release, and modifiers held that its flags do not name are released around it and
 // pressed again after. A modifier key goes up on the output that pressed it. A navigation
-// swipe becomes the back or forward key, a pinch Control with keypad plus or minus.
+// swipe becomes the back or forward key, a pinch Control with keypad plus or minus, and a zoom
+// toggle (smart zoom) Control with keypad plus and, the next time, Control with 0 (the default
+// size).
 class EvdevOutputs {
 public:
     struct Frame {
@@ -187,6 +189,7 @@ private:
     std::vector<Held> m_modifiersDown;
     std::vector<input_event> m_scratch;
     std::vector<std::vector<input_event>> m_spare;
+    bool m_smartZoomedIn = false;  // the last zoom toggle zoomed in
 };
 
 // Builds one kernel input event.

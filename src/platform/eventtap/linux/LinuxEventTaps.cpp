@@ -493,3 +493,8 @@ void LinuxEventTaps::publishMask()
                 mask |= tap->spec.mask;
     m_input->setHandOverMask(mask & ~eventMaskBit(InputEventType::null));
 }
+
+QByteArray LinuxEventTaps::outputNode(quint64 device) const
+{
+    return m_input ? m_input->outputNode(device) : QByteArray();
+}

@@ -3,6 +3,7 @@
 #include "platform/evdev/linux/InputThreadLoop.h"
 #include "platform/eventtap/EventTaps.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <atomic>
@@ -59,6 +60,9 @@ public:
     std::function<bool(const char* name)> takesDevice;
     // Whether the devices are grabbed.
     bool isGrabbing() const { return m_input != nullptr; }
+    // The event node of the device that a grabbed device's events come out of (by the grabbed
+    // device's registry number); empty when it has none.
+    QByteArray outputNode(quint64 device) const;
 
 private:
     struct Tap;

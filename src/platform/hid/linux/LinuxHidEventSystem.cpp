@@ -9,8 +9,10 @@
 #include <libudev.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -63,7 +65,65 @@ std::optional<double> fixedPoint(const QVariant& value)
     return double(number) / 65536.0;
 }
 
+// A touchpad open for its input values, read on the main thread as it has some: a touchpad
+// sends at most a frame every few milliseconds, and reading never waits.
+class TouchpadInput final : public HidInputDevice {
+public:
+    TouchpadInput(int fd, std::function<void(const HidValue&)> handler)
+        : m_fd(fd), m_handler(std::move(handler)), m_notifier(fd, QSocketNotifier::Read)
+    {
+        QObject::connect(&m_notifier, &QSocketNotifier::activated, &m_notifier, [this] { read(); });
+    }
+    ~TouchpadInput() override { ::close(m_fd); }
+
+private:
+    void read()
+    {
+        std::vector<HidValue> values;
+        input_event events[64];
+        ssize_t got;
+        while ((got = ::read(m_fd, events, sizeof events)) > 0)
+            for (size_t i = 0; i < size_t(got) / sizeof(input_event); ++i)
+                m_values.read(events[i], values);
+        // Gone (unplugged): its removal follows; until then there is nothing more to read.
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            m_notifier.setEnabled(false);
+        const auto handler = m_handler;  // the handler may end this object
+        for (const HidValue& value : values)
+            handler(value);
+    }
+
+    int m_fd;
+    std::function<void(const HidValue&)> m_handler;
+    QSocketNotifier m_notifier;
+    TouchpadInputValues m_values;
+};
+
 }  // namespace
+
+void TouchpadInputValues::read(const input_event& event, std::vector<HidValue>& values)
+{
+    const quint64 timestamp =
+        quint64(event.input_event_sec) * 1000000000ULL + quint64(event.input_event_usec) * 1000ULL;
+    const auto value = [&](HidUsage element, qint64 integer) {
+        values.push_back({.timestamp = timestamp, .bytes = {}, .integerValue = integer, .element = element});
+    };
+    if (event.type == EV_KEY && event.code == BTN_TOUCH && event.value == 0) {
+        m_x.reset();  // the finger is lifted: where the next one lands is no movement
+        m_y.reset();
+        return;
+    }
+    if (event.type == EV_KEY && event.code >= BTN_LEFT && event.code <= BTN_TASK && event.value != 2) {
+        value({0x09, quint32(event.code - BTN_LEFT + 1)}, event.value);
+        return;
+    }
+    if (event.type != EV_ABS || (event.code != ABS_X && event.code != ABS_Y))
+        return;
+    std::optional<qint32>& last = event.code == ABS_X ? m_x : m_y;
+    const std::optional<qint32> before = std::exchange(last, event.value);
+    if (before && *before != event.value)
+        value({0x01, event.code == ABS_X ? 0x30u : 0x31u}, qint64(event.value) - *before);
+}
 
 class LinuxHidService final : public HidServiceClient {
 public:
@@ -104,9 +164,15 @@ public:
         return usageOf(m_kind) == HidUsage{usagePage, usage};
     }
     std::optional<quint64> registryID() const override { return m_id; }
-    std::unique_ptr<HidInputDevice> openInputDevice(std::function<void(const HidValue&)>) override
+    std::unique_ptr<HidInputDevice> openInputDevice(std::function<void(const HidValue&)> handler) override
     {
-        return nullptr;
+        // A mouse is the program's own (taken): its activity shows in its events.
+        if (m_kind != EvdevDeviceKind::touchpad)
+            return nullptr;
+        const int fd = ::open(devnode.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        return std::make_unique<TouchpadInput>(fd, std::move(handler));
     }
     void registerRemoval(std::function<void()> handler) override { m_removal.push_back(std::move(handler)); }
 
