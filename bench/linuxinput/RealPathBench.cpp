@@ -283,37 +283,12 @@ void realPath(benchmark::State& state, Preset preset, bool paced)
 // handed-over events of the mix.
 void BM_ChainOnACacheHit(benchmark::State& state)
 {
-    EventPipelineHarness harness;
-    harness.configuration.setConfiguration(
-        parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(schemes(Preset::mouse)),
-                           QStringLiteral("bench"))
-            .value());
-    harness.connect(
+    // The program's path, its tap's callback called here while the reader has nothing to read.
+    FakeEvdevDevice device(false);
+    ProgramPath path(schemes(Preset::mouse));
+    path.harness.connect(
         7, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
-    ProgramPath::QuietRunner runner;
-    harness.actions.registerRunner(&runner);
-    EventTransformerManager manager(
-        {.configuration = harness.configuration,
-         .preferences = harness.preferences,
-         .devices = harness.devices,
-         .processes = {harness.bundles, harness.processes},
-         .shortcuts = &harness.shortcuts,
-         .log = EventLog(harness.sim.systemLog, EventPipelineHarness::kSubsystem,
-                         QString::fromLatin1(EventTransformerManager::kLogCategory)),
-         .factory = programTransformerFactory({.taps = harness.sim.eventTaps,
-                                               .bundles = harness.bundles,
-                                               .shortcuts = harness.shortcuts,
-                                               .actions = harness.actions,
-                                               .log = harness.sim.systemLog,
-                                               .subsystem = EventPipelineHarness::kSubsystem,
-                                               .logThreshold = SystemLogLevel::Default,
-                                               .smoothScrolling = nullptr})});
-    EventTap tap({.taps = harness.sim.eventTaps,
-                  .accessibility = harness.sim.accessibility,
-                  .manager = manager,
-                  .log = EventLog(harness.sim.systemLog, EventPipelineHarness::kSubsystem,
-                                  QString::fromLatin1(EventTap::kLogCategory))});
-    tap.stop();  // called directly below, not through the stream
+    EventTap& tap = *path.tap;
     EvdevTranslator translator;
     std::vector<InputEvent> mix;
     for (int n = 0; n < 10; ++n) {
