@@ -1163,8 +1163,9 @@ protected:
         }
         EXPECT_EQ(down, 0) << "a key stuck down";
         EXPECT_LE(pressed.size(), typed.size());
-        if (pressed.size() == typed.size())
+        if (pressed.size() == typed.size()) {
             EXPECT_EQ(pressed, typed);
+        }
         return long(typed.size()) - long(pressed.size());
     }
     static void expectTyped(const std::vector<input_event>& seen, const std::vector<quint16>& typed)
@@ -1243,8 +1244,9 @@ TEST_F(MainThreadAway, KeysAtSpeedAllComeOutInOrder)
         std::printf("%s: keys lost straight through %ld, through the chain %ld of %zu\n",
                     bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms", lost[0], lost[1],
                     typed.size());
-        if (lost[0] == 0)
+        if (lost[0] == 0) {
             EXPECT_EQ(lost[1], 0);
+        }
     }
 }
 
