@@ -1090,7 +1090,7 @@ protected:
         s_path = new ProgramPath(QStringLiteral(R"([{"buttons": {"mappings": [
                                      {"button": 3, "action": "mouse.button.forward"}]},
                                      "scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1}}])"),
-                                 isTestDevice, {}, s_frameClocks);
+                                 isTestDevice, {}, s_frameClocks, 1500ms);
         s_virtual = new VirtualDevice(before);
     }
     static void TearDownTestSuite()

@@ -29,10 +29,13 @@ struct ProgramPath {
     // `takes`: which devices, by name, the taps take (none: every mouse and keyboard).
     // `annotate`: the target lookup (none: events name no application).
     // `displayLinks`: the glide engine's frame clocks (none: no smooth scrolling); its steps go
-    // out from the input thread, as in the program.
+    // out from the input thread, as in the program. `timeLimit`: the taps' guard (an emulated
+    // machine needs a longer one).
     ProgramPath(const QString& schemesJson, std::function<bool(const char*)> takes = {},
-                std::function<void(InputEvent&)> annotate = {}, DisplayLinks* displayLinks = nullptr)
+                std::function<void(InputEvent&)> annotate = {}, DisplayLinks* displayLinks = nullptr,
+                std::chrono::milliseconds timeLimit = LinuxEventTaps::kTimeLimit)
     {
+        taps.timeLimit = timeLimit;
         if (displayLinks) {
             EventTapThread* input = taps.callbackThread();
             smoothScrolling = SmoothScrollingEngine::create(
