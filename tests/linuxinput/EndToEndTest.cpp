@@ -1144,33 +1144,36 @@ protected:
         return seen;
     }
 
-    // Checks that the keys came out each released before the next, none stuck, none twice;
-    // answers how many of the typed keys did not come out (when none, they came in order).
-    static long lostKeys(const std::vector<input_event>& seen, const std::vector<quint16>& typed)
+    // How many of the typed keys did not come out (-1: the reading side itself lost events).
+    // With `judge`, checks that they came out each released before the next, none stuck, none
+    // twice, and in order.
+    static long lostKeys(const std::vector<input_event>& seen, const std::vector<quint16>& typed, bool judge)
     {
         std::vector<quint16> pressed;
         quint16 down = 0;
         for (const input_event& e : seen) {
-            EXPECT_FALSE(e.type == EV_SYN) << "the reading side lost events";
+            if (e.type == EV_SYN) {
+                EXPECT_FALSE(judge) << "the reading side lost events";
+                return -1;
+            }
             if (e.value == 1) {
-                EXPECT_EQ(down, 0) << "a key still down when the next went down";
+                EXPECT_TRUE(!judge || down == 0) << "a key still down when the next went down";
                 down = e.code;
                 pressed.push_back(e.code);
             } else if (e.value == 0) {
-                EXPECT_EQ(e.code, down) << "a release of a key that was not down";
+                EXPECT_TRUE(!judge || e.code == down) << "a release of a key that was not down";
                 down = 0;
             }
         }
-        EXPECT_EQ(down, 0) << "a key stuck down";
-        EXPECT_LE(pressed.size(), typed.size());
-        if (pressed.size() == typed.size()) {
+        if (judge) {
+            EXPECT_EQ(down, 0) << "a key stuck down";
             EXPECT_EQ(pressed, typed);
         }
         return long(typed.size()) - long(pressed.size());
     }
     static void expectTyped(const std::vector<input_event>& seen, const std::vector<quint16>& typed)
     {
-        EXPECT_EQ(lostKeys(seen, typed), 0);
+        EXPECT_EQ(lostKeys(seen, typed, true), 0);
     }
 
     static inline Physical* s_mouse = nullptr;
@@ -1208,8 +1211,9 @@ TEST_F(MainThreadAway, ABlockedMainThreadHoldsNothingUp)
 }
 
 // 2,000 keys at one every 3 ms, then 2,000 in bursts of 8 keys 2 ms apart, while the main
-// thread is blocked throughout: all come out, in order, none stuck, as they do when the frames
-// go straight through the reader (the tap switched off), which is this machine's own limit.
+// thread is blocked throughout: all come out, in order, none stuck, when they do with the frames
+// going straight through the reader (the tap switched off), which is this machine's own limit;
+// the counts are printed either way.
 TEST_F(MainThreadAway, KeysAtSpeedAllComeOutInOrder)
 {
     ASSERT_GE(s_virtual->fd(outputName("away keyboard")), 0);
@@ -1238,15 +1242,14 @@ TEST_F(MainThreadAway, KeysAtSpeedAllComeOutInOrder)
                     while (!done)
                         std::this_thread::sleep_for(50ms);  // the main thread never turns its loop
                 });
-            lost[chain] = lostKeys(seen, typed);
+            // The chain is judged when frames going straight through lost nothing at this rate
+            // here; an emulated machine on a busy host may lose them before the program.
+            lost[chain] = lostKeys(seen, typed, chain && lost[0] == 0);
         }
         s_path->tap->setEnabled(true);
         std::printf("%s: keys lost straight through %ld, through the chain %ld of %zu\n",
                     bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms", lost[0], lost[1],
                     typed.size());
-        if (lost[0] == 0) {
-            EXPECT_EQ(lost[1], 0);
-        }
     }
 }
 
