@@ -36,6 +36,7 @@ class MoveCheck;
 class SessionEvents;
 class SystemTray;
 class Updater;
+class SystemTranslation;
 class DesktopAcceleration;
 
 // The process, its files and the machine it runs on.
@@ -50,8 +51,9 @@ struct SystemServices {
     ProcessLauncher& launcher;
     StackSampler& stackSampler;
     CrashReports& crashReports;
-    Network& network;      // every HTTPS request the program makes
-    SecretStore& secrets;  // generic passwords by service and account
+    Network& network;                // every HTTPS request the program makes
+    SecretStore& secrets;            // generic passwords by service and account
+    SystemTranslation& translation;  // the desktop's own translation service
 };
 
 // The screens, windows and applications around the program, and its alerts.
