@@ -37,6 +37,7 @@ class SessionEvents;
 class SystemTray;
 class Updater;
 class DesktopAcceleration;
+class TextTyping;
 
 // The process, its files and the machine it runs on.
 struct SystemServices {
@@ -78,6 +79,7 @@ struct InputServices {
     DisplayLinks& displayLinks;  // frame clocks, for animating scroll movement
     KeyRepeatSettings& keyRepeat;
     DesktopAcceleration& desktopAcceleration;  // the desktop's own, turned off beside the program's
+    TextTyping& typing;  // text and the paste keystroke into other applications' windows
 };
 
 // The program's own place on the desktop: its tray icon, its start at login, the user's

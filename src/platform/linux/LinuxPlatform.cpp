@@ -34,6 +34,7 @@
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
 #include "platform/tray/linux/QtSystemTray.h"
+#include "platform/typing/linux/LinuxTextTyping.h"
 #include "platform/updater/FeedUpdater.h"
 #include "platform/windowserver/linux/LinuxWindowServer.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
@@ -106,7 +107,8 @@ Platform& Platform::host()
                       .displayLinks = *new LinuxDisplayLinks(*screens),
                       .keyRepeat = *new X11KeyRepeatSettings,
                       .desktopAcceleration = *new X11DesktopAcceleration(
-                          [eventTaps](quint64 device) { return eventTaps->outputNode(device); })},
+                          [eventTaps](quint64 device) { return eventTaps->outputNode(device); }),
+                      .typing = *new LinuxTextTyping(*eventTaps)},
             .shell = {.tray = *new QtSystemTray,
                       .launchAtLogin =
                           *new XdgAutostart(paths->configFolder(), info.bundleIdentifier(), info.appName(),

@@ -30,6 +30,7 @@
 #include "platform/systeminfo/sim/SimSystemInfo.h"
 #include "platform/systemlog/sim/SimSystemLog.h"
 #include "platform/tray/sim/SimSystemTray.h"
+#include "platform/typing/sim/SimTextTyping.h"
 #include "platform/updater/sim/SimUpdater.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
 #include "platform/windowserver/sim/SimWindowWorld.h"
@@ -70,6 +71,7 @@ public:
     SimScreenCapture screenCapture;
     SimPasteboard pasteboard;
     SimDesktopAcceleration desktopAcceleration;
+    SimTextTyping typing;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -113,7 +115,8 @@ public:
                   .hid = hid,
                   .displayLinks = displayLinks,
                   .keyRepeat = keyRepeat,
-                  .desktopAcceleration = desktopAcceleration},
+                  .desktopAcceleration = desktopAcceleration,
+                  .typing = typing},
         .shell = {.tray = tray,
                   .launchAtLogin = launchAtLogin,
                   .session = session,
