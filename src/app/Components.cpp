@@ -4,6 +4,9 @@
 #include "actions/ScreenTextCapture.h"
 #include "actions/ScreenshotActions.h"
 #include "actions/ShellStandIns.h"
+#include "emoji/EmojiHistoryManager.h"
+#include "emoji/EmojiPickerWindow.h"
+#include "emoji/EmojiTable.h"
 #include "actions/imagework/ImageWork.h"
 #include "input/buttons/ActionRunner.h"
 
@@ -131,6 +134,12 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                                                   .shell = *actionShell});
     actionRunnerSlot = std::make_unique<ActionRunnerSlot>();
     actionRunnerSlot->registerRunner(actionExecutor.get());
+    emojiHistory = std::make_unique<EmojiHistoryManager>(platform.system.preferences);
+    actionShell->setPointerWindow(PointerWindow::emojiPicker, [this](QPointF point) {
+        if (!emojiPicker)
+            emojiPicker = std::make_unique<EmojiPickerWindow>(this->platform, EmojiTable::embedded(), *emojiHistory);
+        emojiPicker->showAt(point);
+    });
 
     settingsState = std::make_unique<SettingsState>();
     gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
@@ -309,6 +318,8 @@ void Components::stopInputServices()
 
 Components::~Components()
 {
+    emojiPicker.reset();
+    emojiHistory.reset();
     if (actionShell)
         actionShell->setStatusItem(nullptr);
     statusItem.reset();

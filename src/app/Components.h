@@ -23,6 +23,8 @@ class CrashPrompt;
 class CrashReporter;
 class DebugLog;
 class DiagnosticsReport;
+class EmojiHistoryManager;
+class EmojiPickerWindow;
 class GestureIndicatorWindow;
 class GestureWindowSelectors;
 class ImageWorkQueue;
@@ -160,4 +162,9 @@ public:
     std::unique_ptr<SoftwareUpdateState> softwareUpdateState;
     std::unique_ptr<VersionRequirement> versionCheckState;
     std::unique_ptr<StatusItem> statusItem;
+
+    // The emoji picker: the recent emoji, and the window, made at its first opening (which
+    // also loads the emoji table).
+    std::unique_ptr<EmojiHistoryManager> emojiHistory;
+    std::unique_ptr<EmojiPickerWindow> emojiPicker;
 };

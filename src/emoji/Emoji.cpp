@@ -28,7 +28,11 @@ Result<Emoji> emojiFromJson(const JsonValue& value)
     const JsonArray* keywords = value["keywords"].array();
     if (!id || !character || !scale || !category || !keywords)
         return Result<Emoji>::failure(QStringLiteral("an emoji lacks a field or has one of the wrong type"));
-    Emoji emoji{.id = *id, .keywords = {}, .character = *character, .fitzpatrickScale = *scale, .category = *category};
+    Emoji emoji{.id = *id,
+                .keywords = {},
+                .character = *character,
+                .fitzpatrickScale = *scale,
+                .category = *category};
     emoji.keywords.reserve(qsizetype(keywords->size()));
     for (const JsonValue& keyword : *keywords) {
         const std::optional<QString> text = keyword.toString();

@@ -14,9 +14,9 @@ class JsonValue;
 // "id", "keywords", "char", "fitzpatrickScale", "category", written in that order) is also
 // the stored form of the recent-emoji history.
 struct Emoji {
-    QString id;          // the name: the first text of its table entry
+    QString id;  // the name: the first text of its table entry
     QStringList keywords;
-    QString character;   // "char": one or more scalars (joiner sequences, keycaps, flags)
+    QString character;  // "char": one or more scalars (joiner sequences, keycaps, flags)
     bool fitzpatrickScale = false;
     QString category;
 

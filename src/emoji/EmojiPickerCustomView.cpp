@@ -4,8 +4,8 @@
 #include "emoji/EmojiTable.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -31,6 +31,7 @@ EmojiPickerCustomView::EmojiPickerCustomView(const EmojiTable& table, const Emoj
     m_headerFont = font();
     m_headerFont.setPixelSize(12);
     m_headerFont.setWeight(QFont::DemiBold);
+    m_glyphs.setMaxCost(24 * 1024 * 1024);
     rebuild();
 }
 
@@ -186,7 +187,6 @@ void EmojiPickerCustomView::paintEvent(QPaintEvent* event)
         // Only the rows that meet the dirty rectangle.
         const int firstRow = std::max(0, (dirty.top() - gridTop) / kCell);
         const int lastRow = std::min(rows - 1, (dirty.bottom() - gridTop) / kCell);
-        painter.setFont(m_emojiFont);
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 const std::size_t k = std::size_t(row * kColumns + column);
@@ -195,11 +195,8 @@ void EmojiPickerCustomView::paintEvent(QPaintEvent* event)
                 const QRect cell(kMargin + kCell * column, gridTop + kCell * row, kCell, kCell);
                 if (!cell.intersects(dirty))
                     continue;
-                painter.setPen(palette().color(QPalette::WindowText));
-                // A sequence the font cannot join is drawn as its parts; they stay in the cell.
-                painter.setClipRect(cell);
-                painter.drawText(cell, Qt::AlignCenter, section.emojis[k].character);
-                painter.setClipping(false);
+                painter.drawPixmap(cell.topLeft(),
+                                   glyph(section.emojis[k].character, painter.device()->devicePixelRatioF()));
                 if (section.startIndex + qsizetype(k) == m_selected) {
                     painter.setPen(QPen(selection, 1));
                     painter.setBrush(Qt::NoBrush);
@@ -209,6 +206,30 @@ void EmojiPickerCustomView::paintEvent(QPaintEvent* event)
         }
         top = gridTop + kCell * rows;
     }
+}
+
+const QPixmap& EmojiPickerCustomView::glyph(const QString& character, qreal ratio)
+{
+    const QString key = character + QChar(u'@') + QString::number(ratio);
+    if (const QPixmap* cached = m_glyphs.object(key))
+        return *cached;
+    // Shaping and scaling a colour glyph costs far more than copying its pixels: each emoji is
+    // drawn once per pixel ratio. A sequence the font cannot join is drawn as its parts, which
+    // stay inside the cell.
+    auto* pixmap = new QPixmap(QSize(kCell, kCell) * ratio);
+    pixmap->setDevicePixelRatio(ratio);
+    pixmap->fill(Qt::transparent);
+    {
+        QPainter painter(pixmap);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setFont(m_emojiFont);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(0, 0, kCell, kCell), Qt::AlignCenter, character);
+    }
+    const int cost = pixmap->width() * pixmap->height() * 4;
+    m_glyphs.insert(key, pixmap, cost);
+    return *m_glyphs.object(key);
 }
 
 void EmojiPickerCustomView::mouseMoveEvent(QMouseEvent* event)

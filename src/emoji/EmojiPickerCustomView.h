@@ -2,6 +2,8 @@
 
 #include "emoji/EmojiSearch.h"
 
+#include <QCache>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -21,7 +23,8 @@ public:
     static constexpr int kMargin = 10;
     static constexpr int kHeader = 24;
 
-    EmojiPickerCustomView(const EmojiTable& table, const EmojiHistoryManager& history, QWidget* parent = nullptr);
+    EmojiPickerCustomView(const EmojiTable& table, const EmojiHistoryManager& history,
+                          QWidget* parent = nullptr);
 
     const QString& searchTerm() const { return m_searchTerm; }
     // Stores the term, selects 0, rebuilds the sections, scrolls to the top and redraws.
@@ -56,6 +59,7 @@ private:
     void rebuild();
     QRect cellRect(qsizetype index) const;
     void scrollToVisible(const QRect& rect, bool top);
+    const QPixmap& glyph(const QString& character, qreal ratio);
 
     const EmojiTable& m_table;
     const EmojiHistoryManager& m_history;
@@ -64,4 +68,5 @@ private:
     QString m_searchTerm;
     QFont m_emojiFont;
     QFont m_headerFont;
+    QCache<QString, QPixmap> m_glyphs;  // each emoji drawn in a cell, by pixel ratio
 };

@@ -22,12 +22,10 @@
 
 using namespace std::chrono_literals;
 
-EmojiPickerWindow::EmojiPickerWindow(Platform& platform, const EmojiTable& table, EmojiHistoryManager& history,
-                                     QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_platform(platform),
-      m_history(history),
-      m_colorScheme(new DesktopColorScheme(this))
+EmojiPickerWindow::EmojiPickerWindow(Platform& platform, const EmojiTable& table,
+                                     EmojiHistoryManager& history, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_platform(platform),
+      m_history(history), m_colorScheme(new DesktopColorScheme(this))
 {
     setWindowTitle(QStringLiteral("Emoji Picker"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -59,7 +57,8 @@ EmojiPickerWindow::EmojiPickerWindow(Platform& platform, const EmojiTable& table
     m_textField->installEventFilter(this);
 
     m_scroll = new QScrollArea(m_background);
-    m_scroll->setGeometry(0, kMargin + kSearchHeight + kMargin, kWidth, kHeight - kSearchHeight - 3 * kMargin);
+    m_scroll->setGeometry(0, kMargin + kSearchHeight + kMargin, kWidth,
+                          kHeight - kSearchHeight - 3 * kMargin);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,8 +114,9 @@ void EmojiPickerWindow::applyAppearance()
     setPalette(colours);
     QColor field = colours.color(QPalette::Base);
     field.setAlphaF(0.7f);
-    m_searchBarContainer->setStyleSheet(QStringLiteral("#searchBarContainer { background: %1; border-radius: 15px; }")
-                                            .arg(field.name(QColor::HexArgb)));
+    m_searchBarContainer->setStyleSheet(
+        QStringLiteral("#searchBarContainer { background: %1; border-radius: 15px; }")
+            .arg(field.name(QColor::HexArgb)));
     update();
 }
 
@@ -188,7 +188,8 @@ void EmojiPickerWindow::commit(const Emoji& emoji)
     if (!target)
         return;
     m_platform.system.scheduler.schedule(100ms, [platform = &m_platform, target, text = emoji.character] {
-        typeTextInto(platform->input.typing, platform->desktop.pasteboard, *target, text, [](TypingOutcome) {});
+        typeTextInto(platform->input.typing, platform->desktop.pasteboard, *target, text,
+                     [](TypingOutcome) {});
     });
 }
 

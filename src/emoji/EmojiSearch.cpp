@@ -91,7 +91,8 @@ std::vector<Emoji> EmojiCache::allEmojis() const
     return all;
 }
 
-EmojiCache buildEmojiCache(const QString& searchTerm, const EmojiTable& table, const std::vector<Emoji>& history)
+EmojiCache buildEmojiCache(const QString& searchTerm, const EmojiTable& table,
+                           const std::vector<Emoji>& history)
 {
     EmojiCache cache;
     cache.searchTerm = searchTerm;
@@ -109,7 +110,9 @@ EmojiCache buildEmojiCache(const QString& searchTerm, const EmojiTable& table, c
         }
         std::stable_sort(matches.begin(), matches.end(),
                          [](const Match& x, const Match& y) { return rankedBefore(x.score, y.score); });
-        EmojiSection results{.label = QCoreApplication::translate("EmojiPicker", "Search Results"), .emojis = {}, .startIndex = 0};
+        EmojiSection results{.label = QCoreApplication::translate("EmojiPicker", "Search Results"),
+                             .emojis = {},
+                             .startIndex = 0};
         results.emojis.reserve(matches.size());
         for (const Match& match : matches)
             results.emojis.push_back(*match.emoji);
@@ -122,7 +125,8 @@ EmojiCache buildEmojiCache(const QString& searchTerm, const EmojiTable& table, c
         cache.sections.push_back({.label = QCoreApplication::translate("EmojiPicker", "History"),
                                   .emojis = std::vector<Emoji>(history.begin(), history.begin() + recent),
                                   .startIndex = 0});
-    EmojiSection all{.label = QCoreApplication::translate("EmojiPicker", "All Emoji"), .emojis = {}, .startIndex = recent};
+    EmojiSection all{
+        .label = QCoreApplication::translate("EmojiPicker", "All Emoji"), .emojis = {}, .startIndex = recent};
     all.emojis.reserve(table.entries().size());
     for (const EmojiTable::Entry& entry : table.entries())
         all.emojis.push_back(entry.emoji);

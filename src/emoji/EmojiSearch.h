@@ -11,10 +11,10 @@ class SearchText;
 
 // The result of comparing a query with one text.
 struct FuzzyScore {
-    qint64 loc = -1;    // the candidate's character (from 0) that matched the query's first one
-    qint64 score = 0;   // 3 per matched query character, or the exact score
-    bool full = false;  // every query character matched, in order
-    bool exact = false; // the query equals the candidate, ignoring case
+    qint64 loc = -1;     // the candidate's character (from 0) that matched the query's first one
+    qint64 score = 0;    // 3 per matched query character, or the exact score
+    bool full = false;   // every query character matched, in order
+    bool exact = false;  // the query equals the candidate, ignoring case
 
     friend bool operator==(const FuzzyScore&, const FuzzyScore&) = default;
 };
@@ -50,4 +50,5 @@ struct EmojiCache {
 // An empty term gives "History" (when `history` holds any, at most 20) and "All Emoji"; any
 // other term, blanks included, one "Search Results" section: exact matches first, then the
 // other full matches by earlier location, each in table order.
-EmojiCache buildEmojiCache(const QString& searchTerm, const EmojiTable& table, const std::vector<Emoji>& history);
+EmojiCache buildEmojiCache(const QString& searchTerm, const EmojiTable& table,
+                           const std::vector<Emoji>& history);

@@ -7,7 +7,8 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 
-SearchText::SearchText(QStringView text) : m_lowered(text.toString().toLower().normalized(QString::NormalizationForm_C))
+SearchText::SearchText(QStringView text)
+    : m_lowered(text.toString().toLower().normalized(QString::NormalizationForm_C))
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_lowered);
     m_bounds.clear();

@@ -18,7 +18,8 @@ public:
     qsizetype characterCount() const { return qsizetype(m_bounds.size()) - 1; }
     QStringView character(qsizetype i) const
     {
-        return QStringView(m_lowered).sliced(m_bounds[std::size_t(i)], m_bounds[std::size_t(i) + 1] - m_bounds[std::size_t(i)]);
+        return QStringView(m_lowered).sliced(m_bounds[std::size_t(i)],
+                                             m_bounds[std::size_t(i) + 1] - m_bounds[std::size_t(i)]);
     }
 
 private:

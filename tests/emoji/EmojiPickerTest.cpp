@@ -53,7 +53,8 @@ struct PickerFixture {
     void save(const char* name)
     {
         QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
-        EXPECT_TRUE(window.grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/emoji-picker-%1.png").arg(name)));
+        EXPECT_TRUE(
+            window.grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/emoji-picker-%1.png").arg(name)));
     }
 };
 
@@ -191,19 +192,17 @@ TEST(EmojiPickerTest, gridGeometryAndHitTesting)
         QPointF point;
         std::optional<qsizetype> index;
     };
-    for (const Case& c : {Case{{12, 12}, {}},             // the first header
-                          Case{{12, 40}, 0},              // first cell
-                          Case{{50, 40}, 1},
-                          Case{{90, 40}, {}},             // past the section's last emoji
-                          Case{{12, 69 + 5}, {}},         // the second header
-                          Case{{12, 93 + 1}, 2},          // its first cell
-                          Case{{10 + 35 * 9 + 34, 93}, 11},  // tenth column
-                          Case{{5, 93}, {}},              // left of the grid
-                          Case{{361, 93}, {}},            // right of the grid
-                          Case{{50, 93 + 35}, 13},
-                          Case{{90, 93 + 35}, {}},
-                          Case{{12, 500}, {}}}) {
-        EXPECT_EQ(EmojiPickerCustomView::indexAtPoint(cache, c.point), c.index) << c.point.x() << "," << c.point.y();
+    for (const Case& c : {Case{{12, 12}, {}},                     // the first header
+                          Case{{12, 40}, 0},                      // first cell
+                          Case{{50, 40}, 1}, Case{{90, 40}, {}},  // past the section's last emoji
+                          Case{{12, 69 + 5}, {}},                 // the second header
+                          Case{{12, 93 + 1}, 2},                  // its first cell
+                          Case{{10 + 35 * 9 + 34, 93}, 11},       // tenth column
+                          Case{{5, 93}, {}},                      // left of the grid
+                          Case{{361, 93}, {}},                    // right of the grid
+                          Case{{50, 93 + 35}, 13}, Case{{90, 93 + 35}, {}}, Case{{12, 500}, {}}}) {
+        EXPECT_EQ(EmojiPickerCustomView::indexAtPoint(cache, c.point), c.index)
+            << c.point.x() << "," << c.point.y();
     }
     EXPECT_EQ(EmojiPickerCustomView::cellOrigin(cache, 13), QPoint(45, 128));
     EXPECT_EQ(EmojiPickerCustomView::cellOrigin(cache, 14), std::nullopt);
@@ -243,15 +242,16 @@ TEST_P(TypingTest, typesOnlyIntoTheTargetsWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TypingTest,
-    ::testing::Values(TypingCase{"focused", TextTyping::Route::keystrokes, kEditor, true, TypingOutcome::typed},
-                      TypingCase{"broughtForward", TextTyping::Route::keystrokes, 7, true, TypingOutcome::typed},
-                      TypingCase{"cannotBringForward", TextTyping::Route::keystrokes, 7, false,
-                                 TypingOutcome::notFocused},
-                      TypingCase{"clipboardRoute", TextTyping::Route::clipboard, std::nullopt, false,
-                                 TypingOutcome::pasted}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TypingTest,
+                         ::testing::Values(TypingCase{"focused", TextTyping::Route::keystrokes, kEditor, true,
+                                                      TypingOutcome::typed},
+                                           TypingCase{"broughtForward", TextTyping::Route::keystrokes, 7,
+                                                      true, TypingOutcome::typed},
+                                           TypingCase{"cannotBringForward", TextTyping::Route::keystrokes, 7,
+                                                      false, TypingOutcome::notFocused},
+                                           TypingCase{"clipboardRoute", TextTyping::Route::clipboard,
+                                                      std::nullopt, false, TypingOutcome::pasted}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmojiPickerTest, nothingIsTypedWithoutAnApplicationInFront)
 {

@@ -1,5 +1,5 @@
-#include "emoji/EmojiHistoryManager.h"
 #include "emoji/EmojiSearch.h"
+#include "emoji/EmojiHistoryManager.h"
 #include "emoji/EmojiTable.h"
 #include "support/TempRoot.h"
 
@@ -50,21 +50,25 @@ TEST_P(FuzzyScoreTest, scoresOnePassOverTheCandidate)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FuzzyScoreTest,
-    ::testing::Values(
-        FuzzyCase{"exact", "smile", "smile", {0, 1000, true, true}},
-        FuzzyCase{"exactIgnoringCase", "SMILE", "Smile", {0, 1000, true, true}},
-        FuzzyCase{"prefix", "smile", "smiley", {0, 15, true, false}},
-        FuzzyCase{"notASubsequence", "smile", "mouse", {3, 3, false, false}},
-        FuzzyCase{"subsequence", "gf", "grinning_face", {0, 6, true, false}},
-        // loc is the first "n", although the "e" matches only at the end.
-        FuzzyCase{"locOfFirstCharacter", "ne", "grinning_face", {3, 6, true, false}},
-        FuzzyCase{"longerThanCandidate", "smiles", "smile", {0, 15, false, false}},
-        FuzzyCase{"emptyQuery", "", "smile", {-1, 0, true, false}},
-        FuzzyCase{"blanksAreCharacters", "  ", "face with tears", {4, 6, true, false}},
-        // One user-perceived character: the joiner sequence matches as a whole, never a part.
-        FuzzyCase{"graphemeClusters", QString::fromUtf8("👩"), QString::fromUtf8("👩‍💻"), {-1, 0, false, false}},
-        FuzzyCase{"canonicalEquivalence", QString::fromUtf8("e\u0301"), QString::fromUtf8("caf\u00e9"),
-                  {3, 3, true, false}}),
+    ::testing::Values(FuzzyCase{"exact", "smile", "smile", {0, 1000, true, true}},
+                      FuzzyCase{"exactIgnoringCase", "SMILE", "Smile", {0, 1000, true, true}},
+                      FuzzyCase{"prefix", "smile", "smiley", {0, 15, true, false}},
+                      FuzzyCase{"notASubsequence", "smile", "mouse", {3, 3, false, false}},
+                      FuzzyCase{"subsequence", "gf", "grinning_face", {0, 6, true, false}},
+                      // loc is the first "n", although the "e" matches only at the end.
+                      FuzzyCase{"locOfFirstCharacter", "ne", "grinning_face", {3, 6, true, false}},
+                      FuzzyCase{"longerThanCandidate", "smiles", "smile", {0, 15, false, false}},
+                      FuzzyCase{"emptyQuery", "", "smile", {-1, 0, true, false}},
+                      FuzzyCase{"blanksAreCharacters", "  ", "face with tears", {4, 6, true, false}},
+                      // One user-perceived character: the joiner sequence matches as a whole, never a part.
+                      FuzzyCase{"graphemeClusters",
+                                QString::fromUtf8("👩"),
+                                QString::fromUtf8("👩‍💻"),
+                                {-1, 0, false, false}},
+                      FuzzyCase{"canonicalEquivalence",
+                                QString::fromUtf8("e\u0301"),
+                                QString::fromUtf8("caf\u00e9"),
+                                {3, 3, true, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmojiScoreTest, exactNameOrKeywordWinsThenHigherScoreThenEarlierLoc)
@@ -104,18 +108,17 @@ TEST_P(RankingTest, exactFirstThenEarlierLocationThenTableOrder)
     EXPECT_EQ(cache.totalEmojiCount, GetParam().expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RankingTest,
-    ::testing::Values(
-        // "cat_face" and "smile" are exact (a keyword, a name) and keep table order; then the
-        // others by where "s" shows first.
-        RankingCase{"smile", "smile", {"cat_face", "smile", "smiley", "big_smile"}},
-        RankingCase{"capitals", "SMILE", {"cat_face", "smile", "smiley", "big_smile"}},
-        RankingCase{"subsequence", "gf", {"grinning_face"}},
-        RankingCase{"locThenTableOrder", "ne", {"nose", "grinning_face"}},
-        RankingCase{"noMatchStillHasItsSection", "zzz", {}},
-        RankingCase{"blanksSearch", " ", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RankingTest,
+                         ::testing::Values(
+                             // "cat_face" and "smile" are exact (a keyword, a name) and keep table order;
+                             // then the others by where "s" shows first.
+                             RankingCase{"smile", "smile", {"cat_face", "smile", "smiley", "big_smile"}},
+                             RankingCase{"capitals", "SMILE", {"cat_face", "smile", "smiley", "big_smile"}},
+                             RankingCase{"subsequence", "gf", {"grinning_face"}},
+                             RankingCase{"locThenTableOrder", "ne", {"nose", "grinning_face"}},
+                             RankingCase{"noMatchStillHasItsSection", "zzz", {}},
+                             RankingCase{"blanksSearch", " ", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmojiCacheTest, emptyTermShowsHistoryThenAllEmojiWithRunningIndices)
 {
@@ -173,17 +176,19 @@ TEST(EmojiHistoryTest, movesToFrontCutsAtTwentyAndReplacesMalformedValues)
     EXPECT_TRUE(stored.startsWith(
         R"([{"id":"e5","keywords":[],"char":"y","fitzpatrickScale":false,"category":""},)"));
 
-    for (const char* broken : {"not json", R"([{"id":"a","keywords":[],"char":"x","category":""}])",
-                               R"([{"id":"a","keywords":[1],"char":"x","fitzpatrickScale":false,"category":""}])",
-                               R"({"id":"a"})"}) {
+    for (const char* broken :
+         {"not json", R"([{"id":"a","keywords":[],"char":"x","category":""}])",
+          R"([{"id":"a","keywords":[1],"char":"x","fitzpatrickScale":false,"category":""}])",
+          R"({"id":"a"})"}) {
         preferences.set("emojiHistory", QString::fromUtf8(broken));
         EXPECT_TRUE(history.load().empty()) << broken;
         history.add(emoji("fresh"));
         EXPECT_EQ(ids(history.load()), QStringList({"fresh"})) << broken;
     }
     // Readers accept the keys in any order.
-    preferences.set("emojiHistory",
-                    QStringLiteral(R"([{"category":"","char":"z","fitzpatrickScale":false,"keywords":["k"],"id":"b"}])"));
+    preferences.set(
+        "emojiHistory",
+        QStringLiteral(R"([{"category":"","char":"z","fitzpatrickScale":false,"keywords":["k"],"id":"b"}])"));
     EXPECT_EQ(history.load(), std::vector<Emoji>({emoji("b", {"k"}, "z")}));
 }
 
@@ -251,9 +256,10 @@ TEST(EmojiTableTest, committedTableHasItsLineFormAndLoadsInFileOrder)
     }
     EXPECT_EQ(table.entries().front().emoji.id, "grinning_face");
     // A joiner sequence stands whole in the table.
-    EXPECT_TRUE(std::any_of(table.entries().begin(), table.entries().end(), [](const EmojiTable::Entry& entry) {
-        return entry.emoji.character.contains(QChar(0x200D));
-    }));
+    EXPECT_TRUE(
+        std::any_of(table.entries().begin(), table.entries().end(), [](const EmojiTable::Entry& entry) {
+            return entry.emoji.character.contains(QChar(0x200D));
+        }));
 }
 
 }  // namespace

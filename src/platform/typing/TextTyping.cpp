@@ -28,8 +28,8 @@ void typeTextInto(TextTyping& typing, Pasteboard& pasteboard, pid_t target, cons
             return;
         }
         pasteboard.clearContents();
-        const bool placed = pasteboard.setString(text) &&
-                            pasteboard.setData(QByteArray(), transientPasteboardType());
+        const bool placed =
+            pasteboard.setString(text) && pasteboard.setData(QByteArray(), transientPasteboardType());
         done(placed && typing.pressPaste() ? TypingOutcome::pasted : TypingOutcome::failed);
     });
 }

@@ -32,7 +32,10 @@ struct Mapping {
     quint8 perKeycode = 0;
     std::vector<quint32> keysyms;  // perKeycode per keycode, from firstKeycode
 
-    const quint32* of(quint8 keycode) const { return &keysyms[std::size_t(keycode - firstKeycode) * perKeycode]; }
+    const quint32* of(quint8 keycode) const
+    {
+        return &keysyms[std::size_t(keycode - firstKeycode) * perKeycode];
+    }
 };
 
 std::optional<Mapping> readMapping(xcb_connection_t* connection)
@@ -42,8 +45,8 @@ std::optional<Mapping> readMapping(xcb_connection_t* connection)
     mapping.firstKeycode = setup->min_keycode;
     const quint8 count = quint8(setup->max_keycode - setup->min_keycode + 1);
     std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> reply(
-        xcb_get_keyboard_mapping_reply(connection,
-                                       xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr),
+        xcb_get_keyboard_mapping_reply(
+            connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count), nullptr),
         &std::free);
     if (!reply || reply->keysyms_per_keycode == 0)
         return std::nullopt;
@@ -77,8 +80,8 @@ void setKeysym(xcb_connection_t* connection, quint8 keycode, quint8 perKeycode, 
 
 void press(xcb_connection_t* connection, quint8 keycode, bool down)
 {
-    xcb_test_fake_input(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0,
-                        0, 0);
+    xcb_test_fake_input(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
 }
 
 }  // namespace
@@ -118,7 +121,8 @@ std::optional<pid_t> LinuxTextTyping::focusedProcess() const
 {
     if (!m_display || !m_display->isUsable())
         return std::nullopt;
-    const std::optional<quint32> window = m_display->property32(m_display->root(), m_activeAtom, XCB_ATOM_WINDOW);
+    const std::optional<quint32> window =
+        m_display->property32(m_display->root(), m_activeAtom, XCB_ATOM_WINDOW);
     if (!window || *window == XCB_NONE)
         return std::nullopt;
     const std::optional<quint32> pid = m_display->property32(*window, m_pidAtom, XCB_ATOM_CARDINAL);
@@ -131,10 +135,10 @@ std::optional<quint32> LinuxTextTyping::windowOfProcess(pid_t pid) const
 {
     xcb_connection_t* connection = m_display->connection();
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, m_display->root(), m_clientListAtom,
-                                                XCB_ATOM_WINDOW, 0, 4096),
-                               nullptr),
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, m_display->root(), m_clientListAtom, XCB_ATOM_WINDOW, 0, 4096),
+            nullptr),
         &std::free);
     if (!reply || reply->format != 32)
         return std::nullopt;
