@@ -210,7 +210,10 @@ void EmojiPickerCustomView::paintEvent(QPaintEvent* event)
 
 const QPixmap& EmojiPickerCustomView::glyph(const QString& character, qreal ratio)
 {
-    const QString key = character + QChar(u'@') + QString::number(ratio);
+    // A glyph the colour font lacks is drawn in the text colour, which follows the appearance.
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QString key =
+        character + QChar(u'@') + QString::number(ratio) + QChar(u'@') + ink.name(QColor::HexArgb);
     if (const QPixmap* cached = m_glyphs.object(key))
         return *cached;
     // Shaping and scaling a colour glyph costs far more than copying its pixels: each emoji is
@@ -224,7 +227,7 @@ const QPixmap& EmojiPickerCustomView::glyph(const QString& character, qreal rati
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setFont(m_emojiFont);
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(ink);
         painter.drawText(QRect(0, 0, kCell, kCell), Qt::AlignCenter, character);
     }
     const int cost = pixmap->width() * pixmap->height() * 4;

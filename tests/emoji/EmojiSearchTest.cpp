@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RankingTest,
                              RankingCase{"subsequence", "gf", {"grinning_face"}},
                              RankingCase{"locThenTableOrder", "ne", {"nose", "grinning_face"}},
                              RankingCase{"noMatchStillHasItsSection", "zzz", {}},
-                             RankingCase{"blanksSearch", " ", {}}),
+                             RankingCase{"blanksSearch", " ", {}},
+                             RankingCase{"longQuery", QString(200, u'e'), {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmojiCacheTest, emptyTermShowsHistoryThenAllEmojiWithRunningIndices)

@@ -4,6 +4,7 @@
 #include "platform/accessibility/sim/SimAccessibility.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
 #include "platform/typing/linux/LinuxTextTyping.h"
+#include "platform/workspace/linux/LinuxApplicationActivation.h"
 #include "support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,8 @@ TEST(TextTypingX11Test, typesEveryScalarIntoTheFocusedWindowAndGivesTheKeyboardB
     SimAccessibility accessibility;
     VirtualScheduler scheduler;
     SimEventTaps taps(scheduler, accessibility);
-    LinuxTextTyping typing(taps);
+    LinuxApplicationActivation activation;
+    LinuxTextTyping typing(taps, activation);
     ASSERT_EQ(typing.route(), TextTyping::Route::keystrokes);
     ASSERT_TRUE(waitWithEvents([&] { return typing.focusedProcess() == 222; }));
 

@@ -56,6 +56,7 @@ Platform& Platform::host()
         auto* accessibility = new LinuxAccessibility;
         auto* motion = new PointerMotionSettings;
         auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
+        auto* activation = new LinuxApplicationActivation;
         eventTaps->annotate = [targets = std::make_shared<X11TargetLookup>()](InputEvent& event) {
             targets->annotate(event);
         };
@@ -96,7 +97,7 @@ Platform& Platform::host()
                         .windowElements = *windows,
                         .windowList = *windows,
                         .workspaceApplications = *windows,
-                        .applicationActivation = *new LinuxApplicationActivation,
+                        .applicationActivation = *activation,
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture,
@@ -108,7 +109,7 @@ Platform& Platform::host()
                       .keyRepeat = *new X11KeyRepeatSettings,
                       .desktopAcceleration = *new X11DesktopAcceleration(
                           [eventTaps](quint64 device) { return eventTaps->outputNode(device); }),
-                      .typing = *new LinuxTextTyping(*eventTaps)},
+                      .typing = *new LinuxTextTyping(*eventTaps, *activation)},
             .shell = {.tray = *new QtSystemTray,
                       .launchAtLogin =
                           *new XdgAutostart(paths->configFolder(), info.bundleIdentifier(), info.appName(),

@@ -2,6 +2,7 @@
 
 #include "keys/KeyCodes.h"
 #include "platform/eventtap/EventTaps.h"
+#include "platform/workspace/ApplicationActivation.h"
 
 #include <QTimer>
 
@@ -86,8 +87,9 @@ void press(xcb_connection_t* connection, quint8 keycode, bool down)
 
 }  // namespace
 
-LinuxTextTyping::LinuxTextTyping(EventTaps& eventTaps)
-    : m_eventTaps(eventTaps), m_display(X11Display::open()), m_restoreTimer(std::make_unique<QTimer>())
+LinuxTextTyping::LinuxTextTyping(EventTaps& eventTaps, const ApplicationActivation& activation)
+    : m_eventTaps(eventTaps), m_activation(activation), m_display(X11Display::open()),
+      m_restoreTimer(std::make_unique<QTimer>())
 {
     const QByteArray sessionType = qgetenv("XDG_SESSION_TYPE");
     m_wayland = sessionType == "wayland" || !qgetenv("WAYLAND_DISPLAY").isEmpty();
@@ -119,16 +121,7 @@ TextTyping::Route LinuxTextTyping::route() const
 
 std::optional<pid_t> LinuxTextTyping::focusedProcess() const
 {
-    if (!m_display || !m_display->isUsable())
-        return std::nullopt;
-    const std::optional<quint32> window =
-        m_display->property32(m_display->root(), m_activeAtom, XCB_ATOM_WINDOW);
-    if (!window || *window == XCB_NONE)
-        return std::nullopt;
-    const std::optional<quint32> pid = m_display->property32(*window, m_pidAtom, XCB_ATOM_CARDINAL);
-    if (!pid || qint32(*pid) <= 0)
-        return std::nullopt;
-    return pid_t(*pid);
+    return m_display ? m_activation.frontmostProcess() : std::nullopt;
 }
 
 std::optional<quint32> LinuxTextTyping::windowOfProcess(pid_t pid) const

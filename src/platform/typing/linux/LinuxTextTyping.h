@@ -7,18 +7,20 @@
 
 #include <memory>
 
+class ApplicationActivation;
 class EventTaps;
 class QTimer;
 
 // Typing on Linux. On X11 (its own connection): XTest key presses on spare keycodes (keycodes
 // with no symbol), each remapped to one scalar's keysym for the time it takes clients to read
 // the press, then given back their empty mapping; the focus is the active window's process
-// (_NET_WM_PID of _NET_ACTIVE_WINDOW) and a process's window is brought forward through
+// (the frontmost application's) and a process's window is brought forward through
 // _NET_ACTIVE_WINDOW. In a Wayland session (or without an X11 display) the route is the
 // clipboard, and Ctrl+V goes through the input backend's virtual keyboard.
 class LinuxTextTyping final : public TextTyping {
 public:
-    explicit LinuxTextTyping(EventTaps& eventTaps);
+    // The focus is the frontmost application that `activation` tells.
+    LinuxTextTyping(EventTaps& eventTaps, const ApplicationActivation& activation);
     ~LinuxTextTyping() override;
 
     Route route() const override;
@@ -38,6 +40,7 @@ private:
     std::optional<quint8> keycodeFor(quint32 keysym) const;
 
     EventTaps& m_eventTaps;
+    const ApplicationActivation& m_activation;
     std::optional<X11Display> m_display;
     bool m_wayland = false;
     quint32 m_pidAtom = 0;
