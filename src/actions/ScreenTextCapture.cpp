@@ -17,21 +17,31 @@
 
 using namespace std::chrono_literals;
 
-bool TextCaptureGate::tryBegin()
+std::optional<TextCaptureGate::Token> TextCaptureGate::tryBegin(const QString& tag)
 {
     std::lock_guard lock(m_mutex);
     const MonotonicTime now = m_clock.monotonicNow();
-    if (m_startedAt && now - *m_startedAt <= 120s)
-        return false;
+    if (m_startedAt) {
+        const auto age = now - *m_startedAt;
+        if (age <= 120s)
+            return std::nullopt;
+        m_debugLog.logLine(
+            DebugLogCategory::err,
+            tag + QStringLiteral(" reset a stale capture gate age=") +
+                QString::number(std::chrono::duration_cast<std::chrono::seconds>(age).count()) + u's',
+            true);
+    }
     m_startedAt = now;
     m_recognizing = false;
-    return true;
+    m_holder = ++m_lastToken;
+    return m_holder;
 }
 
-void TextCaptureGate::setRecognizing()
+void TextCaptureGate::setRecognizing(Token token)
 {
     std::lock_guard lock(m_mutex);
-    m_recognizing = true;
+    if (m_holder == token && m_startedAt)
+        m_recognizing = true;
 }
 
 std::pair<bool, bool> TextCaptureGate::state() const
@@ -40,14 +50,18 @@ std::pair<bool, bool> TextCaptureGate::state() const
     return {m_startedAt.has_value(), m_recognizing};
 }
 
-void TextCaptureGate::release()
+void TextCaptureGate::end(Token token)
 {
     std::lock_guard lock(m_mutex);
+    if (m_holder != token)
+        return;
     m_startedAt.reset();
+    m_holder = 0;
     m_recognizing = false;
 }
 
 struct ScreenTextCapture::Run {
+    TextCaptureGate::Token token;
     Purpose purpose;
     QString label;
     QString path;
@@ -60,7 +74,7 @@ ScreenTextCapture::ScreenTextCapture(const Platform& platform, PreferenceStore& 
                                      DebugLog& debugLog, ActionShell& shell, ScreenTextRecognizer& recognizer,
                                      ImageWorkQueue& imageWork)
     : m_platform(platform), m_preferences(preferences), m_debugLog(debugLog), m_shell(shell),
-      m_recognizer(recognizer), m_imageWork(imageWork), m_gate(platform.system.scheduler),
+      m_recognizer(recognizer), m_imageWork(imageWork), m_gate(platform.system.scheduler, debugLog),
       m_self(std::make_shared<ScreenTextCapture*>(this))
 {}
 
@@ -80,7 +94,8 @@ void ScreenTextCapture::captureTextFromScreen(Purpose purpose, const EventLog& l
 {
     const QString label =
         purpose == Purpose::detectText ? QStringLiteral("DetectText") : QStringLiteral("Translate");
-    if (!m_gate.tryBegin()) {
+    const std::optional<TextCaptureGate::Token> token = m_gate.tryBegin(label);
+    if (!token) {
         m_debugLog.logLine(DebugLogCategory::ocr,
                            label + QStringLiteral(" ignored: another capture is still running"));
         const auto [held, recognizing] = m_gate.state();
@@ -93,8 +108,8 @@ void ScreenTextCapture::captureTextFromScreen(Purpose purpose, const EventLog& l
         }
         return;
     }
-    auto run =
-        std::make_shared<Run>(Run{purpose, label, {}, m_platform.system.scheduler.monotonicNow(), log});
+    auto run = std::make_shared<Run>(
+        Run{*token, purpose, label, {}, m_platform.system.scheduler.monotonicNow(), log});
     const Result<QString> folder = m_platform.system.paths.temporaryFolder();
     const Result<QString> path = folder ? CaptureFiles::createTemporaryCapture(
                                               *folder, label.toLower(), m_platform.system.scheduler.now())
@@ -105,7 +120,7 @@ void ScreenTextCapture::captureTextFromScreen(Purpose purpose, const EventLog& l
         log.error([&] {
             return QStringLiteral("%1: failed to capture the screen: %2").arg(label, path.message());
         });
-        m_gate.release();
+        m_gate.end(*token);
         return;
     }
     run->path = *path;
@@ -148,7 +163,7 @@ void ScreenTextCapture::finishCapture(const std::shared_ptr<Run>& run, const Cap
                 [&] { return QStringLiteral("%1: screenshot cancelled or failed").arg(run->label); });
         }
         CaptureFiles::removeCapture(run->path);
-        m_gate.release();
+        m_gate.end(run->token);
         return;
     }
     m_debugLog.logLine(DebugLogCategory::ocr,
@@ -188,7 +203,7 @@ void ScreenTextCapture::startRecognition(const std::shared_ptr<Run>& run, const 
             DebugLogCategory::err,
             run->label + QStringLiteral(" screenshot file missing after capture path=") + run->path, true);
         run->log.error([&] { return QStringLiteral("%1: screenshot file not found").arg(run->label); });
-        m_gate.release();
+        m_gate.end(run->token);
         return;
     }
     if (image->isNull()) {
@@ -197,13 +212,13 @@ void ScreenTextCapture::startRecognition(const std::shared_ptr<Run>& run, const 
                                QString::number(bytes),
                            true);
         run->log.error([&] { return QStringLiteral("%1: failed to load image for OCR").arg(run->label); });
-        m_gate.release();
+        m_gate.end(run->token);
         return;
     }
     m_debugLog.logLine(DebugLogCategory::ocr, run->label + QStringLiteral(" image bytes=") +
                                                   QString::number(bytes) + u' ' +
                                                   DebugLog::imageDescription(*image));
-    m_gate.setRecognizing();
+    m_gate.setRecognizing(run->token);
     std::weak_ptr<ScreenTextCapture*> self = m_self;
     m_platform.system.scheduler.schedule(600ms, [self, run] {
         if (auto alive = self.lock(); alive && *alive && !run->done)
@@ -242,7 +257,7 @@ void ScreenTextCapture::deliver(const std::shared_ptr<Run>& run, std::optional<Q
         text.reset();
     }
     complete(run->purpose, text);
-    m_gate.release();
+    m_gate.end(run->token);
 }
 
 void ScreenTextCapture::complete(Purpose purpose, const std::optional<QString>& text)

@@ -20,21 +20,29 @@ struct CaptureOutcome;
 struct Platform;
 
 // Admits one screen-text capture at a time. A capture held for more than 120 s is taken to
-// have been lost and a new one takes over. Safe from any thread.
+// have been lost: the next one resets it (with a notable line) and takes over. Each admitted
+// capture holds a token, and only its own token frees the gate, so a capture reset as stale
+// that ends late cannot free its successor's hold. Safe from any thread.
 class TextCaptureGate {
 public:
-    explicit TextCaptureGate(const Scheduler& clock) : m_clock(clock) {}
+    using Token = quint64;
+    TextCaptureGate(const Scheduler& clock, DebugLog& debugLog) : m_clock(clock), m_debugLog(debugLog) {}
 
-    bool tryBegin();
-    void setRecognizing();
+    // `tag` names the caller in the reset line. None: another capture is active.
+    std::optional<Token> tryBegin(const QString& tag);
+    void setRecognizing(Token token);
     // Whether a capture is held, and whether it is recognising.
     std::pair<bool, bool> state() const;
-    void release();
+    // Frees the gate when `token` still holds it; otherwise does nothing.
+    void end(Token token);
 
 private:
     const Scheduler& m_clock;
+    DebugLog& m_debugLog;
     mutable std::mutex m_mutex;
     std::optional<MonotonicTime> m_startedAt;
+    Token m_holder = 0;
+    Token m_lastToken = 0;
     bool m_recognizing = false;
 };
 

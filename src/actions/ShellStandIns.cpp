@@ -1,6 +1,5 @@
 #include "actions/ShellStandIns.h"
 
-#include "base/Scheduler.h"
 #include "diagnostics/DebugLog.h"
 
 #include <QClipboard>
@@ -55,11 +54,4 @@ void ShellStandIn::showWindowAtPointer(PointerWindow window, QPointF point)
                                                          : QStringLiteral("clipboard manager"))
                .arg(point.x())
                .arg(point.y()));
-}
-
-void UnavailableTextRecognizer::recognize(const QImage&, const QString& label,
-                                          std::function<void(std::optional<QString>)> done)
-{
-    DebugLog::log(DebugLogCategory::ocr, label + QStringLiteral(" text recognition is not available"));
-    m_scheduler.schedule(std::chrono::milliseconds(0), [done = std::move(done)] { done(std::nullopt); });
 }

@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-class Scheduler;
-
 // Stands in for the parts of the program that are not there yet: the pasteboard is the real
 // clipboard; the popovers, the editor and the pointer windows are recorded in
 // `calls` (the most recent ones) and written to the debug log as not available.
@@ -24,15 +22,4 @@ public:
 
 private:
     void record(const QString& call);
-};
-
-// A recogniser that has no engine yet: it answers none on a later turn of the main loop.
-class UnavailableTextRecognizer final : public ScreenTextRecognizer {
-public:
-    explicit UnavailableTextRecognizer(Scheduler& scheduler) : m_scheduler(scheduler) {}
-    void recognize(const QImage& image, const QString& label,
-                   std::function<void(std::optional<QString>)> done) override;
-
-private:
-    Scheduler& m_scheduler;
 };

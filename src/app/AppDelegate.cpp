@@ -32,6 +32,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kCategory = QStringLiteral("AppDelegate");
+// Long enough for the status item to be drawn first.
+constexpr auto kImageWriterCheckDelay = 1s;
 
 }  // namespace
 
@@ -63,8 +65,14 @@ void AppDelegate::applicationDidFinishLaunching()
     ShellHooks& hooks = *m_components.hooks;
     step(1);
     m_components.debugLog->startLog();
-    // A missing image writer makes saving to its format fail; the log says so at once.
-    logMissingImageWriters(*m_components.debugLog);
+    // A missing image writer makes saving to its format fail; the log says so soon after the
+    // start-up. Asking loads every image-format plug-in, which would hold the start-up for
+    // tens of milliseconds.
+    QPointer<AppDelegate> self(this);
+    platform.system.scheduler.schedule(kImageWriterCheckDelay, [self] {
+        if (self)
+            logMissingImageWriters(*self->m_components.debugLog);
+    });
     m_components.crashReporter->install();
     step(2);
     m_components.cpuWatchdog->start();
@@ -83,13 +91,15 @@ void AppDelegate::applicationDidFinishLaunching()
     if (platform.shell.moveCheck.run() == MoveCheckAnswer::relaunching)
         return;
     step(6);
-    if (hooks.backendAvailable && hooks.backendAvailable()) {
+    if (hooks.networkAvailable && hooks.networkAvailable()) {
         if (hooks.recordInstallation)
             hooks.recordInstallation();
         if (hooks.runVersionCheck)
             hooks.runVersionCheck();
     } else {
-        logUnavailable(QStringLiteral("the backend"));
+        m_components.debugLog->logLine(
+            DebugLogCategory::app,
+            QStringLiteral("the network is unavailable: no installation record and no version check"), false);
     }
     step(7);
     QPointer<SoftwareUpdateState> updates(m_components.softwareUpdateState.get());

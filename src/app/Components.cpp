@@ -55,12 +55,20 @@
 #include "app/StatusItemShell.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
+#include "platform/workspace/Workspace.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
 #include "shell/VersionRequirement.h"
+#include "textrecognition/CapturePopoverViews.h"
+#include "textrecognition/TextRecognitionWarmup.h"
+#include "textrecognition/TextRecognizer.h"
+#include "textrecognition/translation/AITranslator.h"
+#include "textrecognition/translation/APIKeyStore.h"
+#include "textrecognition/translation/TranslatePopoverView.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QThreadPool>
 
 BackendSettings BackendSettings::build()
@@ -119,7 +127,26 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
 
     shellStandIn = std::make_unique<ShellStandIn>();
     actionShell = std::make_unique<StatusItemShell>(*shellStandIn);
-    textRecognizer = std::make_unique<UnavailableTextRecognizer>(platform.system.scheduler);
+    textRecognizer = std::make_unique<TextRecognizer>(TextRecognizer::Services{
+        .launcher = platform.system.launcher,
+        .scheduler = platform.system.scheduler,
+        .paths = platform.system.paths,
+        .debugLog = *debugLog,
+        .toMain = [](std::function<void()> work) { MainQueue::async(std::move(work)); },
+        .bundleIdentifier = AppInfoManager(platform.system.appInfo).bundleIdentifier()});
+    recognitionWarmup = std::make_unique<TextRecognitionWarmup>(*textRecognizer, platform.system.scheduler);
+    hooks->startRecognitionWarmup = [this] { recognitionWarmup->start(); };
+    hooks->recognitionWake = [this] { recognitionWarmup->run(QStringLiteral("wake")); };
+    hooks->recognizingView = [] { return new RecognizingPopoverView; };
+    Workspace& workspace = platform.desktop.workspace;
+    hooks->textDetectedView = [&workspace](const std::optional<QString>& text) {
+        return new TextDetectedPopoverView(text,
+                                           [&workspace](const QUrl& url) { return workspace.openUrl(url); });
+    };
+    hooks->screenshotView = [](const QString& path, std::function<void()> onCopy,
+                               std::function<void()> onEdit) {
+        return new ScreenshotPopoverView(path, std::move(onCopy), std::move(onEdit));
+    };
     screenshotActions = std::make_unique<ScreenshotActions>(platform, *preferenceStore, *actionShell,
                                                             *imageWork, *notifications, *debugLog);
     screenTextCapture = std::make_unique<ScreenTextCapture>(platform, *preferenceStore, *debugLog,
@@ -234,11 +261,38 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     // The start-up's backend calls: with the network facility, the installation record (sent
     // only when its endpoint is set) and, with a backend too, the minimum-version check.
     Network& network = platform.system.network;
-    hooks->backendAvailable = [&network] { return network.isAvailable(); };
+    hooks->networkAvailable = [&network] { return network.isAvailable(); };
     hooks->recordInstallation = [this] { installationTracker->recordInstallation(); };
     hooks->runVersionCheck = [this] {
         if (backendService->isEnabled())
             versionCheck->runVersionCheck();
+    };
+
+    // Translation: the popover that the translate capture action opens.
+    translationKeys = std::make_unique<APIKeyStore>(platform.system.secrets);
+    translator = std::make_unique<AITranslator>(AITranslator::Services{
+        .network = platform.system.network,
+        .preferences = *preferenceStore,
+        .keys = *translationKeys,
+        .debugLog = *debugLog,
+        .endpoints = TranslationEndpoints::build(),
+        .queue = onMainThread,
+        .preferredLanguages = [] { return QLocale::system().uiLanguages(); },
+        .interfaceLanguage = [] { return QLocale().bcp47Name(); },
+    });
+    hooks->translateView = [this](const std::optional<QString>& text,
+                                  std::function<void(bool)> onSettingsVisibilityChanged) -> QWidget* {
+        return new TranslatePopoverView(
+            TranslationServices{
+                .preferences = *preferenceStore,
+                .keys = *translationKeys,
+                .system = this->platform.system.translation,
+                .ai = *translator,
+                .pasteboard = this->platform.desktop.pasteboard,
+                .debugLog = *debugLog,
+                .scheduler = this->platform.system.scheduler,
+                .queue = [](std::function<void()> work) { MainQueue::async(std::move(work)); }},
+            text, std::move(onSettingsVisibilityChanged));
     };
 }
 
@@ -323,6 +377,8 @@ Components::~Components()
     if (actionShell)
         actionShell->setStatusItem(nullptr);
     statusItem.reset();
+    translator.reset();
+    translationKeys.reset();
     versionCheckState.reset();
     softwareUpdateState.reset();
     eventTap.reset();
@@ -341,6 +397,7 @@ Components::~Components()
     actionExecutor.reset();
     screenTextCapture.reset();
     screenshotActions.reset();
+    recognitionWarmup.reset();
     textRecognizer.reset();
     actionShell.reset();
     shellStandIn.reset();

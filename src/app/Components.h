@@ -35,7 +35,8 @@ class ScreenTextCapture;
 class ScreenshotEditingState;
 class ScreenshotActions;
 class ShellStandIn;
-class UnavailableTextRecognizer;
+class TextRecognizer;
+class TextRecognitionWarmup;
 class SettingsState;
 class QueuedWindowPictureLoader;
 class WindowActions;
@@ -53,6 +54,8 @@ class StatusItemShell;
 class VersionRequirement;
 struct ShellHooks;
 struct Platform;
+class APIKeyStore;
+class AITranslator;
 
 // Where the product's servers are: each empty, or an https URL. An empty one makes a program
 // that makes no such call.
@@ -130,7 +133,9 @@ public:
     std::unique_ptr<ShellStandIn> shellStandIn;
     // The actions' shell: the status item's popovers once it exists, the stand-in for the rest.
     std::unique_ptr<StatusItemShell> actionShell;
-    std::unique_ptr<UnavailableTextRecognizer> textRecognizer;
+    // Text recognition in a child process of the program, and its warm-up.
+    std::unique_ptr<TextRecognizer> textRecognizer;
+    std::unique_ptr<TextRecognitionWarmup> recognitionWarmup;
     std::unique_ptr<ScreenshotActions> screenshotActions;
     std::unique_ptr<ScreenTextCapture> screenTextCapture;
     std::unique_ptr<ActionExecutor> actionExecutor;
@@ -162,6 +167,10 @@ public:
     std::unique_ptr<SoftwareUpdateState> softwareUpdateState;
     std::unique_ptr<VersionRequirement> versionCheckState;
     std::unique_ptr<StatusItem> statusItem;
+    // Translation: the AI providers' keys in the keyring and the requests to them; the
+    // status item's translate popover is made over them.
+    std::unique_ptr<APIKeyStore> translationKeys;
+    std::unique_ptr<AITranslator> translator;
 
     // The emoji picker: the recent emoji, and the window, made at its first opening (which
     // also loads the emoji table).

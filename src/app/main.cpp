@@ -1,6 +1,5 @@
 #include "app/AppDelegate.h"
 #include "app/Components.h"
-#include "app/OcrHelperEntry.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "net/HttpsClient.h"
@@ -8,6 +7,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/paths/Paths.h"
+#include "textrecognition/OcrHelper.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -56,10 +56,16 @@ QString durationText(milliseconds duration)
     return QStringLiteral("%1 ms").arg(duration.count());
 }
 
+// The request's deadline, and whether its caller gave it up.
 class Deadline {
 public:
-    explicit Deadline(milliseconds timeout) : m_timeout(timeout), m_end(steady_clock::now() + timeout) {}
+    explicit Deadline(milliseconds timeout, const NetworkCancellation* cancellation = nullptr)
+        : m_timeout(timeout), m_end(steady_clock::now() + timeout), m_cancellation(cancellation)
+    {}
     bool passed() const { return steady_clock::now() >= m_end; }
+    bool cancelledByCaller() const { return m_cancellation && m_cancellation->isCancelled(); }
+    // How long one wait may last: a caller's cancellation is seen within 50 ms.
+    int sliceMs() const { return m_cancellation ? std::min(remainingMs(), 50) : remainingMs(); }
     // What is left, rounded up to whole milliseconds, for poll().
     int remainingMs() const
     {
@@ -77,11 +83,17 @@ public:
 private:
     milliseconds m_timeout;
     steady_clock::time_point m_end;
+    const NetworkCancellation* m_cancellation;
 };
 
 NetworkError cancelledError()
 {
     return error(NetworkErrorKind::cancelled, QStringLiteral("cancelled: the program is quitting"));
+}
+
+NetworkError cancelledByCallerError()
+{
+    return error(NetworkErrorKind::cancelled, QStringLiteral("cancelled"));
 }
 
 class Descriptor {
@@ -108,7 +120,9 @@ std::optional<NetworkError> waitFor(int fd, short events, const Deadline& deadli
     for (;;) {
         if (shared.cancelled.load())
             return cancelledError();
-        const int timeout = deadline.remainingMs();
+        if (deadline.cancelledByCaller())
+            return cancelledByCallerError();
+        const int timeout = deadline.sliceMs();
         if (timeout == 0)
             return deadline.timedOut();
         pollfd fds[2] = {{fd, events, 0}, {shared.cancelFd, POLLIN, 0}};
@@ -199,6 +213,10 @@ std::optional<NetworkError> resolve(const HttpsUrl& url, const Deadline& deadlin
         if (shared.cancelled.load()) {
             Lookup::abandon(lookup);
             return cancelledError();
+        }
+        if (deadline.cancelledByCaller()) {
+            Lookup::abandon(lookup);
+            return cancelledByCallerError();
         }
         const int left = deadline.remainingMs();
         if (left == 0) {
@@ -518,7 +536,9 @@ NetworkResult HttpsClient::perform(const NetworkRequest& request)
         return url.error();
     if (!m_shared->trustError.isEmpty())
         return error(NetworkErrorKind::unavailable, m_shared->trustError);
-    const Deadline deadline(request.timeout);
+    const Deadline deadline(request.timeout, request.cancellation.get());
+    if (deadline.cancelledByCaller())
+        return cancelledByCallerError();
     for (int redirects = 0;; ++redirects) {
         Result<QByteArray, NetworkError> message = serializeRequest(request, *url, m_shared->userAgent);
         if (!message)

@@ -33,6 +33,8 @@ struct TlsTrust {
 // - A GET follows up to kMaximumRedirects redirects, to https URLs only; another method gets
 //   the redirect as its response.
 // - Each completion runs exactly once, on the queue the caller named.
+// - A request whose caller cancels it (NetworkRequest::cancellation) ends within about 50 ms
+//   with a cancelled error.
 // - shutdown() (and destruction) cancels every request at once, queued or in flight (their
 //   completions get a cancelled error), and joins the workers; requests sent afterwards fail
 //   at once. It never waits on the network.

@@ -36,6 +36,7 @@ class MoveCheck;
 class SessionEvents;
 class SystemTray;
 class Updater;
+class SystemTranslation;
 class DesktopAcceleration;
 class TextTyping;
 
@@ -51,8 +52,9 @@ struct SystemServices {
     ProcessLauncher& launcher;
     StackSampler& stackSampler;
     CrashReports& crashReports;
-    Network& network;      // every HTTPS request the program makes
-    SecretStore& secrets;  // generic passwords by service and account
+    Network& network;                // every HTTPS request the program makes
+    SecretStore& secrets;            // generic passwords by service and account
+    SystemTranslation& translation;  // the desktop's own translation service
 };
 
 // The screens, windows and applications around the program, and its alerts.

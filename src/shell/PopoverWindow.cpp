@@ -121,10 +121,20 @@ bool OutsidePressWatcher::eventFilter(QObject* watched, QEvent* event)
             return false;
         m_lastPress = press;
         m_lastPressTime = press->timestamp();
-        if (widget->window() != &m_window)
+        if (!belongsToWindow(*widget))
             outside();
     }
     return false;  // the press always reaches its target
+}
+
+bool OutsidePressWatcher::belongsToWindow(const QWidget& widget) const
+{
+    // A menu or list that the popover opened (a chip's menu, a combo box's list) is a popup
+    // window of its own whose parent is inside the popover.
+    const QWidget* window = widget.window();
+    while (window != &m_window && window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window == &m_window;
 }
 
 void OutsidePressWatcher::outside()

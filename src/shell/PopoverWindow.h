@@ -41,7 +41,8 @@ private:
     QWidget* m_content;
 };
 
-// Calls `onOutside` for every mouse-button press outside `window`: in the program's other
+// Calls `onOutside` for every mouse-button press outside `window` and the popups it opened
+// (menus, lists): in the program's other
 // windows (an application event filter) and in other applications (the platform's global
 // monitor, when it has one). The press itself goes on to its target.
 class OutsidePressWatcher : public QObject {
@@ -53,6 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool belongsToWindow(const QWidget& widget) const;
     void outside();
 
     QWidget& m_window;

@@ -44,9 +44,9 @@ struct ShellHooks {
                            std::function<void(bool)> onSettingsVisibilityChanged)>
         translateView;
 
-    // The backend: whether the program has it, the installation record and the minimum-version
-    // check.
-    std::function<bool()> backendAvailable;
+    // The backend: whether the network facility is there to reach it, the installation record
+    // and the minimum-version check.
+    std::function<bool()> networkAvailable;
     std::function<void()> recordInstallation;
     std::function<void()> runVersionCheck;
 };

@@ -408,7 +408,7 @@ void StatusItem::showScreenshotPopover(const QString& imagePath)
         };
         content = m_services.hooks.screenshotView(imagePath, onCopy, onEdit);
         if (content)
-            content->setFixedSize(200, 65);
+            content->setFixedSize(200, 85);
     } else {
         logLine(int(DebugLogCategory::ui), QStringLiteral("Screenshot popover has no view"), false);
     }

@@ -19,6 +19,41 @@ struct TextFixture : ActionsFixture {
     bool gateHeld() { return screenText.gate().state().first; }
 };
 
+// The gate on virtual time: refused while held, reset after 120 s, and freed only by the
+// token that holds it.
+TEST(TextCaptureGate, AdmitsOneCaptureAndOnlyItsOwnEndFreesIt)
+{
+    TextFixture f;
+    VirtualScheduler& clock = f.simulated().scheduler;
+    f.debugLog.startLog();
+    TextCaptureGate gate(clock, f.debugLog);
+    const auto first = gate.tryBegin(QStringLiteral("DetectText"));
+    ASSERT_TRUE(first);
+    clock.advance(std::chrono::milliseconds(900));
+    EXPECT_FALSE(gate.tryBegin(QStringLiteral("Translate"))) << "held";
+    clock.advance(std::chrono::milliseconds(119'100));
+    EXPECT_FALSE(gate.tryBegin(QStringLiteral("Translate"))) << "at exactly 120 s";
+    clock.advance(std::chrono::milliseconds(1000));
+    const auto second = gate.tryBegin(QStringLiteral("Translate"));
+    ASSERT_TRUE(second) << "stale after 121 s";
+    EXPECT_NE(*second, *first);
+    // The stale capture ends late: the new one keeps the gate.
+    gate.end(*first);
+    EXPECT_TRUE(gate.state().first);
+    EXPECT_FALSE(gate.tryBegin(QStringLiteral("DetectText")));
+    gate.end(*second);
+    EXPECT_FALSE(gate.state().first);
+    gate.end(*second);  // on a free gate
+    EXPECT_FALSE(gate.state().first);
+    EXPECT_TRUE(gate.tryBegin(QStringLiteral("DetectText")));
+    f.debugLog.flushLog();
+    const QString milestones = QString::fromUtf8(
+        readAll(f.debugLog.logsFolder().value_or(QString()) + QStringLiteral("/milestone-a.txt")));
+    EXPECT_EQ(milestones.count(QStringLiteral("reset a stale capture gate")), 1) << milestones.toStdString();
+    EXPECT_TRUE(milestones.contains(QStringLiteral("ERR   | Translate reset a stale capture gate age=121s")))
+        << milestones.toStdString();
+}
+
 QImage picture()
 {
     QImage image(20, 10, QImage::Format_RGB32);

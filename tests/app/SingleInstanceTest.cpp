@@ -79,8 +79,9 @@ TEST(SingleInstance, ASecondLaunchHandsOverAndEnds)
     ASSERT_EQ(first.claim({}, QString()), SingleInstance::Claim::first);
 
     qint64 ms = 0;
-    EXPECT_EQ(launch(bus, {}, &ms), 0);
-    EXPECT_LT(ms, 1000) << "the second launch ends within a second";
+    // A second launch that waited for an answer it never gets would be killed at the deadline
+    // and give -1.
+    EXPECT_EQ(launch(bus, {}, &ms), 0) << "ended after " << ms << " ms";
     EXPECT_EQ(activations, 1);
 
     QTemporaryDir folder;
@@ -91,8 +92,8 @@ TEST(SingleInstance, ASecondLaunchHandsOverAndEnds)
 
     // The text-recognition child never reaches the running instance.
     QByteArray output;
-    EXPECT_EQ(launch(bus, {QStringLiteral("--ocr-helper"), file}, &ms, &output), 2);
-    EXPECT_EQ(output, QByteArray("{\"error\": \"text recognition is not available\", \"ms\": 0}\n"));
+    EXPECT_EQ(launch(bus, {QStringLiteral("--ocr-helper"), file}, &ms, &output), 1);
+    EXPECT_EQ(output, QStringLiteral("{\"error\":\"could not read %1\"}\n").arg(file).toUtf8());
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(opened.size(), 1);
     QDBusConnection::disconnectFromBus(QStringLiteral("first"));

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/Components.h"
+#include "diagnostics/DebugLog.h"
 #include "input/tap/EventTap.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
@@ -139,6 +140,10 @@ TEST(StartUp, TheBackendCallsGoThroughTheNetworkWhenItAndTheirSettingsAreThere)
             sent << QString::fromLatin1(request.method) + u' ' + request.url;
         EXPECT_EQ(sent, c.requests) << c.name;
         EXPECT_EQ(f.components.versionCheckState->requiresUpdate(), c.requiresUpdate) << c.name;
+        // The log says what held the calls back: the network, never the backend.
+        const QString log = f.components.debugLog->debugLogSection();
+        EXPECT_EQ(log.contains(QStringLiteral("the network is unavailable")), !c.networkAvailable) << c.name;
+        EXPECT_FALSE(log.contains(QStringLiteral("the backend is not available"))) << c.name;
         // The update check does not depend on the backend.
         f.sim.scheduler.advance(299'999ms);
         EXPECT_EQ(f.sim.updater.calls.count(QStringLiteral("background check")), 0) << c.name;

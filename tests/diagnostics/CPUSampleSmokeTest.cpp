@@ -49,7 +49,8 @@ TEST(CPUSampleSmoke, ABusyProcessGetsASampleWithItsTopOfStack)
                                  .stackSampler = sampler,
                                  .crashReports = s.crashReports,
                                  .network = s.network,
-                                 .secrets = s.secrets},
+                                 .secrets = s.secrets,
+                                 .translation = s.translation},
                       .desktop = s.platform.desktop,
                       .input = s.platform.input,
                       .shell = s.platform.shell};

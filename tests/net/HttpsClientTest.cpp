@@ -389,6 +389,44 @@ TEST(HttpsClient, QuittingEndsARequestInFlightAtOnce)
     EXPECT_EQ(server.connections().size(), 1u);
 }
 
+TEST(HttpsClient, CallerCancellationEndsOnlyItsOwnRequest)
+{
+    TlsTestServer server({.certificate = certificate("server.pem")}, [](const TestHttpRequest& request) {
+        if (request.target == "/stall")
+            return TestHttpReply{.bytes = {}, .stall = true};
+        return httpReply(200, "ok");
+    });
+    HttpsClient client(testOptions());
+    std::promise<NetworkResult> done;
+    NetworkRequest request = get(server.url(QStringLiteral("/stall")));
+    request.cancellation = std::make_shared<NetworkCancellation>();
+    client.send(
+        request, [](std::function<void()> work) { work(); },
+        [&](NetworkResult result) { done.set_value(std::move(result)); });
+    for (int i = 0; i < 500 && server.requests().empty(); ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server.requests().size(), 1u);
+    request.cancellation->cancel();
+    std::future<NetworkResult> result = done.get_future();
+    ASSERT_EQ(result.wait_for(2s), std::future_status::ready);
+    const NetworkResult value = result.get();
+    ASSERT_FALSE(value.ok());
+    EXPECT_EQ(value.error().kind, NetworkErrorKind::cancelled);
+
+    // The client goes on serving other requests; a request cancelled before it starts never
+    // connects.
+    const NetworkResult next = client.perform(get(server.url()));
+    ASSERT_TRUE(next.ok());
+    EXPECT_EQ(next->body, "ok");
+    NetworkRequest early = get(server.url());
+    early.cancellation = std::make_shared<NetworkCancellation>();
+    early.cancellation->cancel();
+    const NetworkResult refused = client.perform(early);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().kind, NetworkErrorKind::cancelled);
+    EXPECT_EQ(server.connections().size(), 2u);
+}
+
 TEST(HttpsClient, CompletionRunsOnTheCallersQueue)
 {
     TlsTestServer server({.certificate = certificate("server.pem")},

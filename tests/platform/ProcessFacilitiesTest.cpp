@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <sys/stat.h>
 #include <thread>
 
@@ -68,6 +69,53 @@ TEST(LinuxProcessLauncher, TerminateEndsARunningChildOnlyOnce)
     EXPECT_EQ(process.value()->waitForExit(), 15);
     process.value()->terminate();  // reaped: nothing is signalled
     EXPECT_FALSE(process.value()->isRunning());
+}
+
+TEST(LinuxProcessLauncher, CapturedOutputIsReadToItsEndWithinTheLimitAndTheEndingIsTold)
+{
+    const auto shell = [](const QString& script, QStringList environment = {}) {
+        LaunchRequest request{QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, {}};
+        request.captureStandardOutput = true;
+        request.environment = std::move(environment);
+        return request;
+    };
+    struct Case {
+        const char* name;
+        LaunchRequest request;
+        Termination ending;
+        QByteArray output;
+        qsizetype size;
+    } cases[] = {
+        {"environment entry over the inherited one",
+         shell(QStringLiteral("printf %s \"$OMP_THREAD_LIMIT\"; exit 4"),
+               {QStringLiteral("OMP_THREAD_LIMIT=1")}),
+         {false, 4},
+         "1",
+         1},
+        // More than the pipe holds and more than is kept: the child must not block on it.
+        {"output beyond the limit",
+         shell(QStringLiteral("head -c 3000000 /dev/zero")),
+         {false, 0},
+         {},
+         1 << 20},
+        {"ended by a signal",
+         shell(QStringLiteral("echo partial; kill -INT $$")),
+         {true, SIGINT},
+         "partial\n",
+         8},
+    };
+    LinuxProcessLauncher launcher;
+    for (const Case& c : cases) {
+        auto process = launcher.launch(c.request);
+        ASSERT_TRUE(process) << c.name;
+        const QByteArray output = process.value()->readStandardOutput(1 << 20);
+        EXPECT_EQ(process.value()->waitForTermination(), c.ending) << c.name;
+        EXPECT_EQ(output.size(), c.size) << c.name;
+        if (!c.output.isEmpty()) {
+            EXPECT_EQ(output, c.output) << c.name;
+        }
+        EXPECT_TRUE(process.value()->readStandardOutput(1 << 20).isEmpty()) << c.name;
+    }
 }
 
 TEST(LinuxProcessInfo, ReadsThisProcess)

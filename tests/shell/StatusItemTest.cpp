@@ -334,6 +334,13 @@ TEST(StatusItemPopovers, TheTranslationPopoverClosesOnAnOutsidePressAndStaysWhil
     QWidget* inside = f.item->popover(Kind::translate)->content();
     QTest::mouseClick(inside, Qt::LeftButton);
     EXPECT_TRUE(f.item->isPopoverShown(Kind::translate));
+    // So does a press in a menu it opened.
+    QMenu* menu = new QMenu(inside);
+    menu->addAction(QStringLiteral("item"));
+    menu->popup(QPoint(0, 0));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(f.item->isPopoverShown(Kind::translate));
+    menu->hide();
 
     // Its settings open: neither a press elsewhere nor 30 s close it.
     f.settingsChanged(true);

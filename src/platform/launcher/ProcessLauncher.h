@@ -10,11 +10,22 @@
 
 // What to start: a program and its argument vector, passed to it as they are (never through
 // a shell). Standard input and standard error are the null device; standard output is the
-// null device or a file that is created (or emptied) for it.
+// null device, a file that is created (or emptied) for it, or a pipe that the parent reads.
 struct LaunchRequest {
     QString program;
     QStringList arguments;
     QString standardOutputFile;
+    // Standard output goes to a pipe read by LaunchedProcess::readStandardOutput().
+    bool captureStandardOutput = false;
+    // "NAME=value" entries set over the inherited environment.
+    QStringList environment = {};
+};
+
+// How a process ended: its exit code, or the number of the signal that ended it.
+struct Termination {
+    bool signalled = false;
+    int code = 0;
+    friend bool operator==(const Termination&, const Termination&) = default;
 };
 
 // A child process that was started. Safe from any thread.
@@ -27,6 +38,12 @@ public:
     virtual void terminate() = 0;
     // Blocks until the process has ended and returns its termination status.
     virtual int waitForExit() = 0;
+    // Blocks until the process has ended and tells whether a signal ended it.
+    virtual Termination waitForTermination() { return {false, waitForExit()}; }
+    // With a captured standard output: reads it to its end (the process closed it, normally by
+    // ending), keeping the first `limit` bytes and draining the rest so that the process never
+    // blocks on a full pipe. Empty without a captured output, and on every later call.
+    virtual QByteArray readStandardOutput(qsizetype limit) { return {}; }
 };
 
 // Called once, on a thread of the launcher's choosing, with the termination status: the exit

@@ -33,6 +33,7 @@
 #include "platform/session/linux/LogindSessionEvents.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
+#include "platform/translation/linux/UnavailableSystemTranslation.h"
 #include "platform/tray/linux/QtSystemTray.h"
 #include "platform/typing/linux/LinuxTextTyping.h"
 #include "platform/updater/FeedUpdater.h"
@@ -88,7 +89,8 @@ Platform& Platform::host()
                        .stackSampler = *new LinuxStackSampler,
                        .crashReports = *new LinuxCrashReports(*paths),
                        .network = hostNetworkSlot(),
-                       .secrets = *new LibsecretStore},
+                       .secrets = *new LibsecretStore,
+                       .translation = *new UnavailableSystemTranslation},
             .desktop = {.screens = *screens,
                         .windowServer = *new LinuxWindowServer,
                         .workspace = *workspace,

@@ -6,8 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -23,6 +25,18 @@ using HttpHeaders = QList<HttpHeader>;
 
 // The first value of a header by name (case-insensitive), absent when there is none.
 std::optional<QByteArray> headerValue(const HttpHeaders& headers, QByteArrayView name);
+
+// Lets a caller give up a request it no longer needs: the request ends as soon as it can with a
+// cancelled error, and its completion still runs once. Shared by the caller and the network;
+// safe from any thread.
+class NetworkCancellation {
+public:
+    void cancel() { m_cancelled.store(true); }
+    bool isCancelled() const { return m_cancelled.load(); }
+
+private:
+    std::atomic<bool> m_cancelled{false};
+};
 
 // One HTTPS request. The client adds Host, User-Agent, Accept-Encoding, Content-Length,
 // Connection and (for a compressed body) Content-Encoding itself; the caller's own headers go
@@ -42,6 +56,8 @@ struct NetworkRequest {
     std::chrono::milliseconds timeout = kDefaultTimeout;
     // The largest response body accepted, counted after decompression.
     qint64 maximumBodySize = kDefaultMaximumBodySize;
+    // Set by a caller that may give the request up before it ends.
+    std::shared_ptr<NetworkCancellation> cancellation;
 };
 
 // What the server answered: every status is a response, whatever its value.
@@ -64,7 +80,7 @@ enum class NetworkErrorKind {
     tls,                // the TLS handshake or record layer failed
     certificate,        // the server's certificate was not accepted
     timedOut,           // the request's deadline passed
-    cancelled,          // the client quit while the request was in flight
+    cancelled,          // the client quit, or the caller gave the request up, while it was in flight
     protocol,           // the answer was not valid HTTP, was cut short or could not be decoded
     tooLarge,           // the headers or the body passed their limits
     redirect,           // a redirect to a URL that is not https, or too many of them

@@ -25,8 +25,14 @@ public:
 
     // Whether an item exists, without reading its data.
     virtual SecretOutcome find(const QString& service, const QString& account) const = 0;
-    // Replaces the data of the existing item; notFound when there is none.
+    // Replaces the data of the existing item, keeping its label; notFound when there is none.
     virtual SecretOutcome update(const QString& service, const QString& account, const QByteArray& data) = 0;
-    // Adds a new item to the user's login collection.
-    virtual SecretOutcome add(const QString& service, const QString& account, const QByteArray& data) = 0;
+    // Adds a new item to the user's login collection, under `label` (the name the desktop's
+    // keyring manager shows; empty: one made from the service and the account).
+    virtual SecretOutcome add(const QString& service, const QString& account, const QByteArray& data,
+                              const QString& label = {}) = 0;
+    // The item's data into `data`; notFound when there is none.
+    virtual SecretOutcome read(const QString& service, const QString& account, QByteArray& data) const = 0;
+    // Deletes the item; notFound when there was none.
+    virtual SecretOutcome remove(const QString& service, const QString& account) = 0;
 };

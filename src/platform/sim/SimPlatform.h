@@ -29,6 +29,7 @@
 #include "platform/session/sim/SimSessionEvents.h"
 #include "platform/systeminfo/sim/SimSystemInfo.h"
 #include "platform/systemlog/sim/SimSystemLog.h"
+#include "platform/translation/sim/SimSystemTranslation.h"
 #include "platform/tray/sim/SimSystemTray.h"
 #include "platform/typing/sim/SimTextTyping.h"
 #include "platform/updater/sim/SimUpdater.h"
@@ -84,6 +85,7 @@ public:
     SimSystemLog systemLog{scheduler};
     SimEventTaps eventTaps{scheduler, accessibility};
     SimNetwork network{scheduler};
+    SimSystemTranslation translation{scheduler};
 
     Platform platform{
         .system = {.scheduler = scheduler,
@@ -97,7 +99,8 @@ public:
                    .stackSampler = stackSampler,
                    .crashReports = crashReports,
                    .network = network,
-                   .secrets = secrets},
+                   .secrets = secrets,
+                   .translation = translation},
         .desktop = {.screens = screens,
                     .windowServer = windowServer,
                     .workspace = workspace,

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
@@ -21,7 +22,12 @@ namespace {
 
 class LinuxProcess final : public LaunchedProcess, public std::enable_shared_from_this<LinuxProcess> {
 public:
-    explicit LinuxProcess(pid_t pid) : m_pid(pid) {}
+    LinuxProcess(pid_t pid, int outputFd) : m_pid(pid), m_outputFd(outputFd) {}
+    ~LinuxProcess() override
+    {
+        if (m_outputFd >= 0)
+            ::close(m_outputFd);
+    }
 
     qint64 processIdentifier() const override { return m_pid; }
 
@@ -40,11 +46,37 @@ public:
             ::kill(m_pid, SIGTERM);
     }
 
-    int waitForExit() override
+    int waitForExit() override { return waitForTermination().code; }
+
+    Termination waitForTermination() override
     {
         std::unique_lock lock(m_mutex);
         m_ended.wait(lock, [this] { return m_status.has_value(); });
         return *m_status;
+    }
+
+    QByteArray readStandardOutput(qsizetype limit) override
+    {
+        int fd = -1;
+        {
+            std::lock_guard lock(m_mutex);
+            std::swap(fd, m_outputFd);
+        }
+        if (fd < 0)
+            return {};
+        QByteArray kept;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            const qsizetype room = std::max<qsizetype>(0, limit - kept.size());
+            kept.append(buffer, std::min<qsizetype>(room, n));
+        }
+        ::close(fd);
+        return kept;
     }
 
     void reap(ExitHandler onExit)
@@ -58,22 +90,25 @@ public:
         }
         int raw = 0;
         while (waitpid(m_pid, &raw, 0) < 0 && errno == EINTR) {}
-        const int status = WIFSIGNALED(raw) ? WTERMSIG(raw) : WIFEXITED(raw) ? WEXITSTATUS(raw) : 1;
+        const Termination status = WIFSIGNALED(raw) ? Termination{true, WTERMSIG(raw)}
+                                   : WIFEXITED(raw) ? Termination{false, WEXITSTATUS(raw)}
+                                                    : Termination{false, 1};
         {
             std::lock_guard lock(m_mutex);
             m_status = status;
         }
         m_ended.notify_all();
         if (onExit)
-            onExit(status);
+            onExit(status.code);
     }
 
 private:
     const pid_t m_pid;
+    int m_outputFd;
     mutable std::mutex m_mutex;
     std::condition_variable m_ended;
     bool m_exited = false;
-    std::optional<int> m_status;
+    std::optional<Termination> m_status;
 };
 
 QString errnoText(int error)
@@ -96,13 +131,40 @@ Result<std::shared_ptr<LaunchedProcess>> LinuxProcessLauncher::launch(const Laun
         argv.push_back(item.data());
     argv.push_back(nullptr);
 
+    // The environment: the inherited one with the request's entries set over it.
+    std::vector<QByteArray> environment;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const QByteArray text(*entry);
+        const qsizetype equals = text.indexOf('=');
+        const QByteArray name = text.left(equals);
+        const bool replaced =
+            std::any_of(request.environment.begin(), request.environment.end(),
+                        [&](const QString& set) { return set.section(u'=', 0, 0).toLocal8Bit() == name; });
+        if (!replaced)
+            environment.push_back(text);
+    }
+    for (const QString& entry : request.environment)
+        environment.push_back(entry.toLocal8Bit());
+    std::vector<char*> envp;
+    for (QByteArray& item : environment)
+        envp.push_back(item.data());
+    envp.push_back(nullptr);
+
+    // Both ends close on exec; the child gets the writing end as its standard output.
+    int pipeFds[2] = {-1, -1};
+    if (request.captureStandardOutput && ::pipe2(pipeFds, O_CLOEXEC) != 0)
+        return Error{QStringLiteral("Cannot start %1: %2").arg(request.program, errnoText(errno))};
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const QByteArray output = request.standardOutputFile.isEmpty()
                                   ? QByteArray("/dev/null")
                                   : QFile::encodeName(request.standardOutputFile);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (request.captureStandardOutput)
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
     posix_spawnattr_t attributes;
@@ -117,13 +179,17 @@ Result<std::shared_ptr<LaunchedProcess>> LinuxProcessLauncher::launch(const Laun
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
+    const int error = posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
+    if (pipeFds[1] >= 0)
+        ::close(pipeFds[1]);
     if (error != 0) {
+        if (pipeFds[0] >= 0)
+            ::close(pipeFds[0]);
         return Error{QStringLiteral("Cannot start %1: %2").arg(request.program, errnoText(error))};
     }
-    auto process = std::make_shared<LinuxProcess>(pid);
+    auto process = std::make_shared<LinuxProcess>(pid, pipeFds[0]);
     std::thread([process, onExit = std::move(onExit)]() mutable {
         prepareSignalStackForThisThread();
         process->reap(std::move(onExit));

@@ -21,22 +21,45 @@ bool SimProcessLauncher::Process::terminateRequested() const
 
 int SimProcessLauncher::Process::waitForExit()
 {
+    return waitForTermination().code;
+}
+
+Termination SimProcessLauncher::Process::waitForTermination()
+{
     std::unique_lock lock(m_mutex);
     m_ended.wait(lock, [this] { return m_status.has_value(); });
     return *m_status;
 }
 
+QByteArray SimProcessLauncher::Process::readStandardOutput(qsizetype limit)
+{
+    if (!request.captureStandardOutput)
+        return {};
+    std::unique_lock lock(m_mutex);
+    m_ended.wait(lock, [this] { return m_status.has_value(); });
+    if (m_outputRead)
+        return {};
+    m_outputRead = true;
+    return m_output.left(limit);
+}
+
 void SimProcessLauncher::Process::finish(int status)
+{
+    finish(Termination{false, status});
+}
+
+void SimProcessLauncher::Process::finish(Termination termination, QByteArray output)
 {
     {
         std::lock_guard lock(m_mutex);
         if (m_status)
             return;
-        m_status = status;
+        m_status = termination;
+        m_output = std::move(output);
     }
     m_ended.notify_all();
     if (m_onExit)
-        m_onExit(status);
+        m_onExit(termination.code);
 }
 
 Result<std::shared_ptr<LaunchedProcess>> SimProcessLauncher::launch(const LaunchRequest& request,

@@ -21,16 +21,23 @@ public:
         bool isRunning() const override;
         void terminate() override;
         int waitForExit() override;
+        Termination waitForTermination() override;
+        // Waits for the end, then gives the output that finish() wrote (cut to `limit`), once.
+        QByteArray readStandardOutput(qsizetype limit) override;
         bool terminateRequested() const;
         // Ends the process with `status` and runs its exit handler on the calling thread.
         void finish(int status);
+        // Ends it as a process that wrote `output` to its standard output and then ended.
+        void finish(Termination termination, QByteArray output = {});
 
     private:
         mutable std::mutex m_mutex;
         std::condition_variable m_ended;
         ExitHandler m_onExit;
         qint64 m_pid;
-        std::optional<int> m_status;
+        std::optional<Termination> m_status;
+        QByteArray m_output;
+        bool m_outputRead = false;
         bool m_terminateRequested = false;
     };
 

@@ -27,8 +27,10 @@ void SimNetwork::send(NetworkRequest request, CompletionQueue queue, NetworkComp
             answer.error = NetworkError{NetworkErrorKind::unavailable, QStringLiteral("no answer scripted")};
         }
     }
-    auto deliver = [queue = std::move(queue), completion = std::move(completion), answer,
-                    url = request.url]() mutable {
+    auto deliver = [queue = std::move(queue), completion = std::move(completion), answer, url = request.url,
+                    cancellation = request.cancellation]() mutable {
+        if (cancellation && cancellation->isCancelled())
+            answer.error = NetworkError{NetworkErrorKind::cancelled, QStringLiteral("cancelled")};
         queue([completion = std::move(completion), answer = std::move(answer), url = std::move(url)] {
             if (answer.error)
                 completion(*answer.error);

@@ -21,7 +21,7 @@ struct SimNetworkAnswer {
 // The network in tests: records every request and answers from a script, in order; once the
 // script is used up, `fallback` answers (an "unavailable" error unless set). An answer with no
 // delay is handed to the caller's queue at once; one with a delay when the scheduler reaches
-// it.
+// it, or as a cancelled error when the caller cancelled the request before then.
 class SimNetwork final : public Network {
 public:
     explicit SimNetwork(Scheduler& scheduler) : m_scheduler(&scheduler) {}

@@ -54,20 +54,49 @@ SecretOutcome search(const QString& service, const QString& account)
     return found ? SecretOutcome::success() : SecretOutcome::notFound();
 }
 
-SecretOutcome store(const QString& service, const QString& account, const QByteArray& data)
+SecretOutcome store(const QString& service, const QString& account, const QByteArray& data,
+                    const QString& label)
 {
     GError* error = nullptr;
     const QByteArray serviceText = service.toUtf8();
     const QByteArray accountText = account.toUtf8();
-    const QByteArray label = QStringLiteral("Tervalin: %1 (%2)").arg(service, account).toUtf8();
+    const QByteArray labelText =
+        (label.isEmpty() ? QStringLiteral("Tervalin: %1 (%2)").arg(service, account) : label).toUtf8();
     SecretValue* value = secret_value_new(data.constData(), data.size(), "application/octet-stream");
     const gboolean stored = secret_password_store_binary_sync(
-        schema(), SECRET_COLLECTION_DEFAULT, label.constData(), value, nullptr, &error, "service",
+        schema(), SECRET_COLLECTION_DEFAULT, labelText.constData(), value, nullptr, &error, "service",
         serviceText.constData(), "account", accountText.constData(), nullptr);
     secret_value_unref(value);
     if (!stored || error)
         return failure(error);
     return SecretOutcome::success();
+}
+
+// Replaces the secret of every item of the service and account, leaving their labels.
+SecretOutcome replaceSecret(const QString& service, const QString& account, const QByteArray& data)
+{
+    GError* error = nullptr;
+    const QByteArray serviceText = service.toUtf8();
+    const QByteArray accountText = account.toUtf8();
+    GHashTable* attributes = secret_attributes_build(schema(), "service", serviceText.constData(), "account",
+                                                     accountText.constData(), nullptr);
+    GList* items = secret_service_search_sync(nullptr, schema(), attributes,
+                                              SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK),
+                                              nullptr, &error);
+    g_hash_table_unref(attributes);
+    if (error)
+        return failure(error);
+    if (!items)
+        return SecretOutcome::notFound();
+    SecretValue* value = secret_value_new(data.constData(), data.size(), "application/octet-stream");
+    SecretOutcome outcome = SecretOutcome::success();
+    for (GList* item = items; item && outcome.ok(); item = item->next) {
+        if (!secret_item_set_secret_sync(SECRET_ITEM(item->data), value, nullptr, &error) || error)
+            outcome = failure(error);
+    }
+    secret_value_unref(value);
+    g_list_free_full(items, g_object_unref);
+    return outcome;
 }
 
 }  // namespace
@@ -79,14 +108,46 @@ SecretOutcome LibsecretStore::find(const QString& service, const QString& accoun
 
 SecretOutcome LibsecretStore::update(const QString& service, const QString& account, const QByteArray& data)
 {
-    const SecretOutcome existing = search(service, account);
-    if (!existing.ok())
-        return existing;
-    // Storing under the same attributes replaces the item's data.
-    return store(service, account, data);
+    return replaceSecret(service, account, data);
 }
 
-SecretOutcome LibsecretStore::add(const QString& service, const QString& account, const QByteArray& data)
+SecretOutcome LibsecretStore::add(const QString& service, const QString& account, const QByteArray& data,
+                                  const QString& label)
 {
-    return store(service, account, data);
+    return store(service, account, data, label);
+}
+
+SecretOutcome LibsecretStore::read(const QString& service, const QString& account, QByteArray& data) const
+{
+    GError* error = nullptr;
+    const QByteArray serviceText = service.toUtf8();
+    const QByteArray accountText = account.toUtf8();
+    SecretValue* value =
+        secret_password_lookup_binary_sync(schema(), nullptr, &error, "service", serviceText.constData(),
+                                           "account", accountText.constData(), nullptr);
+    if (error) {
+        if (value)
+            secret_value_unref(value);
+        return failure(error);
+    }
+    if (!value)
+        return SecretOutcome::notFound();
+    gsize length = 0;
+    const gchar* bytes = secret_value_get(value, &length);
+    data = QByteArray(bytes, qsizetype(length));
+    secret_value_unref(value);
+    return SecretOutcome::success();
+}
+
+SecretOutcome LibsecretStore::remove(const QString& service, const QString& account)
+{
+    GError* error = nullptr;
+    const QByteArray serviceText = service.toUtf8();
+    const QByteArray accountText = account.toUtf8();
+    const gboolean removed =
+        secret_password_clear_sync(schema(), nullptr, &error, "service", serviceText.constData(), "account",
+                                   accountText.constData(), nullptr);
+    if (error)
+        return failure(error);
+    return removed ? SecretOutcome::success() : SecretOutcome::notFound();
 }

@@ -9,5 +9,8 @@ class LibsecretStore final : public SecretStore {
 public:
     SecretOutcome find(const QString& service, const QString& account) const override;
     SecretOutcome update(const QString& service, const QString& account, const QByteArray& data) override;
-    SecretOutcome add(const QString& service, const QString& account, const QByteArray& data) override;
+    SecretOutcome add(const QString& service, const QString& account, const QByteArray& data,
+                      const QString& label = {}) override;
+    SecretOutcome read(const QString& service, const QString& account, QByteArray& data) const override;
+    SecretOutcome remove(const QString& service, const QString& account) override;
 };
