@@ -121,7 +121,16 @@ TextTyping::Route LinuxTextTyping::route() const
 
 std::optional<pid_t> LinuxTextTyping::focusedProcess() const
 {
-    return m_display ? m_activation.frontmostProcess() : std::nullopt;
+    if (!m_display || !m_display->isUsable())
+        return std::nullopt;
+    const std::optional<quint32> window =
+        m_display->property32(m_display->root(), m_activeAtom, XCB_ATOM_WINDOW);
+    if (!window || *window == XCB_NONE)
+        return m_activation.frontmostProcess();
+    const std::optional<quint32> pid = m_display->property32(*window, m_pidAtom, XCB_ATOM_CARDINAL);
+    if (!pid || qint32(*pid) <= 0)
+        return std::nullopt;
+    return pid_t(*pid);
 }
 
 std::optional<quint32> LinuxTextTyping::windowOfProcess(pid_t pid) const
