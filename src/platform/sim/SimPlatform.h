@@ -35,6 +35,7 @@
 #include "platform/systemlog/sim/SimSystemLog.h"
 #include "platform/translation/sim/SimSystemTranslation.h"
 #include "platform/tray/sim/SimSystemTray.h"
+#include "platform/typing/sim/SimTextTyping.h"
 #include "platform/updater/sim/SimUpdater.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
 #include "platform/windowserver/sim/SimWindowWorld.h"
@@ -79,6 +80,7 @@ public:
     SimSyntheticKeyboard syntheticKeyboard;
     SimInstalledApplications installedApplications;
     SimDesktopAcceleration desktopAcceleration;
+    SimTextTyping typing;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -128,7 +130,8 @@ public:
                   .hid = hid,
                   .displayLinks = displayLinks,
                   .keyRepeat = keyRepeat,
-                  .desktopAcceleration = desktopAcceleration},
+                  .desktopAcceleration = desktopAcceleration,
+                  .typing = typing},
         .shell = {.tray = tray,
                   .launchAtLogin = launchAtLogin,
                   .session = session,
