@@ -66,6 +66,8 @@
 #include "windows/panels/WindowStackSelectorWindow.h"
 
 #include "app/StatusItemShell.h"
+#include "editors/ButtonsSettingsState.h"
+#include "editors/gestures/CustomGestureManager.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
@@ -514,6 +516,9 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     settingsPages = std::make_unique<SettingsPages>();
     scrollingSettingsState = std::make_unique<ScrollingSettingsState>(*schemeState);
     pointerSettingsState = std::make_unique<PointerSettingsState>(*schemeState, *deviceManager);
+    buttonsSettingsState =
+        std::make_unique<ButtonsSettingsState>(*schemeState, *deviceState, *configuration, *deviceManager);
+    customGestures = std::make_unique<CustomGestureManager>(*preferenceStore);
     schemeState->setInstalledApplications(&platform.desktop.installedApplications, QLocale().name());
     appPickerState = std::make_unique<AppPickerState>(AppPickerState::Services{
         .schemeState = *schemeState,
@@ -671,6 +676,8 @@ Components::~Components()
     settingsWindow.reset();
     settingsPages.reset();
     pointerSettingsState.reset();
+    buttonsSettingsState.reset();
+    customGestures.reset();
     appPickerState.reset();
     otherVendorPrompt.reset();
     scrollingSettingsState.reset();
