@@ -11,19 +11,15 @@
 #include <QAbstractListModel>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 using namespace TilePainting;
 
@@ -351,68 +347,25 @@ bool ClipboardTileGrid::viewportEvent(QEvent* event)
 ClipboardHistoryMenuView::ClipboardHistoryMenuView(ClipboardViewServices& services, ClipboardViewMode mode,
                                                    std::function<void(const ClipboardItem&)> onPaste,
                                                    QWidget* parent)
-    : QWidget(parent), m_services(services), m_mode(mode), m_onPaste(std::move(onPaste)),
-      m_model(std::make_unique<ClipboardHistoryViewModel>(services.modelServices())),
-      m_self(std::make_shared<ClipboardHistoryMenuView*>(this))
+    : TileGridPage(parent), m_services(services), m_mode(mode), m_onPaste(std::move(onPaste)),
+      m_model(std::make_unique<ClipboardHistoryViewModel>(services.modelServices()))
 {
     setFixedWidth(mode == ClipboardViewMode::menu ? 500 : 320);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* header = new QHBoxLayout();
-    if (mode == ClipboardViewMode::menu)
-        header->setContentsMargins(12, 8, 12, 8);
-    else
-        header->setContentsMargins(12, 10, 12, 4);
-    auto* title = new QLabel(tr("Clipboard History"), this);
-    title->setFont(fontOf(13, QFont::DemiBold));
-    header->addWidget(title);
-    header->addStretch(1);
-    auto* refresh = headerButton(IconCatalogue::icon(QStringLiteral("arrow.clockwise")), tr("Refresh"), this);
-    auto* folder = headerButton(IconCatalogue::icon(QStringLiteral("folder")), tr("Open Folder"), this);
-    m_deleteAll = headerButton(IconCatalogue::tinted(QStringLiteral("trash"), QColor(255, 59, 48)),
-                               tr("Delete All"), this);
-    header->addWidget(refresh);
-    header->addWidget(folder);
-    header->addWidget(m_deleteAll);
-    column->addLayout(header);
-
-    m_pages = new QStackedWidget(this);
-    auto* loading = new QWidget(m_pages);
-    loading->setObjectName(QStringLiteral("loading"));
-    loading->setFixedHeight(200);
-    auto* loadingRow = new QHBoxLayout(loading);
-    loadingRow->addWidget(new ProgressSpinner(0.7, loading), 0, Qt::AlignCenter);
-    m_grid = new ClipboardTileGrid(mode, m_pages);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setMaximumHeight(600);
+    m_grid = new ClipboardTileGrid(mode, this);
     m_tiles = new ClipboardTileModel(*m_model, m_grid);
     m_grid->setModel(m_tiles);
     m_grid->setItemDelegate(new ClipboardTileDelegate(*m_tiles, *this));
-    auto* empty = new QWidget(m_pages);
-    empty->setObjectName(QStringLiteral("empty"));
-    empty->setFixedHeight(200);
-    auto* emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->setSpacing(8);
-    emptyColumn->addStretch(1);
-    auto* symbol = new QLabel(empty);
-    symbol->setPixmap(IconCatalogue::tinted(QStringLiteral("doc.on.clipboard"), Qt::gray, 64).pixmap(32, 32));
-    symbol->setAlignment(Qt::AlignCenter);
-    emptyColumn->addWidget(symbol);
-    auto* message = new QLabel(tr("No clipboard history"), empty);
-    message->setFont(fontOf(11, QFont::Normal));
-    message->setForegroundRole(QPalette::PlaceholderText);
-    message->setAlignment(Qt::AlignCenter);
-    emptyColumn->addWidget(message);
-    emptyColumn->addStretch(1);
-    m_pages->addWidget(loading);
-    m_pages->addWidget(m_grid);
-    m_pages->addWidget(empty);
-    column->addWidget(m_pages, 1);
+    buildFrame(
+        {.title = tr("Clipboard History"),
+         .headerMargins = mode == ClipboardViewMode::menu ? QMargins(12, 8, 12, 8) : QMargins(12, 10, 12, 4),
+         .emptySymbol = QStringLiteral("doc.on.clipboard"),
+         .emptyMessage = tr("No clipboard history")},
+        m_grid);
 
-    connect(refresh, &QToolButton::clicked, this, [this] { m_model->reload(reason("refreshButton")); });
-    connect(folder, &QToolButton::clicked, this, [this] { openFolder(); });
-    connect(m_deleteAll, &QToolButton::clicked, this, [this] { m_model->deleteAll(); });
+    connect(refreshButton(), &QToolButton::clicked, this,
+            [this] { m_model->reload(reason("refreshButton")); });
+    connect(folderButton(), &QToolButton::clicked, this, [this] { openFolder(); });
+    connect(deleteAllButton(), &QToolButton::clicked, this, [this] { m_model->deleteAll(); });
     connect(m_model.get(), &ClipboardHistoryViewModel::itemsChanged, this, [this] { updatePage(); });
     connect(m_model.get(), &ClipboardHistoryViewModel::isLoadingChanged, this, [this] { updatePage(); });
     connect(m_grid, &ClipboardTileGrid::hoveredRowChanged, this, [this](int row) { setHoveredRow(row); });
@@ -431,50 +384,26 @@ ClipboardHistoryMenuView::ClipboardHistoryMenuView(ClipboardViewServices& servic
             copyItem(row);
     });
 
-    std::weak_ptr<ClipboardHistoryMenuView*> weak = m_self;
-    const auto withView = [weak](auto work) {
-        return [weak, work] {
-            if (std::shared_ptr<ClipboardHistoryMenuView*> self = weak.lock())
-                work(**self);
-        };
-    };
     NotificationCenter& notifications = services.notifications;
-    m_observations.tie(notifications.observe(
-        ClipboardNotifications::refreshClipboardHistory(),
-        withView([](ClipboardHistoryMenuView& v) { v.m_model->invalidate(v.reason("notification")); })));
-    if (mode == ClipboardViewMode::manager) {
-        updatePage();
-        return;
-    }
-    m_observations.tie(notifications.observe(
-        Notifications::galleryMenuDidOpen(),
-        withView([](ClipboardHistoryMenuView& v) { v.m_model->markShown(QStringLiteral("menu.open")); })));
-    m_observations.tie(
-        notifications.observe(Notifications::galleryMenuDidClose(),
-                              withView([](ClipboardHistoryMenuView& v) { v.m_model->markHidden(); })));
+    observe<ClipboardHistoryMenuView>(
+        notifications, ClipboardNotifications::refreshClipboardHistory(),
+        [](ClipboardHistoryMenuView& v) { v.m_model->invalidate(v.reason("notification")); });
+    if (mode == ClipboardViewMode::menu)
+        observeMenu<ClipboardHistoryMenuView>(
+            notifications,
+            [](ClipboardHistoryMenuView& v) { v.m_model->markShown(QStringLiteral("menu.open")); },
+            [](ClipboardHistoryMenuView& v) { v.m_model->markHidden(); });
     updatePage();
 }
 
 ClipboardHistoryMenuView::~ClipboardHistoryMenuView()
 {
-    m_self.reset();
-}
-
-QString ClipboardHistoryMenuView::page() const
-{
-    return m_pages->currentWidget()->objectName();
-}
-
-bool ClipboardHistoryMenuView::deleteAllShown() const
-{
-    return !m_deleteAll->isHidden();
+    detach();
 }
 
 void ClipboardHistoryMenuView::updatePage()
 {
-    const bool any = !m_model->items().isEmpty();
-    m_deleteAll->setVisible(any);
-    m_pages->setCurrentIndex(m_model->isLoading() ? 0 : any ? 1 : 2);
+    showPage(m_model->isLoading(), !m_model->items().isEmpty());
 }
 
 QString ClipboardHistoryMenuView::reason(const char* what) const
@@ -486,14 +415,14 @@ QString ClipboardHistoryMenuView::reason(const char* what) const
 // The manager window marks its list shown and hidden itself.
 void ClipboardHistoryMenuView::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    TileGridPage::showEvent(event);
     if (m_mode == ClipboardViewMode::menu)
         m_model->markShown(reason("appear"));
 }
 
 void ClipboardHistoryMenuView::hideEvent(QHideEvent* event)
 {
-    QWidget::hideEvent(event);
+    TileGridPage::hideEvent(event);
     if (m_mode == ClipboardViewMode::menu)
         m_model->markHidden();
     setHoveredRow(-1);
@@ -517,11 +446,7 @@ ClipboardHistoryMenuView::Badge ClipboardHistoryMenuView::badge(const QString& u
 void ClipboardHistoryMenuView::setHoveredRow(int row)
 {
     const ClipboardItem* item = m_tiles->item(row);
-    const QString url = item ? item->url : QString();
-    if (url == m_hoveredUrl)
-        return;
-    m_hoveredUrl = url;
-    m_grid->viewport()->update();
+    setHoveredUrl(item ? item->url : QString());
 }
 
 void ClipboardHistoryMenuView::copyItem(int row)
@@ -532,14 +457,13 @@ void ClipboardHistoryMenuView::copyItem(int row)
     const QString url = item->url;
     // "Copied" only when the item went onto the clipboard.
     m_badges[url] = m_model->copyToPasteboard(*item) ? Badge::copied : Badge::failed;
-    m_grid->viewport()->update();
-    std::weak_ptr<ClipboardHistoryMenuView*> weak = m_self;
-    m_services.scheduler.schedule(std::chrono::milliseconds(kBadgeMs), [weak, url] {
-        if (std::shared_ptr<ClipboardHistoryMenuView*> self = weak.lock()) {
-            (*self)->m_badges.erase(url);
-            (*self)->m_grid->viewport()->update();
-        }
-    });
+    repaintTiles();
+    m_services.scheduler.schedule(
+        std::chrono::milliseconds(kBadgeMs),
+        whileAlive<ClipboardHistoryMenuView>(weakSelf(), [url](ClipboardHistoryMenuView& v) {
+            v.m_badges.erase(url);
+            v.repaintTiles();
+        }));
 }
 
 void ClipboardHistoryMenuView::deleteItem(int row)

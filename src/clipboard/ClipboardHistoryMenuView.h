@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/ObservationToken.h"
 #include "clipboard/ClipboardHistoryViewModel.h"
+#include "screenshots/gallery/TileGridPage.h"
 
 #include <QListView>
 #include <QWidget>
@@ -11,8 +11,6 @@
 #include <memory>
 
 class NotificationCenter;
-class QStackedWidget;
-class QToolButton;
 class Scheduler;
 class Workspace;
 class ClipboardTileModel;
@@ -65,7 +63,7 @@ private:
 // then the loading indicator, the grid or the empty state. In the status menu a click on a
 // tile copies the item back and the badge says whether that happened; in the manager window
 // a click hands the item to `onPaste`.
-class ClipboardHistoryMenuView : public QWidget {
+class ClipboardHistoryMenuView : public TileGridPage {
     Q_OBJECT
 public:
     static constexpr int kBadgeMs = 1500;
@@ -79,8 +77,6 @@ public:
 
     ClipboardHistoryViewModel& viewModel() { return *m_model; }
     ClipboardTileGrid& grid() { return *m_grid; }
-    QString page() const;
-    bool deleteAllShown() const;
 
     void setHoveredRow(int row);
     void copyItem(int row);
@@ -90,7 +86,7 @@ public:
     // The badge of a tile: none, copied or failed.
     enum class Badge { none, copied, failed };
     Badge badge(const QString& url) const;
-    bool isHovered(const QString& url) const { return !url.isEmpty() && url == m_hoveredUrl; }
+    bool isHovered(const QString& url) const { return !url.isEmpty() && url == hoveredUrl(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -105,12 +101,7 @@ private:
     ClipboardViewMode m_mode;
     std::function<void(const ClipboardItem&)> m_onPaste;
     std::unique_ptr<ClipboardHistoryViewModel> m_model;
-    QToolButton* m_deleteAll = nullptr;
-    QStackedWidget* m_pages = nullptr;
     ClipboardTileGrid* m_grid = nullptr;
     ClipboardTileModel* m_tiles = nullptr;
     std::map<QString, Badge> m_badges;
-    QString m_hoveredUrl;
-    ObservationTokens m_observations;
-    std::shared_ptr<ClipboardHistoryMenuView*> m_self;
 };

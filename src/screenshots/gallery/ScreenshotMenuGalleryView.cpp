@@ -10,21 +10,14 @@
 #include "shell/views/TintedBlur.h"
 
 #include <QAbstractListModel>
-#include <QHBoxLayout>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QThreadPool>
-#include <QTimerEvent>
 #include <QToolButton>
 #include <QToolTip>
-#include <QVBoxLayout>
-
-#include <cmath>
 
 using namespace std::chrono_literals;
 
@@ -64,64 +57,6 @@ ScreenshotGalleryViewModel::Services GalleryServices::modelServices() const
             MainQueue::async(std::move(work));
         }),
     };
-}
-
-QColor primaryTextOn(const QColor& background, const QPalette& palette)
-{
-    return background.lightnessF() < 0.5 ? QColor(Qt::white) : palette.color(QPalette::Text);
-}
-
-// --- Spinner ---
-
-ProgressSpinner::ProgressSpinner(double scale, QWidget* parent) : QWidget(parent), m_scale(scale) {}
-
-QSize ProgressSpinner::sizeHint() const
-{
-    const int side = int(std::ceil(32 * m_scale));
-    return {side, side};
-}
-
-void ProgressSpinner::paintSpinner(QPainter& painter, QRectF rect, double scale, int step, QColor color)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(rect.center());
-    const double outer = 14 * scale;
-    const double inner = 7 * scale;
-    for (int i = 0; i < 8; ++i) {
-        const double angle = (i + step) * M_PI / 4;
-        QPen pen(withAlpha(color, 0.25 + 0.75 * (i / 7.0)), std::max(1.0, 3 * scale), Qt::SolidLine,
-                 Qt::RoundCap);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(inner * std::cos(angle), inner * std::sin(angle)),
-                         QPointF(outer * std::cos(angle), outer * std::sin(angle)));
-    }
-    painter.restore();
-}
-
-void ProgressSpinner::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    paintSpinner(painter, rect(), m_scale, m_step, palette().color(QPalette::WindowText));
-}
-
-void ProgressSpinner::showEvent(QShowEvent*)
-{
-    if (!m_timer)
-        m_timer = startTimer(100);
-}
-
-void ProgressSpinner::hideEvent(QHideEvent*)
-{
-    if (m_timer)
-        killTimer(m_timer);
-    m_timer = 0;
-}
-
-void ProgressSpinner::timerEvent(QTimerEvent*)
-{
-    m_step = (m_step + 1) % 8;
-    update();
 }
 
 // --- The list model and the tile delegate ---
@@ -426,74 +361,25 @@ bool GalleryTileGrid::viewportEvent(QEvent* event)
 // --- The section ---
 
 ScreenshotMenuGalleryView::ScreenshotMenuGalleryView(GalleryServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services),
-      m_model(std::make_unique<ScreenshotGalleryViewModel>(services.modelServices())),
-      m_self(std::make_shared<ScreenshotMenuGalleryView*>(this))
+    : TileGridPage(parent), m_services(services),
+      m_model(std::make_unique<ScreenshotGalleryViewModel>(services.modelServices()))
 {
     setFixedWidth(500);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* header = new QHBoxLayout();
-    header->setContentsMargins(12, 8, 12, 8);
-    auto* title = new QLabel(tr("Screenshots"), this);
-    title->setFont(fontOf(13, QFont::DemiBold));
-    header->addWidget(title);
-    header->addStretch(1);
-    m_refresh = headerButton(IconCatalogue::icon(QStringLiteral("arrow.clockwise")), tr("Refresh"), this);
-    m_folder = headerButton(IconCatalogue::icon(QStringLiteral("folder")), tr("Open Folder"), this);
-    m_deleteAll = headerButton(IconCatalogue::tinted(QStringLiteral("trash"), QColor(255, 59, 48)),
-                               tr("Delete All"), this);
-    header->addWidget(m_refresh);
-    header->addWidget(m_folder);
-    header->addWidget(m_deleteAll);
-    column->addLayout(header);
-
-    m_pages = new QStackedWidget(this);
-    auto* loading = new QWidget(m_pages);
-    loading->setObjectName(QStringLiteral("loading"));
-    loading->setFixedHeight(200);
-    auto* loadingColumn = new QVBoxLayout(loading);
-    loadingColumn->addStretch(1);
-    loadingColumn->addWidget(new ProgressSpinner(0.7, loading), 0, Qt::AlignCenter);
-    loadingColumn->addStretch(1);
-
-    m_grid = new GalleryTileGrid(m_pages);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setMaximumHeight(600);
+    m_grid = new GalleryTileGrid(this);
     m_tiles = new GalleryTileModel(*m_model, m_grid);
     m_delegate = new GalleryTileDelegate(*m_tiles, *this);
     m_grid->setModel(m_tiles);
     m_grid->setItemDelegate(m_delegate);
+    buildFrame({.title = tr("Screenshots"),
+                .headerMargins = QMargins(12, 8, 12, 8),
+                .emptySymbol = QStringLiteral("photo.on.rectangle"),
+                .emptyMessage = tr("No screenshots")},
+               m_grid);
 
-    auto* empty = new QWidget(m_pages);
-    empty->setObjectName(QStringLiteral("empty"));
-    empty->setFixedHeight(200);
-    auto* emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->setSpacing(8);
-    emptyColumn->addStretch(1);
-    auto* symbol = new QLabel(empty);
-    symbol->setPixmap(
-        IconCatalogue::tinted(QStringLiteral("photo.on.rectangle"), Qt::gray, 64).pixmap(32, 32));
-    symbol->setAlignment(Qt::AlignCenter);
-    emptyColumn->addWidget(symbol);
-    auto* message = new QLabel(tr("No screenshots"), empty);
-    message->setFont(fontOf(11, QFont::Normal));
-    message->setForegroundRole(QPalette::PlaceholderText);
-    message->setAlignment(Qt::AlignCenter);
-    emptyColumn->addWidget(message);
-    emptyColumn->addStretch(1);
-
-    m_pages->addWidget(loading);
-    m_pages->addWidget(m_grid);
-    m_pages->addWidget(empty);
-    column->addWidget(m_pages, 1);
-
-    connect(m_refresh, &QToolButton::clicked, this,
+    connect(refreshButton(), &QToolButton::clicked, this,
             [this] { m_model->reload(QStringLiteral("refreshButton")); });
-    connect(m_folder, &QToolButton::clicked, this, [this] { openFolder(); });
-    connect(m_deleteAll, &QToolButton::clicked, this, [this] { m_model->deleteAll(); });
+    connect(folderButton(), &QToolButton::clicked, this, [this] { openFolder(); });
+    connect(deleteAllButton(), &QToolButton::clicked, this, [this] { m_model->deleteAll(); });
     connect(m_model.get(), &ScreenshotGalleryViewModel::screenshotsChanged, this, [this] { updatePage(); });
     connect(m_model.get(), &ScreenshotGalleryViewModel::isLoadingChanged, this, [this] { updatePage(); });
     connect(m_grid, &GalleryTileGrid::hoveredRowChanged, this, [this](int row) { setHoveredRow(row); });
@@ -518,54 +404,29 @@ ScreenshotMenuGalleryView::ScreenshotMenuGalleryView(GalleryServices& services, 
         }
     });
 
-    std::weak_ptr<ScreenshotMenuGalleryView*> weak = m_self;
-    const auto withView = [weak](auto work) {
-        return [weak, work] {
-            if (std::shared_ptr<ScreenshotMenuGalleryView*> self = weak.lock())
-                work(**self);
-        };
-    };
     NotificationCenter& notifications = services.notifications;
-    m_observations.tie(notifications.observe(Notifications::refreshScreenshotGallery(),
-                                             withView([](ScreenshotMenuGalleryView& view) {
-                                                 view.m_model->invalidate(QStringLiteral("notification"));
-                                             })));
-    m_observations.tie(notifications.observe(
-        Notifications::galleryMenuDidOpen(),
-        withView([](ScreenshotMenuGalleryView& view) { view.m_model->gridShown(QStringLiteral("open")); })));
-    m_observations.tie(
-        notifications.observe(Notifications::galleryMenuDidClose(),
-                              withView([](ScreenshotMenuGalleryView& view) { view.m_model->gridHidden(); })));
+    observe<ScreenshotMenuGalleryView>(
+        notifications, Notifications::refreshScreenshotGallery(),
+        [](ScreenshotMenuGalleryView& view) { view.m_model->invalidate(QStringLiteral("notification")); });
+    observeMenu<ScreenshotMenuGalleryView>(
+        notifications,
+        [](ScreenshotMenuGalleryView& view) { view.m_model->gridShown(QStringLiteral("open")); },
+        [](ScreenshotMenuGalleryView& view) { view.m_model->gridHidden(); });
     updatePage();
 }
 
 ScreenshotMenuGalleryView::~ScreenshotMenuGalleryView()
 {
-    m_self.reset();
-}
-
-QString ScreenshotMenuGalleryView::page() const
-{
-    return m_pages->currentWidget()->objectName();
-}
-
-bool ScreenshotMenuGalleryView::deleteAllShown() const
-{
-    return !m_deleteAll->isHidden();
+    detach();
 }
 
 void ScreenshotMenuGalleryView::updatePage()
 {
-    const bool any = !m_model->screenshots().isEmpty();
-    m_deleteAll->setVisible(any);
-    if (m_model->isLoading())
-        m_pages->setCurrentIndex(0);
-    else
-        m_pages->setCurrentIndex(any ? 1 : 2);
-    if (!m_hoveredUrl.isEmpty()) {
+    showPage(m_model->isLoading(), !m_model->screenshots().isEmpty());
+    if (!hoveredUrl().isEmpty()) {
         bool still = false;
         for (const ScreenshotItem& item : m_model->screenshots())
-            still = still || item.url == m_hoveredUrl;
+            still = still || item.url == hoveredUrl();
         if (!still)
             setHoveredRow(-1);
     }
@@ -573,13 +434,13 @@ void ScreenshotMenuGalleryView::updatePage()
 
 void ScreenshotMenuGalleryView::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    TileGridPage::showEvent(event);
     m_model->gridShown(QStringLiteral("appear"));
 }
 
 void ScreenshotMenuGalleryView::hideEvent(QHideEvent* event)
 {
-    QWidget::hideEvent(event);
+    TileGridPage::hideEvent(event);
     m_model->gridHidden();
     setHoveredRow(-1);
 }
@@ -590,18 +451,14 @@ TileState ScreenshotMenuGalleryView::tileState(const QString& url) const
     const auto found = m_states.find(url);
     if (found != m_states.end())
         state = found->second;
-    state.hovered = !url.isEmpty() && url == m_hoveredUrl;
+    state.hovered = !url.isEmpty() && url == hoveredUrl();
     return state;
 }
 
 void ScreenshotMenuGalleryView::setHoveredRow(int row)
 {
     const ScreenshotItem* item = m_tiles->item(row);
-    const QString url = item ? item->url : QString();
-    if (url == m_hoveredUrl)
-        return;
-    m_hoveredUrl = url;
-    m_grid->viewport()->update();
+    setHoveredUrl(item ? item->url : QString());
 }
 
 void ScreenshotMenuGalleryView::setBadge(const QString& url, TileState::Badge badge)
@@ -610,7 +467,7 @@ void ScreenshotMenuGalleryView::setBadge(const QString& url, TileState::Badge ba
         m_states.erase(url);
     else
         m_states[url].badge = badge;
-    m_grid->viewport()->update();
+    repaintTiles();
 }
 
 void ScreenshotMenuGalleryView::copyItem(int row)
@@ -620,7 +477,7 @@ void ScreenshotMenuGalleryView::copyItem(int row)
         return;
     const QString path = item->url;
     const QString tag = QStringLiteral("galleryCopyScreenshot");
-    std::weak_ptr<ScreenshotMenuGalleryView*> weak = m_self;
+    std::weak_ptr<TileGridPage*> weak = weakSelf();
     Pasteboard* pasteboard = &m_services.pasteboard;
     DebugLog* log = &m_services.debugLog;
     Scheduler* scheduler = &m_services.scheduler;
@@ -628,14 +485,14 @@ void ScreenshotMenuGalleryView::copyItem(int row)
         m_services.imageWork, tag, [path] { return pngDataFromImageFile(path); },
         [weak, pasteboard, log, scheduler, tag, path](const std::optional<QByteArray>& png) {
             copyPNGToPasteboard(*pasteboard, *log, png, tag, path, [weak, scheduler, path](bool copied) {
-                std::shared_ptr<ScreenshotMenuGalleryView*> self = weak.lock();
-                if (!self)
-                    return;
-                (*self)->setBadge(path, copied ? TileState::Badge::copied : TileState::Badge::failed);
-                scheduler->schedule(std::chrono::milliseconds(kBadgeMs), [weak, path] {
-                    if (std::shared_ptr<ScreenshotMenuGalleryView*> view = weak.lock())
-                        (*view)->setBadge(path, TileState::Badge::none);
-                });
+                whileAlive<ScreenshotMenuGalleryView>(weak, [&](ScreenshotMenuGalleryView& view) {
+                    view.setBadge(path, copied ? TileState::Badge::copied : TileState::Badge::failed);
+                    scheduler->schedule(
+                        std::chrono::milliseconds(kBadgeMs),
+                        whileAlive<ScreenshotMenuGalleryView>(weak, [path](ScreenshotMenuGalleryView& later) {
+                            later.setBadge(path, TileState::Badge::none);
+                        }));
+                })();
             });
         });
 }

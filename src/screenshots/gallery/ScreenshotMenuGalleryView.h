@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/ObservationToken.h"
 #include "base/Scheduler.h"
 #include "screenshots/gallery/GalleryServices.h"
+#include "screenshots/gallery/TileGridPage.h"
 
 #include <QListView>
 #include <QPointer>
@@ -12,36 +12,8 @@
 #include <map>
 #include <memory>
 
-class QLabel;
-class QStackedWidget;
-class QToolButton;
 class GalleryTileModel;
 class GalleryTileDelegate;
-
-// The primary text colour on a background: the palette's own text colour on a light one,
-// white on a dark one.
-QColor primaryTextOn(const QColor& background, const QPalette& palette);
-
-// A small turning progress indicator, drawn at `scale` of its full 32-pixel size.
-class ProgressSpinner : public QWidget {
-    Q_OBJECT
-public:
-    explicit ProgressSpinner(double scale, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-    // Draws the indicator centred in `rect`, turned by `step` eighths.
-    static void paintSpinner(QPainter& painter, QRectF rect, double scale, int step, QColor color);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
-
-private:
-    double m_scale;
-    int m_step = 0;
-    int m_timer = 0;
-};
 
 // What a tile shows besides its item: the pointer over it, and the copy badge.
 struct TileState {
@@ -88,7 +60,7 @@ private:
 // delete-all buttons), then the loading indicator, the grid of tiles or the empty state. It
 // drives its model's shown and stale flags from its own showing and from the menu's open and
 // close notifications.
-class ScreenshotMenuGalleryView : public QWidget {
+class ScreenshotMenuGalleryView : public TileGridPage {
     Q_OBJECT
 public:
     static constexpr int kBadgeMs = 1500;
@@ -98,13 +70,6 @@ public:
 
     ScreenshotGalleryViewModel& viewModel() { return *m_model; }
     GalleryTileGrid& grid() { return *m_grid; }
-    // The page on show: "loading", "grid" or "empty".
-    QString page() const;
-    bool deleteAllShown() const;
-    QToolButton* refreshButton() const { return m_refresh; }
-    QToolButton* folderButton() const { return m_folder; }
-    QToolButton* deleteAllButton() const { return m_deleteAll; }
-
     // The tile actions, by row.
     void setHoveredRow(int row);
     void copyItem(int row);
@@ -123,15 +88,8 @@ private:
 
     GalleryServices& m_services;
     std::unique_ptr<ScreenshotGalleryViewModel> m_model;
-    QToolButton* m_refresh = nullptr;
-    QToolButton* m_folder = nullptr;
-    QToolButton* m_deleteAll = nullptr;
-    QStackedWidget* m_pages = nullptr;
     GalleryTileGrid* m_grid = nullptr;
     GalleryTileModel* m_tiles = nullptr;
     GalleryTileDelegate* m_delegate = nullptr;
     std::map<QString, TileState> m_states;
-    QString m_hoveredUrl;
-    ObservationTokens m_observations;
-    std::shared_ptr<ScreenshotMenuGalleryView*> m_self;
 };
