@@ -36,7 +36,6 @@ void Sheet::present()
         setFixedHeight(screen ? std::min(content, screen->availableGeometry().height()) : content);
     }
     open();
-    raise();
     activateWindow();
 }
 

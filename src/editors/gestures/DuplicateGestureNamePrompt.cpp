@@ -27,9 +27,9 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent)
 DuplicateGestureNamePrompt::DuplicateGestureNamePrompt(QWidget* presenter, const QString& name,
                                                        std::function<void(const QString&)> onConfirm,
                                                        std::function<void()> onCancel)
-    : Sheet(presenter, QSize(width, 0)), m_onConfirm(std::move(onConfirm)), m_onCancel(std::move(onCancel)),
-      m_field(new QLineEdit(name, this)), m_duplicate(new QPushButton(tr("Duplicate"), this)),
-      m_cancel(new QPushButton(tr("Cancel"), this))
+    : Sheet(presenter, QSize(sheetWidth, 0)), m_onConfirm(std::move(onConfirm)),
+      m_onCancel(std::move(onCancel)), m_field(new QLineEdit(name, this)),
+      m_duplicate(new QPushButton(tr("Duplicate"), this)), m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setWindowTitle(tr("Duplicate Gesture"));
     auto* layout = new QVBoxLayout(this);

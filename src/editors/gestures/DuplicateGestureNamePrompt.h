@@ -13,7 +13,7 @@ class QPushButton;
 class DuplicateGestureNamePrompt : public Sheet {
     Q_OBJECT
 public:
-    static constexpr int width = 380;
+    static constexpr int sheetWidth = 380;
 
     DuplicateGestureNamePrompt(QWidget* presenter, const QString& name,
                                std::function<void(const QString&)> onConfirm, std::function<void()> onCancel);
