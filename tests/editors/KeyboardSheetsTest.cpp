@@ -172,7 +172,7 @@ TEST(KeystrokeAssignmentSheet, SwallowsKeysItCannotRecordAndKeepsRecording)
     KeystrokeFixture f;
     f.open();
     f.sheet->combinationButton()->click();
-    for (Qt::Key key : {Qt::Key_VolumeUp, Qt::Key_LaunchMail})
+    for (Qt::Key key : {Qt::Key_Copy, Qt::Key_LaunchMail})
         f.type(key);
     EXPECT_TRUE(f.sheet->recorder()->isRecording());
     EXPECT_EQ(f.keyCode, 0);
