@@ -30,6 +30,8 @@
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "editors/actions/ActionDisplay.h"
+#include "editors/actions/ActionSelectionView.h"
+#include "editors/keyboard/KeyboardView.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/devices/DeviceManager.h"
@@ -66,6 +68,7 @@
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
+#include "platform/workspace/Workspace.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"
@@ -79,7 +82,6 @@
 #include "settings/window/LogExport.h"
 #include "settings/window/SettingsPages.h"
 #include "settings/window/SettingsWindow.h"
-#include "platform/workspace/Workspace.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
@@ -423,6 +425,19 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     deviceState = std::make_unique<DeviceState>(*preferenceStore, *deviceManager, platform.system.scheduler);
     schemeState = std::make_unique<SchemeState>(*configuration, *deviceState);
     homePages = std::make_unique<HomePages>();
+    // The keyboard card opens the shortcut list; its sheet chooses actions without gestures.
+    homePages->keyboardView = [this]() -> QWidget* {
+        const ActionSelectionServices services{
+            .preferences = *preferenceStore,
+            .openPanels = this->platform.desktop.openPanels,
+            .systemLog = this->platform.system.systemLog,
+            .logSubsystem = AppInfoManager(this->platform.system.appInfo).bundleIdentifier()};
+        return new KeyboardView(*keyboardShortcuts, this->platform.system.preferences,
+                                [services](QWidget* presenter, Binding<MappingAction> action) {
+                                    ActionSelectionView::presentOver(presenter, std::move(action), true,
+                                                                     false, services);
+                                });
+    };
     homeViewState = std::make_unique<HomeViewState>(HomeViewState::Services{
         .deviceManager = *deviceManager,
         .deviceState = *deviceState,
