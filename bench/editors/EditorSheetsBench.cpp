@@ -9,7 +9,6 @@
 #include "editors/keyboard/KeyboardView.h"
 #include "platform/sim/SimPlatform.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -104,15 +103,3 @@ void BM_KeyboardPaneWith200Shortcuts(benchmark::State& state)
 BENCHMARK(BM_KeyboardPaneWith200Shortcuts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    setupInstance = new Setup;
-    benchmark::RunSpecifiedBenchmarks();
-    delete setupInstance;
-    benchmark::Shutdown();
-    return 0;
-}
