@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
 #include "platform/alerts/sim/SimAlerts.h"
+#include "platform/alerts/sim/SimOpenPanels.h"
 #include "platform/alerts/sim/SimSavePanels.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
 #include "platform/crashreports/sim/SimCrashReports.h"
@@ -80,6 +81,7 @@ public:
     SimSyntheticKeyboard syntheticKeyboard;
     SimInstalledApplications installedApplications;
     SimDesktopAcceleration desktopAcceleration;
+    SimOpenPanels openPanels;
     SimTextTyping typing;
 
     SimSystemTray tray;
@@ -124,7 +126,8 @@ public:
                     .savePanels = savePanels,
                     .clipboardMonitor = clipboardMonitor,
                     .syntheticKeyboard = syntheticKeyboard,
-                    .installedApplications = installedApplications},
+                    .installedApplications = installedApplications,
+                    .openPanels = openPanels},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,
