@@ -19,12 +19,17 @@ enum class MouseButton {
 struct KnownDevice {
     qint64 vendorID = 0;
     qint64 productID = 0;
+    // The maker's and the model's names, kept for the people who edit the catalogue.
+    QString vendorName;
+    QString productName;
     QString imageName;
     std::optional<QPointF> leftButtonLocation;
     std::optional<QPointF> rightButtonLocation;
     std::optional<QPointF> middleButtonLocation;
     std::optional<QPointF> sideTopButtonLocation;
     std::optional<QPointF> sideBottomButtonLocation;
+
+    friend bool operator==(const KnownDevice&, const KnownDevice&) = default;
 };
 
 // The catalogue of known devices. The mapping editors own the data and hand it to the device
