@@ -4,9 +4,11 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <optional>
 
-// The buttons shown on a device's picture.
+// The buttons shown on a device's picture. The value is the button number a mapping stores
+// (3 the lower and 4 the upper side button).
 enum class MouseButton {
     leftClickButton,
     rightClickButton,
@@ -14,6 +16,18 @@ enum class MouseButton {
     leftBottomButton,
     leftTopButton
 };
+
+inline constexpr std::array<MouseButton, 5> kAllMouseButtons{
+    MouseButton::leftClickButton, MouseButton::rightClickButton, MouseButton::middleClickButton,
+    MouseButton::leftBottomButton, MouseButton::leftTopButton};
+
+// The button of a mapping's button number; none outside 0...4.
+inline std::optional<MouseButton> mouseButtonFromNumber(qint64 number)
+{
+    if (number < 0 || number > 4)
+        return std::nullopt;
+    return MouseButton(number);
+}
 
 // A device model the program has a picture for, with where its buttons sit in the picture.
 struct KnownDevice {
