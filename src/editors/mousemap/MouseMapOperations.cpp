@@ -173,7 +173,7 @@ QList<LeftClickModifierSlot> MouseMapOperations::leftClickSlots() const
     QList<LeftClickModifierSlot> result;
     for (const ModifierSlotDefinition& definition : modifierSlotDefinitions())
         result.append({definition.glyph, definition.glyph, definition.name, definition.modifierFlags,
-                      leftClickAction(definition.modifierFlags)});
+                       leftClickAction(definition.modifierFlags)});
     return result;
 }
 
