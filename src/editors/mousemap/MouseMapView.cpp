@@ -6,6 +6,7 @@
 #include "editors/Sheet.h"
 #include "editors/mousemap/ConnectionLinesView.h"
 #include "editors/mousemap/MouseMapCards.h"
+#include "editors/mousemap/MouseMapStyle.h"
 #include "editors/mousemap/PulsingWave.h"
 #include "settings/pages/PageControls.h"
 #include "settings/state/DeviceState.h"
@@ -30,24 +31,22 @@ public:
         if (name == m_name)
             return;
         m_name = name;
-        m_icon = IconCatalogue::icon(name);
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (m_icon.isNull())
+        const QPixmap pixmap = MouseMapStyle::iconPixmap(m_name, std::nullopt, size() * devicePixelRatioF());
+        if (pixmap.isNull())
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap pixmap = m_icon.pixmap(size(), devicePixelRatioF());
         painter.drawPixmap(QRectF(rect()), pixmap, QRectF(pixmap.rect()));
     }
 
 private:
     QString m_name;
-    QIcon m_icon;
 };
 
 // Places a layer by its centre given in the map area's coordinates; the area starts below the
