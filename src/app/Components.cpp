@@ -5,6 +5,7 @@
 #include "actions/ScreenshotActions.h"
 #include "actions/ShellStandIns.h"
 #include "actions/imagework/ImageWork.h"
+#include "app/InputThreadBridges.h"
 #include "input/buttons/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
@@ -288,8 +289,18 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                                                   .screenshots = *screenshotActions,
                                                                   .screenText = *screenTextCapture,
                                                                   .shell = *actionShell});
+    // With an input thread, the chain runs there and hands actions, the indicator and window
+    // panels to the main thread.
+    EventTapThread* inputThread = platform.input.eventTaps.callbackThread();
+    Scheduler& chainScheduler =
+        inputThread ? static_cast<Scheduler&>(*inputThread) : platform.system.scheduler;
     actionRunnerSlot = std::make_unique<ActionRunnerSlot>();
-    actionRunnerSlot->registerRunner(actionExecutor.get());
+    if (inputThread) {
+        chainActionRunner = std::make_unique<MainQueueActionRunner>(*actionExecutor);
+        actionRunnerSlot->registerRunner(chainActionRunner.get());
+    } else {
+        actionRunnerSlot->registerRunner(actionExecutor.get());
+    }
 
     settingsState = std::make_unique<SettingsState>();
     // The indicator draws each direction's action icon white at 24 points; drawn at twice that
@@ -299,16 +310,24 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     gestureIndicator->followCompositing(platform.desktop.windowServer);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
                                                                 *browserOverlay);
+    GestureIndicator* indicator = gestureIndicator.get();
+    WindowSelectors* selectors = gestureSelectors.get();
+    if (inputThread) {
+        chainIndicator = std::make_unique<MainQueueGestureIndicator>(*gestureIndicator);
+        chainSelectors = std::make_unique<MainThreadWindowSelectors>(*gestureSelectors);
+        indicator = chainIndicator.get();
+        selectors = chainSelectors.get();
+    }
     buttonActions =
         std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
-                                                                      .scheduler = platform.system.scheduler,
+                                                                      .scheduler = chainScheduler,
                                                                       .screens = platform.desktop.screens,
                                                                       .keyRepeat = platform.input.keyRepeat,
                                                                       .preferences = *preferenceStore,
                                                                       .recording = *settingsState,
                                                                       .actions = *actionRunnerSlot,
-                                                                      .indicator = *gestureIndicator,
-                                                                      .selectors = *gestureSelectors});
+                                                                      .indicator = *indicator,
+                                                                      .selectors = *selectors});
 
     SystemLog& log = platform.system.systemLog;
     const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
@@ -340,7 +359,13 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     smoothScrolling = SmoothScrollingEngine::create(
         {.displayLinks = platform.input.displayLinks,
          .clock = platform.system.scheduler,
-         .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory))});
+         .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
+         // A glide step goes from the frame to the output on the input thread.
+         .mainQueue = inputThread
+                          ? SmoothScrollingEngine::MainQueueAsync([inputThread](std::function<void()> work) {
+                                inputThread->async(std::move(work));
+                            })
+                          : SmoothScrollingEngine::MainQueueAsync()});
     knownDevices = std::make_unique<KnownDeviceManager>(KnownDeviceManager::knownDevicesAssetData());
     deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
         .hid = platform.input.hid,
@@ -354,6 +379,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .debugLog = debugLog.get(),
         .knownDevices = knownDevices.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
+        .inputThread = inputThread,
         .desktopAcceleration = &platform.input.desktopAcceleration,
     });
     transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
@@ -376,6 +402,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
             .smoothScrolling = smoothScrolling,
             .buttons = buttonActions.get(),
         }),
+        .inputThread = inputThread,
     });
     accessibilityPermission = std::make_unique<AccessibilityPermission>(
         platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
@@ -667,10 +694,13 @@ Components::~Components()
     installationTracker.reset();
     backendService.reset();
     buttonActions.reset();
+    chainSelectors.reset();
+    chainIndicator.reset();
     gestureSelectors.reset();
     gestureIndicator.reset();
     settingsState.reset();
     actionRunnerSlot.reset();
+    chainActionRunner.reset();
     actionExecutor.reset();
     screenTextCapture.reset();
     screenshotActions.reset();

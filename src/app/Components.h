@@ -9,7 +9,10 @@ class BackendService;
 class InstallationTracker;
 class VersionCheckState;
 class ActionExecutor;
+class ActionRunner;
 class ActionRunnerSlot;
+class GestureIndicator;
+class WindowSelectors;
 class BackgroundScheduler;
 class DeviceManager;
 class KnownDeviceManager;
@@ -185,6 +188,10 @@ public:
     std::unique_ptr<SettingsState> settingsState;
     std::unique_ptr<GestureIndicatorWindow> gestureIndicator;
     std::unique_ptr<GestureWindowSelectors> gestureSelectors;
+    // Where the event chain runs on an input thread: what it starts on the main thread.
+    std::unique_ptr<ActionRunner> chainActionRunner;
+    std::unique_ptr<GestureIndicator> chainIndicator;
+    std::unique_ptr<WindowSelectors> chainSelectors;
     std::unique_ptr<ButtonActionsServices> buttonActions;
     // The product's servers: the backend (device records and the minimum version, the sink of
     // the device manager's new devices while it is enabled), the installation record and the
