@@ -65,9 +65,12 @@
 #include "windows/panels/WindowStackSelectorWindow.h"
 
 #include "app/StatusItemShell.h"
+#include "editors/ButtonsSettingsState.h"
+#include "editors/gestures/CustomGestureManager.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
+#include "platform/workspace/Workspace.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"
@@ -81,7 +84,6 @@
 #include "settings/window/LogExport.h"
 #include "settings/window/SettingsPages.h"
 #include "settings/window/SettingsWindow.h"
-#include "platform/workspace/Workspace.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
@@ -508,6 +510,9 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     settingsPages = std::make_unique<SettingsPages>();
     scrollingSettingsState = std::make_unique<ScrollingSettingsState>(*schemeState);
     pointerSettingsState = std::make_unique<PointerSettingsState>(*schemeState, *deviceManager);
+    buttonsSettingsState =
+        std::make_unique<ButtonsSettingsState>(*schemeState, *deviceState, *configuration, *deviceManager);
+    customGestures = std::make_unique<CustomGestureManager>(*preferenceStore);
     schemeState->setInstalledApplications(&platform.desktop.installedApplications, QLocale().name());
     appPickerState = std::make_unique<AppPickerState>(AppPickerState::Services{
         .schemeState = *schemeState,
@@ -663,6 +668,8 @@ Components::~Components()
     settingsWindow.reset();
     settingsPages.reset();
     pointerSettingsState.reset();
+    buttonsSettingsState.reset();
+    customGestures.reset();
     appPickerState.reset();
     otherVendorPrompt.reset();
     scrollingSettingsState.reset();

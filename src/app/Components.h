@@ -77,6 +77,8 @@ class SettingsWindow;
 struct SettingsPages;
 class ScrollingSettingsState;
 class PointerSettingsState;
+class ButtonsSettingsState;
+class CustomGestureManager;
 class AppPickerState;
 class LogitechOptionsDisableWindow;
 struct ShellHooks;
@@ -242,6 +244,10 @@ public:
     std::unique_ptr<SettingsPages> settingsPages;
     std::unique_ptr<ScrollingSettingsState> scrollingSettingsState;
     std::unique_ptr<PointerSettingsState> pointerSettingsState;
+    // The mapping editors' shared state: the button settings of the selection and the store of
+    // the custom gestures.
+    std::unique_ptr<ButtonsSettingsState> buttonsSettingsState;
+    std::unique_ptr<CustomGestureManager> customGestures;
     std::unique_ptr<AppPickerState> appPickerState;
     std::unique_ptr<LogitechOptionsDisableWindow> otherVendorPrompt;
     std::unique_ptr<SettingsWindow> settingsWindow;
