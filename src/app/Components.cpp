@@ -36,6 +36,7 @@
 #include "editors/actions/ActionDisplay.h"
 #include "editors/actions/ActionSelectionView.h"
 #include "editors/keyboard/KeyboardView.h"
+#include "editors/mousemap/KnownDeviceManager.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/devices/DeviceManager.h"
@@ -382,6 +383,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                 inputThread->async(std::move(work));
                             })
                           : SmoothScrollingEngine::MainQueueAsync()});
+    knownDevices = std::make_unique<KnownDeviceManager>(KnownDeviceManager::knownDevicesAssetData());
     deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
         .hid = platform.input.hid,
         .activation = platform.desktop.applicationActivation,
@@ -392,6 +394,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .systemLog = log,
         .subsystem = subsystem,
         .debugLog = debugLog.get(),
+        .knownDevices = knownDevices.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
         .inputThread = inputThread,
         .desktopAcceleration = &platform.input.desktopAcceleration,

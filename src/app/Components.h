@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/mousemap/ModifierMappingSheetFactory.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,6 +17,7 @@ class GestureIndicator;
 class WindowSelectors;
 class BackgroundScheduler;
 class DeviceManager;
+class KnownDeviceManager;
 class EventTap;
 class EventTransformerManager;
 class SmoothScrollingEngine;
@@ -206,6 +209,8 @@ public:
     // chains, the permission monitor and the event tap. The tap is made when the services
     // start (see startInputServices).
     std::shared_ptr<SmoothScrollingEngine> smoothScrolling;
+    // The devices the program has a picture for; the device manager's devices read it.
+    std::unique_ptr<KnownDeviceManager> knownDevices;
     std::unique_ptr<DeviceManager> deviceManager;
     std::unique_ptr<EventTransformerManager> transformerManager;
     std::unique_ptr<AccessibilityPermission> accessibilityPermission;
@@ -247,6 +252,9 @@ public:
     // the custom gestures.
     std::unique_ptr<ButtonsSettingsState> buttonsSettingsState;
     std::unique_ptr<CustomGestureManager> customGestures;
+    // The mouse map's modifier-combination sheet; the settings pages set it, the map reads it
+    // when a tap needs it (empty: none registered).
+    ModifierMappingSheetFactory modifierMappingSheet;
     std::unique_ptr<AppPickerState> appPickerState;
     std::unique_ptr<LogitechOptionsDisableWindow> otherVendorPrompt;
     std::unique_ptr<SettingsWindow> settingsWindow;
