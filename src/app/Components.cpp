@@ -29,6 +29,7 @@
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
+#include "editors/actions/ActionDisplay.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/devices/DeviceManager.h"
@@ -290,7 +291,10 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     actionRunnerSlot->registerRunner(actionExecutor.get());
 
     settingsState = std::make_unique<SettingsState>();
-    gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
+    // The indicator draws each direction's action icon white at 24 points; drawn at twice that
+    // so it stays sharp on dense screens.
+    gestureIndicator = std::make_unique<GestureIndicatorWindow>(
+        platform.system.preferences, [](const MappingAction& action) { return actionIconImage(action, 48); });
     gestureIndicator->followCompositing(platform.desktop.windowServer);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
                                                                 *browserOverlay);
