@@ -30,6 +30,7 @@
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "editors/actions/ActionDisplay.h"
+#include "editors/mousemap/KnownDeviceManager.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/devices/DeviceManager.h"
@@ -340,6 +341,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         {.displayLinks = platform.input.displayLinks,
          .clock = platform.system.scheduler,
          .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory))});
+    knownDevices = std::make_unique<KnownDeviceManager>(KnownDeviceManager::knownDevicesAssetData());
     deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
         .hid = platform.input.hid,
         .activation = platform.desktop.applicationActivation,
@@ -350,6 +352,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .systemLog = log,
         .subsystem = subsystem,
         .debugLog = debugLog.get(),
+        .knownDevices = knownDevices.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
         .desktopAcceleration = &platform.input.desktopAcceleration,
     });
