@@ -207,8 +207,7 @@ void AssignedActionsView::openAddSheet()
     m_addSheet = new ButtonMappingEditSheet(
         m_services, Binding<ButtonMapping>::of(m_mappingToAdd), ButtonMappingEditSheet::Mode::create,
         [this](const ButtonMapping& mapping) { m_services.state.addMapping(mapping); }, window());
-    m_addSheet->setAttribute(Qt::WA_DeleteOnClose);
-    m_addSheet->open();
+    m_addSheet->present();
 }
 
 void AssignedActionsView::deleteMapping(const ButtonMapping& mapping)

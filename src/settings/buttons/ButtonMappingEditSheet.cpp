@@ -1,6 +1,7 @@
 #include "settings/buttons/ButtonMappingEditSheet.h"
 
 #include "editors/ButtonsSettingsState.h"
+#include "editors/actions/ButtonMappingActionPicker.h"
 #include "settings/buttons/AssignedMappings.h"
 #include "settings/buttons/ControlAlignment.h"
 #include "settings/pages/MappingDescriptions.h"
@@ -37,10 +38,9 @@ ButtonMappingEditSheet::ButtonMappingEditSheet(const ButtonsPageServices& servic
                                                Binding<ButtonMapping> mapping, Mode mode,
                                                std::function<void(const ButtonMapping&)> completion,
                                                QWidget* parent)
-    : QDialog(parent), m_services(services), m_mapping(std::move(mapping)), m_mode(mode),
+    : Sheet(parent, QSize(kSheetWidth, 0)), m_services(services), m_mapping(std::move(mapping)), m_mode(mode),
       m_completion(std::move(completion))
 {
-    setWindowModality(Qt::WindowModal);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(20);
 
@@ -65,7 +65,8 @@ ButtonMappingEditSheet::ButtonMappingEditSheet(const ButtonsPageServices& servic
         m_picker = m_services.actionPicker(actionBinding(), formHost);
     else
         m_picker = new QWidget(formHost);
-    m_actionLabel = m_form->addControlRow(tr("Action"), m_picker);
+    // The menu carries its own "Action" label; it sits in the control column with the trigger.
+    m_form->addControlRow({}, m_picker);
     m_repeat = new QCheckBox(tr("Repeat on hold"), formHost);
     m_form->addControlRow({}, m_repeat);
     outer->addWidget(formHost);
@@ -89,10 +90,6 @@ ButtonMappingEditSheet::ButtonMappingEditSheet(const ButtonsPageServices& servic
         write(changed);
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { reject(); });
-    if (parent) {
-        m_watchedWindow = parent->window();
-        m_watchedWindow->installEventFilter(this);
-    }
     refresh();
 }
 
@@ -162,6 +159,8 @@ void ButtonMappingEditSheet::refresh()
     m_form->setRowVisible(m_picker, saveable);
     m_form->setRowVisible(m_repeat, saveable && mapping.button.has_value());
     m_repeat->setChecked(mapping.repeat.value_or(defaultRepeat(mapping.action)));
+    if (auto* picker = qobject_cast<ButtonMappingActionPicker*>(m_picker))
+        picker->refresh();
     m_confirm->setEnabled(saveable);
     // 400 wide, as high as the rows shown.
     layout()->activate();
@@ -190,10 +189,6 @@ void ButtonMappingEditSheet::endRecording()
             m_trigger = nullptr;
         }
     }
-    if (m_watchedWindow) {
-        m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = nullptr;
-    }
 }
 
 void ButtonMappingEditSheet::done(int result)
@@ -202,12 +197,5 @@ void ButtonMappingEditSheet::done(int result)
         return;
     m_closing = true;
     endRecording();
-    QDialog::done(result);
-}
-
-bool ButtonMappingEditSheet::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::Hide && isVisible())
-        reject();
-    return QDialog::eventFilter(watched, event);
+    Sheet::done(result);
 }

@@ -4,6 +4,8 @@
 #include "editors/Binding.h"
 #include "settings/buttons/ButtonsPageServices.h"
 
+#include "editors/Sheet.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -19,7 +21,7 @@ class QPushButton;
 // into its mapping binding; the host hears the finished mapping through `completion`, once,
 // after the sheet has closed. Opened window-modal with open(); it closes on Cancel, Escape, the
 // window manager's close, its window hidden and quitting, and the recorder goes with it.
-class ButtonMappingEditSheet : public QDialog {
+class ButtonMappingEditSheet : public Sheet {
     Q_OBJECT
 public:
     enum class Mode { create, edit };
@@ -52,9 +54,6 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void write(const ButtonMapping& mapping);
     void endRecording();
@@ -67,11 +66,9 @@ private:
     QWidget* m_trigger = nullptr;
     QLabel* m_duplicate;
     QLabel* m_leftButton;
-    QLabel* m_actionLabel;
     QWidget* m_picker = nullptr;
     QCheckBox* m_repeat;
     QPushButton* m_cancel;
     QPushButton* m_confirm;
-    QPointer<QWidget> m_watchedWindow;
     bool m_closing = false;
 };

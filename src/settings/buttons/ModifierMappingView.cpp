@@ -174,11 +174,10 @@ QColor ModifierCombinationRow::actionColor() const
 
 ModifierMappingView::ModifierMappingView(const ButtonsPageServices& services, int button,
                                          std::function<void()> close, QWidget* parent)
-    : QDialog(parent), m_services(services), m_button(button), m_closeCallback(std::move(close)),
-      m_combinations(ModifierCombination::all()), m_refresh(new CoalescedRefresh([this] { refresh(); }, this))
+    : Sheet(parent, QSize(500, 400)), m_services(services), m_button(button),
+      m_closeCallback(std::move(close)), m_combinations(ModifierCombination::all()),
+      m_refresh(new CoalescedRefresh([this] { refresh(); }, this))
 {
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(500, 400);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -235,18 +234,12 @@ ModifierMappingView::ModifierMappingView(const ButtonsPageServices& services, in
     connect(m_close, &QToolButton::clicked, this, [this] { reject(); });
     connect(&m_services.state, &ButtonsSettingsState::changed, m_refresh, &CoalescedRefresh::request);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { reject(); });
-    if (parent) {
-        m_watchedWindow = parent->window();
-        m_watchedWindow->installEventFilter(this);
-    }
     refresh();
 }
 
 ModifierMappingView::~ModifierMappingView()
 {
     delete m_actionSheet.data();
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
 }
 
 QString ModifierMappingView::buttonTitle(int button)
@@ -340,18 +333,7 @@ void ModifierMappingView::done(int result)
         return;
     m_closing = true;
     delete m_actionSheet.data();
-    if (m_watchedWindow) {
-        m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = nullptr;
-    }
-    QDialog::done(result);
+    Sheet::done(result);
     if (m_closeCallback)
         m_closeCallback();
-}
-
-bool ModifierMappingView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::Hide && isVisible())
-        reject();
-    return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 #include "config/schemes/ButtonMapping.h"
 #include "settings/buttons/ButtonsPageServices.h"
 
+#include "editors/Sheet.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -72,7 +74,7 @@ private:
 // the button mappings of the scheme being edited. Each row reads its combination's mapping
 // afresh (the edited scheme's first, else the effective scheme's last) and writes through the
 // buttons state. Fixed 500 × 400, window-modal; `close` runs once when it closes by any path.
-class ModifierMappingView : public QDialog {
+class ModifierMappingView : public Sheet {
     Q_OBJECT
 public:
     ModifierMappingView(const ButtonsPageServices& services, int button, std::function<void()> close,
@@ -100,9 +102,6 @@ public:
     void refresh();
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     std::optional<ButtonMapping> ownMapping(const ModifierCombination& combination) const;
 
@@ -115,6 +114,5 @@ private:
     QLabel* m_title;
     QToolButton* m_close;
     QPointer<QDialog> m_actionSheet;
-    QPointer<QWidget> m_watchedWindow;
     bool m_closing = false;
 };

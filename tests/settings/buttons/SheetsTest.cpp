@@ -1,6 +1,7 @@
 #include "ButtonsFixture.h"
 
 #include "settings/buttons/ButtonMappingEditSheet.h"
+#include "settings/buttons/EditorPieces.h"
 #include "settings/buttons/ModifierMappingView.h"
 #include "settings/window/PageKit.h"
 
@@ -36,21 +37,25 @@ struct SheetHost {
     std::optional<ButtonMapping> completed;
     QPointer<ButtonMappingEditSheet> sheet;
 
-    SheetHost(ButtonsFixture& fixture, Mode mode, ButtonMapping start = {})
+    SheetHost(ButtonsFixture& fixture, Mode mode, ButtonMapping start = {}, bool realPicker = false)
         : f(fixture), mapping(std::move(start))
     {
+        ButtonsPageServices services = f.services();
+        if (realPicker) {
+            services.actionPicker = {};
+            useEditorPieces(services, f.sim.scheduler);
+        }
         window.resize(600, 400);
         window.show();
         sheet = new ButtonMappingEditSheet(
-            f.services(), Binding<ButtonMapping>::of(mapping), mode,
+            services, Binding<ButtonMapping>::of(mapping), mode,
             [this](const ButtonMapping& finished) {
                 ++completions;
                 closedAtCompletion = !sheet->isVisible();
                 completed = finished;
             },
             &window);
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->open();
+        sheet->present();
         f.settle();
     }
     void record(const char* json) const { f.recorder->mapping.setValue(mappingFrom(json)); }
@@ -186,6 +191,29 @@ TEST(ButtonMappingEditSheet, EveryWayOutClosesTheSheetAndEndsRecording)
     }
 }
 
+// The sheet while recording, with the duplicate message, and with the action menu and repeat
+// switch, saved for a person to look at.
+TEST(ButtonMappingEditSheet, Pictures)
+{
+    const struct {
+        const char* file;
+        const char* recorded;
+        bool realPicker;
+    } cases[] = {
+        {"edit-sheet-recording.png", "{}", false},
+        {"edit-sheet-duplicate.png", R"({"button": 1})", false},
+        {"edit-sheet-left-alone.png", R"({"button": 0})", false},
+        {"edit-sheet-action.png", R"({"button": 4, "action": "media.volumeUp", "repeat": true})", true},
+    };
+    for (const auto& c : cases) {
+        ButtonsFixture f(mouseScheme(QString::fromLatin1(kOwnMappings)));
+        SheetHost host(f, Mode::create, {}, c.realPicker);
+        host.record(c.recorded);
+        f.settle();
+        EXPECT_TRUE(host.sheet->grab().save(PagesFixture::outputPath(QString::fromLatin1(c.file)))) << c.file;
+    }
+}
+
 struct ModifierHost {
     ButtonsFixture& f;
     QWidget window;
@@ -198,8 +226,7 @@ struct ModifierHost {
         window.show();
         view = new ModifierMappingView(
             f.services(), button, [this] { ++closes; }, &window);
-        view->setAttribute(Qt::WA_DeleteOnClose);
-        view->open();
+        view->present();
         f.settle();
     }
     ModifierCombinationRow& row(int index) const { return *view->row(index); }
@@ -353,6 +380,23 @@ TEST(ModifierMappingView, DisableReadsRedAndTheLeftButtonAloneIsRefused)
     EXPECT_EQ(host.row(3).actionColor(), alertRedColor());
     host.choose(1, MappingAction(Simple::launchpad));
     EXPECT_EQ(host.row(1).actionColor(), accentColor(host.row(1).palette()));
+}
+
+TEST(ModifierMappingView, PictureOfTheLeftClickButtonWithAnInheritedRow)
+{
+    ButtonsFixture f(
+        QStringLiteral(
+            R"([{%1, "buttons": {"mappings": [{"button": 0, "command": true, "action": "launchpad"}]}},
+                                       {"if": {"device": {"vendorID": "0x046d", "productID": "0xc52b"}, "app": "com.example.a"},
+                                        "buttons": {"mappings": [{"button": 0, "option": true, "action": "none"},
+                                                                 {"button": 0, "control": true, "action": "media.volumeUp"}]}}])")
+            .arg(QLatin1String(kPagesMouseIf)));
+    f.buttonsState.setSelectedApp(QStringLiteral("com.example.a"));
+    ModifierHost host(f, 0);
+    EXPECT_TRUE(host.view->isInherited(host.view->modifierCombinations()[1]));
+    EXPECT_EQ(host.row(1).actionText(), "Use from global");
+    EXPECT_EQ(host.row(2).actionText(), "Disable");
+    EXPECT_TRUE(host.view->grab().save(PagesFixture::outputPath(QStringLiteral("modifier-sheet.png"))));
 }
 
 TEST(ModifierMappingView, EveryWayOutClosesTheSheetOnce)

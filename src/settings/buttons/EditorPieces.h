@@ -1,0 +1,9 @@
+#pragma once
+
+#include "settings/buttons/ButtonsPageServices.h"
+
+class Scheduler;
+
+// Fills the factories that `services` leaves empty with the editors' own pieces: the action
+// menu and the trigger recorder (on `scheduler`'s clock).
+void useEditorPieces(ButtonsPageServices& services, Scheduler& scheduler);
