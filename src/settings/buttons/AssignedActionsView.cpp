@@ -25,8 +25,9 @@ class ResetButton : public QPushButton {
 public:
     explicit ResetButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
     {
+        // The small control size: a step below the body text.
         QFont small = font();
-        small.setPointSizeF(11);
+        small.setPointSizeF(small.pointSizeF() * 0.85);
         setFont(small);
         setFlat(true);
         setCursor(Qt::PointingHandCursor);
@@ -88,12 +89,8 @@ AssignedActionsView::AssignedActionsView(const ButtonsPageServices& services, QW
     layout->setSpacing(6);
 
     // The mappings.
-    m_add = new QToolButton(this);
-    m_add->setAutoRaise(true);
-    m_add->setIcon(IconCatalogue::icon(QStringLiteral("Plus")));
-    m_add->setIconSize(QSize(16, 16));
+    m_add = new PlainIconButton(IconCatalogue::icon(QStringLiteral("Plus")), 16, this);
     m_add->setFixedSize(16, 16);
-    m_add->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     m_add->setToolTip(tr("Add"));
     layout->addWidget(sectionHeader(tr("Assigned Actions for Mouse Buttons"), m_add, this));
     auto* listSection = new SettingsSection(this);
@@ -115,24 +112,27 @@ AssignedActionsView::AssignedActionsView(const ButtonsPageServices& services, QW
     auto* row = new QHBoxLayout(speedRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
+    // The body text in a 180-pixel frame, narrower only when the page is.
     auto* title = new QLabel(tr("Tracking speed"), speedRow);
-    QFont thirteen = title->font();
-    thirteen.setPointSizeF(13);
-    title->setFont(thirteen);
-    title->setFixedWidth(180);
+    title->setMaximumWidth(180);
+    title->setMinimumWidth(title->sizeHint().width());
     row->addWidget(title);
     row->addSpacing(20);
     row->addStretch(1);
     row->addWidget(symbol(QStringLiteral("tortoise.fill"), speedRow));
     m_trackingSlider = new NumberSlider({}, 0, 1, 0.1, {}, {}, speedRow);
-    m_trackingSlider->setFixedWidth(400);
-    row->addWidget(m_trackingSlider);
+    // 400 wide where the page has the room, narrower rather than wider than the page.
+    m_trackingSlider->setMaximumWidth(400);
+    m_trackingSlider->setMinimumWidth(160);
+    m_trackingSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The slider takes the room first, up to its 400; the space before it the rest.
+    row->addWidget(m_trackingSlider, 100);
     row->addWidget(symbol(QStringLiteral("hare.fill"), speedRow));
     speedSection->addRow(speedRow);
     tracking->addWidget(SectionViewModifier::apply(speedSection));
     layout->addWidget(m_tracking);
 
-    connect(m_add, &QToolButton::clicked, this, [this] { openAddSheet(); });
+    connect(m_add, &QAbstractButton::clicked, this, [this] { openAddSheet(); });
     connect(m_reset, &QPushButton::clicked, this, [this] { m_services.state.resetTracking(); });
     connect(m_trackingSlider, &NumberSlider::valueChanged, this,
             [this](double value) { m_services.state.setTrackingSpeed(value); });

@@ -2,6 +2,7 @@
 
 #include "config/schemes/ButtonMapping.h"
 #include "settings/buttons/AssignedMappings.h"
+#include "settings/buttons/ButtonMappingEditSheet.h"
 #include "settings/buttons/ButtonsPageServices.h"
 
 #include <QPointer>
@@ -9,13 +10,12 @@
 
 #include <vector>
 
-class ButtonMappingEditSheet;
 class ButtonMappingListItem;
 class CoalescedRefresh;
 class NumberSlider;
 class QLabel;
 class QPushButton;
-class QToolButton;
+class QAbstractButton;
 class QVBoxLayout;
 
 // The list of button mappings of the selection (and, with an application chosen, what its
@@ -31,7 +31,7 @@ public:
     // What the list shows, read now.
     AssignedMappings assigned() const;
 
-    QToolButton* addButton() const { return m_add; }
+    QAbstractButton* addButton() const { return m_add; }
     QWidget* trackingSection() const { return m_tracking; }
     NumberSlider* trackingSlider() const { return m_trackingSlider; }
     QPushButton* resetButton() const { return m_reset; }
@@ -50,7 +50,7 @@ public:
 private:
     ButtonsPageServices m_services;
     CoalescedRefresh* m_refresh;
-    QToolButton* m_add;
+    QAbstractButton* m_add;
     QWidget* m_list;
     QVBoxLayout* m_rows;
     std::vector<ButtonMappingListItem*> m_items;

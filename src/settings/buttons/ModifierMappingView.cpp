@@ -196,12 +196,9 @@ ModifierMappingView::ModifierMappingView(const ButtonsPageServices& services, in
     titles->addWidget(subtitle);
     headerLayout->addLayout(titles);
     headerLayout->addStretch(1);
-    m_close = new QToolButton(header);
-    m_close->setAutoRaise(true);
-    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-    m_close->setIcon(
-        IconCatalogue::tinted(QStringLiteral("xmark.circle.fill"), secondaryTextColor(palette()), 44));
-    m_close->setIconSize(QSize(22, 22));
+    m_close = new PlainIconButton(
+        IconCatalogue::tinted(QStringLiteral("xmark.circle.fill"), secondaryTextColor(palette()), 44), 22,
+        header);
     m_close->setToolTip(tr("Close"));
     headerLayout->addWidget(m_close, 0, Qt::AlignTop);
     layout->addWidget(header);
@@ -231,7 +228,7 @@ ModifierMappingView::ModifierMappingView(const ButtonsPageServices& services, in
     inset->addStretch(1);
     layout->addLayout(inset, 1);
 
-    connect(m_close, &QToolButton::clicked, this, [this] { reject(); });
+    connect(m_close, &QAbstractButton::clicked, this, [this] { reject(); });
     connect(&m_services.state, &ButtonsSettingsState::changed, m_refresh, &CoalescedRefresh::request);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { reject(); });
     refresh();

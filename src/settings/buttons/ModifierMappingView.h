@@ -16,7 +16,7 @@ class CoalescedRefresh;
 class Preferences;
 class QLabel;
 class QPushButton;
-class QToolButton;
+class QAbstractButton;
 
 // One modifier combination of a mouse button: the button alone, or with one modifier key held.
 struct ModifierCombination {
@@ -86,7 +86,7 @@ public:
     int button() const { return m_button; }
     const QList<ModifierCombination>& modifierCombinations() const { return m_combinations; }
     ModifierCombinationRow* row(int index) const { return m_rows[index]; }
-    QToolButton* closeButton() const { return m_close; }
+    QAbstractButton* closeButton() const { return m_close; }
     QLabel* title() const { return m_title; }
 
     // The combination's mapping as the row shows it, and whether it comes from the less specific
@@ -112,7 +112,7 @@ private:
     QList<ModifierCombinationRow*> m_rows;
     CoalescedRefresh* m_refresh;
     QLabel* m_title;
-    QToolButton* m_close;
+    QAbstractButton* m_close;
     QPointer<QDialog> m_actionSheet;
     bool m_closing = false;
 };

@@ -164,6 +164,7 @@ TEST(AssignedActionsView, DefaultMouseWithAnEmptySchemeShowsHeaderAddButtonAndTr
 {
     ButtonsFixture f(QStringLiteral(R"([{"if": {"device": {"category": "mouse"}}}])"), false);
     AssignedActionsView view(f.services());
+    view.resize(800, 400);
     view.show();
     f.settle();
     EXPECT_TRUE(view.addButton()->isVisible());
@@ -183,13 +184,13 @@ TEST(AssignedActionsView, AnApplicationWithoutOwnMappingsListsTheGlobalOnesInher
     f.settle();
     ASSERT_EQ(view.rows().size(), 2);
     for (ButtonMappingListItem* row : view.rows())
-        EXPECT_TRUE(row->badge()->isVisible());
+        EXPECT_TRUE(row->showsBadge());
     EXPECT_FALSE(view.trackingSection()->isVisible());
 
     f.buttonsState.setSelectedApp(std::nullopt);
     f.settle();
     for (ButtonMappingListItem* row : view.rows())
-        EXPECT_FALSE(row->badge()->isVisible());
+        EXPECT_FALSE(row->showsBadge());
     EXPECT_TRUE(view.trackingSection()->isVisible());
 }
 
@@ -266,7 +267,7 @@ TEST(AssignedActionsView, RowsChangeAndDeleteTheEditedSchemesOwnMappings)
         if (QLatin1String(c.name).startsWith(QLatin1String("deleting"))) {
             // The inherited mapping is listed again; the application's other settings stay.
             ASSERT_EQ(view->rows().size(), 1) << c.name;
-            EXPECT_TRUE(view->rows()[0]->badge()->isVisible()) << c.name;
+            EXPECT_TRUE(view->rows()[0]->showsBadge()) << c.name;
             EXPECT_EQ(f.section("pointer", 1), R"({"speed":0.5})") << c.name;
         }
         if (QLatin1String(c.name).startsWith(QLatin1String("the tracking"))) {

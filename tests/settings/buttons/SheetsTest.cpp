@@ -37,12 +37,14 @@ struct SheetHost {
     std::optional<ButtonMapping> completed;
     QPointer<ButtonMappingEditSheet> sheet;
 
-    SheetHost(ButtonsFixture& fixture, Mode mode, ButtonMapping start = {}, bool realPicker = false)
+    // With `editorPieces` the sheet gets the editors' own action menu and recorder.
+    SheetHost(ButtonsFixture& fixture, Mode mode, ButtonMapping start = {}, bool editorPieces = false)
         : f(fixture), mapping(std::move(start))
     {
         ButtonsPageServices services = f.services();
-        if (realPicker) {
+        if (editorPieces) {
             services.actionPicker = {};
+            services.recorder = {};
             useEditorPieces(services, f.sim.scheduler);
         }
         window.resize(600, 400);
@@ -178,16 +180,19 @@ TEST(ButtonMappingEditSheet, EveryWayOutClosesTheSheetAndEndsRecording)
         {"its window hidden", [](SheetHost& h) { h.window.hide(); }},
         {"quit", [](SheetHost&) { QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"); }},
     };
-    for (const auto& c : cases) {
-        ButtonsFixture f(baseMouseScheme());
-        SheetHost host(f, Mode::create);
-        host.record(R"({"button": 3})");
-        ASSERT_TRUE(f.settingsState.recording()) << c.name;
-        c.close(host);
-        f.settle();
-        EXPECT_TRUE(!host.sheet || !host.sheet->isVisible()) << c.name;
-        EXPECT_FALSE(f.settingsState.recording()) << c.name;
-        EXPECT_EQ(host.completions, 0) << c.name;
+    for (const bool editorRecorder : {false, true}) {
+        for (const auto& c : cases) {
+            ButtonsFixture f(baseMouseScheme());
+            SheetHost host(f, Mode::create, {}, editorRecorder);
+            if (!editorRecorder)
+                host.record(R"({"button": 3})");
+            ASSERT_TRUE(f.settingsState.recording()) << c.name << editorRecorder;
+            c.close(host);
+            f.settle();
+            EXPECT_TRUE(!host.sheet || !host.sheet->isVisible()) << c.name << editorRecorder;
+            EXPECT_FALSE(f.settingsState.recording()) << c.name << editorRecorder;
+            EXPECT_EQ(host.completions, 0) << c.name << editorRecorder;
+        }
     }
 }
 
@@ -198,7 +203,7 @@ TEST(ButtonMappingEditSheet, Pictures)
     const struct {
         const char* file;
         const char* recorded;
-        bool realPicker;
+        bool editorPieces;
     } cases[] = {
         {"edit-sheet-recording.png", "{}", false},
         {"edit-sheet-duplicate.png", R"({"button": 1})", false},
@@ -207,8 +212,13 @@ TEST(ButtonMappingEditSheet, Pictures)
     };
     for (const auto& c : cases) {
         ButtonsFixture f(mouseScheme(QString::fromLatin1(kOwnMappings)));
-        SheetHost host(f, Mode::create, {}, c.realPicker);
-        host.record(c.recorded);
+        SheetHost host(f, Mode::create, {}, c.editorPieces);
+        if (c.editorPieces) {
+            host.mapping = mappingFrom(c.recorded);
+            host.sheet->refresh();
+        } else {
+            host.record(c.recorded);
+        }
         f.settle();
         EXPECT_TRUE(host.sheet->grab().save(PagesFixture::outputPath(QString::fromLatin1(c.file)))) << c.file;
     }
