@@ -5,6 +5,7 @@
 #include "actions/ScreenshotActions.h"
 #include "actions/ShellStandIns.h"
 #include "actions/imagework/ImageWork.h"
+#include "app/InputThreadBridges.h"
 #include "input/buttons/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
@@ -30,6 +31,8 @@
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "editors/actions/ActionDisplay.h"
+#include "editors/actions/ActionSelectionView.h"
+#include "editors/keyboard/KeyboardView.h"
 #include "editors/mousemap/KnownDeviceManager.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventTransformerManager.h"
@@ -64,9 +67,12 @@
 #include "windows/panels/WindowStackSelectorWindow.h"
 
 #include "app/StatusItemShell.h"
+#include "editors/ButtonsSettingsState.h"
+#include "editors/gestures/CustomGestureManager.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
+#include "platform/workspace/Workspace.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"
@@ -80,7 +86,6 @@
 #include "settings/window/LogExport.h"
 #include "settings/window/SettingsPages.h"
 #include "settings/window/SettingsWindow.h"
-#include "platform/workspace/Workspace.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
@@ -288,8 +293,18 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                                                   .screenshots = *screenshotActions,
                                                                   .screenText = *screenTextCapture,
                                                                   .shell = *actionShell});
+    // With an input thread, the chain runs there and hands actions, the indicator and window
+    // panels to the main thread.
+    EventTapThread* inputThread = platform.input.eventTaps.callbackThread();
+    Scheduler& chainScheduler =
+        inputThread ? static_cast<Scheduler&>(*inputThread) : platform.system.scheduler;
     actionRunnerSlot = std::make_unique<ActionRunnerSlot>();
-    actionRunnerSlot->registerRunner(actionExecutor.get());
+    if (inputThread) {
+        chainActionRunner = std::make_unique<MainQueueActionRunner>(*actionExecutor);
+        actionRunnerSlot->registerRunner(chainActionRunner.get());
+    } else {
+        actionRunnerSlot->registerRunner(actionExecutor.get());
+    }
 
     settingsState = std::make_unique<SettingsState>();
     // The indicator draws each direction's action icon white at 24 points; drawn at twice that
@@ -299,16 +314,24 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     gestureIndicator->followCompositing(platform.desktop.windowServer);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
                                                                 *browserOverlay);
+    GestureIndicator* indicator = gestureIndicator.get();
+    WindowSelectors* selectors = gestureSelectors.get();
+    if (inputThread) {
+        chainIndicator = std::make_unique<MainQueueGestureIndicator>(*gestureIndicator);
+        chainSelectors = std::make_unique<MainThreadWindowSelectors>(*gestureSelectors);
+        indicator = chainIndicator.get();
+        selectors = chainSelectors.get();
+    }
     buttonActions =
         std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
-                                                                      .scheduler = platform.system.scheduler,
+                                                                      .scheduler = chainScheduler,
                                                                       .screens = platform.desktop.screens,
                                                                       .keyRepeat = platform.input.keyRepeat,
                                                                       .preferences = *preferenceStore,
                                                                       .recording = *settingsState,
                                                                       .actions = *actionRunnerSlot,
-                                                                      .indicator = *gestureIndicator,
-                                                                      .selectors = *gestureSelectors});
+                                                                      .indicator = *indicator,
+                                                                      .selectors = *selectors});
 
     SystemLog& log = platform.system.systemLog;
     const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
@@ -340,7 +363,13 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     smoothScrolling = SmoothScrollingEngine::create(
         {.displayLinks = platform.input.displayLinks,
          .clock = platform.system.scheduler,
-         .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory))});
+         .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
+         // A glide step goes from the frame to the output on the input thread.
+         .mainQueue = inputThread
+                          ? SmoothScrollingEngine::MainQueueAsync([inputThread](std::function<void()> work) {
+                                inputThread->async(std::move(work));
+                            })
+                          : SmoothScrollingEngine::MainQueueAsync()});
     knownDevices = std::make_unique<KnownDeviceManager>(KnownDeviceManager::knownDevicesAssetData());
     deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
         .hid = platform.input.hid,
@@ -354,6 +383,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .debugLog = debugLog.get(),
         .knownDevices = knownDevices.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
+        .inputThread = inputThread,
         .desktopAcceleration = &platform.input.desktopAcceleration,
     });
     transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
@@ -376,6 +406,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
             .smoothScrolling = smoothScrolling,
             .buttons = buttonActions.get(),
         }),
+        .inputThread = inputThread,
     });
     accessibilityPermission = std::make_unique<AccessibilityPermission>(
         platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
@@ -426,6 +457,19 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     deviceState = std::make_unique<DeviceState>(*preferenceStore, *deviceManager, platform.system.scheduler);
     schemeState = std::make_unique<SchemeState>(*configuration, *deviceState);
     homePages = std::make_unique<HomePages>();
+    // The keyboard card opens the shortcut list; its sheet chooses actions without gestures.
+    homePages->keyboardView = [this]() -> QWidget* {
+        const ActionSelectionServices services{
+            .preferences = *preferenceStore,
+            .openPanels = this->platform.desktop.openPanels,
+            .systemLog = this->platform.system.systemLog,
+            .logSubsystem = AppInfoManager(this->platform.system.appInfo).bundleIdentifier()};
+        return new KeyboardView(*keyboardShortcuts, this->platform.system.preferences,
+                                [services](QWidget* presenter, Binding<MappingAction> action) {
+                                    ActionSelectionView::presentOver(presenter, std::move(action), true,
+                                                                     false, services);
+                                });
+    };
     homeViewState = std::make_unique<HomeViewState>(HomeViewState::Services{
         .deviceManager = *deviceManager,
         .deviceState = *deviceState,
@@ -481,6 +525,9 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     settingsPages = std::make_unique<SettingsPages>();
     scrollingSettingsState = std::make_unique<ScrollingSettingsState>(*schemeState);
     pointerSettingsState = std::make_unique<PointerSettingsState>(*schemeState, *deviceManager);
+    buttonsSettingsState =
+        std::make_unique<ButtonsSettingsState>(*schemeState, *deviceState, *configuration, *deviceManager);
+    customGestures = std::make_unique<CustomGestureManager>(*preferenceStore);
     schemeState->setInstalledApplications(&platform.desktop.installedApplications, QLocale().name());
     appPickerState = std::make_unique<AppPickerState>(AppPickerState::Services{
         .schemeState = *schemeState,
@@ -636,6 +683,8 @@ Components::~Components()
     settingsWindow.reset();
     settingsPages.reset();
     pointerSettingsState.reset();
+    buttonsSettingsState.reset();
+    customGestures.reset();
     appPickerState.reset();
     otherVendorPrompt.reset();
     scrollingSettingsState.reset();
@@ -667,10 +716,13 @@ Components::~Components()
     installationTracker.reset();
     backendService.reset();
     buttonActions.reset();
+    chainSelectors.reset();
+    chainIndicator.reset();
     gestureSelectors.reset();
     gestureIndicator.reset();
     settingsState.reset();
     actionRunnerSlot.reset();
+    chainActionRunner.reset();
     actionExecutor.reset();
     screenTextCapture.reset();
     screenshotActions.reset();

@@ -7,6 +7,7 @@
 #include "platform/events/InputEvent.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,8 +173,10 @@ TEST(KeystrokeAssignmentSheet, SwallowsKeysItCannotRecordAndKeepsRecording)
     KeystrokeFixture f;
     f.open();
     f.sheet->combinationButton()->click();
-    for (Qt::Key key : {Qt::Key_VolumeUp, Qt::Key_LaunchMail})
-        f.type(key);
+    for (Qt::Key key : {Qt::Key_Copy, Qt::Key_LaunchMail}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.sheet, &press);
+    }
     EXPECT_TRUE(f.sheet->recorder()->isRecording());
     EXPECT_EQ(f.keyCode, 0);
     // Escape is recorded like any key, and does not close the sheet.
