@@ -3,8 +3,15 @@
 #include "editors/ButtonMappingButtonRecorder.h"
 #include "editors/actions/ButtonMappingActionPicker.h"
 
-void useEditorPieces(ButtonsPageServices& services, Scheduler& scheduler)
+void useEditorPieces(ButtonsPageServices& services, Scheduler& scheduler,
+                     std::optional<ActionSelectionServices> actionSelection)
 {
+    if (!services.actionSheet && actionSelection) {
+        services.actionSheet = [chooser = *actionSelection](QWidget* parent,
+                                                            Binding<MappingAction> selected) -> QDialog* {
+            return new ActionSelectionView(parent, std::move(selected), false, false, chooser);
+        };
+    }
     if (!services.recorder) {
         SettingsState* settings = &services.settingsState;
         Scheduler* clock = &scheduler;
