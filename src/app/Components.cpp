@@ -543,7 +543,8 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         return new PointerSettings(*pointerSettingsState, this->platform.desktop.workspace,
                                    QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)));
     };
-    settingsPages->buttonsPage = [this]() -> QWidget* {
+    // What the Buttons page and its sheets work with, the editors' pieces included.
+    const auto buttonsPageServices = [this] {
         ButtonsPageServices services{.state = *buttonsSettingsState,
                                      .deviceState = *deviceState,
                                      .configuration = *configuration,
@@ -559,7 +560,10 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                     .systemLog = this->platform.system.systemLog,
                                     .logSubsystem =
                                         AppInfoManager(this->platform.system.appInfo).bundleIdentifier()});
-        return new ButtonsSettings(services);
+        return services;
+    };
+    settingsPages->buttonsPage = [buttonsPageServices]() -> QWidget* {
+        return new ButtonsSettings(buttonsPageServices());
     };
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
 }
