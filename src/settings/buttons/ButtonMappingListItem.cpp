@@ -13,6 +13,8 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kRowHeight = 30;
@@ -240,6 +242,9 @@ void ButtonMappingListItem::beginActionSelection()
         return;
     m_selectedAction = actionOf(m_mapping);
     m_originalAction = m_selectedAction;
+    // The change goes to the mapping the sheet was opened for, even if a refresh shows another
+    // mapping in this row meanwhile.
+    m_reportChange = m_callbacks.onActionChange;
     m_sheet = openActionSheet(m_actionSheetFactory, window(), Binding<MappingAction>::of(m_selectedAction),
                               this, [this] { finishActionSelection(); });
 }
@@ -247,9 +252,9 @@ void ButtonMappingListItem::beginActionSelection()
 void ButtonMappingListItem::finishActionSelection()
 {
     m_sheet = nullptr;
-    if (!m_callbacks.onActionChange || m_selectedAction == m_originalAction)
+    const auto onActionChange = std::exchange(m_reportChange, {});
+    if (!onActionChange || m_selectedAction == m_originalAction)
         return;
     // The host may rebuild this row from the stored change; the call is the last thing done.
-    const auto onActionChange = m_callbacks.onActionChange;
     onActionChange(m_selectedAction);
 }

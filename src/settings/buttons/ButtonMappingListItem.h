@@ -96,6 +96,7 @@ private:
     bool m_hover = false;
     MappingAction m_selectedAction;
     MappingAction m_originalAction;
+    std::function<void(const MappingAction&)> m_reportChange;
 
     QWidget* m_trigger = nullptr;
     QHBoxLayout* m_trailing;

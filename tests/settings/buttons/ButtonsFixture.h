@@ -63,6 +63,21 @@ inline QString baseMouseScheme()
         .arg(QLatin1String(kPagesMouseIf));
 }
 
+// The test mouse's condition for the application "com.example.a".
+inline const char* kPagesMouseAppIf =
+    R"("if": {"device": {"vendorID": "0x046d", "productID": "0xc52b"}, "app": "com.example.a"})";
+
+// The test mouse's scheme with the given "buttons" section, and its scheme for the application
+// with the given sections.
+inline QString mouseScheme(const char* buttons)
+{
+    return QStringLiteral(R"({%1, "buttons": %2})").arg(QLatin1String(kPagesMouseIf), QLatin1String(buttons));
+}
+inline QString appScheme(const char* sections)
+{
+    return QStringLiteral(R"({%1, %2})").arg(QLatin1String(kPagesMouseAppIf), QLatin1String(sections));
+}
+
 // The settings pages' fixture with the buttons state and stand-ins for the editors' pieces.
 struct ButtonsFixture : PagesFixture {
     using PagesFixture::PagesFixture;

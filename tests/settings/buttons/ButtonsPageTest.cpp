@@ -20,18 +20,6 @@ namespace {
 
 using Simple = MappingAction::SimpleAction;
 
-QString mouseScheme(const char* buttons)
-{
-    return QStringLiteral(R"({%1, "buttons": %2})").arg(QLatin1String(kPagesMouseIf), QLatin1String(buttons));
-}
-
-QString appScheme(const char* sections)
-{
-    return QStringLiteral(
-               R"({"if": {"device": {"vendorID": "0x046d", "productID": "0xc52b"}, "app": "com.example.a"}, %1})")
-        .arg(QLatin1String(sections));
-}
-
 void type(NumberField* field, const QString& text)
 {
     field->setFocus();

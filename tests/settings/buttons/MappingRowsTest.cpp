@@ -140,6 +140,31 @@ TEST(ButtonMappingListItem, ActionSheetReportsOnlyAChangedActionWhenItCloses)
     }
 }
 
+// A refresh that puts another mapping into the row while its sheet is open does not send the
+// choice to that other mapping.
+TEST(ButtonMappingListItem, ChoiceGoesToTheMappingTheSheetWasOpenedFor)
+{
+    ButtonsFixture f;
+    FakeActionSheet sheet;
+    QList<QString> changed;
+    const auto callbacksFor = [&](QString name) {
+        return ButtonMappingListItem::Callbacks{
+            .onEdit = {}, .onDelete = {}, .onActionChange = [&changed, name](const MappingAction&) {
+                changed << name;
+            }};
+    };
+    QWidget window;
+    auto* row = new ButtonMappingListItem(mappingFrom(R"({"button": 3, "action": "missionControl"})"), true,
+                                          false, callbacksFor(QStringLiteral("button 3")), f.sim.preferences,
+                                          sheet.factory(), &window);
+    window.show();
+    row->beginActionSelection();
+    row->setMapping(mappingFrom(R"({"button": 4, "action": "launchpad"})"), true, false,
+                    callbacksFor(QStringLiteral("button 4")));
+    sheet.choose(MappingAction(Simple::showDesktop));
+    EXPECT_EQ(changed, QList<QString>{QStringLiteral("button 3")});
+}
+
 TEST(ButtonMappingListItem, EditWithoutActionChangeCallsOnEditAndOpensNothing)
 {
     ButtonsFixture f;

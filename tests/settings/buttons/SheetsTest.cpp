@@ -22,7 +22,7 @@ const char* kOwnMappings = R"([{"key": 12, "control": true, "action": "launchpad
                                {"button": 1, "action": "launchpad"},
                                {"scroll": "up", "shift": true, "action": "zoom.in"}])";
 
-QString mouseScheme(const QString& mappings)
+QString mouseMappings(const QString& mappings)
 {
     return QStringLiteral(R"([{%1, "buttons": {"mappings": %2}}])")
         .arg(QLatin1String(kPagesMouseIf), mappings);
@@ -86,7 +86,7 @@ TEST(ButtonMappingEditSheet, RecordedTriggerDecidesWarningsAndActionControls)
         {"left button with Alt", R"({"button": 0, "option": true})", false, false, true, true},
     };
     for (const auto& c : cases) {
-        ButtonsFixture f(mouseScheme(QString::fromLatin1(kOwnMappings)));
+        ButtonsFixture f(mouseMappings(QString::fromLatin1(kOwnMappings)));
         SheetHost host(f, Mode::create);
         ASSERT_TRUE(host.sheet) << c.name;
         EXPECT_TRUE(f.settingsState.recording()) << c.name;
@@ -111,7 +111,7 @@ TEST(ButtonMappingEditSheet, EditModeShowsTheFixedTriggerWithoutDuplicateCheck)
     } cases[] = {{R"({"button": 1, "action": "launchpad"})", true},
                  {R"({"button": 0, "action": "launchpad"})", false}};
     for (const auto& c : cases) {
-        ButtonsFixture f(mouseScheme(QString::fromLatin1(kOwnMappings)));
+        ButtonsFixture f(mouseMappings(QString::fromLatin1(kOwnMappings)));
         SheetHost host(f, Mode::edit, mappingFrom(c.mapping));
         EXPECT_FALSE(f.recorder) << c.mapping;
         EXPECT_FALSE(f.settingsState.recording()) << c.mapping;
@@ -211,7 +211,7 @@ TEST(ButtonMappingEditSheet, Pictures)
         {"edit-sheet-action.png", R"({"button": 4, "action": "media.volumeUp", "repeat": true})", true},
     };
     for (const auto& c : cases) {
-        ButtonsFixture f(mouseScheme(QString::fromLatin1(kOwnMappings)));
+        ButtonsFixture f(mouseMappings(QString::fromLatin1(kOwnMappings)));
         SheetHost host(f, Mode::create, {}, c.editorPieces);
         if (c.editorPieces) {
             host.mapping = mappingFrom(c.recorded);
@@ -253,8 +253,6 @@ struct ModifierHost {
 // the effective scheme's last, else Default.
 TEST(ModifierMappingView, RowsReadTheirCombinationsMapping)
 {
-    const QString appIf = QStringLiteral(
-        R"("if": {"device": {"vendorID": "0x046d", "productID": "0xc52b"}, "app": "com.example.a"})");
     const struct {
         const char* name;
         QString schemes;
@@ -264,16 +262,16 @@ TEST(ModifierMappingView, RowsReadTheirCombinationsMapping)
         bool inherited;
     } cases[] = {
         {"command and shift match neither row",
-         mouseScheme(R"([{"button": 1, "command": true, "shift": true, "action": "launchpad"}])"),
+         mouseMappings(R"([{"button": 1, "command": true, "shift": true, "action": "launchpad"}])"),
          {},
          1,
          "Default",
          false},
         {"nothing anywhere", baseMouseScheme(), {}, 0, "Default", false},
-        {"with an application: use from global", mouseScheme(R"([{"button": 1, "action": "launchpad"}])"),
+        {"with an application: use from global", mouseMappings(R"([{"button": 1, "action": "launchpad"}])"),
          QStringLiteral("com.example.a"), 0, "Use from global", true},
         {"two own mappings: the first",
-         mouseScheme(R"([{"button": 1, "option": true, "action": "launchpad"},
+         mouseMappings(R"([{"button": 1, "option": true, "action": "launchpad"},
                          {"button": 1, "option": true, "action": "showDesktop"}])"),
          {},
          2,
@@ -313,8 +311,7 @@ TEST(ModifierMappingView, RowsReadTheirCombinationsMapping)
 // What a choice stores, checked in the schemes' JSON.
 TEST(ModifierMappingView, ChoicesWriteThroughTheButtonsState)
 {
-    const QString appIf = QStringLiteral(
-        R"("if": {"device": {"vendorID": "0x046d", "productID": "0xc52b"}, "app": "com.example.a"})");
+    const QLatin1String appIf(kPagesMouseAppIf);
     const struct {
         const char* name;
         QString schemes;
@@ -342,7 +339,7 @@ TEST(ModifierMappingView, ChoicesWriteThroughTheButtonsState)
          R"([{"button":1,"repeat":false,"command":true,"shift":false,"option":false,"control":false,"action":"media.mute"}])",
          "Mute / unmute"},
         {"an inherited row becomes the application's own",
-         mouseScheme(R"([{"button": 1, "option": true, "action": "launchpad"}])"),
+         mouseMappings(R"([{"button": 1, "option": true, "action": "launchpad"}])"),
          QStringLiteral("com.example.a"), 2, MappingAction(Simple::showDesktop), 1,
          R"([{"button":1,"repeat":false,"option":true,"action":"showDesktop"}])", "Show desktop"},
         {"Default over an inherited Default removes the own mapping",
