@@ -8,7 +8,7 @@
 #include "settings/buttons/ButtonsSettings.h"
 #include "settings/pages/PageControls.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -63,13 +63,3 @@ void BM_TrackingSliderStepWith200Rows(benchmark::State& state)
 BENCHMARK(BM_TrackingSliderStepWith200Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

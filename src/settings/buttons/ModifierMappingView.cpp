@@ -56,9 +56,9 @@ QList<ModifierCombination> ModifierCombination::all()
     };
 }
 
-ModifierCombinationRow::ModifierCombinationRow(const ModifierCombination& combination, int button,
+ModifierCombinationRow::ModifierCombinationRow(const ModifierCombination& combination, MouseButton button,
                                                const Preferences& preferences, QWidget* parent)
-    : QWidget(parent), m_combination(combination), m_button(button), m_preferences(&preferences)
+    : QWidget(parent), m_combination(combination), m_button(int(button)), m_preferences(&preferences)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 8);
@@ -117,22 +117,21 @@ ModifierCombinationRow::ModifierCombinationRow(const ModifierCombination& combin
     });
 }
 
-QString ModifierCombinationRow::buttonName(int button)
+QString ModifierCombinationRow::buttonName(MouseButton button)
 {
     switch (button) {
-    case 0:
+    case MouseButton::leftClickButton:
         return tr("Left Click");
-    case 1:
+    case MouseButton::rightClickButton:
         return tr("Right Click");
-    case 2:
+    case MouseButton::middleClickButton:
         return tr("Middle Click");
-    case 3:
+    case MouseButton::leftBottomButton:
         return tr("Side Button (down)");
-    case 4:
+    case MouseButton::leftTopButton:
         return tr("Side Button (up)");
-    default:
-        return tr("Button #%1").arg(button);
     }
+    return {};
 }
 
 bool ModifierCombinationRow::isAllowed() const
@@ -172,9 +171,9 @@ QColor ModifierCombinationRow::actionColor() const
     return accentColor(palette());
 }
 
-ModifierMappingView::ModifierMappingView(const ButtonsPageServices& services, int button,
+ModifierMappingView::ModifierMappingView(const ButtonsPageServices& services, MouseButton button,
                                          std::function<void()> close, QWidget* parent)
-    : Sheet(parent, QSize(500, 400)), m_services(services), m_button(button),
+    : Sheet(parent, QSize(500, 400)), m_services(services), m_button(int(button)),
       m_closeCallback(std::move(close)), m_combinations(ModifierCombination::all()),
       m_refresh(new CoalescedRefresh([this] { refresh(); }, this))
 {
@@ -239,22 +238,21 @@ ModifierMappingView::~ModifierMappingView()
     delete m_actionSheet.data();
 }
 
-QString ModifierMappingView::buttonTitle(int button)
+QString ModifierMappingView::buttonTitle(MouseButton button)
 {
     switch (button) {
-    case 0:
+    case MouseButton::leftClickButton:
         return tr("Left Click Button");
-    case 1:
+    case MouseButton::rightClickButton:
         return tr("Right Click Button");
-    case 2:
+    case MouseButton::middleClickButton:
         return tr("Middle Click Button");
-    case 3:
+    case MouseButton::leftBottomButton:
         return tr("Left Bottom Button");
-    case 4:
+    case MouseButton::leftTopButton:
         return tr("Left Top Button");
-    default:
-        return tr("Button #%1").arg(button);
     }
+    return {};
 }
 
 std::optional<ButtonMapping> ModifierMappingView::ownMapping(const ModifierCombination& combination) const
@@ -333,4 +331,13 @@ void ModifierMappingView::done(int result)
     Sheet::done(result);
     if (m_closeCallback)
         m_closeCallback();
+}
+
+std::function<Sheet*(MouseButton button, std::function<void()> close, QWidget* presenter)>
+modifierMappingSheetFactory(std::function<ButtonsPageServices()> services)
+{
+    return [services = std::move(services)](MouseButton button, std::function<void()> close,
+                                            QWidget* presenter) -> Sheet* {
+        return new ModifierMappingView(services(), button, std::move(close), presenter);
+    };
 }

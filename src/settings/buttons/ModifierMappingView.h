@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/schemes/ButtonMapping.h"
+#include "input/devices/KnownDevices.h"
 #include "settings/buttons/ButtonsPageServices.h"
 
 #include "editors/Sheet.h"
@@ -39,8 +40,8 @@ struct ModifierCombination {
 class ModifierCombinationRow : public QWidget {
     Q_OBJECT
 public:
-    ModifierCombinationRow(const ModifierCombination& combination, int button, const Preferences& preferences,
-                           QWidget* parent = nullptr);
+    ModifierCombinationRow(const ModifierCombination& combination, MouseButton button,
+                           const Preferences& preferences, QWidget* parent = nullptr);
 
     // Shows the combination's mapping as it reads now.
     void display(const ButtonMapping& mapping, bool isInherited);
@@ -48,7 +49,7 @@ public:
     bool isAllowed() const;
     QString actionText() const;
     QColor actionColor() const;
-    static QString buttonName(int button);
+    static QString buttonName(MouseButton button);
 
     QLabel* titleLabel() const { return m_title; }
     QLabel* caption() const { return m_caption; }
@@ -77,12 +78,13 @@ private:
 class ModifierMappingView : public Sheet {
     Q_OBJECT
 public:
-    ModifierMappingView(const ButtonsPageServices& services, int button, std::function<void()> close,
+    ModifierMappingView(const ButtonsPageServices& services, MouseButton button, std::function<void()> close,
                         QWidget* parent);
     ~ModifierMappingView() override;
 
-    static QString buttonTitle(int button);
+    static QString buttonTitle(MouseButton button);
 
+    // The mouse button number: the position of the button among the MouseButton cases.
     int button() const { return m_button; }
     const QList<ModifierCombination>& modifierCombinations() const { return m_combinations; }
     ModifierCombinationRow* row(int index) const { return m_rows[index]; }
@@ -116,3 +118,9 @@ private:
     QPointer<QDialog> m_actionSheet;
     bool m_closing = false;
 };
+
+// How the mouse map makes this sheet: a button, the map's close callback (it forgets the
+// button) and a widget of the window the sheet lies over → the sheet, over the services that
+// `services` gives at that moment.
+std::function<Sheet*(MouseButton button, std::function<void()> close, QWidget* presenter)>
+modifierMappingSheetFactory(std::function<ButtonsPageServices()> services);

@@ -230,7 +230,7 @@ struct ModifierHost {
     int closes = 0;
     QPointer<ModifierMappingView> view;
 
-    ModifierHost(ButtonsFixture& fixture, int button) : f(fixture)
+    ModifierHost(ButtonsFixture& fixture, MouseButton button) : f(fixture)
     {
         window.resize(700, 500);
         window.show();
@@ -292,7 +292,7 @@ TEST(ModifierMappingView, RowsReadTheirCombinationsMapping)
     for (const auto& c : cases) {
         ButtonsFixture f(c.schemes);
         f.buttonsState.setSelectedApp(c.app);
-        ModifierHost host(f, 1);
+        ModifierHost host(f, MouseButton::rightClickButton);
         const ModifierCombination& combination = host.view->modifierCombinations()[c.row];
         EXPECT_EQ(host.row(c.row).actionText(), c.text) << c.name;
         EXPECT_EQ(host.view->isInherited(combination), c.inherited) << c.name;
@@ -358,7 +358,7 @@ TEST(ModifierMappingView, ChoicesWriteThroughTheButtonsState)
     for (const auto& c : cases) {
         ButtonsFixture f(c.schemes);
         f.buttonsState.setSelectedApp(c.app);
-        ModifierHost host(f, 1);
+        ModifierHost host(f, MouseButton::rightClickButton);
         host.choose(c.row, c.action);
         EXPECT_EQ(f.mappingsOf(c.scheme, 1), QString::fromLatin1(c.buttons)) << c.name;
         EXPECT_EQ(host.row(c.row).actionText(), QString::fromLatin1(c.shown)) << c.name;
@@ -368,7 +368,7 @@ TEST(ModifierMappingView, ChoicesWriteThroughTheButtonsState)
 TEST(ModifierMappingView, DisableReadsRedAndTheLeftButtonAloneIsRefused)
 {
     ButtonsFixture f(baseMouseScheme());
-    ModifierHost host(f, 0);
+    ModifierHost host(f, MouseButton::leftClickButton);
     EXPECT_EQ(host.view->size(), QSize(500, 400));
     EXPECT_EQ(host.view->title()->text(), "Map Actions for Left Click Button");
     ModifierCombinationRow& plain = host.row(0);
@@ -399,11 +399,32 @@ TEST(ModifierMappingView, PictureOfTheLeftClickButtonWithAnInheritedRow)
                                                                  {"button": 0, "control": true, "action": "media.volumeUp"}]}}])")
             .arg(QLatin1String(kPagesMouseIf)));
     f.buttonsState.setSelectedApp(QStringLiteral("com.example.a"));
-    ModifierHost host(f, 0);
+    ModifierHost host(f, MouseButton::leftClickButton);
     EXPECT_TRUE(host.view->isInherited(host.view->modifierCombinations()[1]));
     EXPECT_EQ(host.row(1).actionText(), "Use from global");
     EXPECT_EQ(host.row(2).actionText(), "Disable");
     EXPECT_TRUE(host.view->grab().save(PagesFixture::outputPath(QStringLiteral("modifier-sheet.png"))));
+}
+
+// The mouse map's factory makes the sheet of the button it is given, and the map's close
+// callback runs when the sheet closes.
+TEST(ModifierMappingView, MouseMapFactoryMakesTheButtonsSheet)
+{
+    ButtonsFixture f(baseMouseScheme());
+    QWidget window;
+    window.show();
+    int closes = 0;
+    const auto factory = modifierMappingSheetFactory([&f] { return f.services(); });
+    QPointer<Sheet> sheet = factory(
+        MouseButton::leftTopButton, [&closes] { ++closes; }, &window);
+    ASSERT_TRUE(sheet);
+    auto* view = qobject_cast<ModifierMappingView*>(sheet.data());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->button(), 4);
+    EXPECT_EQ(view->title()->text(), "Map Actions for Left Top Button");
+    sheet->present();
+    sheet->reject();
+    EXPECT_EQ(closes, 1);
 }
 
 TEST(ModifierMappingView, EveryWayOutClosesTheSheetOnce)
@@ -419,7 +440,7 @@ TEST(ModifierMappingView, EveryWayOutClosesTheSheetOnce)
     };
     for (const auto& c : cases) {
         ButtonsFixture f;
-        ModifierHost host(f, 2);
+        ModifierHost host(f, MouseButton::middleClickButton);
         c.close(host);
         f.settle();
         EXPECT_TRUE(!host.view || !host.view->isVisible()) << c.name;
