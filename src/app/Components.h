@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/mousemap/ModifierMappingSheetFactory.h"
+
 #include <QString>
 
 #include <memory>
@@ -250,6 +252,9 @@ public:
     // the custom gestures.
     std::unique_ptr<ButtonsSettingsState> buttonsSettingsState;
     std::unique_ptr<CustomGestureManager> customGestures;
+    // The mouse map's modifier-combination sheet; the settings pages set it, the map reads it
+    // when a tap needs it (empty: none registered).
+    ModifierMappingSheetFactory modifierMappingSheet;
     std::unique_ptr<AppPickerState> appPickerState;
     std::unique_ptr<LogitechOptionsDisableWindow> otherVendorPrompt;
     std::unique_ptr<SettingsWindow> settingsWindow;

@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -36,6 +38,25 @@ QStringList menuTexts(const QMenu* menu)
     for (const QAction* action : menu->actions())
         texts.append(action->text());
     return texts;
+}
+
+// `widget` drawn with `menu` open under `button`, where it pops up.
+bool saveWithMenu(QWidget& widget, QMenu* menu, QWidget* button, const char* name)
+{
+    SheetsFixture::settle();
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QPixmap drawnMenu = menu->grab();
+    QImage image(widget.size().expandedTo(QSize(0, 0)) +
+                     QSize(std::max(0, drawnMenu.width() - 60), drawnMenu.height()),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, widget.grab());
+    const QPoint at = button->mapTo(&widget, QPoint(0, button->height()));
+    painter.drawPixmap(std::max(0, at.x() + button->width() - drawnMenu.width()), at.y(), drawnMenu);
+    painter.end();
+    return image.save(SheetsFixture::outputPath(QString::fromLatin1(name)));
 }
 
 void trigger(QMenu* menu, const QString& text)
@@ -143,6 +164,22 @@ TEST(ActionSelectionView, EachPresentersOptionsChooseWhatItShows)
         EXPECT_EQ(view.width(), ActionSelectionView::sheetSize.width());
         EXPECT_TRUE(SheetsFixture::save(view, c.png));
     }
+}
+
+TEST(ActionSelectionView, TheHeaderOfTheSectionUnderTheTopFloatsOverIt)
+{
+    SelectionFixture f;
+    f.open();
+    EXPECT_TRUE(f.view->pinnedHeader() == nullptr || !f.view->pinnedHeader()->isVisible());
+    QScrollBar* bar = f.view->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    SheetsFixture::settle();
+    ASSERT_NE(f.view->pinnedHeader(), nullptr);
+    EXPECT_TRUE(f.view->pinnedHeader()->isVisible());
+    const QList<QLabel*> titles = f.view->pinnedHeader()->findChildren<QLabel*>();
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_FALSE(titles[0]->text().isEmpty());
+    EXPECT_TRUE(SheetsFixture::save(*f.view, "action-selection-scrolled.png"));
 }
 
 TEST(ActionSelectionView, SelectionRule)
@@ -287,8 +324,8 @@ TEST(ActionSelectionView, TileMenusHoldTheEntriesTheirKindAndCallbacksAllow)
               (QStringList{QStringLiteral("Edit"), QStringLiteral("Duplicate"), QStringLiteral("Delete")}));
     EXPECT_EQ(builtIn->badge()->text(), "Built-in");
     EXPECT_EQ(custom->badge()->text(), "Custom");
-    EXPECT_TRUE(SheetsFixture::save(*builtIn, "gesture-tile-built-in.png"));
-    EXPECT_TRUE(SheetsFixture::save(*custom, "gesture-tile-custom.png"));
+    EXPECT_TRUE(saveWithMenu(*builtIn, builtIn->menu(), builtIn->menuButton(), "gesture-tile-built-in.png"));
+    EXPECT_TRUE(saveWithMenu(*custom, custom->menu(), custom->menuButton(), "gesture-tile-custom.png"));
 
     GestureCell bare(GestureInfo{QStringLiteral("Bare"), {}}, false, {}, true, true, f.sim.preferences);
     bare.show();
@@ -306,6 +343,10 @@ TEST(ActionSelectionView, EditOfAVanishedGestureDoesNothingAndDeleteReloads)
     f.open();
     ASSERT_EQ(f.selectedTiles().size(), 1);
     EXPECT_EQ(f.selectedTiles()[0]->info().name, "Second");
+    f.view->strip()->ensureWidgetVisible(f.view->tile(QStringLiteral("customGesture.C2")));
+    EXPECT_TRUE(SheetsFixture::save(*f.view, "action-selection-custom-selected.png"));
+    EXPECT_TRUE(saveWithMenu(*f.view, f.view->gestureMenu(), f.view->gestureMenuButton(),
+                             "action-selection-gesture-menu.png"));
 
     f.gestures.deleteCustomGesture(QStringLiteral("C1"));
     trigger(f.view->tile(QStringLiteral("customGesture.C1"))->menu(), QStringLiteral("Edit"));

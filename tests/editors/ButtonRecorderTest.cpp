@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -264,6 +265,23 @@ TEST(ButtonMappingButtonRecorder, EventsOutsideTheMaskReachTheirWidgets)
     QTest::mousePress(f.handle(), Qt::LeftButton, {}, f.onOther());
     QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, f.onOther());
     EXPECT_TRUE(f.otherEvents.seen.contains(QEvent::MouseButtonPress));
+}
+
+TEST(ButtonMappingButtonRecorder, AKeyOfAWindowShortcutIsRecordedNotRun)
+{
+    RecorderFixture f;
+    int triggered = 0;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), f.window.get());
+    QObject::connect(shortcut, &QShortcut::activated, [&] { ++triggered; });
+    f.startByClick();
+    f.key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 0);
+    EXPECT_EQ(f.recorded(), R"({"key":12,"command":false,"shift":false,"option":false,"control":true})");
+    EXPECT_TRUE(f.idle());
+    QTest::keyRelease(f.handle(), Qt::Key_Q, Qt::ControlModifier);
+    // Afterwards the shortcut works again.
+    f.key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 1);
 }
 
 TEST(ButtonMappingButtonRecorder, FollowsTheSharedFlagBothWays)

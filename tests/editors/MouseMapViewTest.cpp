@@ -3,6 +3,7 @@
 #include "editors/Sheet.h"
 #include "editors/actions/ActionCell.h"
 #include "editors/mousemap/ConnectionLinesView.h"
+#include "editors/mousemap/GestureDirectionsPreviewLite.h"
 #include "editors/mousemap/KnownDeviceManager.h"
 #include "editors/mousemap/MouseMapCards.h"
 #include "editors/mousemap/MouseMapView.h"
@@ -243,6 +244,39 @@ TEST(MouseMapView, eachChangeRebuildsOnce)
     EXPECT_EQ(rebuildsOf([&] { f.state.setSelectedApp(QStringLiteral("com.example.New")); }), 2);
     EXPECT_EQ(f.schemeCount(), schemes + 1);
     EXPECT_EQ(rebuildsOf([] {}), 0);
+}
+
+// Whether anything is drawn inside a frame of the image.
+bool drawnIn(const QImage& image, const QRectF& frame)
+{
+    const QRect pixels = frame.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+TEST(GestureDirectionsPreviewLite, drawsOnlyTheSetDirectionsEachAtItsSide)
+{
+    GestureInfo info;
+    info.topAction = MappingAction(Simple::mediaMute);
+    info.rightAction = MappingAction(Simple::launchpad);
+    GestureDirectionsPreviewLite preview(info, 0.2, 0.24, 0.87);
+    preview.resize(118, 118);
+    QImage image(118, 118, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    preview.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    const GesturePreviewLayout layout = preview.layoutFor(QSizeF(118, 118));
+    EXPECT_TRUE(drawnIn(image, layout.top));
+    EXPECT_TRUE(drawnIn(image, layout.right));
+    EXPECT_FALSE(drawnIn(image, layout.bottom));
+    EXPECT_FALSE(drawnIn(image, layout.left));
+    // No click action: the middle stays empty.
+    EXPECT_FALSE(drawnIn(image, layout.centre));
+    EXPECT_LT(layout.top.center().y(), layout.centre.center().y());
+    EXPECT_GT(layout.right.center().x(), layout.centre.center().x());
 }
 
 TEST(MouseMapView, ringsRunOnlyWhileTheMapIsShown)

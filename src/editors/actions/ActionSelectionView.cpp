@@ -247,7 +247,7 @@ ActionSelectionView::ActionSelectionView(QWidget* presenter, Binding<MappingActi
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_content = new QWidget;
     m_content->setAutoFillBackground(false);
@@ -422,7 +422,15 @@ void ActionSelectionView::fillGrid(Section& section, const ActionSection& source
 void ActionSelectionView::fillStrip(Section& section, const ActionSection& source)
 {
     const MappingAction selected = m_selectedAction.value();
-    const CustomGestureManager manager(m_services.preferences);
+    // One read of the store for the whole strip.
+    const QList<CustomGestureConfig> stored = CustomGestureManager(m_services.preferences).customGestures();
+    const auto findStored = [&stored](const QString& id) -> std::optional<CustomGestureConfig> {
+        for (const CustomGestureConfig& gesture : stored) {
+            if (gesture.id() == id)
+                return gesture;
+        }
+        return std::nullopt;
+    };
     auto* row = static_cast<QHBoxLayout*>(section.tilesRow->layout());
     QHash<QString, GestureCell*> kept;
     QList<QString> order;
@@ -430,8 +438,7 @@ void ActionSelectionView::fillStrip(Section& section, const ActionSection& sourc
         std::optional<GestureInfo> info;
         bool isCustom = false;
         if (item.action.kind() == Kind::customGesture) {
-            if (const std::optional<CustomGestureConfig> gesture =
-                    manager.findCustomGesture(item.action.text())) {
+            if (const std::optional<CustomGestureConfig> gesture = findStored(item.action.text())) {
                 info = GestureInfo{gesture->name(),       gesture->description(),  gesture->clickAction(),
                                    gesture->topAction(),  gesture->bottomAction(), gesture->leftAction(),
                                    gesture->rightAction()};

@@ -16,7 +16,7 @@ MouseDraggableHScrollView::MouseDraggableHScrollView(QWidget* content, QWidget* 
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    setAutoFillBackground(false);
     if (content)
         setContent(content);
 }

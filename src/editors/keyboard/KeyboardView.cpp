@@ -150,7 +150,7 @@ KeyboardView::KeyboardView(KeyboardShortcutsState& state, const Preferences& pre
     QWidget* scroll = FormViewModifier::apply(form);
     if (auto* area = qobject_cast<QScrollArea*>(scroll)) {
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        area->setAutoFillBackground(false);
         area->viewport()->setAutoFillBackground(false);
     }
     backgroundLayout->addWidget(scroll);

@@ -140,16 +140,38 @@ void HoverScale::setHovered(bool hovered)
     m_animation->start();
 }
 
-// The info card.
-
-MouseButtonInfoCard::MouseButtonInfoCard(const Preferences& preferences, QWidget* parent)
-    : QAbstractButton(parent), m_preferences(&preferences), m_hover(new HoverScale(kHoverScale, this))
+HoverButton::HoverButton(double hoveredScale, QWidget* parent)
+    : QAbstractButton(parent), m_hover(new HoverScale(hoveredScale, this))
 {
-    const int side = int(std::ceil(kSide * kHoverScale)) + 2;
-    setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+}
+
+bool HoverButton::hitButton(const QPoint& position) const
+{
+    return contentRect().contains(position);
+}
+
+void HoverButton::enterEvent(QEnterEvent* event)
+{
+    QAbstractButton::enterEvent(event);
+    m_hover->setHovered(true);
+}
+
+void HoverButton::leaveEvent(QEvent* event)
+{
+    QAbstractButton::leaveEvent(event);
+    m_hover->setHovered(false);
+}
+
+// The info card.
+
+MouseButtonInfoCard::MouseButtonInfoCard(const Preferences& preferences, QWidget* parent)
+    : HoverButton(kHoverScale, parent), m_preferences(&preferences)
+{
+    const int side = int(std::ceil(kSide * kHoverScale)) + 2;
+    setFixedSize(side, side);
 }
 
 QSize MouseButtonInfoCard::sizeHint() const
@@ -187,30 +209,13 @@ QColor MouseButtonInfoCard::titleColor() const
     return m_isUsingGlobal ? MouseMapStyle::secondary(palette()) : MouseMapStyle::primary(palette());
 }
 
-bool MouseButtonInfoCard::hitButton(const QPoint& position) const
-{
-    return cardRect().contains(position);
-}
-
-void MouseButtonInfoCard::enterEvent(QEnterEvent* event)
-{
-    QAbstractButton::enterEvent(event);
-    m_hover->setHovered(true);
-}
-
-void MouseButtonInfoCard::leaveEvent(QEvent* event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hover->setHovered(false);
-}
-
 void MouseButtonInfoCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::TextAntialiasing);
     const QRectF card = cardRect();
-    scaleAboutCentre(painter, card, m_hover->scale());
+    scaleAboutCentre(painter, card, hover().scale());
     const QPainterPath shape = MouseMapStyle::roundedRect(card, 10);
     const QPalette& colours = palette();
 
@@ -274,12 +279,8 @@ void MouseButtonInfoCard::paintEvent(QPaintEvent*)
 
 ModifierSlotRow::ModifierSlotRow(const Preferences& preferences, std::function<void(quint64)> onTap,
                                  QWidget* parent)
-    : QAbstractButton(parent), m_preferences(&preferences), m_onTap(std::move(onTap)),
-      m_hover(new HoverScale(kHoverScale, this))
+    : HoverButton(kHoverScale, parent), m_preferences(&preferences), m_onTap(std::move(onTap))
 {
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_onTap)
             m_onTap(m_slot.modifierFlags);
@@ -323,29 +324,12 @@ QRectF ModifierSlotRow::badgeRect() const
     return {row.left() + 8, row.top() + 6, width, 16};
 }
 
-bool ModifierSlotRow::hitButton(const QPoint& position) const
-{
-    return rowRect().contains(position);
-}
-
-void ModifierSlotRow::enterEvent(QEnterEvent* event)
-{
-    QAbstractButton::enterEvent(event);
-    m_hover->setHovered(true);
-}
-
-void ModifierSlotRow::leaveEvent(QEvent* event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hover->setHovered(false);
-}
-
 void ModifierSlotRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRectF row = rowRect();
-    scaleAboutCentre(painter, row, m_hover->scale());
+    scaleAboutCentre(painter, row, hover().scale());
     const QPalette& colours = palette();
     const QColor accent = MouseMapStyle::accent(colours);
     const QColor secondary = MouseMapStyle::secondary(colours);

@@ -53,11 +53,30 @@ private:
     bool m_hovered = false;
 };
 
+// A plain button drawn in `contentRect()` and scaled about its centre while the pointer is
+// over it; only the content takes clicks, not the room it grows into.
+class HoverButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    HoverButton(double hoveredScale, QWidget* parent);
+    const HoverScale& hover() const { return *m_hover; }
+    HoverScale& hover() { return *m_hover; }
+    virtual QRectF contentRect() const = 0;
+
+protected:
+    bool hitButton(const QPoint& position) const override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    HoverScale* m_hover;
+};
+
 // The card of a right, middle or side button, 130 points square: "Tap to assign" under a
 // dashed border when nothing is assigned; a gesture's compact preview on the blank indicator;
 // otherwise the action's icon and title under an accent border, the title secondary when the
 // mapping is inherited. Scales to 1.06 while hovered. A click runs onTap.
-class MouseButtonInfoCard : public QAbstractButton {
+class MouseButtonInfoCard : public HoverButton {
     Q_OBJECT
 public:
     enum class Content { unassigned, gesture, action };
@@ -74,17 +93,14 @@ public:
     const ActionItem& item() const { return m_item; }
     // The title's colour in the action case.
     QColor titleColor() const;
-    const HoverScale& hover() const { return *m_hover; }
     // The card's own square within the widget, which leaves room to grow while hovered.
     QRectF cardRect() const;
+    QRectF contentRect() const override { return cardRect(); }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& position) const override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     const Preferences* m_preferences;
@@ -93,13 +109,12 @@ private:
     Content m_content = Content::unassigned;
     std::optional<GestureInfo> m_gesture;
     ActionItem m_item;
-    HoverScale* m_hover;
 };
 
 // One row of the left button's card: the modifier's badge over the action's name ("Tap to
 // assign" when unassigned), on an accent tint when assigned. Scales to 1.04 while hovered. A
 // click calls onTap with the row's modifier flags, assigned or not.
-class ModifierSlotRow : public QAbstractButton {
+class ModifierSlotRow : public HoverButton {
     Q_OBJECT
 public:
     static constexpr double kHoverScale = 1.04;
@@ -116,20 +131,16 @@ public:
     QString actionText() const;
     FittedText fittedActionText() const;
     QRectF badgeRect() const;
-    const HoverScale& hover() const { return *m_hover; }
     QRectF rowRect() const;
+    QRectF contentRect() const override { return rowRect(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& position) const override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     const Preferences* m_preferences;
     std::function<void(quint64)> m_onTap;
     LeftClickModifierSlot m_slot;
-    HoverScale* m_hover;
 };
 
 // The left button's card, 155 × 130: one row per modifier combination.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/actions/ActionSelectionView.h"
+#include "editors/mousemap/ModifierMappingSheetFactory.h"
 #include "editors/mousemap/MouseMapOperations.h"
 
 #include <QPointer>
@@ -19,12 +20,6 @@ class MouseButtonInfoCard;
 class PulsingWaveButton;
 class Scheduler;
 class Sheet;
-
-// Makes the sheet that assigns actions to the modifier combinations of one button, over
-// `presenter`'s window. `close` ends it: the map forgets the selected button. The settings
-// pages register it; the map only presents what it gets.
-using ModifierMappingSheetFactory =
-    std::function<Sheet*(MouseButton button, std::function<void()> close, QWidget* presenter)>;
 
 // The picture of the current mouse with a pulsing hot-spot on each of its five buttons, a card
 // per button telling what it does in the scheme being edited (or that it inherits it), and

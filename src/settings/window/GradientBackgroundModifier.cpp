@@ -6,9 +6,33 @@
 
 #include <QPainter>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString kPicture = QStringLiteral("bg appicon gradient");
+
+// The picture drawn to fill `area`. The last few sizes are kept for every background, so a
+// sheet or page opened again at a size already drawn costs no rendering.
+QImage pictureFilling(QSize area)
+{
+    static std::vector<std::pair<QSize, QImage>> drawn;
+    for (const auto& [size, image] : drawn) {
+        if (size == area)
+            return image;
+    }
+    QImage picture;
+    const QImage natural = IconCatalogue::picture(kPicture, 60);
+    if (!natural.isNull()) {
+        const QSize filled = natural.size().scaled(area, Qt::KeepAspectRatioByExpanding);
+        picture = IconCatalogue::picture(kPicture, filled.height());
+    }
+    if (drawn.size() >= 8)
+        drawn.erase(drawn.begin());
+    drawn.emplace_back(area, picture);
+    return picture;
+}
 
 }  // namespace
 
@@ -33,11 +57,7 @@ void GradientBackgroundModifier::paintEvent(QPaintEvent*)
     if (m_opacity > 0 && !area.isEmpty()) {
         // Scaled to fill, keeping its own aspect ratio, centred; drawn again only for a new size.
         if (m_picture.isNull() || m_pictureArea != area.size()) {
-            const QImage natural = IconCatalogue::picture(kPicture, 60);
-            if (!natural.isNull()) {
-                const QSize filled = natural.size().scaled(area.size(), Qt::KeepAspectRatioByExpanding);
-                m_picture = IconCatalogue::picture(kPicture, filled.height());
-            }
+            m_picture = pictureFilling(area.size());
             m_pictureArea = area.size();
         }
         const QImage& picture = m_picture;
