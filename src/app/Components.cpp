@@ -59,6 +59,7 @@
 #include "screenshots/gallery/ThumbnailLoader.h"
 #include "settings/buttons/ButtonsSettings.h"
 #include "settings/buttons/EditorPieces.h"
+#include "settings/buttons/ModifierMappingView.h"
 #include "settings/state/SettingsState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
@@ -578,6 +579,8 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     settingsPages->buttonsPage = [buttonsPageServices]() -> QWidget* {
         return new ButtonsSettings(buttonsPageServices());
     };
+    // The mouse map presents the modifier-combination sheet through this factory.
+    modifierMappingSheet = modifierMappingSheetFactory(buttonsPageServices);
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
 }
 

@@ -3,6 +3,7 @@
 #include "config/state/ConfigurationState.h"
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/buttons/ButtonsSettings.h"
+#include "settings/buttons/ModifierMappingView.h"
 #include "settings/state/SettingsState.h"
 #include "settings/window/SettingsPages.h"
 #include "support/TempRoot.h"
@@ -38,7 +39,7 @@ namespace {
 
 // The composition gives the Buttons page the editors' recorder: adding a mapping records until
 // the sheet closes.
-TEST(Components, TheButtonsPageRecordsThroughTheEditorsRecorder)
+TEST(Components, TheButtonsPagesAndSheetsAreRegisteredWithTheEditorsPieces)
 {
     SimFixture fixture;
     Components components(fixture.platform());
@@ -52,6 +53,12 @@ TEST(Components, TheButtonsPageRecordsThroughTheEditorsRecorder)
     EXPECT_TRUE(components.settingsState->recording());
     buttons->assignedActions()->addSheet()->reject();
     EXPECT_FALSE(components.settingsState->recording());
+
+    // The mouse map's modifier-combination sheet is registered too.
+    ASSERT_TRUE(components.modifierMappingSheet);
+    std::unique_ptr<Sheet> sheet(components.modifierMappingSheet(
+        MouseButton::middleClickButton, [] {}, page.get()));
+    EXPECT_NE(qobject_cast<ModifierMappingView*>(sheet.get()), nullptr);
 }
 
 }  // namespace
