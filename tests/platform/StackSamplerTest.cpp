@@ -375,6 +375,9 @@ TEST(LinuxStackSampler, SamplesEveryThreadAndGivesBackTheSignalItTook)
         const QString symbol = top.section(QLatin1Char('='), 0, 0);
         if (symbol.contains(QStringLiteral("spinUntil"))) {
             spinning = true;
+        } else if (symbol == QStringLiteral("pthread_create")) {
+            // The first snapshot can find this thread still returning from starting the run's
+            // thread.
         } else if (libcNamed) {
             EXPECT_TRUE(waitingFrames.contains(symbol)) << top.toStdString() << "\n" << report.toStdString();
         }
