@@ -2,6 +2,8 @@
 // each from construction to its first offscreen paint. Target: under 100 ms each. The first
 // opening of the chooser, which draws every icon for the first time, is measured on its own.
 
+#include "BenchGestures.h"
+
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "editors/actions/ActionSelectionView.h"
@@ -30,24 +32,15 @@ struct Setup {
     Setup()
     {
         CustomGestureManager gestures(preferences);
-        for (int i = 0; i < 50; ++i) {
-            DirectionalGestureActions actions;
-            actions.clickAction = MappingAction(Simple::mediaPlayPause);
-            actions.topAction = MappingAction::keystroke(quint16(i % 40), 0x100000);
-            actions.bottomAction = MappingAction::run(QStringLiteral("notify-send %1").arg(i));
-            actions.leftAction = MappingAction(Simple::missionControlSpaceLeft);
-            actions.rightAction = MappingAction(Simple::missionControlSpaceRight);
-            gestures.saveCustomGesture(CustomGestureConfig(QStringLiteral("GESTURE-%1").arg(i),
-                                                           QStringLiteral("Gesture %1").arg(i),
-                                                           QStringLiteral("Made for a benchmark"), actions));
-        }
+        for (const CustomGestureConfig& gesture : fiftyCustomGestures())
+            gestures.saveCustomGesture(gesture);
         window.resize(1000, 800);
         window.show();
     }
 
     void openChooser()
     {
-        MappingAction selected = MappingAction::customGesture(QStringLiteral("GESTURE-7"));
+        MappingAction selected = MappingAction::customGesture(fiftyCustomGestures()[7].id());
         auto* view =
             new ActionSelectionView(&window, Binding<MappingAction>::of(selected), false, false, services);
         view->show();

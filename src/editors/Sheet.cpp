@@ -1,8 +1,14 @@
 #include "editors/Sheet.h"
 
+#include "editors/actions/ActionCellPainting.h"
+#include "settings/window/GradientBackgroundModifier.h"
+
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -53,4 +59,40 @@ void Sheet::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QVBoxLayout* sheetBackgroundColumn(QWidget* sheet)
+{
+    auto* outer = new QVBoxLayout(sheet);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* background = new GradientBackgroundModifier(0.3, sheet);
+    outer->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+QFrame* sheetDivider(QWidget* parent, double opacity)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, EditorPainting::secondary(palette, opacity));
+    line->setPalette(palette);
+    return line;
+}
+
+QScrollArea* transparentScrollArea(QWidget* parent, QWidget* content)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    return scroll;
 }

@@ -4,6 +4,10 @@
 #include <QPointer>
 #include <QSize>
 
+class QFrame;
+class QScrollArea;
+class QVBoxLayout;
+
 // A sheet: a dialog modal to the window under it, opened without a nested event loop. It
 // keeps its fixed size, shortened to its screen's available height when taller (the content's
 // scrolling area takes the difference). Closing it from the title bar is a dismissal without
@@ -35,3 +39,11 @@ private:
     QPointer<QWidget> m_under;
     bool m_escapeCloses = true;
 };
+
+// The pieces the editors' sheets are made of. The settings background (gradient at 0.3)
+// filling `sheet`, and the column laid on it (no margins, no spacing).
+QVBoxLayout* sheetBackgroundColumn(QWidget* sheet);
+// A full-width line in the secondary colour at `opacity`.
+QFrame* sheetDivider(QWidget* parent, double opacity);
+// A vertical scroll area without frame or background of its own, holding `content`.
+QScrollArea* transparentScrollArea(QWidget* parent, QWidget* content);

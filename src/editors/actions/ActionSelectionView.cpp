@@ -11,7 +11,6 @@
 #include "editors/keyboard/KeyCombinationSheets.h"
 #include "platform/alerts/OpenPanels.h"
 #include "platform/systemlog/SystemLog.h"
-#include "settings/window/GradientBackgroundModifier.h"
 #include "shell/IconCatalogue.h"
 
 #include <QHBoxLayout>
@@ -190,13 +189,8 @@ ActionSelectionView::ActionSelectionView(QWidget* presenter, Binding<MappingActi
       m_customGestures(CustomGestureManager(services.preferences).customGestures())
 {
     setWindowTitle(tr("Select Action"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientBackgroundModifier(0.3, this);
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = sheetBackgroundColumn(this);
+    QWidget* background = column->parentWidget();
 
     auto* header = new QWidget(background);
     auto* headerRow = new QHBoxLayout(header);
@@ -235,27 +229,14 @@ ActionSelectionView::ActionSelectionView(QWidget* presenter, Binding<MappingActi
     headerRow->addWidget(m_closeButton);
     column->addWidget(header);
 
-    auto* divider = new QFrame(background);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, secondary(dividerPalette, 0.3));
-    divider->setPalette(dividerPalette);
-    column->addWidget(divider);
+    column->addWidget(sheetDivider(background, 0.3));
 
-    m_scroll = new QScrollArea(background);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
     m_content = new QWidget;
-    m_content->setAutoFillBackground(false);
     m_sectionsLayout = new QVBoxLayout(m_content);
     m_sectionsLayout->setContentsMargins(0, 12, 0, 12);
     m_sectionsLayout->setSpacing(20);
     m_sectionsLayout->addStretch(1);
-    m_scroll->setWidget(m_content);
+    m_scroll = transparentScrollArea(background, m_content);
     column->addWidget(m_scroll, 1);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ActionSelectionView::updatePinnedHeader);

@@ -2,7 +2,6 @@
 
 #include "config/preferences/PreferenceKeys.h"
 #include "editors/actions/ActionCellPainting.h"
-#include "settings/window/GradientBackgroundModifier.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -237,13 +236,8 @@ CustomGestureEditorView::CustomGestureEditorView(QWidget* presenter,
         m_gestureId = newGestureId();
     }
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientBackgroundModifier(0.3, this);
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = sheetBackgroundColumn(this);
+    QWidget* background = column->parentWidget();
 
     // Header.
     auto* header = new QWidget(background);
@@ -265,23 +259,10 @@ CustomGestureEditorView::CustomGestureEditorView(QWidget* presenter,
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     headerRow->addWidget(m_close);
     column->addWidget(header);
-    auto* line = new QFrame(background);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette linePalette = line->palette();
-    linePalette.setColor(QPalette::WindowText, secondary(linePalette, 0.15));
-    line->setPalette(linePalette);
-    column->addWidget(line);
+    column->addWidget(sheetDivider(background, 0.15));
 
     // The scrolling area.
-    m_scroll = new QScrollArea(background);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     auto* cards = new QVBoxLayout(content);
     cards->setContentsMargins(20, 20, 20, 20);
     cards->setSpacing(18);
@@ -351,7 +332,7 @@ CustomGestureEditorView::CustomGestureEditorView(QWidget* presenter,
     });
     cards->addWidget(m_save);
     cards->addStretch(1);
-    m_scroll->setWidget(content);
+    m_scroll = transparentScrollArea(background, content);
     column->addWidget(m_scroll, 1);
 }
 

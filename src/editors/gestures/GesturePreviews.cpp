@@ -129,8 +129,8 @@ void paintCenterSquare(QPainter& painter, const QRectF& rect, const std::optiona
     painter.restore();
 }
 
-DirectionSquare::DirectionSquare(std::optional<MappingAction> action, const Preferences& preferences,
-                                 QWidget* parent)
+GestureSquare::GestureSquare(std::optional<MappingAction> action, const Preferences& preferences,
+                             QWidget* parent)
     : QWidget(parent), m_action(std::move(action)), m_preferences(&preferences)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -140,13 +140,6 @@ void DirectionSquare::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintDirectionSquare(painter, QRectF(rect()), m_action, *m_preferences, palette());
-}
-
-CenterSquare::CenterSquare(std::optional<MappingAction> action, const Preferences& preferences,
-                           QWidget* parent)
-    : QWidget(parent), m_action(std::move(action)), m_preferences(&preferences)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void CenterSquare::paintEvent(QPaintEvent*)

@@ -38,36 +38,37 @@ void paintDirectionSquare(QPainter& painter, const QRectF& rect, const std::opti
 void paintCenterSquare(QPainter& painter, const QRectF& rect, const std::optional<MappingAction>& action,
                        const Preferences& preferences, const QPalette& palette);
 
-// One direction cell of a read-only cross.
-class DirectionSquare : public QWidget {
+// One cell of a read-only cross and the action it shows.
+class GestureSquare : public QWidget {
     Q_OBJECT
 public:
-    DirectionSquare(std::optional<MappingAction> action, const Preferences& preferences,
-                    QWidget* parent = nullptr);
+    GestureSquare(std::optional<MappingAction> action, const Preferences& preferences,
+                  QWidget* parent = nullptr);
     const std::optional<MappingAction>& action() const { return m_action; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     std::optional<MappingAction> m_action;
     const Preferences* m_preferences;
 };
 
-// The centre cell of a read-only cross: the click action.
-class CenterSquare : public QWidget {
+// A direction cell.
+class DirectionSquare : public GestureSquare {
     Q_OBJECT
 public:
-    CenterSquare(std::optional<MappingAction> action, const Preferences& preferences,
-                 QWidget* parent = nullptr);
-    const std::optional<MappingAction>& action() const { return m_action; }
+    using GestureSquare::GestureSquare;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
 
-private:
-    std::optional<MappingAction> m_action;
-    const Preferences* m_preferences;
+// The centre cell: the click action, with its chevrons (drawn inside its 10-point margin).
+class CenterSquare : public GestureSquare {
+    Q_OBJECT
+public:
+    using GestureSquare::GestureSquare;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A gesture's five actions as a cross filling the widget; without `showClickAction` the
