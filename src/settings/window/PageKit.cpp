@@ -176,3 +176,50 @@ void SettingsToggle::setChecked(bool checked)
 {
     m_toggle->setChecked(checked);
 }
+
+QColor primaryTextColor(const QPalette& palette)
+{
+    return palette.color(QPalette::WindowText);
+}
+
+QColor accentColor(const QPalette& palette)
+{
+    return palette.color(QPalette::Highlight);
+}
+
+QColor alertRedColor()
+{
+    return QColor(0xd9, 0x30, 0x25);
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+PlainIconButton::PlainIconButton(const QIcon& icon, int iconSize, QWidget* parent) : QAbstractButton(parent)
+{
+    setIcon(icon);
+    setIconSize(QSize(iconSize, iconSize));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QSize PlainIconButton::sizeHint() const
+{
+    return iconSize();
+}
+
+void PlainIconButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (isDown() || !isEnabled())
+        painter.setOpacity(0.5);
+    QRect target(QPoint(0, 0), iconSize());
+    target.moveCenter(rect().center());
+    icon().paint(&painter, target);
+}
