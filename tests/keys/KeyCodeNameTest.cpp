@@ -46,11 +46,11 @@ TEST(KeyCodeName, NamesByKind)
         {36, "Return"},
         {48, "Tab"},
         {49, "Space"},
-        {51, "Delete"},
+        {51, "Backspace"},  // the code the backspace key is sent as
         {53, "Esc"},
         {57, "Caps Lock"},
         {63, "Fn"},
-        {114, "Help"},
+        {114, "Insert"},  // the code the insert key is sent as
         {115, "Home"},
         {116, "Page Up"},
         // Modifiers, left and right alike, by the names of the keys they are sent as.

@@ -38,11 +38,20 @@ QString distanceFormat(Kind kind)
 
 QString MappingAction::description(const Preferences& preferences) const
 {
-    switch (m_kind) {
+    if (m_kind != Kind::customGesture)
+        return actionDescription(*this, {});
+    const std::optional<CustomGestureConfig> gesture = findCustomGesture(preferences, m_text);
+    return actionDescription(*this,
+                             gesture ? QList<CustomGestureConfig>{*gesture} : QList<CustomGestureConfig>{});
+}
+
+QString actionDescription(const MappingAction& action, const QList<CustomGestureConfig>& storedGestures)
+{
+    switch (action.kind()) {
     case Kind::simpleAction:
-        return description(m_simple);
+        return MappingAction::description(action.simpleActionValue());
     case Kind::run:
-        return tr("Run: %1").arg(m_text);
+        return MappingAction::tr("Run: %1").arg(action.text());
     case Kind::mouseWheelScrollUp:
     case Kind::mouseWheelScrollDown:
     case Kind::mouseWheelScrollLeft:
@@ -50,21 +59,28 @@ QString MappingAction::description(const Preferences& preferences) const
     case Kind::rotateWindowStackUp:
     case Kind::rotateWindowStackDown:
         // The distance text ("3", "2.5px", "auto") is the configuration's own and stays as it is.
-        return distanceFormat(m_kind).arg(m_distance.description());
+        return distanceFormat(action.kind()).arg(action.distance().description());
     case Kind::customGesture:
         // The user named the gesture; the name is shown as typed, never translated.
-        if (const std::optional<CustomGestureConfig> gesture = findCustomGesture(preferences, m_text))
-            return gesture->name();
-        return tr("Custom Gesture: %1").arg(m_text);
+        for (const CustomGestureConfig& gesture : storedGestures) {
+            if (gesture.id() == action.text())
+                return gesture.name();
+        }
+        return MappingAction::tr("Custom Gesture: %1").arg(action.text());
     case Kind::keystroke:
-        return keystrokeDescription(m_keyCode, m_modifierFlags);
+        return keystrokeDescription(action.keyCode(), action.modifierFlags());
     case Kind::openFileOrApp:
-        return tr("Open: %1").arg(lastPathComponent(m_text));
+        return MappingAction::tr("Open: %1").arg(lastPathComponent(action.text()));
     }
-    return description(SimpleAction::auto_);
+    return MappingAction::description(SimpleAction::auto_);
 }
 
 QString keystrokeDescription(quint16 keyCode, quint64 flags)
+{
+    return MappingAction::tr("Keystroke: %1").arg(keyCombinationText(keyCode, flags));
+}
+
+QString keyCombinationText(quint16 keyCode, quint64 flags)
 {
     // Each modifier is named as the key it is sent as. Super, shift, alt, control: not the
     // order menus show them in, but the order these texts have always had.
@@ -83,7 +99,7 @@ QString keystrokeDescription(quint16 keyCode, quint64 flags)
             parts.append(keyCodeName(modifier.key));
     }
     parts.append(keyCodeName(keyCode));
-    return MappingAction::tr("Keystroke: %1").arg(parts.join(u'+'));
+    return parts.join(u'+');
 }
 
 QString lastPathComponent(QStringView path)

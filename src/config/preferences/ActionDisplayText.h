@@ -18,6 +18,17 @@
 // keys they are sent as), then the key's name, joined with "+": "Keystroke: Super+Alt+X".
 // Flag bits other than the four modifiers add nothing.
 QString keystrokeDescription(quint16 keyCode, quint64 flags);
+// The same without "Keystroke: ": the held modifiers and the key's name joined with "+"
+// ("Super+Shift+K"); the key's name alone when no modifier is held.
+QString keyCombinationText(quint16 keyCode, quint64 flags);
+
+class CustomGestureConfig;
+class MappingAction;
+
+// MappingAction::description() for callers that show many actions from one read of the stored
+// custom gestures: a custom gesture's name comes from the first of `storedGestures` with the
+// action's id, else "Custom Gesture: <id>".
+QString actionDescription(const MappingAction& action, const QList<CustomGestureConfig>& storedGestures);
 
 // The last component of a path as file browsers name it: the file or folder name with its
 // extension; a trailing slash is ignored ("/home/me/Documents/" gives "Documents"); the
