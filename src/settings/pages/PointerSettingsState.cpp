@@ -19,7 +19,11 @@ PointerSettingsState::PointerSettingsState(SchemeState& schemeState, DeviceManag
 
 double PointerSettingsState::acceleration() const
 {
-    const Scheme merged = m_schemeState->mergedCurrentScheme();
+    return accelerationOf(m_schemeState->mergedCurrentScheme());
+}
+
+double PointerSettingsState::accelerationOf(const Scheme& merged)
+{
     if (const auto& value = merged.pointer->acceleration.value())
         return value->toDouble();
     if (const auto device = merged.firstMatchingDevice())
@@ -30,7 +34,11 @@ double PointerSettingsState::acceleration() const
 
 double PointerSettingsState::speed() const
 {
-    const Scheme merged = m_schemeState->mergedCurrentScheme();
+    return speedOf(m_schemeState->mergedCurrentScheme());
+}
+
+double PointerSettingsState::speedOf(const Scheme& merged)
+{
     if (const auto& value = merged.pointer->speed.value())
         return value->toDouble();
     if (const auto device = merged.firstMatchingDevice())
@@ -46,31 +54,31 @@ bool PointerSettingsState::disableAcceleration() const
 
 void PointerSettingsState::setAcceleration(double value)
 {
-    writeValue(Field::acceleration, value);
+    writeValue(*m_schemeState, m_schemeState->currentApp(), Field::acceleration, acceleration(), value);
 }
 
 void PointerSettingsState::setSpeed(double value)
 {
-    writeValue(Field::speed, value);
+    writeValue(*m_schemeState, m_schemeState->currentApp(), Field::speed, speed(), value);
 }
 
-void PointerSettingsState::writeValue(Field field, double value)
+void PointerSettingsState::writeValue(SchemeState& schemeState, const std::optional<QString>& app,
+                                      Field field, double current, double value)
 {
-    const double current = field == Field::acceleration ? acceleration() : speed();
     const double difference = std::fabs(current - value);
     if (!(difference >= kChangeThreshold))
         return;
     std::optional<Decimal> rounded = roundedDecimal(value, 4);
     if (!rounded)
         return;
-    Scheme scheme = m_schemeState->currentSchemeForEditing();
+    Scheme scheme = schemeState.schemeForEditing(app);
     Scheme::Pointer pointer = *scheme.pointer;
     if (field == Field::acceleration)
         pointer.acceleration = rounded;
     else
         pointer.speed = rounded;
     scheme.pointer.setWrappedValue(pointer);
-    m_schemeState->updateCurrentScheme(scheme);
+    schemeState.updateScheme(scheme, app);
 }
 
 void PointerSettingsState::setDisableAcceleration(bool disable)
@@ -84,11 +92,17 @@ void PointerSettingsState::setDisableAcceleration(bool disable)
 
 void PointerSettingsState::revertToSystemDefaults()
 {
+    revertToSystemDefaults(*m_schemeState, *m_devices, m_schemeState->currentApp());
+}
+
+void PointerSettingsState::revertToSystemDefaults(SchemeState& schemeState, DeviceManager& devices,
+                                                  const std::optional<QString>& app)
+{
     double acceleration = kDefaultAcceleration;
     double speed = kDefaultSpeed;
-    const Scheme edited = m_schemeState->currentSchemeForEditing();
+    const Scheme edited = schemeState.schemeForEditing(app);
     if (const auto pointerDevice = edited.firstMatchingDevice()) {
-        for (const DevicePtr& device : m_devices->devices()) {
+        for (const DevicePtr& device : devices.devices()) {
             if (&device->pointerDevice() != pointerDevice.get())
                 continue;
             device->restorePointerSpeed();
@@ -102,7 +116,7 @@ void PointerSettingsState::revertToSystemDefaults()
     Scheme reverted;
     reverted.pointer.setWrappedValue(
         Scheme::Pointer(Decimal::fromDouble(acceleration), Decimal::fromDouble(speed), false));
-    Scheme scheme = m_schemeState->currentSchemeForEditing();
+    Scheme scheme = schemeState.schemeForEditing(app);
     scheme.merge(reverted);
-    m_schemeState->updateCurrentScheme(scheme);
+    schemeState.updateScheme(scheme, app);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 class DeviceManager;
 class SchemeState;
+struct Scheme;
 
 // The pointer section of the edited scheme: acceleration, speed and the switch that turns
 // acceleration off, and the revert to what the system had for the device.
@@ -38,13 +42,21 @@ public:
     // The speed of a pointer resolution: (1200 / r - 1) / 29.
     static double speedForResolution(double resolution);
 
+    // The same reads and writes over the scheme for any application (none: the selection's
+    // own scheme), for the other pages that show a pointer value.
+    enum class Field { acceleration, speed };
+    static double speedOf(const Scheme& merged);
+    static double accelerationOf(const Scheme& merged);
+    // Writes `value` unless it differs from `current` by less than the threshold.
+    static void writeValue(SchemeState& schemeState, const std::optional<QString>& app, Field field,
+                           double current, double value);
+    static void revertToSystemDefaults(SchemeState& schemeState, DeviceManager& devices,
+                                       const std::optional<QString>& app);
+
 signals:
     void changed();
 
 private:
-    enum class Field { acceleration, speed };
-    void writeValue(Field field, double value);
-
     SchemeState* m_schemeState;
     DeviceManager* m_devices;
 };

@@ -79,6 +79,20 @@ std::pair<qsizetype, bool> SchemeState::schemeIndexForApp(const Device& device,
     return indexForApp(m_configurationState->configuration().schemes, device, app);
 }
 
+std::optional<qsizetype> SchemeState::indexOfSchemeForEditing(const std::optional<QString>& app) const
+{
+    const QList<Scheme>& schemes = m_configurationState->configuration().schemes;
+    if (m_deviceState->isDefaultMouseSelected())
+        return defaultMouseSchemeIndex(schemes, app);
+    const DevicePtr device = m_deviceState->currentDevice();
+    if (!device || !identifiesModel(*device))
+        return std::nullopt;
+    const auto [index, found] = indexForApp(schemes, *device, app);
+    if (!found)
+        return std::nullopt;
+    return index;
+}
+
 Scheme SchemeState::schemeForEditing(const std::optional<QString>& app)
 {
     QList<Scheme> schemes = m_configurationState->configuration().schemes;

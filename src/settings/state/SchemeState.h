@@ -54,6 +54,9 @@ public:
                                                  const std::optional<QString>& app) const;
 
     Scheme currentSchemeForEditing() { return schemeForEditing(m_currentApp); }
+    // Where the scheme that schemeForEditing(app) edits sits in the configuration; none when it
+    // does not exist yet or nothing is selected. Reads only.
+    std::optional<qsizetype> indexOfSchemeForEditing(const std::optional<QString>& app) const;
     Scheme schemeForEditing(const std::optional<QString>& app);
     void updateCurrentScheme(const Scheme& scheme) { updateScheme(scheme, m_currentApp); }
     void updateScheme(const Scheme& scheme, const std::optional<QString>& app);
