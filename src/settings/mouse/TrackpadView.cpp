@@ -385,6 +385,9 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     auto* line = new QFrame(howTo);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::WindowText, withAlpha(secondaryTextColor(linePalette), 0.4));
+    line->setPalette(linePalette);
     howToColumn->addWidget(line);
     howToColumn->addWidget(howToEntry(QStringLiteral("hand.point.up.left"),
                                       new QLabel(tr("Or click on the direction buttons above to assign actions")),
@@ -520,6 +523,9 @@ void TrackpadView::showDetection(std::optional<ScrollDirection> direction)
     m_detectionText->setPalette(textPalette);
     m_detectionText->setText(tr("Detected 2-finger gesture: %1").arg(directionName(*direction)));
     panel->setColor([green](const QPalette&) { return withAlpha(green, 0.1); });
+    // The line fits its text at once, so that it is never drawn cut.
+    if (QLayout* layout = m_detectionLine->parentWidget()->layout())
+        layout->activate();
     if (cameOnScreen) {
         m_detectionTimer = m_services.scheduler.schedule(kDetectionShown, [this] {
             m_detectionTimer = 0;

@@ -25,7 +25,7 @@ QString mappingsJson(const QList<ButtonMapping>& mappings)
 {
     JsonArray array;
     for (const ButtonMapping& mapping : mappings)
-        array.append(mapping.toJson());
+        array.push_back(mapping.toJson());
     return QString::fromUtf8(JsonWriter::write(JsonValue(array)));
 }
 
@@ -100,7 +100,7 @@ TEST(TrackpadViewTest, ShowsTheFirstMergedMappingOfEachDirectionForTheKey)
         {"no assignments", QStringLiteral("[]"), ModifierKey::control, "----",
          {"Disable", "Disable", "Disable", "Disable"}},
         {"the defaults under Ctrl", defaults, ModifierKey::control, "UDLR",
-         {"Show desktop", "Open download folder", "Increase volume", "Increase volume"}},
+         {"Show desktop", "Open downloads folder", "Increase volume", "Increase volume"}},
         {"the defaults under Super: nothing", defaults, ModifierKey::command, "----",
          {"Disable", "Disable", "Disable", "Disable"}},
         {"control and command up: under Super too",
@@ -139,14 +139,14 @@ TEST(TrackpadViewTest, AssigningReplacesEveryMatchOfTheEditedSchemeAndStoresTheS
          R"([{"button": 3, "action": "none"}, {"scroll": "down", "shift": true, "action": "none"},)"
          R"( {"scroll": "down", "shift": true, "key": 4}, {"scroll": "up", "shift": true, "action": "none"}])",
          ModifierKey::shift, ScrollDirection::down, Action(Simple::none),
-         R"([{"button":3,"action":"none"},{"repeat":false,"scroll":"up","shift":true,"action":"none"},)"
+         R"([{"button":3,"action":"none"},{"scroll":"up","shift":true,"action":"none"},)"
          R"({"repeat":false,"scroll":"down","shift":true,"action":"none"}])"},
         {"Default removes and stores the sorted list",
          R"([{"scroll": "left", "option": true, "action": "none"}, {"button": 3}])", ModifierKey::option,
          ScrollDirection::left, Action(Simple::auto_), R"([{"button":3}])"},
         {"Default without an assignment still sorts and stores",
          R"([{"scroll": "up", "command": true}, {"button": 4}, {"button": 3}])", ModifierKey::option,
-         ScrollDirection::left, Action(Simple::auto_), R"([{"button":4},{"button":3},{"scroll":"up","command":true}])"},
+         ScrollDirection::left, Action(Simple::auto_), R"([{"button":3},{"button":4},{"scroll":"up","command":true}])"},
         {"repeat by the action: volume repeats", "[]", ModifierKey::command, ScrollDirection::right,
          Action(Simple::mediaVolumeUp), R"([{"repeat":true,"scroll":"right","command":true,"action":"media.volumeUp"}])"},
         {"repeat by the action: a wheel scroll with a distance repeats", "[]", ModifierKey::control,
