@@ -176,3 +176,27 @@ void SettingsToggle::setChecked(bool checked)
 {
     m_toggle->setChecked(checked);
 }
+
+QColor primaryTextColor(const QPalette& palette)
+{
+    return palette.color(QPalette::WindowText);
+}
+
+QColor accentColor(const QPalette& palette)
+{
+    return palette.color(QPalette::Highlight);
+}
+
+QColor alertRedColor()
+{
+    return QColor(0xd9, 0x30, 0x25);
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}

@@ -102,3 +102,11 @@ private:
 
 // The secondary text colour of the settings pages.
 QColor secondaryTextColor(const QPalette& palette);
+
+// The other text colours of the pages: primary (the window text), accent (the palette's
+// highlight) and the red of warnings and "Disable".
+QColor primaryTextColor(const QPalette& palette);
+QColor accentColor(const QPalette& palette);
+QColor alertRedColor();
+// Gives the widget's text the colour (its window and button text roles).
+void setTextColor(QWidget* widget, const QColor& color);

@@ -1,0 +1,21 @@
+#include "settings/buttons/ActionSheet.h"
+
+#include <QDialog>
+
+QDialog* openActionSheet(const ActionSheetFactory& factory, QWidget* parent, Binding<MappingAction> selected,
+                         const QObject* context, std::function<void()> finished)
+{
+    if (!factory)
+        return nullptr;
+    QDialog* sheet = factory(parent, std::move(selected));
+    if (!sheet)
+        return nullptr;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    QObject::connect(sheet, &QDialog::finished, context, [finished = std::move(finished)](int) {
+        if (finished)
+            finished();
+    });
+    sheet->open();
+    return sheet;
+}
