@@ -72,6 +72,9 @@
 #include "settings/pages/PointerSettingsState.h"
 #include "settings/pages/ScrollingSettings.h"
 #include "settings/pages/ScrollingSettingsState.h"
+#include "editors/ButtonsSettingsState.h"
+#include "settings/mouse/MouseView.h"
+#include "settings/mouse/TrackpadView.h"
 #include "settings/state/DevicePickerStates.h"
 #include "settings/state/DeviceState.h"
 #include "settings/state/SchemeState.h"
@@ -488,6 +491,31 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                    QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)));
     };
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
+
+    // The home window's device pages.
+    buttonsSettingsState =
+        std::make_unique<ButtonsSettingsState>(*schemeState, *deviceState, *configuration, *deviceManager);
+    homePages->mouseView = [this](const DevicePtr&) -> QWidget* {
+        return new MouseView(MouseView::Services{
+            .state = *buttonsSettingsState,
+            .scrolling = *scrollingSettingsState,
+            .selector = {.sources = {.configuration = *configuration,
+                                     .deviceState = *deviceState,
+                                     .schemeState = *schemeState,
+                                     .workspaceApplications = this->platform.desktop.workspaceApplications,
+                                     .runningApplications = this->platform.desktop.runningApplications},
+                         .scheduler = this->platform.system.scheduler,
+                         .windowServer = this->platform.desktop.windowServer},
+            .mouseMap = {},
+            .assignedActions = {},
+        });
+    };
+    homePages->trackpadView = [this](const DevicePtr& device) -> QWidget* {
+        return new TrackpadView(device, TrackpadView::Services{.state = *buttonsSettingsState,
+                                                               .scheduler = this->platform.system.scheduler,
+                                                               .preferences = this->platform.system.preferences,
+                                                               .pickAction = {}});
+    };
 }
 
 SettingsWindow& Components::ensureSettingsWindow()
@@ -637,6 +665,7 @@ Components::~Components()
     deviceIndicatorState.reset();
     devicePickerState.reset();
     homeWindow.reset();
+    buttonsSettingsState.reset();
     settingsTransfer.reset();
     homeViewState.reset();
     homePages.reset();

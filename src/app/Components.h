@@ -74,6 +74,7 @@ struct SettingsPages;
 class ScrollingSettingsState;
 class PointerSettingsState;
 class AppPickerState;
+class ButtonsSettingsState;
 class LogitechOptionsDisableWindow;
 struct ShellHooks;
 struct Platform;
@@ -233,6 +234,8 @@ public:
     std::unique_ptr<ScrollingSettingsState> scrollingSettingsState;
     std::unique_ptr<PointerSettingsState> pointerSettingsState;
     std::unique_ptr<AppPickerState> appPickerState;
+    // The button settings of the selection, shared by the Buttons page and the device pages.
+    std::unique_ptr<ButtonsSettingsState> buttonsSettingsState;
     std::unique_ptr<LogitechOptionsDisableWindow> otherVendorPrompt;
     std::unique_ptr<SettingsWindow> settingsWindow;
     SettingsWindow& ensureSettingsWindow();

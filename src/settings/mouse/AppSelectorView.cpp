@@ -228,7 +228,6 @@ AppSelectorView::AppSelectorView(Services services, Binding<std::optional<QStrin
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     viewport()->setAutoFillBackground(false);
-    m_column->setAutoFillBackground(false);
     m_layout->setContentsMargins(horizontalPadding, 4, horizontalPadding, 4);
     m_layout->setSpacing(12);
     m_layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -242,6 +241,8 @@ AppSelectorView::AppSelectorView(Services services, Binding<std::optional<QStrin
     });
     m_layout->addWidget(m_global);
     setWidget(m_column);
+    // The scroll area fills what it holds; the bar lies on the page's background instead.
+    m_column->setAutoFillBackground(false);
 
     // Behind the list: rebuilds while the window is visible.
     m_timer = new WindowVisibleTimer(

@@ -256,9 +256,10 @@ UnifiedScrollingSpeedView::UnifiedScrollingSpeedView(ScrollingSettingsState& sta
     row->addStretch(1);
 
     row->addWidget(symbol(QStringLiteral("tortoise.fill"), this));
-    m_slider->slider()->setFixedWidth(400);
-    m_slider->setFixedWidth(400);
-    row->addWidget(m_slider);
+    // 400 wide where the page has room; narrower on the smallest page rather than scrolling.
+    m_slider->setMaximumWidth(400);
+    m_slider->setMinimumWidth(120);
+    row->addWidget(m_slider, 4);
     row->addWidget(symbol(QStringLiteral("hare.fill"), this));
 
     connect(m_slider, &NumberSlider::valueChanged, this,

@@ -23,11 +23,12 @@ MouseView::MouseView(Services services, QWidget* parent) : QWidget(parent)
     row->setSpacing(0);
 
     ButtonsSettingsState& state = services.state;
-    m_selector = new AppSelectorView(
-        services.selector,
-        Binding<std::optional<QString>>{[&state] { return state.selectedApp(); },
-                                        [&state](const std::optional<QString>& app) { state.setSelectedApp(app); }},
-        {}, 8, background);
+    m_selector =
+        new AppSelectorView(services.selector,
+                            Binding<std::optional<QString>>{
+                                [&state] { return state.selectedApp(); },
+                                [&state](const std::optional<QString>& app) { state.setSelectedApp(app); }},
+                            {}, 8, background);
     m_selector->setFixedWidth(70);
     auto* bar = new QVBoxLayout;
     bar->setContentsMargins(8, 12, 8, 12);
@@ -38,7 +39,9 @@ MouseView::MouseView(Services services, QWidget* parent) : QWidget(parent)
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Plain);
     QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, secondaryTextColor(dividerPalette));
+    QColor line = secondaryTextColor(dividerPalette);
+    line.setAlphaF(0.3);
+    dividerPalette.setColor(QPalette::WindowText, line);
     divider->setPalette(dividerPalette);
     row->addWidget(divider);
 
@@ -48,7 +51,6 @@ MouseView::MouseView(Services services, QWidget* parent) : QWidget(parent)
     m_formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_formArea->viewport()->setAutoFillBackground(false);
     auto* form = new QWidget;
-    form->setAutoFillBackground(false);
     auto* formLayout = new QVBoxLayout(form);
     // The toolkit's margins at the sides and below; the form starts higher than its margin.
     formLayout->setContentsMargins(20, 0, 20, 20);
@@ -66,6 +68,7 @@ MouseView::MouseView(Services services, QWidget* parent) : QWidget(parent)
     formLayout->addWidget(m_options);
     formLayout->addStretch(1);
     m_formArea->setWidget(form);
+    form->setAutoFillBackground(false);
     row->addWidget(m_formArea, 1);
 
     connect(&state, &ButtonsSettingsState::changed, m_options, &MouseOptionView::requestRefresh);

@@ -104,8 +104,10 @@ protected:
         painter.setPen(QPen(m_marked ? accent : withAlpha(Qt::gray, 0.3), border));
         painter.drawPath(path);
 
-        const QColor imageColor = m_marked ? accent : (m_boldWhenMarked ? secondary : palette().color(QPalette::WindowText));
-        const QColor textColor = m_marked || !m_boldWhenMarked ? palette().color(QPalette::WindowText) : secondary;
+        const QColor imageColor =
+            m_marked ? accent : (m_boldWhenMarked ? secondary : palette().color(QPalette::WindowText));
+        const QColor textColor =
+            m_marked || !m_boldWhenMarked ? palette().color(QPalette::WindowText) : secondary;
         const QFont font = sizedFont(this, m_boldWhenMarked ? 10 : 12,
                                      m_marked && m_boldWhenMarked ? QFont::DemiBold : QFont::Normal);
         const int textHeight = QFontMetrics(font).height();
@@ -266,8 +268,8 @@ QString directionImage(ScrollDirection direction)
     return QStringLiteral("arrow.") + directionName(direction).toLower();
 }
 
-std::optional<ScrollDirection> detectDirection(ModifierKey key, Qt::KeyboardModifiers modifiers, QPoint pixelDelta,
-                                               QPoint angleDelta, bool altSwapsAxes)
+std::optional<ScrollDirection> detectDirection(ModifierKey key, Qt::KeyboardModifiers modifiers,
+                                               QPoint pixelDelta, QPoint angleDelta, bool altSwapsAxes)
 {
     if (!modifiers.testFlag(ModifierKeys::eventModifier(key)))
         return std::nullopt;
@@ -307,7 +309,6 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     backgroundLayout->addWidget(m_scroll);
 
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(30);
@@ -325,8 +326,8 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     keyColumn->setContentsMargins(8, 8, 8, 8);
     keyColumn->setSpacing(8);
     for (ModifierKey key : ModifierKeys::all) {
-        auto* button = new TileButton(ModifierKeys::imageName(key), ModifierKeys::displayName(key), QSize(60, 50),
-                                      true, keys);
+        auto* button = new TileButton(ModifierKeys::imageName(key), ModifierKeys::displayName(key),
+                                      QSize(60, 50), true, keys);
         connect(button, &QAbstractButton::clicked, this, [this, key] { setSelectedModifier(key); });
         m_keyButtons[size_t(key)] = button;
         keyColumn->addWidget(button);
@@ -351,9 +352,11 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
         painter.setOpacity(0.3);
         painter.drawImage(0, 0, example);
         painter.end();
-        const QPixmap scaled = QPixmap::fromImage(faded).scaled(250, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap scaled =
+            QPixmap::fromImage(faded).scaled(250, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         picture->setPixmap(scaled);
-        picture->setGeometry((300 - scaled.width()) / 2, (200 - scaled.height()) / 2, scaled.width(), scaled.height());
+        picture->setGeometry((300 - scaled.width()) / 2, (200 - scaled.height()) / 2, scaled.width(),
+                             scaled.height());
     }
     m_padArea = new QWidget(pad);
     m_padArea->setGeometry(0, 0, 300, 200);
@@ -361,8 +364,8 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     selectorRow->addStretch(1);
     gestureColumn->addLayout(selectorRow);
 
-    m_detectionLine = new Panel([](const QPalette& palette) { return withAlpha(secondaryTextColor(palette), 0.05); },
-                                gestures);
+    m_detectionLine = new Panel(
+        [](const QPalette& palette) { return withAlpha(secondaryTextColor(palette), 0.05); }, gestures);
     auto* detectionRow = new QHBoxLayout(m_detectionLine);
     detectionRow->setContentsMargins(10, 6, 10, 6);
     detectionRow->setSpacing(6);
@@ -389,9 +392,10 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     linePalette.setColor(QPalette::WindowText, withAlpha(secondaryTextColor(linePalette), 0.4));
     line->setPalette(linePalette);
     howToColumn->addWidget(line);
-    howToColumn->addWidget(howToEntry(QStringLiteral("hand.point.up.left"),
-                                      new QLabel(tr("Or click on the direction buttons above to assign actions")),
-                                      tr("Tap any direction button to configure its action"), howTo));
+    howToColumn->addWidget(
+        howToEntry(QStringLiteral("hand.point.up.left"),
+                   new QLabel(tr("Or click on the direction buttons above to assign actions")),
+                   tr("Tap any direction button to configure its action"), howTo));
     column->addWidget(howTo);
 
     // The assigned actions.
@@ -408,6 +412,7 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     column->addWidget(assigned);
     column->addStretch(1);
     m_scroll->setWidget(content);
+    content->setAutoFillBackground(false);
 
     connect(&m_services.state, &ButtonsSettingsState::changed, m_refresh, &CoalescedRefresh::request);
     buildAssignments();
@@ -431,8 +436,8 @@ void TrackpadView::buildAssignments()
     padColumn->setSpacing(0);
     padColumn->setAlignment(Qt::AlignCenter);
     for (ScrollDirection direction : ButtonMapping::allScrollDirections) {
-        auto* button = new TileButton(directionImage(direction), directionName(direction), QSize(80, 60), false,
-                                      m_padArea);
+        auto* button = new TileButton(directionImage(direction), directionName(direction), QSize(80, 60),
+                                      false, m_padArea);
         connect(button, &QAbstractButton::clicked, this, [this, direction] { selectDirection(direction); });
         m_padButtons[size_t(direction)] = button;
     }
@@ -452,7 +457,8 @@ void TrackpadView::buildAssignments()
     }
     const QColor accent = palette().color(QPalette::Highlight);
     for (ScrollDirection direction : ButtonMapping::allScrollDirections) {
-        auto* row = new Panel([](const QPalette& palette) { return palette.color(QPalette::Base); }, m_rowsArea);
+        auto* row =
+            new Panel([](const QPalette& palette) { return palette.color(QPalette::Base); }, m_rowsArea);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(12, 8, 12, 8);
         auto* arrow = new QWidget(row);
@@ -513,7 +519,8 @@ void TrackpadView::showDetection(std::optional<ScrollDirection> direction)
     icons.fill(Qt::transparent);
     {
         QPainter painter(&icons);
-        IconCatalogue::tinted(QStringLiteral("checkmark.circle.fill"), green, 16).paint(&painter, QRect(0, 0, 16, 16));
+        IconCatalogue::tinted(QStringLiteral("checkmark.circle.fill"), green, 16)
+            .paint(&painter, QRect(0, 0, 16, 16));
         IconCatalogue::tinted(QStringLiteral("hand.raised.two.fingers"), green, 16)
             .paint(&painter, QRect(20, 0, 16, 16));
     }

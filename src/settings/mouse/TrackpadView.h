@@ -25,8 +25,8 @@ class Scheduler;
 enum class ModifierKey { control, command, option, shift };
 
 namespace ModifierKeys {
-inline constexpr std::array<ModifierKey, 4> all{ModifierKey::control, ModifierKey::command, ModifierKey::option,
-                                                ModifierKey::shift};
+inline constexpr std::array<ModifierKey, 4> all{ModifierKey::control, ModifierKey::command,
+                                                ModifierKey::option, ModifierKey::shift};
 // The key's identity: "Control", "Command", "Option", "Shift".
 QString rawValue(ModifierKey key);
 // The key's name on the page and in its texts: "Ctrl", "Super", "Alt", "Shift".
@@ -51,8 +51,8 @@ QString directionImage(ScrollDirection direction);
 // the pixel delta unless it is null, else the angle delta, positive x left and positive y up.
 // The vertical wins only when larger; equal movements are horizontal. `altSwapsAxes`: the
 // window system delivered the axes swapped because Alt is held, so they are swapped back.
-std::optional<ScrollDirection> detectDirection(ModifierKey key, Qt::KeyboardModifiers modifiers, QPoint pixelDelta,
-                                               QPoint angleDelta, bool altSwapsAxes);
+std::optional<ScrollDirection> detectDirection(ModifierKey key, Qt::KeyboardModifiers modifiers,
+                                               QPoint pixelDelta, QPoint angleDelta, bool altSwapsAxes);
 // Whether this process's window system swaps a wheel event's axes while Alt is held (Qt's X11
 // backend does, to scroll sideways with Alt and a plain wheel).
 bool windowSystemSwapsAxesUnderAlt();

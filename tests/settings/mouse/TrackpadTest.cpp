@@ -34,7 +34,8 @@ QString trackpadScheme(const QString& mappings, const char* app = nullptr)
 {
     QString condition = QString::fromLatin1(kTrackpadIf);
     if (app)
-        condition.replace(QStringLiteral("}}"), QStringLiteral("}, \"app\": \"%1\"}").arg(QLatin1String(app)));
+        condition.replace(QStringLiteral("}}"),
+                          QStringLiteral("}, \"app\": \"%1\"}").arg(QLatin1String(app)));
     return QStringLiteral(R"({%1, "buttons": {"mappings": %2}})").arg(condition, mappings);
 }
 
@@ -51,16 +52,17 @@ struct TrackpadFixture : MouseFixture {
     {
         simTrackpad = sim.hid.connect(SimDevices::trackpad());
         deviceState.setCurrentDevice(deviceOf(simTrackpad));
-        page = new TrackpadView(deviceOf(simTrackpad),
-                                {.state = buttons,
-                                 .scheduler = sim.scheduler,
-                                 .preferences = sim.preferences,
-                                 .pickAction =
-                                     [this](QWidget*, const Action& current, std::function<void(const Action&)> chosen) {
-                                         pickerStart = current;
-                                         choose = std::move(chosen);
-                                     }},
-                                &window);
+        page = new TrackpadView(
+            deviceOf(simTrackpad),
+            {.state = buttons,
+             .scheduler = sim.scheduler,
+             .preferences = sim.preferences,
+             .pickAction =
+                 [this](QWidget*, const Action& current, std::function<void(const Action&)> chosen) {
+                     pickerStart = current;
+                     choose = std::move(chosen);
+                 }},
+            &window);
         window.resize(800, 1000);
         page->setGeometry(0, 0, 800, 1000);
     }
@@ -71,7 +73,7 @@ struct TrackpadFixture : MouseFixture {
         QString text;
         for (ScrollDirection direction : ButtonMapping::allScrollDirections)
             text += page->padButton(direction)->property("marked").toBool() ? directionName(direction).left(1)
-                                                                             : QStringLiteral("-");
+                                                                            : QStringLiteral("-");
         return text;
     }
 
@@ -97,20 +99,34 @@ TEST(TrackpadViewTest, ShowsTheFirstMergedMappingOfEachDirectionForTheKey)
         QStringList rows;
     };
     const std::vector<Case> cases = {
-        {"no assignments", QStringLiteral("[]"), ModifierKey::control, "----",
+        {"no assignments",
+         QStringLiteral("[]"),
+         ModifierKey::control,
+         "----",
          {"Disable", "Disable", "Disable", "Disable"}},
-        {"the defaults under Ctrl", defaults, ModifierKey::control, "UDLR",
+        {"the defaults under Ctrl",
+         defaults,
+         ModifierKey::control,
+         "UDLR",
          {"Show desktop", "Open downloads folder", "Increase volume", "Increase volume"}},
-        {"the defaults under Super: nothing", defaults, ModifierKey::command, "----",
+        {"the defaults under Super: nothing",
+         defaults,
+         ModifierKey::command,
+         "----",
          {"Disable", "Disable", "Disable", "Disable"}},
         {"control and command up: under Super too",
          QStringLiteral(R"([{"scroll": "up", "control": true, "command": true, "action": "media.mute"}])"),
-         ModifierKey::command, "U---", {"Mute / unmute", "Disable", "Disable", "Disable"}},
+         ModifierKey::command,
+         "U---",
+         {"Mute / unmute", "Disable", "Disable", "Disable"}},
         {"several matches: the first; no action reads Disable",
-         QStringLiteral(R"([{"scroll": "down", "shift": true}, {"scroll": "down", "shift": true, "action": "none"},)"
-                        R"( {"scroll": "left", "shift": true, "action": "media.mute"},)"
-                        R"( {"scroll": "left", "shift": true, "option": true, "action": "none"}])"),
-         ModifierKey::shift, "-DL-", {"Disable", "Disable", "Mute / unmute", "Disable"}},
+         QStringLiteral(
+             R"([{"scroll": "down", "shift": true}, {"scroll": "down", "shift": true, "action": "none"},)"
+             R"( {"scroll": "left", "shift": true, "action": "media.mute"},)"
+             R"( {"scroll": "left", "shift": true, "option": true, "action": "none"}])"),
+         ModifierKey::shift,
+         "-DL-",
+         {"Disable", "Disable", "Mute / unmute", "Disable"}},
     };
     for (const Case& c : cases) {
         TrackpadFixture f(QStringLiteral("[%1]").arg(trackpadScheme(c.mappings)));
@@ -132,8 +148,8 @@ TEST(TrackpadViewTest, AssigningReplacesEveryMatchOfTheEditedSchemeAndStoresTheS
     };
     const std::vector<Case> cases = {
         {"control and command up replaced by control alone",
-         R"([{"scroll": "up", "control": true, "command": true, "action": "media.mute"}])", ModifierKey::control,
-         ScrollDirection::up, Action(Simple::missionControl),
+         R"([{"scroll": "up", "control": true, "command": true, "action": "media.mute"}])",
+         ModifierKey::control, ScrollDirection::up, Action(Simple::missionControl),
          R"([{"repeat":false,"scroll":"up","control":true,"action":"missionControl"}])"},
         {"every match removed, the others kept in order",
          R"([{"button": 3, "action": "none"}, {"scroll": "down", "shift": true, "action": "none"},)"
@@ -146,9 +162,11 @@ TEST(TrackpadViewTest, AssigningReplacesEveryMatchOfTheEditedSchemeAndStoresTheS
          ScrollDirection::left, Action(Simple::auto_), R"([{"button":3}])"},
         {"Default without an assignment still sorts and stores",
          R"([{"scroll": "up", "command": true}, {"button": 4}, {"button": 3}])", ModifierKey::option,
-         ScrollDirection::left, Action(Simple::auto_), R"([{"button":3},{"button":4},{"scroll":"up","command":true}])"},
+         ScrollDirection::left, Action(Simple::auto_),
+         R"([{"button":3},{"button":4},{"scroll":"up","command":true}])"},
         {"repeat by the action: volume repeats", "[]", ModifierKey::command, ScrollDirection::right,
-         Action(Simple::mediaVolumeUp), R"([{"repeat":true,"scroll":"right","command":true,"action":"media.volumeUp"}])"},
+         Action(Simple::mediaVolumeUp),
+         R"([{"repeat":true,"scroll":"right","command":true,"action":"media.volumeUp"}])"},
         {"repeat by the action: a wheel scroll with a distance repeats", "[]", ModifierKey::control,
          ScrollDirection::down, Action::mouseWheelScrollDown(Scheme::Scrolling::Distance::line(2)),
          R"([{"repeat":true,"scroll":"down","control":true,"action":{"mouse.wheel.scrollDown":2}}])"},
@@ -211,13 +229,29 @@ TEST(TrackpadDetection, JudgesEachWheelEventAlone)
         {"down", ModifierKey::control, ctrl, {}, {3, -120}, false, ScrollDirection::down},
         {"equal: left by dx", ModifierKey::control, ctrl, {}, {15, 15}, false, ScrollDirection::left},
         {"equal: right by dx", ModifierKey::control, ctrl, {}, {-15, 15}, false, ScrollDirection::right},
-        {"pixels win over the angle", ModifierKey::control, ctrl, {-4, 1}, {0, 120}, false, ScrollDirection::right},
+        {"pixels win over the angle",
+         ModifierKey::control,
+         ctrl,
+         {-4, 1},
+         {0, 120},
+         false,
+         ScrollDirection::right},
         {"the wrong key", ModifierKey::command, ctrl, {}, {0, 120}, false, std::nullopt},
         {"no key", ModifierKey::shift, Qt::NoModifier, {}, {0, 120}, false, std::nullopt},
-        {"another key beside", ModifierKey::command, ctrl | Qt::MetaModifier, {}, {0, -1}, false,
+        {"another key beside",
+         ModifierKey::command,
+         ctrl | Qt::MetaModifier,
+         {},
+         {0, -1},
+         false,
          ScrollDirection::down},
         {"shift", ModifierKey::shift, Qt::ShiftModifier, {2, 0}, {}, false, ScrollDirection::left},
-        {"Alt, axes swapped by the window system: up", ModifierKey::option, alt, {}, {120, 0}, true,
+        {"Alt, axes swapped by the window system: up",
+         ModifierKey::option,
+         alt,
+         {},
+         {120, 0},
+         true,
          ScrollDirection::up},
         {"Alt, axes swapped: right", ModifierKey::option, alt, {}, {0, -120}, true, ScrollDirection::right},
         {"Alt where nothing swaps", ModifierKey::option, alt, {}, {0, 120}, false, ScrollDirection::up},
@@ -250,14 +284,15 @@ TEST(TrackpadDetection, ShowsTheLiveDirectionAndLeavesEventsAlone)
     EXPECT_EQ(f.page->detectionText()->text(), "Swipe 2 fingers while holding Ctrl");
 
     const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers) {
-        QWheelEvent event(QPointF(750, 950), f.window.mapToGlobal(QPointF(750, 950)), QPoint(), angle, Qt::NoButton,
-                          modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(750, 950), f.window.mapToGlobal(QPointF(750, 950)), QPoint(), angle,
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(f.window.windowHandle(), &event);
     };
     const bool swaps = windowSystemSwapsAxesUnderAlt();
     wheel({0, -120}, Qt::ControlModifier);
     EXPECT_EQ(target->received.size(), 1);
-    EXPECT_EQ(target->received.last(), std::make_pair(QPoint(0, -120), Qt::KeyboardModifiers(Qt::ControlModifier)))
+    EXPECT_EQ(target->received.last(),
+              std::make_pair(QPoint(0, -120), Qt::KeyboardModifiers(Qt::ControlModifier)))
         << "the event reaches the widget under the pointer unchanged";
     EXPECT_EQ(f.page->detectedDirection(), std::nullopt) << "written on the next turn";
     f.settle();
@@ -299,7 +334,8 @@ TEST(TrackpadDetection, ShowsTheLiveDirectionAndLeavesEventsAlone)
 
 TEST(TrackpadViewTest, RendersTheDefaultMappingsUnderCtrl)
 {
-    TrackpadFixture f(QStringLiteral("[%1]").arg(trackpadScheme(mappingsJson(DefaultTrackpadMappings::defaultTrackpadMappings()))));
+    TrackpadFixture f(QStringLiteral("[%1]").arg(
+        trackpadScheme(mappingsJson(DefaultTrackpadMappings::defaultTrackpadMappings()))));
     f.window.resize(800, 600);
     f.page->setGeometry(0, 0, 800, 600);
     f.window.show();
