@@ -276,8 +276,16 @@ void AppSelectorView::loadApps()
         rebuildButtons();
         return;
     }
-    for (qsizetype index = 0; index < m_buttons.size(); ++index)
-        m_buttons[index]->setIcon(m_availableApps[index].bundleIcon);
+    // Only icons that changed are set again: each setting lays the column out anew.
+    for (qsizetype index = 0; index < m_buttons.size(); ++index) {
+        const QIcon& icon = m_availableApps[index].bundleIcon;
+        const QIcon shown = m_buttons[index]->icon();
+        const bool same =
+            shown.cacheKey() == icon.cacheKey() ||
+            (!icon.name().isEmpty() && shown.name() == icon.name() && shown.isNull() == icon.isNull());
+        if (!same)
+            m_buttons[index]->setIcon(icon);
+    }
     refresh();
 }
 
