@@ -5,6 +5,7 @@
 #include "actions/ScreenshotActions.h"
 #include "actions/ShellStandIns.h"
 #include "actions/imagework/ImageWork.h"
+#include "app/InputThreadBridges.h"
 #include "input/buttons/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
@@ -62,9 +63,12 @@
 #include "windows/panels/WindowStackSelectorWindow.h"
 
 #include "app/StatusItemShell.h"
+#include "editors/ButtonsSettingsState.h"
+#include "editors/gestures/CustomGestureManager.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
+#include "platform/workspace/Workspace.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"
@@ -72,7 +76,6 @@
 #include "settings/pages/PointerSettingsState.h"
 #include "settings/pages/ScrollingSettings.h"
 #include "settings/pages/ScrollingSettingsState.h"
-#include "editors/ButtonsSettingsState.h"
 #include "settings/mouse/MouseView.h"
 #include "settings/mouse/TrackpadView.h"
 #include "settings/state/DevicePickerStates.h"
@@ -81,7 +84,6 @@
 #include "settings/window/LogExport.h"
 #include "settings/window/SettingsPages.h"
 #include "settings/window/SettingsWindow.h"
-#include "platform/workspace/Workspace.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
@@ -289,24 +291,42 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                                                   .screenshots = *screenshotActions,
                                                                   .screenText = *screenTextCapture,
                                                                   .shell = *actionShell});
+    // With an input thread, the chain runs there and hands actions, the indicator and window
+    // panels to the main thread.
+    EventTapThread* inputThread = platform.input.eventTaps.callbackThread();
+    Scheduler& chainScheduler =
+        inputThread ? static_cast<Scheduler&>(*inputThread) : platform.system.scheduler;
     actionRunnerSlot = std::make_unique<ActionRunnerSlot>();
-    actionRunnerSlot->registerRunner(actionExecutor.get());
+    if (inputThread) {
+        chainActionRunner = std::make_unique<MainQueueActionRunner>(*actionExecutor);
+        actionRunnerSlot->registerRunner(chainActionRunner.get());
+    } else {
+        actionRunnerSlot->registerRunner(actionExecutor.get());
+    }
 
     settingsState = std::make_unique<SettingsState>();
     gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
     gestureIndicator->followCompositing(platform.desktop.windowServer);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
                                                                 *browserOverlay);
+    GestureIndicator* indicator = gestureIndicator.get();
+    WindowSelectors* selectors = gestureSelectors.get();
+    if (inputThread) {
+        chainIndicator = std::make_unique<MainQueueGestureIndicator>(*gestureIndicator);
+        chainSelectors = std::make_unique<MainThreadWindowSelectors>(*gestureSelectors);
+        indicator = chainIndicator.get();
+        selectors = chainSelectors.get();
+    }
     buttonActions =
         std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
-                                                                      .scheduler = platform.system.scheduler,
+                                                                      .scheduler = chainScheduler,
                                                                       .screens = platform.desktop.screens,
                                                                       .keyRepeat = platform.input.keyRepeat,
                                                                       .preferences = *preferenceStore,
                                                                       .recording = *settingsState,
                                                                       .actions = *actionRunnerSlot,
-                                                                      .indicator = *gestureIndicator,
-                                                                      .selectors = *gestureSelectors});
+                                                                      .indicator = *indicator,
+                                                                      .selectors = *selectors});
 
     SystemLog& log = platform.system.systemLog;
     const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
@@ -338,7 +358,13 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     smoothScrolling = SmoothScrollingEngine::create(
         {.displayLinks = platform.input.displayLinks,
          .clock = platform.system.scheduler,
-         .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory))});
+         .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
+         // A glide step goes from the frame to the output on the input thread.
+         .mainQueue = inputThread
+                          ? SmoothScrollingEngine::MainQueueAsync([inputThread](std::function<void()> work) {
+                                inputThread->async(std::move(work));
+                            })
+                          : SmoothScrollingEngine::MainQueueAsync()});
     deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
         .hid = platform.input.hid,
         .activation = platform.desktop.applicationActivation,
@@ -350,6 +376,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .subsystem = subsystem,
         .debugLog = debugLog.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
+        .inputThread = inputThread,
         .desktopAcceleration = &platform.input.desktopAcceleration,
     });
     transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
@@ -372,6 +399,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
             .smoothScrolling = smoothScrolling,
             .buttons = buttonActions.get(),
         }),
+        .inputThread = inputThread,
     });
     accessibilityPermission = std::make_unique<AccessibilityPermission>(
         platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
@@ -477,6 +505,9 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     settingsPages = std::make_unique<SettingsPages>();
     scrollingSettingsState = std::make_unique<ScrollingSettingsState>(*schemeState);
     pointerSettingsState = std::make_unique<PointerSettingsState>(*schemeState, *deviceManager);
+    buttonsSettingsState =
+        std::make_unique<ButtonsSettingsState>(*schemeState, *deviceState, *configuration, *deviceManager);
+    customGestures = std::make_unique<CustomGestureManager>(*preferenceStore);
     schemeState->setInstalledApplications(&platform.desktop.installedApplications, QLocale().name());
     appPickerState = std::make_unique<AppPickerState>(AppPickerState::Services{
         .schemeState = *schemeState,
@@ -493,8 +524,6 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
 
     // The home window's device pages.
-    buttonsSettingsState =
-        std::make_unique<ButtonsSettingsState>(*schemeState, *deviceState, *configuration, *deviceManager);
     homePages->mouseView = [this](const DevicePtr&) -> QWidget* {
         return new MouseView(MouseView::Services{
             .state = *buttonsSettingsState,
@@ -657,6 +686,8 @@ Components::~Components()
     settingsWindow.reset();
     settingsPages.reset();
     pointerSettingsState.reset();
+    buttonsSettingsState.reset();
+    customGestures.reset();
     appPickerState.reset();
     otherVendorPrompt.reset();
     scrollingSettingsState.reset();
@@ -665,7 +696,6 @@ Components::~Components()
     deviceIndicatorState.reset();
     devicePickerState.reset();
     homeWindow.reset();
-    buttonsSettingsState.reset();
     settingsTransfer.reset();
     homeViewState.reset();
     homePages.reset();
@@ -689,10 +719,13 @@ Components::~Components()
     installationTracker.reset();
     backendService.reset();
     buttonActions.reset();
+    chainSelectors.reset();
+    chainIndicator.reset();
     gestureSelectors.reset();
     gestureIndicator.reset();
     settingsState.reset();
     actionRunnerSlot.reset();
+    chainActionRunner.reset();
     actionExecutor.reset();
     screenTextCapture.reset();
     screenshotActions.reset();

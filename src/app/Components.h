@@ -9,7 +9,10 @@ class BackendService;
 class InstallationTracker;
 class VersionCheckState;
 class ActionExecutor;
+class ActionRunner;
 class ActionRunnerSlot;
+class GestureIndicator;
+class WindowSelectors;
 class BackgroundScheduler;
 class DeviceManager;
 class EventTap;
@@ -73,8 +76,9 @@ class SettingsWindow;
 struct SettingsPages;
 class ScrollingSettingsState;
 class PointerSettingsState;
-class AppPickerState;
 class ButtonsSettingsState;
+class CustomGestureManager;
+class AppPickerState;
 class LogitechOptionsDisableWindow;
 struct ShellHooks;
 struct Platform;
@@ -185,6 +189,10 @@ public:
     std::unique_ptr<SettingsState> settingsState;
     std::unique_ptr<GestureIndicatorWindow> gestureIndicator;
     std::unique_ptr<GestureWindowSelectors> gestureSelectors;
+    // Where the event chain runs on an input thread: what it starts on the main thread.
+    std::unique_ptr<ActionRunner> chainActionRunner;
+    std::unique_ptr<GestureIndicator> chainIndicator;
+    std::unique_ptr<WindowSelectors> chainSelectors;
     std::unique_ptr<ButtonActionsServices> buttonActions;
     // The product's servers: the backend (device records and the minimum version, the sink of
     // the device manager's new devices while it is enabled), the installation record and the
@@ -233,9 +241,11 @@ public:
     std::unique_ptr<SettingsPages> settingsPages;
     std::unique_ptr<ScrollingSettingsState> scrollingSettingsState;
     std::unique_ptr<PointerSettingsState> pointerSettingsState;
-    std::unique_ptr<AppPickerState> appPickerState;
-    // The button settings of the selection, shared by the Buttons page and the device pages.
+    // The mapping editors' shared state: the button settings of the selection and the store of
+    // the custom gestures.
     std::unique_ptr<ButtonsSettingsState> buttonsSettingsState;
+    std::unique_ptr<CustomGestureManager> customGestures;
+    std::unique_ptr<AppPickerState> appPickerState;
     std::unique_ptr<LogitechOptionsDisableWindow> otherVendorPrompt;
     std::unique_ptr<SettingsWindow> settingsWindow;
     SettingsWindow& ensureSettingsWindow();

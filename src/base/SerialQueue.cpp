@@ -2,25 +2,10 @@
 
 #include "base/SignalStack.h"
 
-#include <chrono>
-
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-namespace {
-
-inline void cpuRelax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
-}  // namespace
 
 SerialQueue::SerialQueue(QString label, Priority priority)
     : m_label(std::move(label)), m_priority(priority), m_thread([this] { run(); })
@@ -42,11 +27,10 @@ void SerialQueue::async(std::function<void()> work)
     {
         std::lock_guard lock(m_mutex);
         m_items.push_back(std::move(work));
-        m_count.fetch_add(1, std::memory_order_release);
         sleeping = m_sleeping;
     }
-    // Waking a sleeping thread is a system call; while the queue is busy or still spinning,
-    // the caller pays only for the lock and the push.
+    // Waking a sleeping thread is a system call; while the queue is busy, the caller pays only
+    // for the lock and the push.
     if (sleeping)
         m_wake.notify_one();
 }
@@ -82,25 +66,16 @@ void SerialQueue::run()
         if (m_items.empty()) {
             if (m_stopping)
                 return;
-            // Stay awake a little after a burst: callers that log in bursts then never wait
-            // for a wake-up.
-            lock.unlock();
-            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
-            while (m_count.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < until) {
-                cpuRelax();
-            }
-            lock.lock();
-            if (m_items.empty() && !m_stopping) {
-                m_sleeping = true;
-                m_wake.wait(lock, [this] { return m_stopping || !m_items.empty(); });
-                m_sleeping = false;
-            }
+            // Sleep at once: spinning after each batch would keep a core busy for a caller that
+            // logs once a millisecond, and a sleeping queue's caller pays one wake-up either way.
+            m_sleeping = true;
+            m_wake.wait(lock, [this] { return m_stopping || !m_items.empty(); });
+            m_sleeping = false;
             continue;
         }
         // Take the whole batch at once: one lock round per batch, not per item.
         std::deque<std::function<void()>> batch;
         batch.swap(m_items);
-        m_count.store(0, std::memory_order_relaxed);
         lock.unlock();
         for (auto& work : batch)
             work();

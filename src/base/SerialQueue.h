@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -38,7 +37,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_items;
-    std::atomic<std::size_t> m_count{0};
     bool m_stopping = false;
     bool m_sleeping = false;
     std::thread m_thread;

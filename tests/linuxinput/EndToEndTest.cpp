@@ -6,6 +6,7 @@
 #include "input/EventPipelineHarness.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "keys/KeyCodes.h"
+#include "linuxinput/ProgramPath.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevDevices.h"
@@ -19,18 +20,24 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <libevdev/libevdev-uinput.h>
 #include <libevdev/libevdev.h>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -1065,6 +1072,250 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
             quitting.start();
         }
         EXPECT_LT(quitting.elapsed(), 1000);
+    }
+}
+
+// The program's chain on the input thread over real devices, with the main thread away: blocked,
+// in a modal loop, or busy most of the time. Rates are the test's; no case measures time, the
+// latency figures are printed.
+class MainThreadAway : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_mouse = new Physical("away mouse", Physical::mouse);
+        s_keyboard = new Physical("away keyboard", Physical::keyboard);
+        const std::set<std::string> before = virtualDeviceNodes();
+        s_fixture = new SimFixture;
+        s_frameClocks = new LinuxDisplayLinks(s_fixture->sim->screens);
+        // The side button goes out as the forward button; a notch glides.
+        s_path = new ProgramPath(QStringLiteral(R"([{"buttons": {"mappings": [
+                                     {"button": 3, "action": "mouse.button.forward"}]},
+                                     "scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1}}])"),
+                                 isTestDevice, {}, s_frameClocks, 1500ms);
+        s_virtual = new VirtualDevice(before);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_virtual;
+        delete s_path;
+        delete s_frameClocks;
+        delete s_fixture;
+        delete s_keyboard;
+        delete s_mouse;
+    }
+
+    // What came out of the keyboard's output while `send` ran on a thread of its own, read on
+    // another, until `keys` releases came out (or nothing more came); the main thread does
+    // `meanwhile` until then.
+    static std::vector<input_event> typeWhile(const std::function<void()>& send, long keys,
+                                              const std::function<void(const std::atomic<bool>&)>& meanwhile)
+    {
+        const int fd = s_virtual->fd(outputName("away keyboard"));
+        std::vector<input_event> seen;
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            long released = 0;
+            QElapsedTimer quiet;
+            quiet.start();
+            while (released < keys && quiet.elapsed() < 20000) {
+                pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+                if (::poll(&ready, 1, 100) <= 0)
+                    continue;
+                // Many events a read: an emulated machine's reader that takes one a call falls
+                // behind and its own buffer overflows.
+                input_event events[256];
+                ssize_t got;
+                while ((got = ::read(fd, events, sizeof events)) > 0) {
+                    for (ssize_t i = 0; i < got / ssize_t(sizeof(input_event)); ++i) {
+                        const input_event& e = events[i];
+                        if (e.type != EV_KEY && !(e.type == EV_SYN && e.code == SYN_DROPPED))
+                            continue;
+                        seen.push_back(e);
+                        released += e.type == EV_KEY && e.value == 0;
+                        quiet.restart();
+                    }
+                }
+            }
+            done = true;
+        });
+        std::thread sender(send);
+        meanwhile(done);
+        sender.join();
+        reader.join();
+        return seen;
+    }
+
+    // How many of the typed keys did not come out (-1: the reading side itself lost events).
+    // With `judge`, checks that they came out each released before the next, none stuck, none
+    // twice, and in order.
+    static long lostKeys(const std::vector<input_event>& seen, const std::vector<quint16>& typed, bool judge)
+    {
+        std::vector<quint16> pressed;
+        quint16 down = 0;
+        for (const input_event& e : seen) {
+            if (e.type == EV_SYN) {
+                EXPECT_FALSE(judge) << "the reading side lost events";
+                return -1;
+            }
+            if (e.value == 1) {
+                EXPECT_TRUE(!judge || down == 0) << "a key still down when the next went down";
+                down = e.code;
+                pressed.push_back(e.code);
+            } else if (e.value == 0) {
+                EXPECT_TRUE(!judge || e.code == down) << "a release of a key that was not down";
+                down = 0;
+            }
+        }
+        if (judge) {
+            EXPECT_EQ(down, 0) << "a key stuck down";
+            EXPECT_EQ(pressed, typed);
+        }
+        return long(typed.size()) - long(pressed.size());
+    }
+    static void expectTyped(const std::vector<input_event>& seen, const std::vector<quint16>& typed)
+    {
+        EXPECT_EQ(lostKeys(seen, typed, true), 0);
+    }
+
+    static inline Physical* s_mouse = nullptr;
+    static inline Physical* s_keyboard = nullptr;
+    static inline SimFixture* s_fixture = nullptr;
+    static inline LinuxDisplayLinks* s_frameClocks = nullptr;
+    static inline ProgramPath* s_path = nullptr;
+    static inline VirtualDevice* s_virtual = nullptr;
+};
+
+constexpr std::array<quint16, 8> kLetters{KEY_A, KEY_S, KEY_D, KEY_F, KEY_J, KEY_K, KEY_L, KEY_E};
+
+// The main thread stands still for 2 s while a remapped click and a wheel notch come in: the
+// mapping and its release come out, and the notch glides once.
+TEST_F(MainThreadAway, ABlockedMainThreadHoldsNothingUp)
+{
+    ASSERT_TRUE(s_virtual->isOpen());
+    s_mouse->send({key(BTN_SIDE, 1)});
+    s_mouse->send({key(BTN_SIDE, 0)});
+    s_mouse->send({makeInputEvent(EV_REL, REL_WHEEL, 1)});
+    std::this_thread::sleep_for(2s);  // the main thread blocked
+    const std::vector<input_event> seen = s_virtual->readUntil([](const std::vector<input_event>& e) {
+        return contains(e, EV_KEY, BTN_EXTRA, 0) && total(e, REL_WHEEL) >= 1;
+    });
+    EXPECT_TRUE(contains(seen, EV_KEY, BTN_EXTRA, 1));
+    EXPECT_TRUE(contains(seen, EV_KEY, BTN_EXTRA, 0));
+    EXPECT_FALSE(contains(seen, EV_KEY, BTN_SIDE, 1) || contains(seen, EV_KEY, BTN_SIDE, 0));
+    EXPECT_GT(
+        std::count_if(seen.begin(), seen.end(),
+                      [](const input_event& e) { return e.type == EV_REL && e.code == REL_WHEEL_HI_RES; }),
+        1)
+        << "glided in steps";
+    EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), kHighResolutionPerNotch) << "one notch, applied once";
+    EXPECT_EQ(total(seen, REL_WHEEL), 1);
+}
+
+// 2,000 keys at one every 3 ms, then 2,000 in bursts of 8 keys 2 ms apart, while the main
+// thread is blocked throughout: all come out, in order, none stuck, when they do with the frames
+// going straight through the reader (the tap switched off), which is this machine's own limit;
+// the counts are printed either way.
+TEST_F(MainThreadAway, KeysAtSpeedAllComeOutInOrder)
+{
+    ASSERT_GE(s_virtual->fd(outputName("away keyboard")), 0);
+    std::vector<quint16> typed;
+    for (int n = 0; n < 2000; ++n)
+        typed.push_back(kLetters[std::size_t(n) % kLetters.size()]);
+    for (const bool bursts : {false, true}) {
+        SCOPED_TRACE(bursts ? "bursts" : "one every 3 ms");
+        long lost[2] = {0, 0};
+        for (const bool chain : {false, true}) {
+            s_path->tap->setEnabled(chain);
+            const std::vector<input_event> seen = typeWhile(
+                [&] {
+                    auto next = std::chrono::steady_clock::now();
+                    for (std::size_t n = 0; n < typed.size(); ++n) {
+                        if (!bursts || n % 8 == 0) {
+                            next += bursts ? 2ms : 3ms;
+                            std::this_thread::sleep_until(next);
+                        }
+                        s_keyboard->send({key(typed[n], 1)});
+                        s_keyboard->send({key(typed[n], 0)});
+                    }
+                },
+                long(typed.size()),
+                [](const std::atomic<bool>& done) {
+                    while (!done)
+                        std::this_thread::sleep_for(50ms);  // the main thread never turns its loop
+                });
+            // The chain is judged when frames going straight through lost nothing at this rate
+            // here; an emulated machine on a busy host may lose them before the program.
+            lost[chain] = lostKeys(seen, typed, chain && lost[0] == 0);
+        }
+        s_path->tap->setEnabled(true);
+        std::printf("%s: keys lost straight through %ld, through the chain %ld of %zu\n",
+                    bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms", lost[0], lost[1],
+                    typed.size());
+    }
+}
+
+// A modal dialog's loop on the main thread (a nested event loop) leaves remapping working.
+TEST_F(MainThreadAway, AModalLoopLeavesRemappingWorking)
+{
+    QEventLoop modal;
+    bool remapped = false;
+    QTimer::singleShot(0, [&] {
+        s_mouse->send({key(BTN_SIDE, 1)});
+        s_mouse->send({key(BTN_SIDE, 0)});
+        const std::vector<input_event> seen = s_virtual->readUntil(seenKey(BTN_EXTRA, 0));
+        remapped = contains(seen, EV_KEY, BTN_EXTRA, 1) && !contains(seen, EV_KEY, BTN_SIDE, 1);
+        modal.quit();
+    });
+    modal.exec();
+    EXPECT_TRUE(remapped);
+}
+
+// The time from a key's write on the source device to its output's, idle main thread against
+// one busy 90 % of the time: printed, not judged (an emulated machine's timing says little).
+TEST_F(MainThreadAway, LatencyWithTheMainThreadIdleAndBusy)
+{
+    for (const bool busy : {false, true}) {
+        constexpr int kKeys = 400;
+        std::vector<double> sentAt(kKeys);
+        const auto now = [] {
+            timespec t{};
+            clock_gettime(CLOCK_REALTIME, &t);
+            return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+        };
+        std::vector<quint16> typed(kKeys, KEY_L);
+        const std::vector<input_event> seen = typeWhile(
+            [&] {
+                for (int n = 0; n < kKeys; ++n) {
+                    std::this_thread::sleep_for(5ms);
+                    sentAt[std::size_t(n)] = now();
+                    s_keyboard->send({key(KEY_L, 1)});
+                    s_keyboard->send({key(KEY_L, 0)});
+                }
+            },
+            kKeys,
+            [&](const std::atomic<bool>& done) {
+                while (!done) {
+                    if (!busy) {
+                        std::this_thread::sleep_for(10ms);
+                        continue;
+                    }
+                    const auto until = std::chrono::steady_clock::now() + 9ms;
+                    while (std::chrono::steady_clock::now() < until) {}
+                    std::this_thread::sleep_for(1ms);
+                }
+            });
+        expectTyped(seen, typed);
+        std::vector<double> latency;
+        for (const input_event& e : seen)
+            if (e.type == EV_KEY && e.value == 1 && latency.size() < sentAt.size())
+                latency.push_back(
+                    (double(e.input_event_sec) + double(e.input_event_usec) / 1e6 - sentAt[latency.size()]) *
+                    1e3);
+        std::sort(latency.begin(), latency.end());
+        if (!latency.empty())
+            std::printf("latency, main thread %s: p50 %.3f ms, p99 %.3f ms (%zu keys)\n",
+                        busy ? "busy 90 %" : "idle", latency[latency.size() / 2],
+                        latency[latency.size() * 99 / 100], latency.size());
     }
 }
 

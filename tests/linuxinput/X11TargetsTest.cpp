@@ -152,7 +152,7 @@ TEST(X11Targets, NameTheWindowUnderThePointerOrTheFocusedOne)
     ASSERT_TRUE(display.isUp()) << "Xvfb did not start";
     const quint32 plain = display.window(0, 0, 0, 4321);
     const quint32 frame = display.window(0, 300, 0, 0);  // a frame around a window that names its process
-    display.window(frame, 0, 0, 5555);
+    const quint32 framed = display.window(frame, 0, 0, 5555);
     display.activate(plain);
 
     X11TargetLookup lookup;
@@ -178,6 +178,18 @@ TEST(X11Targets, NameTheWindowUnderThePointerOrTheFocusedOne)
         EXPECT_EQ(event.targetProcessId(), c.target) << c.name;
         EXPECT_EQ(event.location, QPointF(c.pointer)) << c.name;
     }
+    // The focus moves: the next key goes to the newly focused window, a press to the one under
+    // the pointer as before.
+    display.activate(framed);
+    InputEvent key;
+    key.type = InputEventType::keyDown;
+    lookup.annotate(key);
+    EXPECT_EQ(key.targetProcessId(), 5555);
+    display.pointerTo(50, 60);
+    InputEvent press;
+    press.type = InputEventType::leftMouseDown;
+    lookup.annotate(press);
+    EXPECT_EQ(press.targetProcessId(), 4321);
 }
 
 TEST(X11Targets, ReportTheFrontmostApplicationAndItsChanges)

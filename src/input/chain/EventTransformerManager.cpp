@@ -5,6 +5,9 @@
 #include "config/state/ConfigurationState.h"
 #include "input/chain/EventDevices.h"
 #include "input/events/BundleIdentifierLookup.h"
+#include "platform/eventtap/EventTaps.h"
+
+#include <thread>
 
 namespace {
 
@@ -47,7 +50,8 @@ const QSet<QString>& EventTransformerManager::sourceBundleIdentifierBypassSet()
 }
 
 EventTransformerManager::EventTransformerManager(Services services)
-    : m_services(std::move(services)), m_noop(std::make_shared<EventTransformerList>())
+    : m_services(std::move(services)), m_noop(std::make_shared<EventTransformerList>()),
+      m_alive(std::make_shared<EventTransformerManager*>(this))
 {
     // Room for every button a hand can hold, so pinning allocates nothing.
     m_pressedButtonTransformers.reserve(8);
@@ -60,18 +64,39 @@ EventTransformerManager::EventTransformerManager(Services services)
         [this](const bool&, const bool& value) { m_forceOutOfDateMode = value; }, ObserveOption::initial));
 
     const auto configurationChanged = [this](const Configuration& configuration) {
-        if (m_lastConfiguration && *m_lastConfiguration == configuration)
+        auto copy = std::make_shared<const Configuration>(configuration);
+        if (!m_services.inputThread || m_services.inputThread->isCurrent()) {
+            takeConfiguration(std::move(copy));
             return;
-        m_lastConfiguration = configuration;
-        clearTransformerCache();
+        }
+        m_services.inputThread->async([alive = std::weak_ptr(m_alive), copy = std::move(copy)]() mutable {
+            if (const auto manager = alive.lock())
+                (*manager)->takeConfiguration(std::move(copy));
+        });
     };
-    configurationChanged(m_services.configuration.configuration());
+    takeConfiguration(std::make_shared<const Configuration>(m_services.configuration.configuration()));
     const QMetaObject::Connection connection = QObject::connect(
         &m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged);
     m_subscriptions.emplace_back([connection] { QObject::disconnect(connection); });
 }
 
-EventTransformerManager::~EventTransformerManager() = default;
+EventTransformerManager::~EventTransformerManager()
+{
+    m_subscriptions.clear();
+    // A hand-over running now on the chain's thread finishes first; none starts after.
+    std::weak_ptr<EventTransformerManager*> alive = m_alive;
+    m_alive.reset();
+    while (!alive.expired())
+        std::this_thread::yield();
+}
+
+void EventTransformerManager::takeConfiguration(std::shared_ptr<const Configuration> configuration)
+{
+    if (m_configuration && *m_configuration == *configuration)
+        return;
+    m_configuration = std::move(configuration);
+    clearTransformerCache();
+}
 
 std::shared_ptr<EventTransformer> EventTransformerManager::bypass(qint32 sourcePid)
 {
@@ -151,9 +176,9 @@ EventTransformerManager::buildTransformerChain(const InputEvent& event, std::opt
     if (std::optional<std::shared_ptr<EventTransformer>> cached = m_cache.get(key))
         return std::move(*cached);
 
-    const Scheme scheme = m_services.configuration.configuration().scheme(
-        device ? device->device.get() : nullptr, targetPid ? std::optional<pid_t>(*targetPid) : std::nullopt,
-        m_services.processes);
+    const Scheme scheme = m_configuration->scheme(device ? device->device.get() : nullptr,
+                                                  targetPid ? std::optional<pid_t>(*targetPid) : std::nullopt,
+                                                  m_services.processes);
     m_services.log.info([&] {
         return QStringLiteral("Initialize EventTransformer with scheme: %1 (device=%2, pid=%3)")
             .arg(scheme.description(), device ? device->matcher.preferenceValue() : QStringLiteral("none"),

@@ -10,12 +10,15 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
+
 #include <memory>
 #include <optional>
 #include <vector>
 
 class ConfigurationState;
 class EventDeviceSource;
+class EventTapThread;
 class KeyboardShortcutsState;
 class PreferenceStore;
 
@@ -32,7 +35,10 @@ class PreferenceStore;
 //   most 16, least recently used dropped first; every configuration change that differs from
 //   the previous one empties the cache. Preference changes do not: a cached chain keeps the
 //   shape "forceOutOfDateMode" gave it.
-// - On a cache hit nothing is allocated. Main thread only.
+// - On a cache hit nothing is allocated.
+// - Runs where the taps' callbacks run. With an input thread, the main thread hands each new
+//   configuration over as an immutable copy queued to that thread (in order with the events,
+//   never waiting), and the preferences are read from atomics; without, all on the main thread.
 class EventTransformerManager {
 public:
     static constexpr std::size_t kCacheCapacity = 16;
@@ -47,6 +53,8 @@ public:
         const KeyboardShortcutsState* shortcuts = nullptr;
         EventLog log;
         TransformerFactory factory;  // required
+        // The thread the chain runs on; none: the main thread.
+        EventTapThread* inputThread = nullptr;
     };
 
     explicit EventTransformerManager(Services services);
@@ -90,12 +98,17 @@ private:
     std::shared_ptr<EventTransformer> bypass(qint32 sourcePid);
     std::vector<Pin>::iterator pinOf(qint64 button);
 
+    void takeConfiguration(std::shared_ptr<const Configuration> configuration);
+
     Services m_services;
-    bool m_bypassEventsFromOtherApplications = false;
-    bool m_forceOutOfDateMode = false;
+    std::atomic<bool> m_bypassEventsFromOtherApplications{false};
+    std::atomic<bool> m_forceOutOfDateMode{false};
+    // The configuration the chains are built from (chain thread).
+    std::shared_ptr<const Configuration> m_configuration;
     LruCache<CacheKey, std::shared_ptr<EventTransformer>, CacheKeyHash> m_cache{kCacheCapacity};
     std::vector<Pin> m_pressedButtonTransformers;
     std::shared_ptr<EventTransformer> m_noop;
-    std::optional<Configuration> m_lastConfiguration;
     std::vector<Subscription> m_subscriptions;
+    // Queued hand-overs hold this weakly: none runs once the manager is gone.
+    std::shared_ptr<EventTransformerManager*> m_alive;
 };

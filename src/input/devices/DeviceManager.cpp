@@ -47,6 +47,8 @@ DeviceManager::DeviceManager(Services services, QObject* parent)
         }));
     }
     ConnectedDevices::setShared(&m_connected);
+    connect(this, &DeviceManager::devicesChanged, this, &DeviceManager::publishEventDevices);
+    connect(this, &DeviceManager::lastActiveDeviceChanged, this, &DeviceManager::publishEventDevices);
 }
 
 DeviceManager::~DeviceManager()
@@ -113,8 +115,59 @@ DevicePtr DeviceManager::deviceForEvent(const InputEvent& event)
 
 const EventDevice* DeviceManager::EventSource::deviceForEvent(const InputEvent& event)
 {
-    const DevicePtr device = m_manager->deviceForEvent(event);
-    return device ? &device->eventDevice() : nullptr;
+    if (!m_manager->m_services.inputThread) {
+        const DevicePtr device = m_manager->deviceForEvent(event);
+        return device ? &device->eventDevice() : nullptr;
+    }
+    if (const quint64 generation = m_generation.load(std::memory_order_acquire);
+        generation != m_readGeneration) {
+        std::lock_guard lock(m_mutex);
+        m_read = m_table;
+        m_readGeneration = generation;
+        m_lastActive = m_read->lastActive;
+    }
+    if (event.hidEvent) {
+        for (const auto& [sender, device] : m_read->devices) {
+            if (sender != event.hidEvent->senderID)
+                continue;
+            if (m_lastActive != device) {
+                m_lastActive = device;
+                // The main thread learns it on its own turn.
+                QMetaObject::invokeMethod(
+                    m_manager,
+                    [manager = QPointer<DeviceManager>(m_manager), device] {
+                        if (manager &&
+                            std::find(manager->m_devices.begin(), manager->m_devices.end(), device) !=
+                                manager->m_devices.end() &&
+                            manager->m_lastActiveDevice != device)
+                            manager->becameActive(device, "Identified device from input event");
+                    },
+                    Qt::QueuedConnection);
+            }
+            break;
+        }
+    }
+    return m_lastActive ? &m_lastActive->eventDevice() : nullptr;
+}
+
+void DeviceManager::EventSource::publish(const std::vector<std::pair<quint64, DevicePtr>>& devices,
+                                         DevicePtr lastActive)
+{
+    auto table = std::make_shared<Table>(Table{devices, std::move(lastActive)});
+    std::lock_guard lock(m_mutex);
+    m_table = std::move(table);
+    m_generation.fetch_add(1, std::memory_order_release);
+}
+
+void DeviceManager::publishEventDevices()
+{
+    if (!m_services.inputThread)
+        return;
+    std::vector<std::pair<quint64, DevicePtr>> devices;
+    for (const auto& [sender, pointerDevice] : m_manager.devicesBySender())
+        if (DevicePtr device = deviceOf(pointerDevice.get()))
+            devices.emplace_back(sender, std::move(device));
+    m_eventDevices.publish(devices, m_lastActiveDevice);
 }
 
 std::vector<std::shared_ptr<const PointerDevice>> DeviceManager::ConnectedList::devices() const

@@ -10,7 +10,11 @@
 
 #include <QObject>
 
+class EventTapThread;
+
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class ApplicationActivation;
@@ -62,6 +66,10 @@ public:
         const KnownDeviceCatalogue* knownDevices = nullptr;
         // Gets every new device once its scheme has been added; none: no record is kept.
         DeviceRecordSink* deviceRecords = nullptr;
+        // The thread the event path runs on; none: the main thread. With one, the event path
+        // reads the devices from an immutable table that the main thread publishes, and a
+        // device that became active is reported back on the main queue.
+        EventTapThread* inputThread = nullptr;
         // Turned flat for a device while its scheme sets speed or acceleration (the program's
         // curve then applies), given back when it sets neither; none: left alone.
         DesktopAcceleration* desktopAcceleration = nullptr;
@@ -97,9 +105,22 @@ private:
     public:
         explicit EventSource(DeviceManager& manager) : m_manager(&manager) {}
         const EventDevice* deviceForEvent(const InputEvent& event) override;
+        // Main thread: publishes the table that the input thread reads.
+        void publish(const std::vector<std::pair<quint64, DevicePtr>>& devices, DevicePtr lastActive);
 
     private:
+        struct Table {
+            std::vector<std::pair<quint64, DevicePtr>> devices;
+            DevicePtr lastActive;
+        };
         DeviceManager* m_manager;
+        std::mutex m_mutex;
+        std::shared_ptr<const Table> m_table = std::make_shared<Table>();
+        std::atomic<quint64> m_generation{0};
+        // Input thread.
+        std::shared_ptr<const Table> m_read;
+        quint64 m_readGeneration = ~quint64(0);
+        DevicePtr m_lastActive;
     };
     class ConnectedList final : public ConnectedDevices {
     public:
@@ -110,6 +131,7 @@ private:
         const DeviceManager* m_manager;
     };
 
+    void publishEventDevices();
     void applySettings(Device& device);
     void setDesktopAccelerationFlat(const Device& device, bool flat);
     void handleDeviceAdded(const std::shared_ptr<PointerDevice>& pointerDevice);

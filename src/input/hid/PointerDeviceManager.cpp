@@ -88,6 +88,15 @@ std::shared_ptr<PointerDevice> PointerDeviceManager::pointerDevice(const HidEven
     return it == m_serviceClientToPointerDevice.end() ? nullptr : it->device;
 }
 
+std::vector<std::pair<quint64, std::shared_ptr<PointerDevice>>> PointerDeviceManager::devicesBySender() const
+{
+    std::vector<std::pair<quint64, std::shared_ptr<PointerDevice>>> list;
+    for (const Entry& entry : m_serviceClientToPointerDevice)
+        if (const std::optional<quint64> id = entry.client->registryID())
+            list.emplace_back(*id, entry.device);
+    return list;
+}
+
 std::vector<std::shared_ptr<PointerDevice>> PointerDeviceManager::devices() const
 {
     std::vector<std::shared_ptr<PointerDevice>> list;

@@ -53,6 +53,8 @@ public:
     std::shared_ptr<PointerDevice> pointerDevice(const HidEvent& event) const;
     // The known devices, in the order they were reported.
     std::vector<std::shared_ptr<PointerDevice>> devices() const;
+    // The known devices by the sender number of their events (devices without one left out).
+    std::vector<std::pair<quint64, std::shared_ptr<PointerDevice>>> devicesBySender() const;
 
     // Generic desktop mouse, then generic desktop pointer.
     static QList<HidDeviceMatching> pointerMatching();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Scheduler.h"
 #include "platform/events/InputEvent.h"
 
 #include <functional>
@@ -67,9 +68,9 @@ private:
     std::optional<InputEvent> m_replacement;
 };
 
-// Called on the main thread for each event of the tap's mask, and for the notices that the tap
-// was switched off (an event whose type is tapDisabledByTimeout or tapDisabledByUserInput; the
-// answer to a notice is ignored).
+// Called on the callback thread (see EventTaps) for each event of the tap's mask, and for the notices that
+// the tap was switched off (an event whose type is tapDisabledByTimeout or tapDisabledByUserInput; the answer
+// to a notice is ignored).
 using EventTapCallback = std::function<EventTapAnswer(EventTapProxy proxy, InputEvent& event)>;
 
 struct EventTapSpec {
@@ -96,7 +97,7 @@ public:
 // Runs `pass` over the taps an event meets in stream order: the HID location's taps (unless
 // it entered at the session location), then the session location's, beginning just after the
 // tap numbered `afterTap` when that is not 0. `tapsAt(location)` gives a location's taps in
-// order; each list is copied first, so a tap installed by a callback sees the next event only.
+// order; a list given by value is a copy, so a tap installed by a callback sees the next event only.
 // `pass(tap)` answers false when the event was dropped; the walk then stops and answers false.
 template <class TapsAt, class Pass>
 bool passEventTaps(EventTapLocation entry, quint64 afterTap, TapsAt tapsAt, Pass pass)
@@ -105,7 +106,7 @@ bool passEventTaps(EventTapLocation entry, quint64 afterTap, TapsAt tapsAt, Pass
     for (EventTapLocation location : {EventTapLocation::hid, EventTapLocation::session}) {
         if (location == EventTapLocation::hid && entry == EventTapLocation::session)
             continue;
-        const auto current = tapsAt(location);
+        const auto& current = tapsAt(location);
         for (const auto& tap : current) {
             if (!entered) {
                 entered = tap->id == afterTap;
@@ -117,6 +118,17 @@ bool passEventTaps(EventTapLocation entry, quint64 afterTap, TapsAt tapsAt, Pass
     }
     return true;
 }
+
+// The thread that runs the taps' callbacks, where they run off the main thread: its clock and
+// timers (a callback's timers fire on this thread, between events), and work queued to it,
+// which runs in order with the events without the caller waiting.
+class EventTapThread : public Scheduler {
+public:
+    // Runs `work` on the callback thread; any thread, never waits.
+    virtual void async(std::function<void()> work) = 0;
+    // Whether the caller runs on the callback thread.
+    virtual bool isCurrent() const = 0;
+};
 
 // The event stream of the session: taps and posting.
 //
@@ -132,7 +144,10 @@ bool passEventTaps(EventTapLocation entry, quint64 afterTap, TapsAt tapsAt, Pass
 //   it again. post(session): it enters at the session location, after every HID tap.
 //   post(proxy): it enters just after that tap; answers false (and posts nothing) when that
 //   tap is no longer installed.
-// - Main thread only.
+// - Callbacks run on the main thread, or, where callbackThread() names one, on that thread, in
+//   stream order; the main thread then never stands between a device and its output.
+// - createTap(), the handles and post() may be called from the main thread and from inside a
+//   callback; a post from outside the callback thread is queued to it without waiting.
 class EventTaps {
 public:
     virtual ~EventTaps() = default;
@@ -141,4 +156,6 @@ public:
                                                       EventTapCallback callback) = 0;
     virtual void post(EventTapLocation location, const InputEvent& event) = 0;
     virtual bool post(EventTapProxy after, const InputEvent& event) = 0;
+    // The thread the callbacks run on; none: the main thread.
+    virtual EventTapThread* callbackThread() { return nullptr; }
 };

@@ -1,7 +1,7 @@
 #include "screenshots/editor/ScreenshotEditingWindow.h"
 
 #include "keys/KeyCodes.h"
-#include "platform/evdev/EvdevKeyTable.h"
+#include "platform/evdev/KeyEventCodes.h"
 #include "screenshots/annotation/AnnotationRenderer.h"
 #include "screenshots/annotation/ScreenshotEditingState.h"
 #include "screenshots/editor/EditorGeometry.h"
@@ -15,35 +15,12 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace {
-
-// X11 and Wayland report the evdev code plus 8.
-constexpr quint32 kScanCodeOffset = 8;
-
-std::optional<quint16> virtualKey(quint32 nativeScanCode, int key)
-{
-    if (nativeScanCode > kScanCodeOffset)
-        return virtualKeyForEvdevKey(quint16(nativeScanCode - kScanCodeOffset));
-    switch (key) {
-    case Qt::Key_Z:
-        return KeyCode::ansiZ;
-    case Qt::Key_Y:
-        return KeyCode::ansiY;
-    case Qt::Key_S:
-        return KeyCode::ansiS;
-    default:
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 EditorKeyCommand editorKeyCommand(quint32 nativeScanCode, int key, Qt::KeyboardModifiers modifiers)
 {
     if (!modifiers.testFlag(Qt::ControlModifier))
         return EditorKeyCommand::none;
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    const std::optional<quint16> code = virtualKey(nativeScanCode, key);
+    const std::optional<quint16> code = virtualKeyForKeyEvent(nativeScanCode, key);
     if (!code)
         return EditorKeyCommand::none;
     if (*code == KeyCode::ansiZ)

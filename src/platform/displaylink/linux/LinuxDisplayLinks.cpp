@@ -1,5 +1,8 @@
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -10,7 +13,7 @@ namespace {
 class LinuxDisplayLink final : public DisplayLink {
 public:
     LinuxDisplayLink(const Screens& screens, DisplayLinks::FrameCallback onFrame)
-        : m_screens(screens), m_onFrame(std::move(onFrame))
+        : m_screens(screens), m_onFrame(std::move(onFrame)), m_interval(interval())
     {}
     ~LinuxDisplayLink() override { stop(); }
 
@@ -18,9 +21,12 @@ public:
     {
         if (m_thread.joinable())
             return;
-        // The screens are read here, on the main thread; the frame thread only keeps time.
-        const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(1.0 / frameRateUnderPointer(m_screens)));
+        // The screens are read on the main thread only; started elsewhere (the input thread), the
+        // clock keeps the rate it last read there.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() == app->thread())
+            m_interval = this->interval();
+        const auto interval = m_interval;
         {
             std::lock_guard lock(m_mutex);
             m_stopping = false;
@@ -59,8 +65,15 @@ private:
         }
     }
 
+    std::chrono::steady_clock::duration interval() const
+    {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / frameRateUnderPointer(m_screens)));
+    }
+
     const Screens& m_screens;
     DisplayLinks::FrameCallback m_onFrame;
+    std::chrono::steady_clock::duration m_interval;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;

@@ -2,6 +2,7 @@
 
 #include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevSystemCalls.h"
+#include "platform/evdev/linux/InputThreadLoop.h"
 
 #include <QDebug>
 
@@ -52,7 +53,7 @@ struct EvdevInput::Device {
     ~Device()
     {
         if (output)
-            libevdev_uinput_destroy(output);
+            evdevSystemCalls().destroyOutput(output);
         if (dev)
             libevdev_free(dev);
         if (fd >= 0)
@@ -67,7 +68,7 @@ bool EvdevInput::isOwnDevice(const char* name)
 }
 
 Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
-                                                      DeviceFilter filter)
+                                                      DeviceFilter filter, InputThreadLoop* loop)
 {
     const EvdevSystemCalls& calls = evdevSystemCalls();
     std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
@@ -86,14 +87,14 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
         libevdev_enable_event_code(model, EV_KEY, code, nullptr);
     for (int code = KEY_OK; code < BTN_TRIGGER_HAPPY; ++code)
         libevdev_enable_event_code(model, EV_KEY, code, nullptr);
-    const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &input->m_posted);
+    const int rc = calls.createOutput(model, &input->m_posted);
     libevdev_free(model);
     if (rc != 0)
         return fail(QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
                         .arg(reason(-rc)));
-    if (const char* node = libevdev_uinput_get_devnode(input->m_posted))
+    if (const char* node = calls.outputDevnode(input->m_posted))
         input->m_ownDevnodes.push_back(node);
-    input->m_outputFds[kPostedOutput] = {libevdev_uinput_get_fd(input->m_posted),
+    input->m_outputFds[kPostedOutput] = {calls.outputFd(input->m_posted),
                                          QString::fromLatin1(kVirtualDeviceName), false, QByteArray()};
 
     input->m_epoll = calls.epollCreate(EPOLL_CLOEXEC);
@@ -105,9 +106,22 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
     epoll_event wake{.events = EPOLLIN, .data = {.ptr = &input->m_wakeWatch}};
     if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, input->m_wake, &wake) != 0)
         return fail(QStringLiteral("cannot read the input devices: epoll_ctl: %1").arg(reason(errno)));
+    if (loop) {
+        if (!loop->isUsable())
+            return fail(
+                QStringLiteral("cannot read the input devices: eventfd or timerfd: %1").arg(reason(errno)));
+        epoll_event queue{.events = EPOLLIN, .data = {.ptr = &input->m_queueWatch}};
+        epoll_event timer{.events = EPOLLIN, .data = {.ptr = &input->m_timerWatch}};
+        if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, loop->queueFd(), &queue) != 0 ||
+            calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, loop->timerFd(), &timer) != 0)
+            return fail(QStringLiteral("cannot read the input devices: epoll_ctl: %1").arg(reason(errno)));
+        input->m_loop = loop;
+    }
 
-    input->m_udev = udev_new();
-    if (input->m_udev) {
+    if (calls.listDevices) {
+        for (const std::string& devnode : calls.listDevices())
+            input->addDevice(devnode.c_str());
+    } else if ((input->m_udev = udev_new())) {
         // Without a udev daemon, the kernel's own notices are all there is.
         const bool daemon = access("/run/udev/control", F_OK) == 0;
         input->m_monitor = udev_monitor_new_from_netlink(input->m_udev, daemon ? "udev" : "kernel");
@@ -145,7 +159,7 @@ EvdevInput::~EvdevInput()
     if (m_udev)
         udev_unref(m_udev);
     if (m_posted)
-        libevdev_uinput_destroy(m_posted);
+        evdevSystemCalls().destroyOutput(m_posted);
     if (m_wake >= 0)
         ::close(m_wake);
     if (m_epoll >= 0)
@@ -174,7 +188,8 @@ libevdev_uinput* EvdevInput::createOutput(Device& device)
     // The source's own codes and identity, under a name of its own; repeats come from the
     // source, so the output device makes none.
     libevdev* model = nullptr;
-    if (libevdev_new_from_fd(device.fd, &model) != 0)
+    const EvdevSystemCalls& calls = evdevSystemCalls();
+    if (calls.newFromFd(device.fd, &model) != 0)
         return nullptr;
     const QByteArray name = kOutputNamePrefix + device.name.toUtf8();
     libevdev_set_name(model, name.constData());
@@ -189,7 +204,7 @@ libevdev_uinput* EvdevInput::createOutput(Device& device)
             libevdev_enable_event_code(model, EV_KEY, code, nullptr);
     }
     libevdev_uinput* output = nullptr;
-    const int rc = libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &output);
+    const int rc = calls.createOutput(model, &output);
     libevdev_free(model);
     if (rc != 0) {
         warn(QStringLiteral("cannot create the output device for %1 (%2): %3")
@@ -227,11 +242,12 @@ void EvdevInput::addDevice(const char* devnode)
         return;
     device->name = QString::fromUtf8(libevdev_get_name(device->dev));
     device->kind = classifyEvdevDevice(device->dev);
-    device->registryID = evdevRegistryID(device->fd);
+    device->registryID = calls.deviceNumber(device->fd);
     if (device->kind == EvdevDeviceKind::other)
         return;
     device->translator = std::make_unique<EvdevTranslator>(&m_modifiers, device->registryID);
-    libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
+    if (libevdev_get_fd(device->dev) >= 0)
+        libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
     const QString described = QStringLiteral("%1 (%2)").arg(device->name, QString::fromLocal8Bit(devnode));
     if (device->kind != EvdevDeviceKind::touchpad) {
         if (const int rc = calls.grab(device->dev, LIBEVDEV_GRAB); rc != 0) {
@@ -242,7 +258,8 @@ void EvdevInput::addDevice(const char* devnode)
         device->output = createOutput(*device);
         if (!device->output)
             return;  // closing the device releases the grab
-        m_ownDevnodes.push_back(libevdev_uinput_get_devnode(device->output));
+        if (const char* node = calls.outputDevnode(device->output))
+            m_ownDevnodes.push_back(node);
     }
     device->translator->location = m_location;
     epoll_event watch{.events = EPOLLIN, .data = {.ptr = &device->input}};
@@ -253,7 +270,7 @@ void EvdevInput::addDevice(const char* devnode)
     }
     if (device->output && device->kind == EvdevDeviceKind::keyboard) {
         // The output's own descriptor carries the lock lights the desktop sets.
-        const int outputFd = libevdev_uinput_get_fd(device->output);
+        const int outputFd = calls.outputFd(device->output);
         epoll_event lights{.events = EPOLLIN, .data = {.ptr = &device->outputWatch}};
         if (calls.setNonBlocking(outputFd) != 0)
             warn(QStringLiteral("the lock lights of %1 are not followed: fcntl: %2")
@@ -264,9 +281,8 @@ void EvdevInput::addDevice(const char* devnode)
     }
     if (device->output) {
         std::lock_guard lock(m_writeMutex);
-        m_outputFds[device->registryID] = {libevdev_uinput_get_fd(device->output),
-                                           kOutputNamePrefix + device->name, false,
-                                           libevdev_uinput_get_devnode(device->output)};
+        m_outputFds[device->registryID] = {calls.outputFd(device->output), kOutputNamePrefix + device->name,
+                                           false, QByteArray(calls.outputDevnode(device->output))};
     }
     m_devices.push_back(std::move(device));
 }
@@ -297,8 +313,10 @@ void EvdevInput::removeDevice(const char* devnode)
     }
     std::lock_guard lock(m_writeMutex);
     if (gone->output) {
-        epoll_ctl(m_epoll, EPOLL_CTL_DEL, libevdev_uinput_get_fd(gone->output), nullptr);
-        std::erase(m_ownDevnodes, QByteArray(libevdev_uinput_get_devnode(gone->output)));
+        const EvdevSystemCalls& calls = evdevSystemCalls();
+        epoll_ctl(m_epoll, EPOLL_CTL_DEL, calls.outputFd(gone->output), nullptr);
+        if (const char* node = calls.outputDevnode(gone->output))
+            std::erase(m_ownDevnodes, QByteArray(node));
     }
     m_outputFds.erase(gone->registryID);
     m_outputs.forget(gone->registryID);
@@ -313,6 +331,16 @@ void EvdevInput::releaseAll()
 
 void EvdevInput::run()
 {
+    if (m_loop)
+        m_loop->enter();
+    struct Leave {
+        InputThreadLoop* loop;
+        ~Leave()
+        {
+            if (loop)
+                loop->leave();
+        }
+    } leave{m_loop};
     epoll_event ready[16];
     while (!m_stopping) {
         const int count = evdevSystemCalls().epollWait(m_epoll, ready, 16, -1);
@@ -330,6 +358,14 @@ void EvdevInput::run()
             const Watch* watch = static_cast<const Watch*>(ready[i].data.ptr);
             if (watch->kind == Watch::wake)
                 return;
+            if (watch->kind == Watch::queue) {
+                m_loop->runQueued();
+                continue;
+            }
+            if (watch->kind == Watch::timer) {
+                m_loop->runTimers();
+                continue;
+            }
             if (watch->kind == Watch::monitor) {
                 readMonitor();
                 // A device that went with the notices is no longer in the list.
@@ -371,7 +407,7 @@ void EvdevInput::readOutput(Device& device)
 {
     // The desktop sets the lock lights on the output keyboard; they belong on the real one.
     input_event events[16];
-    const int fd = libevdev_uinput_get_fd(device.output);
+    const int fd = evdevSystemCalls().outputFd(device.output);
     ssize_t got;
     while ((got = ::read(fd, events, sizeof events)) > 0) {
         for (size_t i = 0; i < size_t(got) / sizeof(input_event); ++i) {
@@ -466,7 +502,7 @@ void EvdevInput::write(const std::vector<InputEvent>& events)
 
 void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defaultOutput, double gain)
 {
-    m_frames.clear();
+    m_outputs.recycle(m_frames);
     m_outputs.encode(events, defaultOutput, m_frames, gain);
     const auto write = evdevSystemCalls().write;
     for (const EvdevOutputs::Frame& frame : m_frames) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct libevdev_uinput;
+class InputThreadLoop;
 class PointerMotionSettings;
 
 // The input devices as the program drives them: every mouse and keyboard event device is
@@ -50,9 +51,11 @@ public:
     // Creates the device for posted events, grabs the devices and starts the reader. Fails,
     // with the reason, when the reader cannot be set up. Relative motion goes out scaled by
     // `motion` (none: as it came); it must outlive the reader. With `filter`, only the devices
-    // it accepts are taken; without, every mouse and keyboard.
+    // it accepts are taken; without, every mouse and keyboard. With `loop`, the reader thread
+    // runs its queued work and timers between frames; it must outlive the reader.
     static Result<std::unique_ptr<EvdevInput>> start(HandOver handOver, const PointerMotionSettings* motion,
-                                                     DeviceFilter filter = {});
+                                                     DeviceFilter filter = {},
+                                                     InputThreadLoop* loop = nullptr);
     ~EvdevInput();
     EvdevInput(const EvdevInput&) = delete;
     EvdevInput& operator=(const EvdevInput&) = delete;
@@ -71,7 +74,7 @@ public:
 private:
     struct Device;
     struct Watch {
-        enum Kind { wake, monitor, source, output } kind;
+        enum Kind { wake, monitor, source, output, queue, timer } kind;
         Device* device = nullptr;
     };
     EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter);
@@ -98,6 +101,9 @@ private:
     int m_wake = -1;  // an eventfd that stops the reader
     Watch m_wakeWatch{Watch::wake};
     Watch m_monitorWatch{Watch::monitor};
+    Watch m_queueWatch{Watch::queue};
+    Watch m_timerWatch{Watch::timer};
+    InputThreadLoop* m_loop = nullptr;
     struct udev* m_udev = nullptr;
     struct udev_monitor* m_monitor = nullptr;
     libevdev_uinput* m_posted = nullptr;

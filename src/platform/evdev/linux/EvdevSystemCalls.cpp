@@ -1,5 +1,7 @@
 #include "platform/evdev/linux/EvdevSystemCalls.h"
 
+#include "platform/evdev/linux/EvdevDevices.h"
+
 #include <fcntl.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -21,6 +23,15 @@ EvdevSystemCalls EvdevSystemCalls::system()
         .grab = libevdev_grab,
         .nextEvent = libevdev_next_event,
         .write = ::write,
+        .createOutput =
+            [](const libevdev* model, libevdev_uinput** output) {
+                return libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, output);
+            },
+        .outputFd = libevdev_uinput_get_fd,
+        .outputDevnode = libevdev_uinput_get_devnode,
+        .destroyOutput = libevdev_uinput_destroy,
+        .deviceNumber = evdevRegistryID,
+        .listDevices = nullptr,
     };
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <libevdev/libevdev-uinput.h>
 #include <libevdev/libevdev.h>
+
+#include <string>
+#include <vector>
 
 #include <sys/epoll.h>
 #include <sys/types.h>
@@ -18,6 +24,15 @@ struct EvdevSystemCalls {
     int (*grab)(libevdev* device, libevdev_grab_mode mode);
     int (*nextEvent)(libevdev* device, unsigned int flags, input_event* event);
     ssize_t (*write)(int fd, const void* data, size_t size);
+    // The output devices.
+    int (*createOutput)(const libevdev* model, libevdev_uinput** output);
+    int (*outputFd)(const libevdev_uinput* output);
+    const char* (*outputDevnode)(libevdev_uinput* output);
+    void (*destroyOutput)(libevdev_uinput* output);
+    // The number a device is known by (its device number).
+    quint64 (*deviceNumber)(int fd);
+    // The device nodes to take at start; none: udev's list, then its notices.
+    std::vector<std::string> (*listDevices)();
 
     // The real calls.
     static EvdevSystemCalls system();

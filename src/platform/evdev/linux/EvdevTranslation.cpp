@@ -484,7 +484,12 @@ void EvdevOutputs::append(std::vector<Frame>& frames, quint64 output, const inpu
     if (frames.empty() || frames.back().output != output || frames.back().events.back().type == EV_SYN) {
         if (!frames.empty() && frames.back().events.back().type != EV_SYN)
             frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
-        frames.push_back({output, {}});
+        std::vector<input_event> buffer;
+        if (!m_spare.empty()) {
+            buffer = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        frames.push_back({output, std::move(buffer)});
     }
     frames.back().events.push_back(event);
 }
@@ -545,7 +550,7 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
                           std::vector<Frame>& frames, double gain)
 {
     const size_t first = frames.size();
-    std::vector<input_event> out;
+    std::vector<input_event>& out = m_scratch;
     for (const InputEvent& event : events) {
         const quint64 output = event.fields().contains(EvdevField::output)
                                    ? quint64(event.integerField(EvdevField::output))
@@ -621,6 +626,15 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
     }
     if (frames.size() > first && frames.back().events.back().type != EV_SYN)
         frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+}
+
+void EvdevOutputs::recycle(std::vector<Frame>& frames)
+{
+    for (Frame& frame : frames) {
+        frame.events.clear();
+        m_spare.push_back(std::move(frame.events));
+    }
+    frames.clear();
 }
 
 void EvdevOutputs::forget(quint64 output)

@@ -166,6 +166,9 @@ public:
                 double gain = 1);
     // The output is gone: the keys it held are no longer held.
     void forget(quint64 output);
+    // Empties `frames`, keeping their buffers for the next frames, so that encoding a steady
+    // stream allocates nothing.
+    void recycle(std::vector<Frame>& frames);
 
 private:
     struct Held {
@@ -182,6 +185,8 @@ private:
 
     std::map<quint64, EvdevEncoder> m_encoders;
     std::vector<Held> m_modifiersDown;
+    std::vector<input_event> m_scratch;
+    std::vector<std::vector<input_event>> m_spare;
     bool m_smartZoomedIn = false;  // the last zoom toggle zoomed in
 };
 

@@ -6,16 +6,25 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 
 struct LinuxEventTaps::Tap {
     quint64 id = 0;
     EventTapSpec spec;
     EventTapCallback callback;
-    bool enabled = true;
-    bool valid = true;
+    std::atomic<bool> enabled{true};
+    std::atomic<bool> valid{true};
     LinuxEventTaps* owner = nullptr;
+};
+
+// The installed taps by location, in stream order; never changed once published.
+struct LinuxEventTaps::Registry {
+    std::vector<std::shared_ptr<Tap>> hid;
+    std::vector<std::shared_ptr<Tap>> session;
+
+    const std::vector<std::shared_ptr<Tap>>& at(EventTapLocation location) const
+    {
+        return location == EventTapLocation::hid ? hid : session;
+    }
 };
 
 class LinuxEventTaps::Handle final : public EventTapHandle {
@@ -25,18 +34,24 @@ public:
 
     void setEnabled(bool enabled) override
     {
-        if (!m_tap->valid || m_tap->enabled == enabled)
+        if (!m_tap->valid || m_tap->enabled.exchange(enabled) == enabled)
             return;
-        m_tap->enabled = enabled;
         m_tap->owner->publishMask();
     }
     bool isEnabled() const override { return m_tap->valid && m_tap->enabled; }
     void invalidate() override
     {
-        if (!m_tap->valid)
+        if (!m_tap->valid.exchange(false))
             return;
-        m_tap->valid = false;
         m_tap->enabled = false;
+        // Once this returns, the callback is not running and never runs again: the caller may
+        // destroy what it uses. Called from the callbacks' own thread, it is not running either.
+        m_tap->owner->waitForCallbacks();
+        const quint64 id = m_tap->id;
+        m_tap->owner->changeRegistry([id](Registry& registry) {
+            for (auto* list : {&registry.hid, &registry.session})
+                std::erase_if(*list, [id](const std::shared_ptr<Tap>& tap) { return tap->id == id; });
+        });
         m_tap->owner->publishMask();
     }
     bool isValid() const override { return m_tap->valid; }
@@ -46,28 +61,99 @@ private:
     std::shared_ptr<Tap> m_tap;
 };
 
-// A frame handed from the reader to the main thread, and the answer.
-struct LinuxEventTaps::Job {
-    enum class State { waiting, taken, done, abandoned };
-    std::mutex mutex;
-    std::condition_variable answered;
-    State state = State::waiting;
-    std::vector<InputEvent> events;
-};
+namespace {
+
+bool isMotion(InputEventType type)
+{
+    return type == InputEventType::mouseMoved || type == InputEventType::leftMouseDragged ||
+           type == InputEventType::rightMouseDragged || type == InputEventType::otherMouseDragged;
+}
+
+bool isPressType(InputEventType type)
+{
+    return type == InputEventType::leftMouseDown || type == InputEventType::rightMouseDown ||
+           type == InputEventType::otherMouseDown || type == InputEventType::keyDown;
+}
+
+bool isReleaseType(InputEventType type)
+{
+    return type == InputEventType::leftMouseUp || type == InputEventType::rightMouseUp ||
+           type == InputEventType::otherMouseUp || type == InputEventType::keyUp;
+}
+
+InputEventType releaseOf(InputEventType press)
+{
+    switch (press) {
+    case InputEventType::leftMouseDown:
+        return InputEventType::leftMouseUp;
+    case InputEventType::rightMouseDown:
+        return InputEventType::rightMouseUp;
+    case InputEventType::otherMouseDown:
+        return InputEventType::otherMouseUp;
+    default:
+        return InputEventType::keyUp;
+    }
+}
+
+// The button number of a button event, the key code of a key event.
+qint64 pressCode(const InputEvent& event)
+{
+    return event.type == InputEventType::keyDown || event.type == InputEventType::keyUp
+               ? event.integerField(EventField::keyboardKeycode)
+               : event.integerField(EventField::mouseButtonNumber);
+}
+
+bool isKeyType(InputEventType type)
+{
+    return type == InputEventType::keyDown || type == InputEventType::keyUp;
+}
+
+}  // namespace
 
 LinuxEventTaps::LinuxEventTaps(const Accessibility& accessibility, const PointerMotionSettings* motion)
-    : m_accessibility(&accessibility), m_context(std::make_unique<QObject>()), m_motion(motion)
-{}
+    : m_accessibility(&accessibility), m_motion(motion), m_context(std::make_unique<QObject>()),
+      m_registry(std::make_shared<Registry>())
+{
+    // Room for a frame and what its callbacks post, so that no event allocates.
+    m_queue.reserve(64);
+    m_out.reserve(64);
+    m_original.reserve(64);
+    m_held.reserve(16);
+}
 
 LinuxEventTaps::~LinuxEventTaps()
 {
-    // The reader stops first (waiting at most the time limit for an answer it will not get);
-    // then nothing it queued can reach this object.
+    // The guard stops first, then the reader; then nothing they queued can reach this object.
+    if (m_guard.joinable()) {
+        {
+            std::lock_guard lock(m_guardMutex);
+            m_guardStopping = true;
+        }
+        m_guardWake.notify_one();
+        m_guard.join();
+    }
+    m_writer.store(nullptr);
     m_input.reset();
     m_context.reset();
-    for (auto* list : {&m_hidTaps, &m_sessionTaps})
+    std::lock_guard lock(m_registryMutex);
+    for (auto* list : {&m_registry->hid, &m_registry->session})
         for (const std::shared_ptr<Tap>& tap : *list)
             tap->valid = tap->enabled = false;
+}
+
+std::shared_ptr<const LinuxEventTaps::Registry> LinuxEventTaps::registry() const
+{
+    std::lock_guard lock(m_registryMutex);
+    return m_registry;
+}
+
+void LinuxEventTaps::changeRegistry(const std::function<void(Registry&)>& change)
+{
+    std::lock_guard lock(m_registryMutex);
+    auto next = std::make_shared<Registry>(*m_registry);
+    change(*next);
+    m_registry = std::move(next);
+    m_registryGeneration.fetch_add(1, std::memory_order_release);
 }
 
 std::unique_ptr<EventTapHandle> LinuxEventTaps::createTap(const EventTapSpec& spec, EventTapCallback callback)
@@ -77,12 +163,19 @@ std::unique_ptr<EventTapHandle> LinuxEventTaps::createTap(const EventTapSpec& sp
     // A tap that asks for no event grabs nothing: it only learns that taps can be made.
     if ((spec.mask & ~eventMaskBit(InputEventType::null)) != 0 && !startInput())
         return nullptr;
-    auto tap = std::make_shared<Tap>(Tap{++m_lastId, spec, std::move(callback), true, true, this});
-    std::vector<std::shared_ptr<Tap>>& list = taps(spec.location);
-    if (spec.placement == EventTapPlacement::headInsert)
-        list.insert(list.begin(), tap);
-    else
-        list.push_back(tap);
+    auto tap = std::make_shared<Tap>();
+    tap->spec = spec;
+    tap->callback = std::move(callback);
+    tap->owner = this;
+    changeRegistry([&](Registry& registry) {
+        tap->id = ++m_lastId;
+        std::vector<std::shared_ptr<Tap>>& list =
+            spec.location == EventTapLocation::hid ? registry.hid : registry.session;
+        if (spec.placement == EventTapPlacement::headInsert)
+            list.insert(list.begin(), tap);
+        else
+            list.push_back(tap);
+    });
     publishMask();
     return std::make_unique<Handle>(std::move(tap));
 }
@@ -91,29 +184,53 @@ bool LinuxEventTaps::startInput()
 {
     if (m_input)
         return true;
+    // Only the thread that makes the first grabbing tap starts the reader (the main thread).
     Result<std::unique_ptr<EvdevInput>> started = EvdevInput::start(
-        [this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, takesDevice);
+        [this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, takesDevice, &m_loop);
     if (!started) {
         qWarning().noquote() << started.message();
         return false;
     }
     m_input = std::move(started).value();
+    m_writer.store(m_input.get());
+    m_guard = std::thread([this] { guard(); });
     return true;
+}
+
+void LinuxEventTaps::enqueue(Pending pending)
+{
+    if (m_queueHead == m_queue.size()) {
+        m_queue.clear();
+        m_queueHead = 0;
+    }
+    m_queue.push_back(std::move(pending));
 }
 
 void LinuxEventTaps::post(EventTapLocation location, const InputEvent& event)
 {
-    m_queue.push_back({event, location, 0, kPostedOutput});
+    if (m_writer.load() && !m_loop.isCurrent()) {
+        m_loop.async([this, location, event] { post(location, event); });
+        return;
+    }
+    enqueue({event, location, 0, kPostedOutput});
     flush();
 }
 
 bool LinuxEventTaps::post(EventTapProxy after, const InputEvent& event)
 {
+    const std::shared_ptr<const Registry> taps = registry();
     for (EventTapLocation location : {EventTapLocation::hid, EventTapLocation::session}) {
-        for (const std::shared_ptr<Tap>& tap : taps(location)) {
+        for (const std::shared_ptr<Tap>& tap : taps->at(location)) {
             if (tap->id != after.tapId || !tap->valid)
                 continue;
-            m_queue.push_back({event, location, tap->id, kPostedOutput});
+            if (m_writer.load() && !m_loop.isCurrent()) {
+                m_loop.async([this, location, id = tap->id, event] {
+                    enqueue({event, location, id, kPostedOutput});
+                    flush();
+                });
+                return true;
+            }
+            enqueue({event, location, tap->id, kPostedOutput});
             flush();
             return true;
         }
@@ -125,72 +242,161 @@ void LinuxEventTaps::flush()
 {
     if (m_running)
         return;  // goes on after the event being handled
-    std::vector<InputEvent> out;
-    drain(out);
-    if (m_input)
-        m_input->write(out);
+    m_out.clear();
+    drain(m_out);
+    if (EvdevInput* writer = m_writer.load(); writer && !m_out.empty())
+        writer->write(m_out);
+    m_out.clear();
 }
 
 void LinuxEventTaps::handOver(std::vector<InputEvent>& events)
 {
-    // Once a verdict came too late, events go straight out until the taps are switched on again.
-    if (m_suspended.load())
-        return;
-    auto job = std::make_shared<Job>();
-    job->events = events;
-    QMetaObject::invokeMethod(
-        m_context.get(), [this, job] { runJob(job); }, Qt::QueuedConnection);
-    std::unique_lock lock(job->mutex);
-    if (job->answered.wait_for(lock, timeLimit, [&] { return job->state == Job::State::done; })) {
-        events = std::move(job->events);
-        return;
+    // The frame as it came, for the guard; then into the callbacks.
+    m_original.assign(events.begin(), events.end());
+    m_frameSince.store(std::chrono::steady_clock::now().time_since_epoch().count(),
+                       std::memory_order_relaxed);
+    m_frameCount.fetch_add(1, std::memory_order_relaxed);
+    m_frameState.store(inCallbacks);
+    if (m_guardSleeping.load()) {
+        std::lock_guard lock(m_guardMutex);
+        m_guardWoken = true;
+        m_guardWake.notify_one();
     }
-    job->state = Job::State::abandoned;
-    lock.unlock();
-    m_suspended = true;
-    EventMask types = 0;
-    for (const InputEvent& event : events)
-        types |= eventMaskBit(event.type);
-    QMetaObject::invokeMethod(
-        m_context.get(), [this, types] { timedOut(types); }, Qt::QueuedConnection);
-}
 
-void LinuxEventTaps::runJob(const std::shared_ptr<Job>& job)
-{
-    {
-        std::lock_guard lock(job->mutex);
-        if (job->state == Job::State::abandoned)
-            return;  // already gone out unchanged
-        // Called from an event loop that a callback runs: the taps are busy, so the reader's
-        // time limit lets these events out unchanged.
-        if (m_running)
-            return;
-        job->state = Job::State::taken;
-    }
-    std::vector<InputEvent> out;
-    for (InputEvent& event : job->events) {
-        const bool motion = event.type == InputEventType::mouseMoved ||
-                            event.type == InputEventType::leftMouseDragged ||
-                            event.type == InputEventType::rightMouseDragged ||
-                            event.type == InputEventType::otherMouseDragged;
-        if (annotate && !motion)
+    for (InputEvent& event : events) {
+        if (annotate && !isMotion(event.type))
             annotate(event);
         const auto output = quint64(event.integerField(EvdevField::output));
-        m_queue.push_back({std::move(event), EventTapLocation::hid, 0, output});
+        enqueue({std::move(event), EventTapLocation::hid, 0, output});
     }
-    drain(out);
-    std::lock_guard lock(job->mutex);
-    if (job->state == Job::State::abandoned)
-        return;  // the answer came too late
-    job->events = std::move(out);
-    job->state = Job::State::done;
-    job->answered.notify_one();
+    m_out.clear();
+    drain(m_out);
+
+    int state = inCallbacks;
+    if (m_frameState.compare_exchange_strong(state, idle)) {
+        rememberPresses(m_original, m_out);
+        events.swap(m_out);
+        m_out.clear();
+        return;
+    }
+    // The guard let the frame out while the callbacks ran: their late answer goes nowhere.
+    while (m_frameState.load() != passedByGuard)
+        std::this_thread::yield();
+    m_frameState.store(idle);
+    EventMask types = 0;
+    for (const InputEvent& event : m_original)
+        types |= eventMaskBit(event.type);
+    events.clear();
+    m_out.clear();
+    timedOut(types);
+}
+
+void LinuxEventTaps::rememberPresses(const std::vector<InputEvent>& in, const std::vector<InputEvent>& out)
+{
+    for (const InputEvent& event : in) {
+        const auto output = quint64(event.integerField(EvdevField::output));
+        if (isReleaseType(event.type)) {
+            const qint64 code = pressCode(event);
+            std::erase_if(m_held, [&](const HeldPress& held) {
+                return held.output == output && isKeyType(held.type) == isKeyType(event.type) &&
+                       held.code == code;
+            });
+            continue;
+        }
+        if (!isPressType(event.type))
+            continue;
+        // What went out for the press: the press of the same kind and number, else the first press.
+        const auto same = std::find_if(out.begin(), out.end(), [&](const InputEvent& made) {
+            return made.type == event.type && pressCode(made) == pressCode(event);
+        });
+        if (same != out.end())
+            continue;  // went out as it came: its own release follows it
+        const auto other = std::find_if(out.begin(), out.end(),
+                                        [](const InputEvent& made) { return isPressType(made.type); });
+        HeldPress held{output, event.type, pressCode(event), std::nullopt};
+        if (other != out.end())
+            held.became = *other;
+        if (m_held.size() < m_held.capacity())
+            m_held.push_back(std::move(held));
+    }
+}
+
+void LinuxEventTaps::releaseAsPressed(std::vector<InputEvent>& frame) const
+{
+    for (auto event = frame.begin(); event != frame.end();) {
+        if (!isReleaseType(event->type)) {
+            ++event;
+            continue;
+        }
+        const auto output = quint64(event->integerField(EvdevField::output));
+        const qint64 code = pressCode(*event);
+        const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const HeldPress& h) {
+            return h.output == output && isKeyType(h.type) == isKeyType(event->type) && h.code == code;
+        });
+        if (held == m_held.end()) {
+            ++event;
+            continue;
+        }
+        if (!held->became) {
+            event = frame.erase(event);  // its press never went out
+            continue;
+        }
+        InputEvent release = *held->became;
+        release.type = releaseOf(release.type);
+        release.setIntegerField(EvdevField::output, held->became->integerField(EvdevField::output));
+        *event = release;
+        ++event;
+    }
+}
+
+void LinuxEventTaps::guard()
+{
+    std::unique_lock lock(m_guardMutex);
+    quint64 seen = m_frameCount.load();
+    while (!m_guardStopping) {
+        const quint64 count = m_frameCount.load();
+        if (count == seen && m_frameState.load() == idle) {
+            // Nothing came since the last look: sleep until the next frame wakes us.
+            m_guardSleeping.store(true);
+            if (m_frameState.load() == idle)
+                m_guardWake.wait(lock, [this] { return m_guardStopping || m_guardWoken; });
+            m_guardWoken = false;
+            m_guardSleeping.store(false);
+            seen = m_frameCount.load();
+            continue;
+        }
+        seen = count;
+        m_guardWake.wait_for(lock, timeLimit / 4, [this] { return m_guardStopping; });
+        if (m_guardStopping || m_frameState.load() != inCallbacks)
+            continue;
+        const MonotonicTime since(MonotonicTime::duration(m_frameSince.load(std::memory_order_relaxed)));
+        if (std::chrono::steady_clock::now() - since < timeLimit)
+            continue;
+        int state = inCallbacks;
+        if (!m_frameState.compare_exchange_strong(state, takenByGuard))
+            continue;
+        // The frame goes out once, as it came, but a release goes where its press went.
+        std::vector<InputEvent> frame = m_original;
+        releaseAsPressed(frame);
+        QStringList types;
+        for (const InputEvent& event : m_original)
+            types << QString::number(quint32(event.type));
+        qWarning().noquote() << QStringLiteral(
+                                    "an event tap did not answer within %1 ms: the frame (event types %2) "
+                                    "went out as it came, the taps that were to see it are switched off")
+                                    .arg(timeLimit.count())
+                                    .arg(types.join(QLatin1Char(',')));
+        if (EvdevInput* writer = m_writer.load())
+            writer->write(frame);
+        m_frameState.store(passedByGuard);
+    }
 }
 
 void LinuxEventTaps::timedOut(EventMask types)
 {
     std::vector<std::shared_ptr<Tap>> noticed;
-    for (auto* list : {&m_hidTaps, &m_sessionTaps}) {
+    const std::shared_ptr<const Registry> taps = registry();
+    for (auto* list : {&taps->hid, &taps->session}) {
         for (const std::shared_ptr<Tap>& tap : *list) {
             if (!tap->valid || !tap->enabled || tap->spec.options != EventTapOptions::active)
                 continue;
@@ -200,7 +406,6 @@ void LinuxEventTaps::timedOut(EventMask types)
             noticed.push_back(tap);
         }
     }
-    m_suspended = false;
     publishMask();
     for (const std::shared_ptr<Tap>& tap : noticed) {
         if (!tap->valid)
@@ -216,23 +421,38 @@ void LinuxEventTaps::drain(std::vector<InputEvent>& out)
     if (m_running)
         return;
     m_running = true;
-    while (!m_queue.empty()) {
-        Pending next = std::move(m_queue.front());
-        m_queue.pop_front();
+    m_draining.store(true);
+    while (m_queueHead < m_queue.size()) {
+        // A callback may post, growing the queue: take the event out first.
+        Pending next = std::move(m_queue[m_queueHead++]);
         run(next, out);
     }
+    m_queue.clear();
+    m_queueHead = 0;
+    m_draining.store(false);
     m_running = false;
-    prune();
 }
 
 void LinuxEventTaps::run(Pending& pending, std::vector<InputEvent>& out)
 {
+    if (const quint64 generation = m_registryGeneration.load(std::memory_order_acquire);
+        generation != m_walkedGeneration) {
+        m_walked = registry();
+        m_walkedGeneration = generation;
+    }
+    const Registry& taps = *m_walked;
     const auto pass = [&](const std::shared_ptr<Tap>& tap) {
         if (!tap->valid || !tap->enabled || !eventMaskHolds(tap->spec.mask, pending.event.type))
             return true;
         if (tap->spec.options == EventTapOptions::listenOnly) {
-            InputEvent copy = pending.event;
-            tap->callback(EventTapProxy{tap->id}, copy);
+            // Listeners stay on the main thread, with a copy.
+            QMetaObject::invokeMethod(
+                m_context.get(),
+                [tap, copy = pending.event]() mutable {
+                    if (tap->valid && tap->enabled)
+                        tap->callback(EventTapProxy{tap->id}, copy);
+                },
+                Qt::QueuedConnection);
             return true;
         }
         const EventTapAnswer answer = tap->callback(EventTapProxy{tap->id}, pending.event);
@@ -241,7 +461,10 @@ void LinuxEventTaps::run(Pending& pending, std::vector<InputEvent>& out)
         return answer.kind() != EventTapAnswer::Kind::drop;
     };
     if (!passEventTaps(
-            pending.location, pending.afterTap, [this](EventTapLocation location) { return taps(location); },
+            pending.location, pending.afterTap,
+            [&taps](EventTapLocation location) -> const std::vector<std::shared_ptr<Tap>>& {
+                return taps.at(location);
+            },
             pass))
         return;
     // What a tap made of a device's event goes out where that device's events do; what the
@@ -250,27 +473,25 @@ void LinuxEventTaps::run(Pending& pending, std::vector<InputEvent>& out)
     out.push_back(std::move(pending.event));
 }
 
+void LinuxEventTaps::waitForCallbacks() const
+{
+    if (!m_writer.load() || m_loop.isCurrent())
+        return;
+    while (m_draining.load())
+        std::this_thread::yield();
+}
+
 void LinuxEventTaps::publishMask()
 {
     if (!m_input)
         return;
     EventMask mask = 0;
-    for (auto* list : {&m_hidTaps, &m_sessionTaps})
+    const std::shared_ptr<const Registry> taps = registry();
+    for (auto* list : {&taps->hid, &taps->session})
         for (const std::shared_ptr<Tap>& tap : *list)
             if (tap->valid && tap->enabled)
                 mask |= tap->spec.mask;
     m_input->setHandOverMask(mask & ~eventMaskBit(InputEventType::null));
-}
-
-std::vector<std::shared_ptr<LinuxEventTaps::Tap>>& LinuxEventTaps::taps(EventTapLocation location)
-{
-    return location == EventTapLocation::hid ? m_hidTaps : m_sessionTaps;
-}
-
-void LinuxEventTaps::prune()
-{
-    for (auto* list : {&m_hidTaps, &m_sessionTaps})
-        std::erase_if(*list, [](const std::shared_ptr<Tap>& tap) { return !tap->valid; });
 }
 
 QByteArray LinuxEventTaps::outputNode(quint64 device) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/evdev/linux/InputThreadLoop.h"
 #include "platform/eventtap/EventTaps.h"
 
 #include <QByteArray>
@@ -7,9 +8,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <deque>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 class Accessibility;
@@ -21,16 +25,19 @@ class PointerMotionSettings;
 // posts comes out through a device of its own.
 //
 // Devices are grabbed once, by the first tap that asks for events; a tap that asks for none
-// (the permission probe) only checks access. The taps run on the main thread. The reader waits
-// for their verdict on an event for at most kTimeLimit: after that the event goes out
-// unchanged, in order, the taps that were to see it are switched off and get the
-// disabled-by-time-out notice, and every later event goes straight out until the program
-// switches them on again.
+// (the permission probe) only checks access. The taps' callbacks run on the input thread, the
+// one that reads the devices (callbackThread()), in stream order: the main thread never stands
+// between a device and its output. Taps are kept in a list that changes by publishing a new
+// list, so walking it for an event copies and locks nothing.
+//
+// A callback that overruns kTimeLimit is a fault the guard contains: a watchdog thread lets that
+// frame out once, unchanged (a release whose press went out changed goes out as that changed
+// press's release), the late answer is thrown away, and once the callback returns the taps that
+// were to see the frame are switched off and get the disabled-by-time-out notice.
 class LinuxEventTaps final : public EventTaps {
 public:
-    // Long enough for a main thread drawing a few frames to answer (a healthy chain answers in
-    // microseconds), short enough that a stalled one delays input by less than the 100 ms at
-    // which a user feels a lag, with the desktop's own frame of latency on top.
+    // Far above what a healthy chain takes (microseconds), short enough that a hung one delays
+    // input by less than the 100 ms at which a user feels a lag.
     static constexpr std::chrono::milliseconds kTimeLimit{50};
 
     // Relative motion goes out scaled by `motion` (none: as it came), which must outlive this.
@@ -41,11 +48,12 @@ public:
     std::unique_ptr<EventTapHandle> createTap(const EventTapSpec& spec, EventTapCallback callback) override;
     void post(EventTapLocation location, const InputEvent& event) override;
     bool post(EventTapProxy after, const InputEvent& event) override;
+    EventTapThread* callbackThread() override { return &m_loop; }
 
-    // Called on the main thread for each device event before the taps see it, except moves and
-    // drags (the target lookup: location and target process).
+    // Called on the input thread for each device event before the taps see it, except moves and
+    // drags (the target lookup: location and target process); it must not wait on other threads.
     std::function<void(InputEvent&)> annotate;
-    // The time limit; tests shorten or lengthen it.
+    // The time limit; tests shorten or lengthen it. Set before the first tap.
     std::chrono::milliseconds timeLimit = kTimeLimit;
     // Which devices, by name, are taken when the first tap asks for events (none: every mouse
     // and keyboard); called on any thread. Tests limit it to the devices they made.
@@ -59,35 +67,73 @@ public:
 private:
     struct Tap;
     class Handle;
-    struct Job;
+    struct Registry;
     struct Pending {
         InputEvent event;
-        EventTapLocation location;
+        EventTapLocation location = EventTapLocation::hid;
         quint64 afterTap = 0;  // enter just after this tap; 0: at the location's start
         quint64 output = 0;    // the device it goes out through: its source's, or the posted one
     };
+    // A press that went out changed (or not at all): its release follows it.
+    struct HeldPress {
+        quint64 output = 0;
+        InputEventType type = InputEventType::null;
+        qint64 code = 0;                   // button number or key code
+        std::optional<InputEvent> became;  // what went out for it; none: it was swallowed
+    };
 
     bool startInput();
-    void handOver(std::vector<InputEvent>& events);  // reader thread
-    void runJob(const std::shared_ptr<Job>& job);
-    void timedOut(EventMask types);
-    // Runs queued events through the taps; what comes out is appended to `out`.
+    void handOver(std::vector<InputEvent>& events);  // input thread
+    void timedOut(EventMask types);                  // input thread
+    void enqueue(Pending pending);
+    // Runs the queued events through the taps; what comes out is appended to `out`.
     void drain(std::vector<InputEvent>& out);
     // Outside a callback, runs the queued events through the taps and writes out the result.
     void flush();
     void run(Pending& pending, std::vector<InputEvent>& out);
     void publishMask();
-    void prune();
-    std::vector<std::shared_ptr<Tap>>& taps(EventTapLocation location);
+    void changeRegistry(const std::function<void(Registry&)>& change);
+    std::shared_ptr<const Registry> registry() const;
+    void rememberPresses(const std::vector<InputEvent>& in, const std::vector<InputEvent>& out);
+    void releaseAsPressed(std::vector<InputEvent>& frame) const;
+    void guard();
+    // Off the input thread: waits until no callback runs.
+    void waitForCallbacks() const;
 
     const Accessibility* m_accessibility;
-    std::unique_ptr<QObject> m_context;  // main-thread receiver of the reader's calls
-    std::vector<std::shared_ptr<Tap>> m_hidTaps;
-    std::vector<std::shared_ptr<Tap>> m_sessionTaps;
-    std::deque<Pending> m_queue;
-    bool m_running = false;
-    quint64 m_lastId = 0;
-    std::atomic<bool> m_suspended{false};
     const PointerMotionSettings* m_motion;
+    InputThreadLoop m_loop;
+    std::unique_ptr<QObject> m_context;          // main-thread receiver of the listeners' copies
+    std::atomic<EvdevInput*> m_writer{nullptr};  // the reader, once it runs
+    std::atomic<bool> m_draining{false};
+
+    mutable std::mutex m_registryMutex;  // guards the published list and its changes
+    std::shared_ptr<const Registry> m_registry;
+    std::atomic<quint64> m_registryGeneration{0};
+    quint64 m_lastId = 0;
+    // Input thread: the list as last taken, and its generation.
+    std::shared_ptr<const Registry> m_walked;
+    quint64 m_walkedGeneration = ~quint64(0);
+
+    // Input thread (or the caller, while there is no input thread).
+    std::vector<Pending> m_queue;
+    std::size_t m_queueHead = 0;
+    std::vector<InputEvent> m_out;
+    bool m_running = false;
+    std::vector<HeldPress> m_held;
+
+    // The guard: the frame in the callbacks, as it came.
+    enum FrameState : int { idle, inCallbacks, takenByGuard, passedByGuard };
+    std::vector<InputEvent> m_original;
+    std::atomic<int> m_frameState{idle};
+    std::atomic<MonotonicTime::rep> m_frameSince{0};
+    std::atomic<quint64> m_frameCount{0};
+    std::atomic<bool> m_guardSleeping{false};
+    std::mutex m_guardMutex;
+    std::condition_variable m_guardWake;
+    bool m_guardStopping = false;
+    bool m_guardWoken = false;
+    std::thread m_guard;
+
     std::unique_ptr<EvdevInput> m_input;
 };

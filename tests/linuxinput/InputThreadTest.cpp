@@ -1,0 +1,118 @@
+#include "input/EventPipelineHarness.h"
+#include "platform/evdev/linux/InputThreadLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <thread>
+
+#include <unistd.h>
+
+#include <sys/epoll.h>
+
+namespace {
+
+// An input thread as the device reader runs one: its epoll waits on the loop's queue and timer.
+class InputThread {
+public:
+    explicit InputThread(InputThreadLoop& loop)
+        : m_loop(&loop), m_thread([this] {
+              m_loop->enter();
+              const int epoll = epoll_create1(EPOLL_CLOEXEC);
+              epoll_event queue{.events = EPOLLIN, .data = {.fd = m_loop->queueFd()}};
+              epoll_event timer{.events = EPOLLIN, .data = {.fd = m_loop->timerFd()}};
+              epoll_ctl(epoll, EPOLL_CTL_ADD, m_loop->queueFd(), &queue);
+              epoll_ctl(epoll, EPOLL_CTL_ADD, m_loop->timerFd(), &timer);
+              while (!m_stop.load()) {
+                  epoll_event ready[2];
+                  const int count = epoll_wait(epoll, ready, 2, -1);
+                  for (int i = 0; i < count; ++i) {
+                      if (ready[i].data.fd == m_loop->queueFd())
+                          m_loop->runQueued();
+                      else
+                          m_loop->runTimers();
+                  }
+              }
+              m_loop->leave();
+              ::close(epoll);
+          })
+    {}
+    ~InputThread()
+    {
+        m_loop->async([this] { m_stop = true; });
+        m_thread.join();
+    }
+
+private:
+    InputThreadLoop* m_loop;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+}  // namespace
+
+// The chain on its own thread while the main thread publishes configurations: every event is
+// transformed under one whole configuration or the other, in order, and none is lost; timers
+// armed from either thread fire on the input thread, cancelled ones never.
+TEST(InputThread, TheChainReadsWholeConfigurationsWhileTheMainThreadSwapsThem)
+{
+    EventPipelineHarness pipeline;
+    InputThreadLoop loop;
+    EventTransformerManager manager({.configuration = pipeline.configuration,
+                                     .preferences = pipeline.preferences,
+                                     .devices = pipeline.devices,
+                                     .processes = {pipeline.bundles, pipeline.processes},
+                                     .log = {},
+                                     .factory = pipeline.programTransformers(),
+                                     .inputThread = &loop});
+    const QString reversed = QStringLiteral(R"([{"scrolling": {"reverse": true}}])");
+    const QString plain = QStringLiteral(R"([{"scrolling": {"reverse": false}}])");
+    pipeline.setSchemes(plain);
+
+    constexpr int kEvents = 4000;
+    std::vector<qint64> seen;
+    seen.reserve(kEvents);
+    std::atomic<int> done{0};
+    std::atomic<int> fired{0};
+    std::atomic<bool> cancelledFired{false};
+    std::atomic<bool> onInputThread{true};
+    {
+        InputThread thread(loop);
+        for (int n = 0; n < kEvents; ++n) {
+            loop.async([&] {
+                InputEvent event = makeLineScrollEvent(1, 0);
+                const std::shared_ptr<EventTransformer> chain =
+                    manager.transformerForEvent(event, std::nullopt, std::nullopt);
+                EventFacts facts = EventFacts::of(event);
+                InputEvent* result = chain->transform(event, facts);
+                seen.push_back(result ? result->integerField(EventField::scrollDeltaAxis1) : 0);
+                ++done;
+            });
+            if (n % 100 == 0) {
+                pipeline.setSchemes(n % 200 == 0 ? reversed : plain);
+                QCoreApplication::processEvents();
+            }
+            if (n % 500 == 0) {
+                loop.schedule(std::chrono::milliseconds(1), [&] {
+                    onInputThread = onInputThread && loop.isCurrent();
+                    ++fired;
+                });
+            }
+        }
+        // A cancelled timer never fires: one due later than it shows that its time has passed.
+        const Scheduler::TimerId cancelled =
+            loop.schedule(std::chrono::milliseconds(20), [&] { cancelledFired = true; });
+        loop.cancel(cancelled);
+        loop.schedule(std::chrono::milliseconds(40), [&] { ++fired; });
+        while (done.load() < kEvents || fired.load() < kEvents / 500 + 1)
+            std::this_thread::yield();
+    }
+    ASSERT_EQ(seen.size(), std::size_t(kEvents));
+    for (qint64 delta : seen)
+        EXPECT_TRUE(delta == 1 || delta == -1) << delta;
+    EXPECT_EQ(fired.load(), kEvents / 500 + 1);
+    EXPECT_FALSE(cancelledFired.load());
+    EXPECT_TRUE(onInputThread.load());
+}

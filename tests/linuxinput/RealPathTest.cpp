@@ -1,0 +1,194 @@
+#include "linuxinput/FakeEvdevDevice.h"
+#include "linuxinput/ProgramPath.h"
+#include "platform/accessibility/sim/SimAccessibility.h"
+#include "platform/evdev/linux/EvdevTranslation.h"
+#include "platform/eventtap/linux/LinuxEventTaps.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr EventMask kButtons =
+    eventMaskBit(InputEventType::otherMouseDown) | eventMaskBit(InputEventType::otherMouseUp);
+
+std::vector<input_event> button(quint16 code, qint32 value)
+{
+    return {makeInputEvent(EV_KEY, code, value), makeInputEvent(EV_SYN, SYN_REPORT, 0)};
+}
+
+long count(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
+{
+    return std::count_if(events.begin(), events.end(), [&](const input_event& e) {
+        return e.type == type && e.code == code && e.value == value;
+    });
+}
+
+// The middle button goes out as the back button.
+EventTapAnswer remapMiddle(InputEvent& event)
+{
+    if (event.integerField(EventField::mouseButtonNumber) == 2)
+        event.setIntegerField(EventField::mouseButtonNumber, 3);
+    return EventTapAnswer::pass();
+}
+
+}  // namespace
+
+// The device reader runs the taps on its own thread while the main thread installs and removes
+// taps: every frame comes out once, in order, remapped.
+TEST(RealPath, FramesFlowWhileTheMainThreadChangesTheTaps)
+{
+    FakeEvdevDevice device;
+    SimAccessibility accessibility;
+    LinuxEventTaps taps(accessibility);
+    std::atomic<bool> onInputThread{true};
+    const std::unique_ptr<EventTapHandle> tap = taps.createTap(
+        {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, kButtons},
+        [&](EventTapProxy, InputEvent& event) {
+            if (!taps.callbackThread()->isCurrent())
+                onInputThread = false;
+            return remapMiddle(event);
+        });
+    ASSERT_TRUE(tap);
+    ASSERT_TRUE(taps.isGrabbing());
+
+    constexpr int kClicks = 500;
+    std::unique_ptr<EventTapHandle> passing;
+    for (int n = 0; n < kClicks; ++n) {
+        device.send(button(BTN_MIDDLE, 1));
+        device.send({makeInputEvent(EV_REL, REL_X, 1), makeInputEvent(EV_SYN, SYN_REPORT, 0)});
+        device.send(button(BTN_MIDDLE, 0));
+        if (n % 20 == 0)
+            passing = taps.createTap(
+                {EventTapLocation::session, EventTapPlacement::tailAppend, EventTapOptions::active, kButtons},
+                [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); });
+        else if (n % 20 == 10)
+            passing.reset();
+        if (n % 50 == 0)
+            taps.post(EventTapLocation::session, makeLineScrollEvent(1, 0));
+    }
+    const std::vector<input_event> seen = device.readOutputUntil(
+        [](const std::vector<input_event>& e) { return count(e, EV_KEY, BTN_SIDE, 0) >= kClicks; });
+    EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 1), kClicks);
+    EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 0), kClicks);
+    EXPECT_EQ(count(seen, EV_KEY, BTN_MIDDLE, 1) + count(seen, EV_KEY, BTN_MIDDLE, 0), 0);
+    qint32 last = 0;
+    for (const input_event& e : seen) {
+        if (e.type != EV_KEY)
+            continue;
+        EXPECT_NE(e.value, last) << "a press follows a release, a release a press";
+        last = e.value;
+    }
+    EXPECT_TRUE(onInputThread.load());
+}
+
+// A callback that hangs is a fault the guard contains: the frame goes out once, its release
+// where the press went, the late answer is thrown away, and the tap hears why it was switched off.
+TEST(RealPath, AHungCallbackLetsItsFrameOutOnceAndTheReleaseFollowsThePress)
+{
+    FakeEvdevDevice device;
+    SimAccessibility accessibility;
+    LinuxEventTaps taps(accessibility);
+    taps.timeLimit = 20ms;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool hang = false;
+    bool released = false;
+    std::atomic<int> notices{0};
+    EventTapHandle* handle = nullptr;
+    const std::unique_ptr<EventTapHandle> tap = taps.createTap(
+        {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, kButtons},
+        [&](EventTapProxy, InputEvent& event) {
+            if (event.type == InputEventType::tapDisabledByTimeout) {
+                ++notices;
+                handle->setEnabled(true);
+                return EventTapAnswer::pass();
+            }
+            std::unique_lock lock(mutex);
+            if (hang && event.type == InputEventType::otherMouseUp) {
+                wake.wait(lock, [&] { return released; });
+                hang = false;
+            }
+            return remapMiddle(event);
+        });
+    handle = tap.get();
+
+    device.send(button(BTN_MIDDLE, 1));
+    EXPECT_EQ(count(device.readOutputUntil([](auto& e) { return count(e, EV_KEY, BTN_SIDE, 1) > 0; }), EV_KEY,
+                    BTN_SIDE, 1),
+              1);
+    {
+        std::lock_guard lock(mutex);
+        hang = true;
+    }
+    device.send(button(BTN_MIDDLE, 0));
+    // The guard lets the release out while the callback still hangs: as the press went out.
+    std::vector<input_event> seen = device.readOutputUntil([](auto& e) { return !e.empty(); });
+    EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 0), 1);
+    EXPECT_EQ(count(seen, EV_KEY, BTN_MIDDLE, 0), 0);
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    wake.notify_all();
+
+    // The late answer went nowhere; switched on again, the tap remaps the next click.
+    device.send(button(BTN_MIDDLE, 1));
+    device.send(button(BTN_MIDDLE, 0));
+    seen = device.readOutputUntil([](auto& e) { return count(e, EV_KEY, BTN_SIDE, 0) > 0; });
+    EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 1), 1);
+    EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 0), 1) << "the hung release came out once";
+    EXPECT_EQ(count(seen, EV_KEY, BTN_MIDDLE, 1) + count(seen, EV_KEY, BTN_MIDDLE, 0), 0);
+    EXPECT_EQ(notices.load(), 1);
+    EXPECT_TRUE(tap->isEnabled());
+}
+
+// The program's chain on the reader's thread while the main thread publishes configurations
+// that map the middle button and that do not: each click comes out whole, under one of them,
+// its release where its press went.
+TEST(RealPath, TheProgramsChainTakesConfigurationsWhileFramesFlow)
+{
+    FakeEvdevDevice device;
+    const QString mapped = QStringLiteral(R"([{"buttons": {"mappings": [
+        {"button": 2, "action": "mouse.button.back"}]}}])");
+    const QString plain = QStringLiteral("[]");
+    ProgramPath path(mapped);
+    ASSERT_TRUE(path.taps.isGrabbing());
+
+    constexpr int kClicks = 400;
+    for (int n = 0; n < kClicks; ++n) {
+        device.send(button(BTN_MIDDLE, 1));
+        device.send(button(BTN_MIDDLE, 0));
+        if (n % 25 == 0) {
+            path.harness.configuration.setConfiguration(
+                parseConfiguration(QStringLiteral("{\"schemes\": %1}").arg(n % 50 == 0 ? plain : mapped),
+                                   QStringLiteral("test"))
+                    .value());
+        }
+    }
+    const std::vector<input_event> seen = device.readOutputUntil([](const std::vector<input_event>& e) {
+        return count(e, EV_KEY, BTN_SIDE, 0) + count(e, EV_KEY, BTN_MIDDLE, 0) >= kClicks;
+    });
+    EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 0) + count(seen, EV_KEY, BTN_MIDDLE, 0), kClicks);
+    EXPECT_GT(count(seen, EV_KEY, BTN_SIDE, 0), 0);
+    quint16 pressed = 0;
+    for (const input_event& e : seen) {
+        if (e.type != EV_KEY)
+            continue;
+        if (e.value == 1) {
+            EXPECT_EQ(pressed, 0) << "a press before the last one's release";
+            pressed = e.code;
+        } else {
+            EXPECT_EQ(e.code, pressed) << "a release where its press did not go";
+            pressed = 0;
+        }
+    }
+}
