@@ -30,6 +30,8 @@
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
+#include "editors/actions/ActionDisplay.h"
+#include "editors/mousemap/KnownDeviceManager.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/devices/DeviceManager.h"
@@ -305,7 +307,10 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     }
 
     settingsState = std::make_unique<SettingsState>();
-    gestureIndicator = std::make_unique<GestureIndicatorWindow>(platform.system.preferences);
+    // The indicator draws each direction's action icon white at 24 points; drawn at twice that
+    // so it stays sharp on dense screens.
+    gestureIndicator = std::make_unique<GestureIndicatorWindow>(
+        platform.system.preferences, [](const MappingAction& action) { return actionIconImage(action, 48); });
     gestureIndicator->followCompositing(platform.desktop.windowServer);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
                                                                 *browserOverlay);
@@ -365,6 +370,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                 inputThread->async(std::move(work));
                             })
                           : SmoothScrollingEngine::MainQueueAsync()});
+    knownDevices = std::make_unique<KnownDeviceManager>(KnownDeviceManager::knownDevicesAssetData());
     deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
         .hid = platform.input.hid,
         .activation = platform.desktop.applicationActivation,
@@ -375,6 +381,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .systemLog = log,
         .subsystem = subsystem,
         .debugLog = debugLog.get(),
+        .knownDevices = knownDevices.get(),
         .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
         .inputThread = inputThread,
         .desktopAcceleration = &platform.input.desktopAcceleration,

@@ -15,6 +15,7 @@ class GestureIndicator;
 class WindowSelectors;
 class BackgroundScheduler;
 class DeviceManager;
+class KnownDeviceManager;
 class EventTap;
 class EventTransformerManager;
 class SmoothScrollingEngine;
@@ -204,6 +205,8 @@ public:
     // chains, the permission monitor and the event tap. The tap is made when the services
     // start (see startInputServices).
     std::shared_ptr<SmoothScrollingEngine> smoothScrolling;
+    // The devices the program has a picture for; the device manager's devices read it.
+    std::unique_ptr<KnownDeviceManager> knownDevices;
     std::unique_ptr<DeviceManager> deviceManager;
     std::unique_ptr<EventTransformerManager> transformerManager;
     std::unique_ptr<AccessibilityPermission> accessibilityPermission;

@@ -41,6 +41,7 @@ class SystemTray;
 class Updater;
 class SystemTranslation;
 class DesktopAcceleration;
+class OpenPanels;
 
 // The process, its files and the machine it runs on.
 struct SystemServices {
@@ -79,6 +80,7 @@ struct DesktopServices {
     ClipboardMonitor& clipboardMonitor;  // the clipboard as the history watches it
     SyntheticKeyboard& syntheticKeyboard;  // typing through the display server
     InstalledApplications& installedApplications;
+    OpenPanels& openPanels;  // where the user chooses a file or folder to open
 };
 
 // Watching and driving the input devices.

@@ -49,3 +49,8 @@ QImage IconCatalogue::picture(const QString& name, int height)
     reader.setScaledSize(QSize(qMax(1, natural.width() * height / natural.height()), height));
     return reader.read();
 }
+
+QSize IconCatalogue::naturalSize(const QString& name)
+{
+    return QImageReader(resourcePath(name), "svg").size();
+}

@@ -14,4 +14,6 @@ QIcon tinted(const QString& name, const QColor& color, int size = 32);
 // A picture ("mouse image example") drawn `height` pixels high, its width following its own
 // aspect ratio; a null image for an unknown name.
 QImage picture(const QString& name, int height);
+// A picture's own size (an SVG's width and height); invalid for an unknown name.
+QSize naturalSize(const QString& name);
 }  // namespace IconCatalogue

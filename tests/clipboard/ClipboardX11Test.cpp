@@ -278,7 +278,8 @@ TEST_F(X11Fixture, PastesIntoTheClientInFront)
                                   .savePanels = s.savePanels,
                                   .clipboardMonitor = s.clipboardMonitor,
                                   .syntheticKeyboard = keyboard,
-                                  .installedApplications = s.installedApplications},
+                                  .installedApplications = s.installedApplications,
+                                  .openPanels = s.openPanels},
                       .input = p.input,
                       .shell = p.shell};
     VirtualScheduler clock;

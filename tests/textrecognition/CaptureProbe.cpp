@@ -103,7 +103,8 @@ int main(int argc, char** argv)
                     .savePanels = s.desktop.savePanels,
                     .clipboardMonitor = s.desktop.clipboardMonitor,
                     .syntheticKeyboard = s.desktop.syntheticKeyboard,
-                    .installedApplications = s.desktop.installedApplications},
+                    .installedApplications = s.desktop.installedApplications,
+                    .openPanels = s.desktop.openPanels},
         .input = s.input,
         .shell = s.shell,
     };

@@ -198,7 +198,8 @@ protected:
                                     .savePanels = s.savePanels,
                                     .clipboardMonitor = s.clipboardMonitor,
                                     .syntheticKeyboard = s.syntheticKeyboard,
-                                    .installedApplications = s.installedApplications},
+                                    .installedApplications = s.installedApplications,
+                                    .openPanels = s.openPanels},
                         .input = p.input,
                         .shell = p.shell};
     }

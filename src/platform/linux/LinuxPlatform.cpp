@@ -3,6 +3,7 @@
 #include "base/MainQueue.h"
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 #include "platform/alerts/linux/LinuxAlerts.h"
+#include "platform/alerts/linux/QtOpenPanels.h"
 #include "platform/alerts/linux/QtSavePanels.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
@@ -109,7 +110,8 @@ Platform& Platform::host()
                         .savePanels = *new QtSavePanels,
                         .clipboardMonitor = *new XcbClipboardMonitor,
                         .syntheticKeyboard = *new XTestKeyboard,
-                        .installedApplications = *new DesktopEntryFolders},
+                        .installedApplications = *new DesktopEntryFolders,
+                        .openPanels = *new QtOpenPanels},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

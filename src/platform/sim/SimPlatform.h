@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
 #include "platform/alerts/sim/SimAlerts.h"
+#include "platform/alerts/sim/SimOpenPanels.h"
 #include "platform/alerts/sim/SimSavePanels.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
 #include "platform/crashreports/sim/SimCrashReports.h"
@@ -79,6 +80,7 @@ public:
     SimSyntheticKeyboard syntheticKeyboard;
     SimInstalledApplications installedApplications;
     SimDesktopAcceleration desktopAcceleration;
+    SimOpenPanels openPanels;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -122,7 +124,8 @@ public:
                     .savePanels = savePanels,
                     .clipboardMonitor = clipboardMonitor,
                     .syntheticKeyboard = syntheticKeyboard,
-                    .installedApplications = installedApplications},
+                    .installedApplications = installedApplications,
+                    .openPanels = openPanels},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,

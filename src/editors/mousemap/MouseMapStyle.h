@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QRectF>
+
+class QPainter;
+class QPalette;
+
+// The mouse map's shared look.
+namespace MouseMapStyle {
+
+// The blue of the hot-spots and the lines.
+QColor blue();
+QColor accent(const QPalette& palette);
+QColor secondary(const QPalette& palette);
+QColor primary(const QPalette& palette);
+// `colour` at `opacity` times its own alpha.
+QColor withOpacity(QColor colour, double opacity);
+
+QPainterPath roundedRect(const QRectF& rect, double radius);
+// A rounded rectangle's border drawn inside its edge.
+void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QPen& pen);
+// The cards' background: the ultra-thin material covered by the blur tint at 0.6.
+void fillMaterial(QPainter& painter, const QPainterPath& shape, const QPalette& palette);
+
+}  // namespace MouseMapStyle

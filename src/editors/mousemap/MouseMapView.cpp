@@ -1,0 +1,187 @@
+#include "editors/mousemap/MouseMapView.h"
+
+#include "diagnostics/DebugLog.h"
+#include "editors/ButtonsSettingsState.h"
+#include "editors/Sheet.h"
+#include "editors/mousemap/ConnectionLinesView.h"
+#include "editors/mousemap/MouseMapCards.h"
+#include "editors/mousemap/PulsingWave.h"
+#include "settings/pages/PageControls.h"
+#include "settings/state/DeviceState.h"
+#include "shell/IconCatalogue.h"
+
+#include <QPainter>
+
+namespace {
+
+// The device's picture, stretched over the frame the map gives it; nothing when the name
+// has no picture.
+class MousePicture : public QWidget {
+public:
+    explicit MousePicture(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    const QString& name() const { return m_name; }
+    void setName(const QString& name)
+    {
+        if (name == m_name)
+            return;
+        m_name = name;
+        m_icon = IconCatalogue::icon(name);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_icon.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap pixmap = m_icon.pixmap(size(), devicePixelRatioF());
+        painter.drawPixmap(QRectF(rect()), pixmap, QRectF(pixmap.rect()));
+    }
+
+private:
+    QString m_name;
+    QIcon m_icon;
+};
+
+void placeByCentre(QWidget* widget, QPointF centre)
+{
+    widget->move((centre - QPointF(widget->width() / 2.0, widget->height() / 2.0)).toPoint());
+}
+
+}  // namespace
+
+MouseMapView::MouseMapView(Services services, QWidget* parent)
+    : QWidget(parent), m_services(services),
+      m_operations(services.state, services.deviceState, services.configuration),
+      m_refresh(new CoalescedRefresh([this] { rebuild(); }, this)), m_area(new QWidget(this)),
+      m_picture(new MousePicture(m_area)), m_lines(new ConnectionLinesView(10, 3, 1, m_area))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(kAreaHeight + 2 * kVerticalPadding);
+    for (const MouseButton button : MouseMapGeometry::kHotSpotOrder) {
+        auto* spot = new PulsingWaveButton(button, services.scheduler, m_area);
+        connect(spot, &QAbstractButton::clicked, this, [this, button] { tap(button); });
+        m_hotSpots[std::size_t(button)] = spot;
+    }
+    for (const MouseButton button : MouseMapGeometry::kCardOrder) {
+        if (button == MouseButton::leftClickButton) {
+            m_leftCard = new LeftClickModifierCard(
+                services.preferences, [this](quint64 flags) { tapSlot(flags); }, m_area);
+            continue;
+        }
+        auto* card = new MouseButtonInfoCard(services.preferences, m_area);
+        connect(card, &QAbstractButton::clicked, this, [this, button] { tap(button); });
+        m_cards[std::size_t(button)] = card;
+    }
+
+    connect(&services.state, &ButtonsSettingsState::changed, m_refresh, &CoalescedRefresh::request);
+    connect(&services.deviceState, &DeviceState::currentDeviceChanged, m_refresh, &CoalescedRefresh::request);
+    connect(&services.deviceState, &DeviceState::isDefaultMouseSelectedChanged, m_refresh,
+            &CoalescedRefresh::request);
+    m_refresh->request();
+}
+
+MouseMapView::~MouseMapView()
+{
+    if (m_modifierSheet)
+        delete m_modifierSheet.data();
+    if (m_actionSheet)
+        delete m_actionSheet.data();
+}
+
+QSize MouseMapView::sizeHint() const
+{
+    return {700, kAreaHeight + 2 * kVerticalPadding};
+}
+
+void MouseMapView::resizeEvent(QResizeEvent*)
+{
+    m_area->setGeometry(0, kVerticalPadding, width(), kAreaHeight);
+    rebuild();
+}
+
+void MouseMapView::rebuild()
+{
+    if (m_rebuilding) {
+        m_refresh->request();
+        return;
+    }
+    m_rebuilding = true;
+    ++m_rebuildCount;
+    const QSizeF area(m_area->width(), kAreaHeight);
+    const QString name = m_operations.pictureName();
+    const MouseMapGeometry::Layout layout = MouseMapGeometry::layout(
+        area, QSizeF(IconCatalogue::naturalSize(name)), m_operations.buttonLocations());
+
+    static_cast<MousePicture*>(m_picture)->setName(name);
+    m_picture->setGeometry(layout.picture.toAlignedRect());
+    m_lines->setGeometry(0, 0, m_area->width(), kAreaHeight);
+    m_lines->setPolylines(layout.connectionPolylines());
+    for (const MouseButton button : kAllMouseButtons)
+        placeByCentre(m_hotSpots[std::size_t(button)], layout.hotSpot(button));
+
+    m_leftCard->setSlots(m_operations.leftClickSlots());
+    placeByCentre(m_leftCard, layout.cardCentre(MouseButton::leftClickButton));
+    for (const MouseButton button : kAllMouseButtons) {
+        MouseButtonInfoCard* card = m_cards[std::size_t(button)];
+        if (!card)
+            continue;
+        card->setContent(m_operations.displayedMapping(button), m_operations.isUsingGlobal(button));
+        placeByCentre(card, layout.cardCentre(button));
+    }
+    m_rebuilding = false;
+}
+
+void MouseMapView::tap(MouseButton button)
+{
+    m_operations.handleButtonTap(button);
+    presentSheets();
+}
+
+void MouseMapView::tapSlot(quint64 modifierFlags)
+{
+    m_operations.editLeftClickMapping(modifierFlags);
+    presentSheets();
+}
+
+void MouseMapView::presentSheets()
+{
+    if (m_operations.selectedButton && !m_modifierSheet) {
+        const ModifierMappingSheetFactory* factory = m_services.modifierMappingSheet;
+        if (!factory || !*factory) {
+            DebugLog::log(DebugLogCategory::ui,
+                          QStringLiteral("Modifier mapping sheet unavailable: none is registered"));
+            m_operations.selectedButton.reset();
+        } else {
+            const MouseButton button = *m_operations.selectedButton;
+            const auto close = [this] {
+                m_operations.selectedButton.reset();
+                if (m_modifierSheet)
+                    m_modifierSheet->close();
+            };
+            m_modifierSheet = (*factory)(button, close, this);
+            if (m_modifierSheet) {
+                m_modifierSheet->setAttribute(Qt::WA_DeleteOnClose);
+                connect(m_modifierSheet, &QDialog::finished, this,
+                        [this] { m_operations.selectedButton.reset(); });
+                m_modifierSheet->present();
+            } else {
+                m_operations.selectedButton.reset();
+            }
+        }
+    }
+    if (m_operations.showActionSelection && !m_actionSheet)
+        openActionSelection();
+}
+
+void MouseMapView::openActionSelection()
+{
+    // The action choice arrives with the action selection sheet.
+}
