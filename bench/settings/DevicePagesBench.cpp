@@ -7,6 +7,8 @@
 #include "settings/mouse/MouseFixture.h"
 
 #include "editors/ButtonsSettingsState.h"
+#include "editors/Sheet.h"
+#include "editors/mousemap/MouseMapView.h"
 #include "platform/applications/linux/DesktopEntryFolders.h"
 #include "settings/mouse/AppSelectorView.h"
 #include "settings/mouse/MouseView.h"
@@ -108,7 +110,14 @@ void BM_MousePageWith200Mappings(benchmark::State& state)
             .selector = {.sources = f.sources,
                          .scheduler = f.sim.scheduler,
                          .windowServer = f.sim.windowServer},
-            .mouseMap = {},
+            .mouseMap = [&](QWidget* parent) -> QWidget* {
+                return new MouseMapView({.state = buttons,
+                                         .deviceState = f.deviceState,
+                                         .configuration = f.configuration,
+                                         .preferences = f.sim.preferences,
+                                         .scheduler = f.sim.scheduler},
+                                        parent);
+            },
             .assignedActions = {},
         });
         page.resize(800, 600);

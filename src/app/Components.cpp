@@ -66,11 +66,16 @@
 
 #include "app/StatusItemShell.h"
 #include "editors/ButtonsSettingsState.h"
+#include "editors/actions/ActionSelectionView.h"
 #include "editors/gestures/CustomGestureManager.h"
+#include "editors/Sheet.h"
+#include "editors/mousemap/MouseMapView.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/workspace/Workspace.h"
+#include "settings/mouse/MouseView.h"
+#include "settings/mouse/TrackpadView.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"
@@ -78,8 +83,6 @@
 #include "settings/pages/PointerSettingsState.h"
 #include "settings/pages/ScrollingSettings.h"
 #include "settings/pages/ScrollingSettingsState.h"
-#include "settings/mouse/MouseView.h"
-#include "settings/mouse/TrackpadView.h"
 #include "settings/state/DevicePickerStates.h"
 #include "settings/state/DeviceState.h"
 #include "settings/state/SchemeState.h"
@@ -542,15 +545,30 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                      .runningApplications = this->platform.desktop.runningApplications},
                          .scheduler = this->platform.system.scheduler,
                          .windowServer = this->platform.desktop.windowServer},
-            .mouseMap = {},
+            .mouseMap = [this](QWidget* parent) -> QWidget* {
+                return new MouseMapView({.state = *buttonsSettingsState,
+                                         .deviceState = *deviceState,
+                                         .configuration = *configuration,
+                                         .preferences = this->platform.system.preferences,
+                                         .scheduler = this->platform.system.scheduler,
+                                         .modifierMappingSheet = nullptr},
+                                        parent);
+            },
             .assignedActions = {},
         });
     };
     homePages->trackpadView = [this](const DevicePtr& device) -> QWidget* {
-        return new TrackpadView(device, TrackpadView::Services{.state = *buttonsSettingsState,
-                                                               .scheduler = this->platform.system.scheduler,
-                                                               .preferences = this->platform.system.preferences,
-                                                               .pickAction = {}});
+        return new TrackpadView(
+            device, TrackpadView::Services{
+                        .state = *buttonsSettingsState,
+                        .scheduler = this->platform.system.scheduler,
+                        .preferences = this->platform.system.preferences,
+                        .pickAction = TrackpadView::actionSelectionPicker({
+                            .preferences = *preferenceStore,
+                            .openPanels = this->platform.desktop.openPanels,
+                            .systemLog = this->platform.system.systemLog,
+                            .logSubsystem = AppInfoManager(this->platform.system.appInfo).bundleIdentifier(),
+                        })});
     };
 }
 

@@ -1,6 +1,7 @@
 #include "settings/mouse/TrackpadView.h"
 
 #include "editors/ButtonsSettingsState.h"
+#include "editors/actions/ActionSelectionView.h"
 #include "settings/pages/PageControls.h"
 #include "settings/state/SchemeState.h"
 #include "settings/window/GradientBackgroundModifier.h"
@@ -8,6 +9,7 @@
 #include "shell/IconCatalogue.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -553,12 +555,29 @@ void TrackpadView::selectDirection(ScrollDirection direction)
     if (!m_services.pickAction)
         return;
     QPointer<TrackpadView> self(this);
-    m_services.pickAction(this, currentAction(direction), [self, direction](const Action& action) {
+    m_picker = m_services.pickAction(this, currentAction(direction), [self, direction](const Action& action) {
         if (!self)
             return;
         self->assignAction(action, direction);
         self->m_selectedDirection.reset();
     });
+    if (m_picker)
+        connect(m_picker, &QDialog::finished, this, [this, direction] {
+            if (m_selectedDirection == direction)
+                m_selectedDirection.reset();
+        });
+}
+
+TrackpadView::ActionPicker TrackpadView::actionSelectionPicker(ActionSelectionServices services)
+{
+    return [services](QWidget* page, const Action& current,
+                      std::function<void(const Action&)> chosen) -> QDialog* {
+        return ActionSelectionView::presentOver(
+            page,
+            Binding<Action>{[current] { return current; },
+                            [chosen](const Action& action) { chosen(action); }},
+            true, false, services);
+    };
 }
 
 QList<ButtonMapping> TrackpadView::mergedMappings() const

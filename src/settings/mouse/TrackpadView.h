@@ -3,6 +3,7 @@
 #include "config/schemes/ButtonMapping.h"
 #include "input/devices/Device.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include <optional>
 
 class ButtonsSettingsState;
+struct ActionSelectionServices;
 class CoalescedRefresh;
 class Preferences;
 class QAbstractButton;
@@ -76,16 +78,21 @@ bool windowSystemSwapsAxesUnderAlt();
 class TrackpadView : public QWidget {
     Q_OBJECT
 public:
+    using ActionPicker = std::function<QDialog*(QWidget* page, const ButtonMapping::Action& current,
+                                                std::function<void(const ButtonMapping::Action&)> chosen)>;
+
     struct Services {
         ButtonsSettingsState& state;
         Scheduler& scheduler;
         const Preferences& preferences;
-        // Opens the action picker for a direction over the page, starting at `current`; it
-        // calls `chosen` with the action the user picks. Empty: no picker.
-        std::function<void(QWidget* page, const ButtonMapping::Action& current,
-                           std::function<void(const ButtonMapping::Action&)> chosen)>
-            pickAction;
+        // Opens the action picker over the page, starting at `current`; it calls `chosen` with
+        // the action the user picks, and gives the sheet (none when it shows none). Empty: no
+        // picker.
+        ActionPicker pickAction;
     };
+
+    // The action selection sheet with its gesture section hidden.
+    static ActionPicker actionSelectionPicker(ActionSelectionServices services);
 
     static constexpr std::chrono::milliseconds kDetectionShown{2000};
 
@@ -96,8 +103,10 @@ public:
     ModifierKey selectedModifier() const { return m_selectedModifier; }
     void setSelectedModifier(ModifierKey key);
     const std::optional<ScrollDirection>& selectedDirection() const { return m_selectedDirection; }
-    // Opens the action picker for the direction.
+    // Opens the action picker for the direction; closing it without a choice ends the
+    // selection and writes nothing.
     void selectDirection(ScrollDirection direction);
+    QDialog* actionPicker() const { return m_picker; }
     const std::optional<ScrollDirection>& detectedDirection() const { return m_detectedDirection; }
     quint64 refreshTrigger() const { return m_refreshTrigger; }
 
@@ -142,6 +151,7 @@ private:
     quint64 m_refreshTrigger = 0;
     quint64 m_detectionTimer = 0;
     QPointer<QWindow> m_monitored;
+    QPointer<QDialog> m_picker;
 
     QScrollArea* m_scroll;
     std::array<QAbstractButton*, 4> m_keyButtons{};

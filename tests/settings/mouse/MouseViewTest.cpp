@@ -1,6 +1,8 @@
 #include "MouseFixture.h"
 
 #include "editors/ButtonsSettingsState.h"
+#include "editors/Sheet.h"
+#include "editors/mousemap/MouseMapView.h"
 #include "settings/mouse/MouseOptionView.h"
 #include "settings/mouse/MouseView.h"
 #include "settings/pages/PageControls.h"
@@ -27,7 +29,14 @@ struct MouseViewFixture : MouseFixture {
             .state = buttons,
             .scrolling = scrolling,
             .selector = {.sources = sources, .scheduler = sim.scheduler, .windowServer = sim.windowServer},
-            .mouseMap = {},
+            .mouseMap = [this](QWidget* parent) -> QWidget* {
+                return new MouseMapView({.state = buttons,
+                                         .deviceState = deviceState,
+                                         .configuration = configuration,
+                                         .preferences = sim.preferences,
+                                         .scheduler = sim.scheduler},
+                                        parent);
+            },
             .assignedActions = {},
         });
         page->resize(800, 600);
@@ -43,6 +52,7 @@ TEST(MouseViewTest, TheBarChoosesTheApplicationOfTheSpeedRow)
         "player",
         R"(, "buttons": {"mappings": [{"button": 3, "action": "none"}]}, "scrolling": {"smoothSpeed": 9})")));
     ASSERT_EQ(f.page->appSelector()->appButtons().size(), 2);
+    ASSERT_TRUE(qobject_cast<MouseMapView*>(f.page->mouseMap()));
     EXPECT_GE(f.page->width(), 500);
     EXPECT_EQ(f.page->appSelector()->width(), 70);
     UnifiedScrollingSpeedView* speed = f.page->options()->speedRow();

@@ -2,6 +2,8 @@
 
 #include "config/schemes/DefaultMappings.h"
 #include "editors/ButtonsSettingsState.h"
+#include "editors/actions/ActionCell.h"
+#include "editors/actions/ActionSelectionView.h"
 #include "settings/mouse/TrackpadView.h"
 
 #include <QAbstractButton>
@@ -52,17 +54,17 @@ struct TrackpadFixture : MouseFixture {
     {
         simTrackpad = sim.hid.connect(SimDevices::trackpad());
         deviceState.setCurrentDevice(deviceOf(simTrackpad));
-        page = new TrackpadView(
-            deviceOf(simTrackpad),
-            {.state = buttons,
-             .scheduler = sim.scheduler,
-             .preferences = sim.preferences,
-             .pickAction =
-                 [this](QWidget*, const Action& current, std::function<void(const Action&)> chosen) {
-                     pickerStart = current;
-                     choose = std::move(chosen);
-                 }},
-            &window);
+        page = new TrackpadView(deviceOf(simTrackpad),
+                                {.state = buttons,
+                                 .scheduler = sim.scheduler,
+                                 .preferences = sim.preferences,
+                                 .pickAction = [this](QWidget*, const Action& current,
+                                                      std::function<void(const Action&)> chosen) -> QDialog* {
+                                     pickerStart = current;
+                                     choose = std::move(chosen);
+                                     return nullptr;
+                                 }},
+                                &window);
         window.resize(800, 1000);
         page->setGeometry(0, 0, 800, 1000);
     }
@@ -209,6 +211,44 @@ TEST(TrackpadViewTest, DefaultRemovesOnlyTheEditedSchemesOwnAndThePickerRebuilds
     f.settle();
     EXPECT_EQ(f.marks(), "U-L-");
     EXPECT_EQ(f.rows()[2], "Decrease volume");
+}
+
+TEST(TrackpadViewTest, TheActionSelectionSheetAssignsOrClosesWithoutWriting)
+{
+    TrackpadFixture f(QStringLiteral("[%1]").arg(trackpadScheme(QStringLiteral("[]"))));
+    const ActionSelectionServices services{.preferences = f.preferences,
+                                           .openPanels = f.sim.openPanels,
+                                           .systemLog = f.sim.systemLog,
+                                           .logSubsystem = QStringLiteral("com.tervalin.Tervalin")};
+    TrackpadView page(f.deviceOf(f.simTrackpad),
+                      {.state = f.buttons,
+                       .scheduler = f.sim.scheduler,
+                       .preferences = f.sim.preferences,
+                       .pickAction = TrackpadView::actionSelectionPicker(services)});
+    page.resize(800, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    page.padButton(ScrollDirection::up)->click();
+    QPointer<ActionSelectionView> sheet = qobject_cast<ActionSelectionView*>(page.actionPicker());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->strip(), nullptr) << "no gesture section";
+    sheet->disableEntry()->click();
+    f.settle();
+    EXPECT_EQ(f.edited(), R"([{"repeat":false,"scroll":"up","control":true,"action":"none"}])");
+    EXPECT_EQ(page.selectedDirection(), std::nullopt);
+    EXPECT_TRUE(sheet.isNull()) << "closed and gone";
+
+    page.rowButton(ScrollDirection::down)->click();
+    sheet = qobject_cast<ActionSelectionView*>(page.actionPicker());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(page.selectedDirection(), ScrollDirection::down);
+    sheet->closeButton()->click();
+    f.settle();
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_EQ(page.selectedDirection(), std::nullopt) << "closed without a choice";
+    EXPECT_EQ(f.edited(), R"([{"repeat":false,"scroll":"up","control":true,"action":"none"}])");
 }
 
 TEST(TrackpadDetection, JudgesEachWheelEventAlone)
