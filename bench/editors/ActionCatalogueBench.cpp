@@ -5,8 +5,6 @@
 
 #include "platform/preferences/sim/SimPreferences.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -48,12 +46,3 @@ void BM_BuildActionSectionsWith50CustomGestures(benchmark::State& state)
 BENCHMARK(BM_BuildActionSectionsWith50CustomGestures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

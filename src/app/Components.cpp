@@ -31,6 +31,8 @@
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "editors/actions/ActionDisplay.h"
+#include "editors/actions/ActionSelectionView.h"
+#include "editors/keyboard/KeyboardView.h"
 #include "editors/mousemap/KnownDeviceManager.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventTransformerManager.h"
@@ -460,6 +462,19 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     deviceState = std::make_unique<DeviceState>(*preferenceStore, *deviceManager, platform.system.scheduler);
     schemeState = std::make_unique<SchemeState>(*configuration, *deviceState);
     homePages = std::make_unique<HomePages>();
+    // The keyboard card opens the shortcut list; its sheet chooses actions without gestures.
+    homePages->keyboardView = [this]() -> QWidget* {
+        const ActionSelectionServices services{
+            .preferences = *preferenceStore,
+            .openPanels = this->platform.desktop.openPanels,
+            .systemLog = this->platform.system.systemLog,
+            .logSubsystem = AppInfoManager(this->platform.system.appInfo).bundleIdentifier()};
+        return new KeyboardView(*keyboardShortcuts, this->platform.system.preferences,
+                                [services](QWidget* presenter, Binding<MappingAction> action) {
+                                    ActionSelectionView::presentOver(presenter, std::move(action), true,
+                                                                     false, services);
+                                });
+    };
     homeViewState = std::make_unique<HomeViewState>(HomeViewState::Services{
         .deviceManager = *deviceManager,
         .deviceState = *deviceState,

@@ -82,66 +82,55 @@ const Nodes& ButtonMappingActionPicker::actionPickerTree()
 
 ActionType ButtonMappingActionPicker::selection(const MappingAction& action)
 {
-    using K = MappingAction::Kind;
-    using T = ActionType::Kind;
     switch (action.kind()) {
-    case K::simpleAction:
+    case MappingAction::Kind::simpleAction:
         return ActionType::simple(action.simpleActionValue());
-    case K::run:
-        return {T::run, {}, {}};
-    case K::mouseWheelScrollUp:
-        return {T::mouseWheelScrollUp, {}, {}};
-    case K::mouseWheelScrollDown:
-        return {T::mouseWheelScrollDown, {}, {}};
-    case K::mouseWheelScrollLeft:
-        return {T::mouseWheelScrollLeft, {}, {}};
-    case K::mouseWheelScrollRight:
-        return {T::mouseWheelScrollRight, {}, {}};
-    case K::customGesture:
-        return {T::customGesture, {}, action.text()};
-    case K::keystroke:
-    case K::openFileOrApp:
+    case MappingAction::Kind::customGesture:
+        return {action.kind(), {}, action.text()};
+    case MappingAction::Kind::keystroke:
+    case MappingAction::Kind::openFileOrApp:
         return ActionType::simple(SimpleAction::none);
-    case K::rotateWindowStackUp:
-        return {T::rotateWindowStackUp, {}, {}};
-    case K::rotateWindowStackDown:
-        return {T::rotateWindowStackDown, {}, {}};
+    default:
+        return {action.kind(), {}, {}};
     }
-    return ActionType::simple(SimpleAction::none);
 }
 
 void ButtonMappingActionPicker::choose(const ActionType& type, const Binding<MappingAction>& action)
 {
-    if (type.kind == ActionType::Kind::simpleAction)
+    if (type.kind == MappingAction::Kind::simpleAction)
         action.setValue(MappingAction(type.simpleAction));
-    else if (type.kind == ActionType::Kind::customGesture)
+    else if (type.kind == MappingAction::Kind::customGesture)
         action.setValue(MappingAction::customGesture(type.customGestureId));
 }
 
 QString ButtonMappingActionPicker::actionTypeTitle(const ActionType& type, const Preferences& preferences)
 {
     switch (type.kind) {
-    case ActionType::Kind::simpleAction:
+    case MappingAction::Kind::simpleAction:
         return MappingAction::description(type.simpleAction);
-    case ActionType::Kind::customGesture:
+    case MappingAction::Kind::customGesture:
         if (const std::optional<CustomGestureConfig> gesture =
                 findCustomGesture(preferences, type.customGestureId))
             return gesture->name();
         return translated("Custom Gesture: %1").arg(type.customGestureId);
-    case ActionType::Kind::run:
+    case MappingAction::Kind::run:
         return translated("Run command");
-    case ActionType::Kind::mouseWheelScrollUp:
+    case MappingAction::Kind::mouseWheelScrollUp:
         return translated("Scroll up...");
-    case ActionType::Kind::mouseWheelScrollDown:
+    case MappingAction::Kind::mouseWheelScrollDown:
         return translated("Scroll down...");
-    case ActionType::Kind::mouseWheelScrollLeft:
+    case MappingAction::Kind::mouseWheelScrollLeft:
         return translated("Scroll left...");
-    case ActionType::Kind::mouseWheelScrollRight:
+    case MappingAction::Kind::mouseWheelScrollRight:
         return translated("Scroll right...");
-    case ActionType::Kind::rotateWindowStackUp:
+    case MappingAction::Kind::rotateWindowStackUp:
         return translated("Rotate window stack up...");
-    case ActionType::Kind::rotateWindowStackDown:
+    case MappingAction::Kind::rotateWindowStackDown:
         return translated("Rotate window stack down...");
+    case MappingAction::Kind::keystroke:
+    case MappingAction::Kind::openFileOrApp:
+        // Never a type of its own (see selection()): shown as the entry it selects.
+        return MappingAction::description(SimpleAction::none);
     }
     return {};
 }

@@ -27,31 +27,22 @@ class ButtonMappingActionPicker : public QWidget {
 
 public:
     // What one entry stands for: a simple action, a custom gesture by its id, or an action
-    // with a payload by its kind alone (its command or distance is not kept).
+    // with a payload by its kind alone (its command or distance is not kept). Keystrokes and
+    // files have no type of their own: they read as "Disable".
     struct ActionType {
-        enum class Kind {
-            simpleAction,
-            run,
-            mouseWheelScrollUp,
-            mouseWheelScrollDown,
-            mouseWheelScrollLeft,
-            mouseWheelScrollRight,
-            customGesture,
-            rotateWindowStackUp,
-            rotateWindowStackDown,
-        };
-        Kind kind = Kind::simpleAction;
+        MappingAction::Kind kind = MappingAction::Kind::simpleAction;
         MappingAction::SimpleAction simpleAction = MappingAction::SimpleAction::auto_;
         QString customGestureId;
 
         static ActionType simple(MappingAction::SimpleAction action)
         {
-            return {Kind::simpleAction, action, {}};
+            return {MappingAction::Kind::simpleAction, action, {}};
         }
         friend bool operator==(const ActionType& a, const ActionType& b)
         {
-            return a.kind == b.kind && (a.kind != Kind::simpleAction || a.simpleAction == b.simpleAction) &&
-                   (a.kind != Kind::customGesture || a.customGestureId == b.customGestureId);
+            using K = MappingAction::Kind;
+            return a.kind == b.kind && (a.kind != K::simpleAction || a.simpleAction == b.simpleAction) &&
+                   (a.kind != K::customGesture || a.customGestureId == b.customGestureId);
         }
     };
 

@@ -149,8 +149,10 @@ protected:
         const double textWidth = metrics.horizontalAdvance(text());
         const double total = 16 + 8 + textWidth;
         const double left = (width() - total) / 2;
-        paintIcon(painter, QRectF(left, (height() - 16) / 2.0, 16, 16),
-                  QStringLiteral("checkmark.circle.fill"), Qt::white);
+        // The check is cut out of the white disc: drawn in the button's colour over it.
+        const QRectF mark(left, (height() - 16) / 2.0, 16, 16);
+        paintIcon(painter, mark, QStringLiteral("checkmark.circle.fill"), Qt::white);
+        paintIcon(painter, mark.adjusted(3.5, 3.5, -3.5, -3.5), QStringLiteral("checkmark"), accentColor);
         painter.setPen(Qt::white);
         painter.setFont(font());
         painter.drawText(QRectF(left + 24, 0, textWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter,

@@ -1,6 +1,6 @@
 #include "editors/mousemap/GestureDirectionsPreviewLite.h"
 
-#include "shell/IconCatalogue.h"
+#include "editors/mousemap/MouseMapStyle.h"
 
 #include <QPainter>
 
@@ -21,9 +21,10 @@ void DirectionIcon::paint(QPainter& painter, const QRectF& frame, const std::opt
 {
     if (!action)
         return;
-    const QIcon icon = IconCatalogue::icon(actionIconName(*action));
     const int side = pixelSide(painter, frame);
-    painter.drawPixmap(frame, icon.pixmap(side, side), QRectF(0, 0, side, side));
+    const QPixmap pixmap =
+        MouseMapStyle::iconPixmap(actionIconName(*action), std::nullopt, QSize(side, side));
+    painter.drawPixmap(frame, pixmap, QRectF(pixmap.rect()));
 }
 
 void CenterIcon::paint(QPainter& painter, const QRectF& frame, const std::optional<MappingAction>& action)
@@ -31,8 +32,9 @@ void CenterIcon::paint(QPainter& painter, const QRectF& frame, const std::option
     if (!action)
         return;
     const int side = pixelSide(painter, frame);
-    const QIcon icon = IconCatalogue::tinted(actionIconName(*action), Qt::white, side);
-    painter.drawPixmap(frame, icon.pixmap(side, side), QRectF(0, 0, side, side));
+    const QPixmap pixmap =
+        MouseMapStyle::iconPixmap(actionIconName(*action), QColor(Qt::white), QSize(side, side));
+    painter.drawPixmap(frame, pixmap, QRectF(pixmap.rect()));
 }
 
 GestureDirectionsPreviewLite::GestureDirectionsPreviewLite(GestureInfo info, double directionSizeRatio,

@@ -2,7 +2,6 @@
 
 #include "editors/mousemap/GestureDirectionsPreviewLite.h"
 #include "editors/mousemap/MouseMapStyle.h"
-#include "shell/IconCatalogue.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>
@@ -79,7 +78,7 @@ QPixmap iconPixmap(const QString& name, const QColor& colour, double side, const
 {
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const int pixels = std::max(1, int(std::ceil(side * ratio * 2)));
-    return IconCatalogue::tinted(name, colour, pixels).pixmap(pixels, pixels);
+    return MouseMapStyle::iconPixmap(name, colour, QSize(pixels, pixels));
 }
 
 }  // namespace
@@ -218,9 +217,10 @@ void MouseButtonInfoCard::paintEvent(QPaintEvent*)
     if (m_content == Content::gesture) {
         painter.save();
         painter.setClipPath(shape);
-        const QIcon blank = IconCatalogue::icon(QStringLiteral("indicator blank"));
         const double ratio = devicePixelRatioF();
-        const QPixmap pixmap = blank.pixmap(QSize(int(card.width() * ratio), int(card.height() * ratio)));
+        const QPixmap pixmap =
+            MouseMapStyle::iconPixmap(QStringLiteral("indicator blank"), std::nullopt,
+                                      QSize(int(card.width() * ratio), int(card.height() * ratio)));
         painter.drawPixmap(card, pixmap, QRectF(pixmap.rect()));
         painter.restore();
         GestureDirectionsPreviewLite::paint(painter, card.adjusted(6, 6, -6, -6), *m_gesture, 0.2, 0.24,
@@ -237,9 +237,15 @@ void MouseButtonInfoCard::paintEvent(QPaintEvent*)
         const double height = symbol + 6 + text.height();
         const double top = content.center().y() - height / 2;
         const QColor secondary = MouseMapStyle::secondary(colours);
+        // The tint is opaque; the secondary colour's own alpha goes on as opacity.
+        QColor opaque = secondary;
+        opaque.setAlphaF(1);
+        painter.save();
+        painter.setOpacity(secondary.alphaF());
         painter.drawPixmap(QRectF(content.center().x() - symbol / 2, top, symbol, symbol),
-                           iconPixmap(QStringLiteral("plus.circle.dashed"), secondary, symbol, painter),
+                           iconPixmap(QStringLiteral("plus.circle.dashed"), opaque, symbol, painter),
                            QRectF());
+        painter.restore();
         painter.setPen(secondary);
         drawLines(painter, text, QRectF(content.left(), top + symbol + 6, content.width(), text.height()),
                   Qt::AlignHCenter);

@@ -42,6 +42,8 @@ public:
     bool isHovered() const { return m_hovered; }
     double scale() const { return m_scale; }
     void setHovered(bool hovered);
+    // The running change of scale; jumping it to its end shows the hovered look at once.
+    QVariantAnimation* animation() const { return m_animation; }
 
 private:
     QWidget* m_target;

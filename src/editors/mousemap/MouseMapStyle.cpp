@@ -1,10 +1,12 @@
 #include "editors/mousemap/MouseMapStyle.h"
 
 #include "settings/window/PageKit.h"
+#include "shell/IconCatalogue.h"
 #include "shell/views/TintedBlur.h"
 
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 
 namespace MouseMapStyle {
 
@@ -49,6 +51,25 @@ void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QP
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(roundedRect(rect.adjusted(half, half, -half, -half), std::max(0.0, radius - half)));
     painter.restore();
+}
+
+QPixmap iconPixmap(const QString& name, const std::optional<QColor>& tint, QSize pixels)
+{
+    const QString key = QStringLiteral("mousemap|%1|%2|%3x%4")
+                            .arg(name, tint ? tint->name(QColor::HexArgb) : QStringLiteral("own"))
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    if (tint) {
+        const int side = std::max(pixels.width(), pixels.height());
+        pixmap = IconCatalogue::tinted(name, *tint, side).pixmap(side, side).scaled(pixels);
+    } else {
+        pixmap = IconCatalogue::icon(name).pixmap(pixels);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 void fillMaterial(QPainter& painter, const QPainterPath& shape, const QPalette& palette)

@@ -1,10 +1,12 @@
 #include "editors/mousemap/MouseMapView.h"
 
+#include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
 #include "editors/ButtonsSettingsState.h"
 #include "editors/Sheet.h"
 #include "editors/mousemap/ConnectionLinesView.h"
 #include "editors/mousemap/MouseMapCards.h"
+#include "editors/mousemap/MouseMapStyle.h"
 #include "editors/mousemap/PulsingWave.h"
 #include "settings/pages/PageControls.h"
 #include "settings/state/DeviceState.h"
@@ -29,29 +31,30 @@ public:
         if (name == m_name)
             return;
         m_name = name;
-        m_icon = IconCatalogue::icon(name);
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (m_icon.isNull())
+        const QPixmap pixmap = MouseMapStyle::iconPixmap(m_name, std::nullopt, size() * devicePixelRatioF());
+        if (pixmap.isNull())
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap pixmap = m_icon.pixmap(size(), devicePixelRatioF());
         painter.drawPixmap(QRectF(rect()), pixmap, QRectF(pixmap.rect()));
     }
 
 private:
     QString m_name;
-    QIcon m_icon;
 };
 
+// Places a layer by its centre given in the map area's coordinates; the area starts below the
+// top padding, and the layers may reach into the padding (a card grows while hovered).
 void placeByCentre(QWidget* widget, QPointF centre)
 {
-    widget->move((centre - QPointF(widget->width() / 2.0, widget->height() / 2.0)).toPoint());
+    const QPointF inMap = centre + QPointF(0, MouseMapView::kVerticalPadding);
+    widget->move((inMap - QPointF(widget->width() / 2.0, widget->height() / 2.0)).toPoint());
 }
 
 }  // namespace
@@ -73,10 +76,11 @@ MouseMapView::MouseMapView(Services services, QWidget* parent)
     for (const MouseButton button : MouseMapGeometry::kCardOrder) {
         if (button == MouseButton::leftClickButton) {
             m_leftCard = new LeftClickModifierCard(
-                services.preferences, [this](quint64 flags) { tapSlot(flags); }, m_area);
+                services.actionSelection.preferences.preferences(), [this](quint64 flags) { tapSlot(flags); },
+                m_area);
             continue;
         }
-        auto* card = new MouseButtonInfoCard(services.preferences, m_area);
+        auto* card = new MouseButtonInfoCard(services.actionSelection.preferences.preferences(), m_area);
         connect(card, &QAbstractButton::clicked, this, [this, button] { tap(button); });
         m_cards[std::size_t(button)] = card;
     }
@@ -103,7 +107,7 @@ QSize MouseMapView::sizeHint() const
 
 void MouseMapView::resizeEvent(QResizeEvent*)
 {
-    m_area->setGeometry(0, kVerticalPadding, width(), kAreaHeight);
+    m_area->setGeometry(rect());
     rebuild();
 }
 
@@ -121,8 +125,8 @@ void MouseMapView::rebuild()
         area, QSizeF(IconCatalogue::naturalSize(name)), m_operations.buttonLocations());
 
     static_cast<MousePicture*>(m_picture)->setName(name);
-    m_picture->setGeometry(layout.picture.toAlignedRect());
-    m_lines->setGeometry(0, 0, m_area->width(), kAreaHeight);
+    m_picture->setGeometry(layout.picture.translated(0, kVerticalPadding).toAlignedRect());
+    m_lines->setGeometry(0, kVerticalPadding, m_area->width(), kAreaHeight);
     m_lines->setPolylines(layout.connectionPolylines());
     for (const MouseButton button : kAllMouseButtons)
         placeByCentre(m_hotSpots[std::size_t(button)], layout.hotSpot(button));
@@ -168,7 +172,6 @@ void MouseMapView::presentSheets()
             };
             m_modifierSheet = (*factory)(button, close, this);
             if (m_modifierSheet) {
-                m_modifierSheet->setAttribute(Qt::WA_DeleteOnClose);
                 connect(m_modifierSheet, &QDialog::finished, this,
                         [this] { m_operations.selectedButton.reset(); });
                 m_modifierSheet->present();
@@ -183,5 +186,11 @@ void MouseMapView::presentSheets()
 
 void MouseMapView::openActionSelection()
 {
-    // The action choice arrives with the action selection sheet.
+    const Binding<MappingAction> selected{
+        [this] { return m_operations.selectedAction(); },
+        [this](const MappingAction& action) { m_operations.applySelectedAction(action); }};
+    m_actionSheet = ActionSelectionView::presentOver(
+        this, selected, false, m_operations.presentingForLeftClickModifier, m_services.actionSelection);
+    // A dismissal writes nothing; a choice has closed the choice already.
+    connect(m_actionSheet, &QDialog::finished, this, [this] { m_operations.showActionSelection = false; });
 }

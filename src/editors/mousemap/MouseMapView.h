@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/actions/ActionSelectionView.h"
 #include "editors/mousemap/MouseMapOperations.h"
 
 #include <QPointer>
@@ -15,7 +16,6 @@ class ConnectionLinesView;
 class DeviceState;
 class LeftClickModifierCard;
 class MouseButtonInfoCard;
-class Preferences;
 class PulsingWaveButton;
 class Scheduler;
 class Sheet;
@@ -52,7 +52,8 @@ public:
         ButtonsSettingsState& state;
         DeviceState& deviceState;
         ConfigurationState& configuration;
-        const Preferences& preferences;
+        // The action choice's services; its custom gestures are those the cards show.
+        ActionSelectionServices actionSelection;
         Scheduler& scheduler;
         // None, or empty: no sheet is registered.
         const ModifierMappingSheetFactory* modifierMappingSheet = nullptr;
@@ -62,7 +63,7 @@ public:
     ~MouseMapView() override;
 
     MouseMapOperations& operations() { return m_operations; }
-    // The map area, and its layers.
+    // The layers' parent, as large as the map; the map area lies kVerticalPadding below its top.
     QWidget* area() const { return m_area; }
     QWidget* picture() const { return m_picture; }
     ConnectionLinesView* lines() const { return m_lines; }
@@ -72,7 +73,7 @@ public:
     MouseButtonInfoCard* card(MouseButton button) const { return m_cards[std::size_t(button)]; }
     // The open sheets, if any.
     Sheet* modifierMappingSheet() const { return m_modifierSheet; }
-    QWidget* actionSelectionSheet() const { return m_actionSheet; }
+    ActionSelectionView* actionSelectionSheet() const { return m_actionSheet; }
 
     int rebuildCount() const { return m_rebuildCount; }
     QSize sizeHint() const override;
@@ -97,7 +98,7 @@ private:
     LeftClickModifierCard* m_leftCard;
     std::array<MouseButtonInfoCard*, 5> m_cards{};
     QPointer<Sheet> m_modifierSheet;
-    QPointer<QWidget> m_actionSheet;
+    QPointer<ActionSelectionView> m_actionSheet;
     bool m_rebuilding = false;
     int m_rebuildCount = 0;
 };

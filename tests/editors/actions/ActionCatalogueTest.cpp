@@ -1,5 +1,6 @@
 #include "editors/actions/ActionCatalogue.h"
 
+#include "editors/actions/StoredGestures.h"
 #include "platform/preferences/sim/SimPreferences.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,6 @@ namespace {
 
 using Action = MappingAction;
 using Simple = MappingAction::SimpleAction;
-
-void storeGestures(Preferences& preferences, const QList<CustomGestureConfig>& gestures)
-{
-    QStringList stored;
-    for (const CustomGestureConfig& gesture : gestures)
-        stored.append(gesture.preferenceValue());
-    preferences.set(QStringLiteral("customGestures"), stored);
-}
 
 QStringList ids(const QList<ActionSection>& sections)
 {

@@ -2,6 +2,7 @@
 
 #include "actions/indicator/GestureIndicatorWindow.h"
 #include "editors/actions/ActionCatalogue.h"
+#include "editors/actions/StoredGestures.h"
 #include "platform/preferences/sim/SimPreferences.h"
 #include "shell/IconCatalogue.h"
 
@@ -22,14 +23,6 @@ constexpr quint64 command = 0x100000;
 constexpr quint64 shift = 0x20000;
 constexpr quint64 option = 0x80000;
 constexpr quint64 control = 0x40000;
-
-void storeGestures(Preferences& preferences, const QList<CustomGestureConfig>& gestures)
-{
-    QStringList stored;
-    for (const CustomGestureConfig& gesture : gestures)
-        stored.append(gesture.preferenceValue());
-    preferences.set(QStringLiteral("customGestures"), stored);
-}
 
 TEST(ActionDisplay, EverySimpleActionHasItsIcon)
 {

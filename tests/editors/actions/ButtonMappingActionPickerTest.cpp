@@ -1,6 +1,6 @@
 #include "editors/actions/ButtonMappingActionPicker.h"
 
-#include "config/schemes/CustomGesture.h"
+#include "editors/actions/StoredGestures.h"
 #include "platform/preferences/sim/SimPreferences.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ TEST(ButtonMappingActionPicker, TreeOfSimpleActions)
         sections.append(QString::fromUtf8(node->title));
         for (const auto& child : node->children()) {
             ASSERT_TRUE(child->actionType);
-            EXPECT_EQ(child->actionType->kind, ActionType::Kind::simpleAction);
+            EXPECT_EQ(child->actionType->kind, MappingAction::Kind::simpleAction);
             leaves.append(child->actionType->simpleAction);
         }
     }
@@ -216,19 +216,19 @@ TEST(ButtonMappingActionPicker, WritingByType)
     SimPreferences preferences;
     Action bound = Action::run(QStringLiteral("ls"));
     const Binding<Action> binding = Binding<Action>::of(bound);
-    for (ActionType::Kind kind : {ActionType::Kind::run, ActionType::Kind::mouseWheelScrollUp,
-                                  ActionType::Kind::rotateWindowStackDown}) {
+    for (MappingAction::Kind kind : {MappingAction::Kind::run, MappingAction::Kind::mouseWheelScrollUp,
+                                     MappingAction::Kind::rotateWindowStackDown}) {
         Picker::choose({kind, {}, {}}, binding);
         EXPECT_EQ(bound, Action::run(QStringLiteral("ls"))) << int(kind);
     }
-    Picker::choose({ActionType::Kind::customGesture, {}, QStringLiteral("G-1")}, binding);
+    Picker::choose({MappingAction::Kind::customGesture, {}, QStringLiteral("G-1")}, binding);
     EXPECT_EQ(bound, Action::customGesture(QStringLiteral("G-1")));
 }
 
 TEST(ButtonMappingActionPicker, Titles)
 {
     SimPreferences preferences;
-    using K = ActionType::Kind;
+    using K = MappingAction::Kind;
     const struct {
         ActionType type;
         const char* title;
@@ -245,9 +245,7 @@ TEST(ButtonMappingActionPicker, Titles)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Picker::actionTypeTitle(c.type, preferences), QString::fromUtf8(c.title)) << c.title;
-    preferences.set(
-        QStringLiteral("customGestures"),
-        QStringList{CustomGestureConfig(QStringLiteral("G-1"), QStringLiteral("Tabs")).preferenceValue()});
+    storeGestures(preferences, {CustomGestureConfig(QStringLiteral("G-1"), QStringLiteral("Tabs"))});
     EXPECT_EQ(Picker::actionTypeTitle({K::customGesture, {}, QStringLiteral("G-1")}, preferences),
               QStringLiteral("Tabs"));
 }
