@@ -54,6 +54,8 @@
 #include "screenshots/gallery/ScreenshotMenuView.h"
 #include "screenshots/gallery/ScreenshotPruner.h"
 #include "screenshots/gallery/ThumbnailLoader.h"
+#include "settings/buttons/ButtonsSettings.h"
+#include "settings/buttons/EditorPieces.h"
 #include "settings/state/SettingsState.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowOperationsProvider.h"
@@ -545,6 +547,28 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     settingsPages->pointerPage = [this] {
         return new PointerSettings(*pointerSettingsState, this->platform.desktop.workspace,
                                    QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)));
+    };
+    // What the Buttons page and its sheets work with, the editors' pieces included.
+    const auto buttonsPageServices = [this] {
+        ButtonsPageServices services{.state = *buttonsSettingsState,
+                                     .deviceState = *deviceState,
+                                     .configuration = *configuration,
+                                     .settingsState = *settingsState,
+                                     .preferences = this->platform.system.preferences,
+                                     .actionSheet = {},
+                                     .recorder = {},
+                                     .actionPicker = {}};
+        useEditorPieces(
+            services, this->platform.system.scheduler,
+            ActionSelectionServices{.preferences = *preferenceStore,
+                                    .openPanels = this->platform.desktop.openPanels,
+                                    .systemLog = this->platform.system.systemLog,
+                                    .logSubsystem =
+                                        AppInfoManager(this->platform.system.appInfo).bundleIdentifier()});
+        return services;
+    };
+    settingsPages->buttonsPage = [buttonsPageServices]() -> QWidget* {
+        return new ButtonsSettings(buttonsPageServices());
     };
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
 

@@ -1,6 +1,10 @@
 #include "app/AppDelegate.h"
 #include "app/Components.h"
 #include "config/state/ConfigurationState.h"
+#include "settings/buttons/AssignedActionsView.h"
+#include "settings/buttons/ButtonsSettings.h"
+#include "settings/state/SettingsState.h"
+#include "settings/window/SettingsPages.h"
 #include "support/TempRoot.h"
 
 #include <QFile>
@@ -26,6 +30,28 @@ TEST(AppDelegate, QuittingWritesAPendingConfigurationChangeAndMarksTheRunClean)
     EXPECT_TRUE(QFile::exists(configuration.configurationPath()))
         << "the change made just before quitting is kept";
     EXPECT_FALSE(fixture.platform().system.preferences.boolValue(QStringLiteral("DebugLog.wasRunning")));
+}
+
+}  // namespace
+
+namespace {
+
+// The composition gives the Buttons page the editors' recorder: adding a mapping records until
+// the sheet closes.
+TEST(Components, TheButtonsPageRecordsThroughTheEditorsRecorder)
+{
+    SimFixture fixture;
+    Components components(fixture.platform());
+    ASSERT_TRUE(components.settingsPages->buttonsPage);
+    std::unique_ptr<QWidget> page(components.settingsPages->buttonsPage());
+    auto* buttons = qobject_cast<ButtonsSettings*>(page.get());
+    ASSERT_NE(buttons, nullptr);
+    page->show();
+    buttons->assignedActions()->openAddSheet();
+    ASSERT_NE(buttons->assignedActions()->addSheet(), nullptr);
+    EXPECT_TRUE(components.settingsState->recording());
+    buttons->assignedActions()->addSheet()->reject();
+    EXPECT_FALSE(components.settingsState->recording());
 }
 
 }  // namespace

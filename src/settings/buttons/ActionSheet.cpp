@@ -1,5 +1,7 @@
 #include "settings/buttons/ActionSheet.h"
 
+#include "editors/Sheet.h"
+
 #include <QDialog>
 
 QDialog* openActionSheet(const ActionSheetFactory& factory, QWidget* parent, Binding<MappingAction> selected,
@@ -16,6 +18,9 @@ QDialog* openActionSheet(const ActionSheetFactory& factory, QWidget* parent, Bin
         if (finished)
             finished();
     });
-    sheet->open();
+    if (auto* editorsSheet = qobject_cast<Sheet*>(sheet))
+        editorsSheet->present();
+    else
+        sheet->open();
     return sheet;
 }

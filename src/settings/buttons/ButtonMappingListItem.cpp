@@ -12,7 +12,6 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 
@@ -25,6 +24,14 @@ QColor grey(double alpha)
     QColor color(Qt::gray);
     color.setAlphaF(alpha);
     return color;
+}
+
+// Every row draws the same icon: made once.
+const QIcon& trashIcon(const QColor& color)
+{
+    static const QIcon icon =
+        IconCatalogue::tinted(QStringLiteral("trash.circle.fill"), color, 2 * kTrashSize);
+    return icon;
 }
 
 MappingAction actionOf(const ButtonMapping& mapping)
@@ -81,9 +88,20 @@ ButtonMappingListItem::ButtonMappingListItem(const Preferences& preferences, Act
     layout->addWidget(m_trigger, 0, Qt::AlignVCenter);
     layout->addStretch(1);
 
-    auto* trailing = new QHBoxLayout;
-    trailing->setContentsMargins(0, 0, 0, 0);
-    trailing->setSpacing(8);
+    m_trailing = new QHBoxLayout;
+    m_trailing->setContentsMargins(0, 0, 0, 0);
+    m_trailing->setSpacing(8);
+    m_actionText = new ButtonMappingActionDescription(actionOf(m_mapping), preferences, this);
+    m_trailing->addWidget(m_actionText, 0, Qt::AlignVCenter);
+    layout->addLayout(m_trailing);
+    setMapping(m_mapping, false, false, {});
+}
+
+void ButtonMappingListItem::ensureControls()
+{
+    if (m_controls)
+        return;
+    // Made when first needed: a long list has few rows that are ever pointed at.
     m_controls = new QWidget(this);
     auto* controls = new QHBoxLayout(m_controls);
     controls->setContentsMargins(0, 0, 0, 0);
@@ -91,37 +109,29 @@ ButtonMappingListItem::ButtonMappingListItem(const Preferences& preferences, Act
     m_edit = new QPushButton(tr("Edit"), m_controls);
     m_edit->setFocusPolicy(Qt::NoFocus);
     controls->addWidget(m_edit, 0, Qt::AlignVCenter);
-    auto* trash = new QToolButton(m_controls);
-    trash->setAutoRaise(true);
-    trash->setFocusPolicy(Qt::NoFocus);
-    trash->setIcon(
-        IconCatalogue::tinted(QStringLiteral("trash.circle.fill"), secondaryTextColor(palette()), 36));
-    trash->setIconSize(QSize(kTrashSize, kTrashSize));
-    trash->setToolTip(tr("Delete"));
-    trash->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-    m_delete = trash;
+    m_delete = new PlainIconButton(trashIcon(secondaryTextColor(palette())), kTrashSize, m_controls);
+    m_delete->setToolTip(tr("Delete"));
     controls->addWidget(m_delete, 0, Qt::AlignVCenter);
     m_opacity = new QGraphicsOpacityEffect(m_controls);
     m_opacity->setOpacity(0);
     m_controls->setGraphicsEffect(m_opacity);
     m_controls->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Faded out, the buttons are hidden with their room kept, so the action text stays put.
+    QSizePolicy keepRoom = m_controls->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_controls->setSizePolicy(keepRoom);
+    m_controls->hide();
     m_fade = new QPropertyAnimation(m_opacity, "opacity", this);
     m_fade->setDuration(kFadeMilliseconds);
     m_fade->setEasingCurve(QEasingCurve::InOutQuad);
-    trailing->addWidget(m_controls, 0, Qt::AlignVCenter);
-
-    m_actionText = new ButtonMappingActionDescription(actionOf(m_mapping), preferences, this);
-    trailing->addWidget(m_actionText, 0, Qt::AlignVCenter);
-    m_badge = new UseFromGlobalBadge(this);
-    trailing->addWidget(m_badge, 0, Qt::AlignVCenter);
-    layout->addLayout(trailing);
+    connect(m_fade, &QPropertyAnimation::finished, this, [this] { updateControlsVisibility(); });
+    m_trailing->insertWidget(0, m_controls, 0, Qt::AlignVCenter);
 
     connect(m_edit, &QPushButton::clicked, this, [this] { beginActionSelection(); });
     connect(m_delete, &QAbstractButton::clicked, this, [this] {
         if (m_callbacks.onDelete)
             m_callbacks.onDelete();
     });
-    setMapping(m_mapping, false, false, {});
 }
 
 ButtonMappingListItem::ButtonMappingListItem(const ButtonMapping& mapping, bool isCustom, bool isFromGlobal,
@@ -147,14 +157,17 @@ void ButtonMappingListItem::setMapping(const ButtonMapping& mapping, bool isCust
     m_isFromGlobal = isFromGlobal;
     m_callbacks = std::move(callbacks);
     m_actionText->setText(actionOf(mapping).description(*m_preferences));
-    m_badge->setVisible(isFromGlobal);
+    if (isFromGlobal && !m_badge) {
+        m_badge = new UseFromGlobalBadge(this);
+        m_trailing->addWidget(m_badge, 0, Qt::AlignVCenter);
+    }
+    if (m_badge)
+        m_badge->setVisible(isFromGlobal);
     m_actionText->setVisible(!isFromGlobal);
-    // Rows of inherited mappings, and rows the host does not let edit, never show controls.
-    m_controls->setVisible(!isFromGlobal && isCustom);
-    if (changedIdentity) {
+    if (changedIdentity && m_controls) {
         // Another mapping in this row: its pointer state starts afresh, without animation.
         m_fade->stop();
-        m_opacity->setOpacity(m_hover && areControlsShown() ? 1 : 0);
+        m_opacity->setOpacity(areControlsShown() ? 1 : 0);
     }
     setHover(m_hover);
 }
@@ -169,18 +182,33 @@ void ButtonMappingListItem::setHover(bool hover)
     const bool wasShown = areControlsShown();
     m_hover = hover;
     const bool shown = areControlsShown();
+    if (!m_controls && !shown)
+        return;
+    ensureControls();
     m_controls->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
     m_edit->setEnabled(shown);
     m_delete->setEnabled(shown);
-    if (shown == wasShown && m_fade->state() != QAbstractAnimation::Running)
-        return;
     const double target = shown ? 1.0 : 0.0;
-    if (m_opacity->opacity() == target && m_fade->state() != QAbstractAnimation::Running)
+    if ((shown == wasShown || m_opacity->opacity() == target) &&
+        m_fade->state() != QAbstractAnimation::Running) {
+        updateControlsVisibility();
         return;
+    }
     m_fade->stop();
     m_fade->setStartValue(m_opacity->opacity());
     m_fade->setEndValue(target);
     m_fade->start();
+    updateControlsVisibility();
+}
+
+void ButtonMappingListItem::updateControlsVisibility()
+{
+    if (!m_controls)
+        return;
+    // Rows of inherited mappings, and rows the host does not let edit, never show controls;
+    // the others while shown, fading in or fading out.
+    const bool fading = m_fade->state() == QAbstractAnimation::Running;
+    m_controls->setVisible(m_isCustom && !m_isFromGlobal && (areControlsShown() || fading));
 }
 
 void ButtonMappingListItem::enterEvent(QEnterEvent* event)

@@ -14,6 +14,7 @@
 class Preferences;
 class QAbstractButton;
 class QGraphicsOpacityEffect;
+class QHBoxLayout;
 class QPropertyAnimation;
 class QPushButton;
 
@@ -62,10 +63,13 @@ public:
     bool isHovered() const { return m_hover; }
     // The row's controls: whether they show (faded in or fading in) and take clicks.
     bool areControlsShown() const;
+    // Edit and delete are made the first time they show; null until then.
     QPushButton* editButton() const { return m_edit; }
     QAbstractButton* deleteButton() const { return m_delete; }
     QLabel* actionText() const { return m_actionText; }
+    // Made for the first inherited mapping the row shows; null until then.
     UseFromGlobalBadge* badge() const { return m_badge; }
+    bool showsBadge() const { return m_badge && !m_badge->isHidden(); }
     QWidget* trigger() const { return m_trigger; }
     QPropertyAnimation* fade() const { return m_fade; }
     QDialog* actionSheet() const { return m_sheet; }
@@ -79,6 +83,8 @@ protected:
 
 private:
     void setHover(bool hover);
+    void updateControlsVisibility();
+    void ensureControls();
     void finishActionSelection();
 
     const Preferences* m_preferences;
@@ -92,12 +98,13 @@ private:
     MappingAction m_originalAction;
 
     QWidget* m_trigger = nullptr;
-    QWidget* m_controls;
-    QGraphicsOpacityEffect* m_opacity;
-    QPropertyAnimation* m_fade;
-    QPushButton* m_edit;
-    QAbstractButton* m_delete;
+    QHBoxLayout* m_trailing;
+    QWidget* m_controls = nullptr;
+    QGraphicsOpacityEffect* m_opacity = nullptr;
+    QPropertyAnimation* m_fade = nullptr;
+    QPushButton* m_edit = nullptr;
+    QAbstractButton* m_delete = nullptr;
     QLabel* m_actionText;
-    UseFromGlobalBadge* m_badge;
+    UseFromGlobalBadge* m_badge = nullptr;
     QPointer<QDialog> m_sheet;
 };

@@ -200,3 +200,26 @@ void setTextColor(QWidget* widget, const QColor& color)
     palette.setColor(QPalette::Text, color);
     widget->setPalette(palette);
 }
+
+PlainIconButton::PlainIconButton(const QIcon& icon, int iconSize, QWidget* parent) : QAbstractButton(parent)
+{
+    setIcon(icon);
+    setIconSize(QSize(iconSize, iconSize));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QSize PlainIconButton::sizeHint() const
+{
+    return iconSize();
+}
+
+void PlainIconButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (isDown() || !isEnabled())
+        painter.setOpacity(0.5);
+    QRect target(QPoint(0, 0), iconSize());
+    target.moveCenter(rect().center());
+    icon().paint(&painter, target);
+}

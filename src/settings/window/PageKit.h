@@ -103,6 +103,18 @@ private:
 // The secondary text colour of the settings pages.
 QColor secondaryTextColor(const QPalette& palette);
 
+// A plain button that is its icon alone, drawn at `iconSize` in the middle (no bezel), dimmed
+// while pressed or disabled.
+class PlainIconButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PlainIconButton(const QIcon& icon, int iconSize, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // The other text colours of the pages: primary (the window text), accent (the palette's
 // highlight) and the red of warnings and "Disable".
 QColor primaryTextColor(const QPalette& palette);

@@ -3,23 +3,14 @@
 #include "settings/pages/PagesFixture.h"
 
 #include "config/schemes/ButtonMapping.h"
+#include "editors/ButtonsSettingsState.h"
 #include "settings/buttons/ActionSheet.h"
+#include "settings/buttons/ButtonsPageServices.h"
+#include "settings/state/SettingsState.h"
 
 #include <QDialog>
-
-// The settings pages' fixture with helpers for button mappings written as JSON.
-struct ButtonsFixture : PagesFixture {
-    using PagesFixture::PagesFixture;
-
-    // The compact JSON of the "buttons" section of the scheme at `index` ("-" when none).
-    QString buttons(qsizetype index = 0) const
-    {
-        const QList<Scheme>& schemes = configuration.configuration().schemes;
-        if (index >= schemes.size() || !schemes[index].buttons.isPresent())
-            return QStringLiteral("-");
-        return QString::fromUtf8(JsonWriter::write(schemes[index].buttons->toJson()));
-    }
-};
+#include <QLabel>
+#include <QPointer>
 
 // A mapping from its JSON object text.
 inline ButtonMapping mappingFrom(const char* json)
@@ -47,5 +38,89 @@ struct FakeActionSheet {
     {
         selected.setValue(action);
         sheet->accept();
+    }
+};
+
+// A stand-in for the trigger recorder: it holds the recording flag while it exists, and a test
+// "records" by writing through its binding.
+class FakeRecorder : public QLabel {
+public:
+    FakeRecorder(SettingsState& settings, Binding<ButtonMapping> mapping, QWidget* parent)
+        : QLabel(QStringLiteral("Recording…"), parent), settings(&settings), mapping(std::move(mapping))
+    {
+        settings.setRecording(true);
+    }
+    ~FakeRecorder() override { settings->setRecording(false); }
+    SettingsState* settings;
+    Binding<ButtonMapping> mapping;
+};
+
+// The test mouse's scheme with one mapping of its own (of button 7), so that connecting the
+// mouse adds none of the default mappings.
+inline QString baseMouseScheme()
+{
+    return QStringLiteral(R"([{%1, "buttons": {"mappings": [{"button": 7, "action": "launchpad"}]}}])")
+        .arg(QLatin1String(kPagesMouseIf));
+}
+
+// The settings pages' fixture with the buttons state and stand-ins for the editors' pieces.
+struct ButtonsFixture : PagesFixture {
+    using PagesFixture::PagesFixture;
+
+    ButtonsSettingsState buttonsState{schemeState, deviceState, configuration, manager};
+    SettingsState settingsState;
+    FakeActionSheet actionSheet;
+    QPointer<FakeRecorder> recorder;
+    Binding<MappingAction> picker;
+
+    ButtonsPageServices services()
+    {
+        return {.state = buttonsState,
+                .deviceState = deviceState,
+                .configuration = configuration,
+                .settingsState = settingsState,
+                .preferences = sim.preferences,
+                .actionSheet = actionSheet.factory(),
+                .recorder =
+                    [this](Binding<ButtonMapping> mapping, QWidget* parent) {
+                        recorder = new FakeRecorder(settingsState, std::move(mapping), parent);
+                        return recorder.data();
+                    },
+                .actionPicker =
+                    [this](Binding<MappingAction> action, QWidget* parent) {
+                        picker = std::move(action);
+                        return new QLabel(QStringLiteral("Action picker"), parent);
+                    }};
+    }
+
+    // The compact JSON of the scheme's mappings of one button, as a list ("-" without the scheme).
+    QString mappingsOf(qsizetype index, qint64 button) const
+    {
+        const QList<Scheme>& schemes = configuration.configuration().schemes;
+        if (index >= schemes.size())
+            return QStringLiteral("-");
+        QStringList texts;
+        for (const ButtonMapping& mapping : schemes[index].buttons->mappings.value_or(QList<ButtonMapping>{}))
+            if (mapping.button == button)
+                texts << QString::fromUtf8(JsonWriter::write(mapping.toJson()));
+        return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+
+    // The compact JSON of the scheme's click debouncing ("-" when it has none).
+    QString debouncing(qsizetype index = 0) const
+    {
+        const QList<Scheme>& schemes = configuration.configuration().schemes;
+        if (index >= schemes.size() || !schemes[index].buttons->clickDebouncing.isPresent())
+            return QStringLiteral("-");
+        return QString::fromUtf8(JsonWriter::write(schemes[index].buttons->clickDebouncing->toJson()));
+    }
+
+    // The compact JSON of the "buttons" section of the scheme at `index` ("-" when none).
+    QString buttons(qsizetype index = 0) const
+    {
+        const QList<Scheme>& schemes = configuration.configuration().schemes;
+        if (index >= schemes.size() || !schemes[index].buttons.isPresent())
+            return QStringLiteral("-");
+        return QString::fromUtf8(JsonWriter::write(schemes[index].buttons->toJson()));
     }
 };

@@ -28,7 +28,8 @@ void hover(QWidget& row, bool inside)
 
 void finishFade(ButtonMappingListItem& row)
 {
-    row.fade()->setCurrentTime(row.fade()->duration());
+    if (row.fade())
+        row.fade()->setCurrentTime(row.fade()->duration());
 }
 
 struct Calls {
@@ -70,12 +71,13 @@ TEST(ButtonMappingListItem, EditAndDeleteFadeInUnderThePointerOnOwnRowsOnly)
         EXPECT_EQ(row.height(), 30) << c.name;
         EXPECT_FALSE(row.areControlsShown()) << c.name;
         EXPECT_EQ(row.actionText()->isVisible(), c.showsActionText) << c.name;
-        EXPECT_EQ(row.badge()->isVisible(), c.isFromGlobal) << c.name;
+        EXPECT_EQ(row.showsBadge(), c.isFromGlobal) << c.name;
 
         hover(row, true);
         finishFade(row);
         EXPECT_EQ(row.areControlsShown(), c.controlsUnderPointer) << c.name;
-        EXPECT_EQ(row.editButton()->isVisible() && row.editButton()->isEnabled(), c.controlsUnderPointer)
+        EXPECT_EQ(row.editButton() && row.editButton()->isVisible() && row.editButton()->isEnabled(),
+                  c.controlsUnderPointer)
             << c.name;
         if (c.controlsUnderPointer) {
             row.deleteButton()->click();
@@ -83,10 +85,19 @@ TEST(ButtonMappingListItem, EditAndDeleteFadeInUnderThePointerOnOwnRowsOnly)
         }
 
         hover(row, false);
-        EXPECT_EQ(row.fade()->duration(), 200) << c.name;
+        if (c.controlsUnderPointer) {
+            // Fading out: still drawn, but no longer clickable.
+            EXPECT_EQ(row.fade()->state(), QAbstractAnimation::Running) << c.name;
+            EXPECT_TRUE(row.deleteButton()->isVisible()) << c.name;
+            EXPECT_FALSE(row.deleteButton()->isEnabled()) << c.name;
+        }
         finishFade(row);
         EXPECT_FALSE(row.areControlsShown()) << c.name;
-        // Faded out, the buttons take no clicks.
+        if (!c.controlsUnderPointer)
+            continue;
+        EXPECT_EQ(row.fade()->duration(), 200) << c.name;
+        // Faded out, the buttons are hidden and take no clicks.
+        EXPECT_FALSE(row.deleteButton()->isVisible()) << c.name;
         EXPECT_FALSE(row.deleteButton()->isEnabled()) << c.name;
         EXPECT_TRUE(row.editButton()->parentWidget()->testAttribute(Qt::WA_TransparentForMouseEvents))
             << c.name;
