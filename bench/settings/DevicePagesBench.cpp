@@ -111,12 +111,16 @@ void BM_MousePageWith200Mappings(benchmark::State& state)
                          .scheduler = f.sim.scheduler,
                          .windowServer = f.sim.windowServer},
             .mouseMap = [&](QWidget* parent) -> QWidget* {
-                return new MouseMapView({.state = buttons,
-                                         .deviceState = f.deviceState,
-                                         .configuration = f.configuration,
-                                         .preferences = f.sim.preferences,
-                                         .scheduler = f.sim.scheduler},
-                                        parent);
+                return new MouseMapView(
+                    {.state = buttons,
+                     .deviceState = f.deviceState,
+                     .configuration = f.configuration,
+                     .actionSelection = {.preferences = f.preferences,
+                                         .openPanels = f.sim.openPanels,
+                                         .systemLog = f.sim.systemLog,
+                                         .logSubsystem = QStringLiteral("com.tervalin.Tervalin")},
+                     .scheduler = f.sim.scheduler},
+                    parent);
             },
             .assignedActions = {},
         });

@@ -70,14 +70,16 @@
 
 #include "app/StatusItemShell.h"
 #include "editors/ButtonsSettingsState.h"
+#include "editors/Sheet.h"
 #include "editors/actions/ActionSelectionView.h"
 #include "editors/gestures/CustomGestureManager.h"
-#include "editors/Sheet.h"
 #include "editors/mousemap/MouseMapView.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/workspace/Workspace.h"
+#include "settings/buttons/AssignedActionsView.h"
+#include "settings/buttons/ModifierMappingView.h"
 #include "settings/mouse/MouseView.h"
 #include "settings/mouse/TrackpadView.h"
 #include "settings/pages/AppPicker.h"
@@ -572,8 +574,21 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     };
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
 
-    // The home window's device pages.
-    homePages->mouseView = [this](const DevicePtr&) -> QWidget* {
+    // The home window's device pages. The mouse map's modifier-combination sheet lives as long
+    // as the page factories do.
+    const auto modifierSheet = std::make_shared<ModifierMappingSheetFactory>(
+        [buttonsPageServices](MouseButton button, std::function<void()> close, QWidget* presenter) -> Sheet* {
+            return new ModifierMappingView(buttonsPageServices(), int(button), std::move(close), presenter);
+        });
+    const auto actionSelectionServices = [this] {
+        return ActionSelectionServices{.preferences = *preferenceStore,
+                                       .openPanels = this->platform.desktop.openPanels,
+                                       .systemLog = this->platform.system.systemLog,
+                                       .logSubsystem =
+                                           AppInfoManager(this->platform.system.appInfo).bundleIdentifier()};
+    };
+    homePages->mouseView = [this, buttonsPageServices, modifierSheet,
+                            actionSelectionServices](const DevicePtr&) -> QWidget* {
         return new MouseView(MouseView::Services{
             .state = *buttonsSettingsState,
             .scrolling = *scrollingSettingsState,
@@ -584,30 +599,27 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                      .runningApplications = this->platform.desktop.runningApplications},
                          .scheduler = this->platform.system.scheduler,
                          .windowServer = this->platform.desktop.windowServer},
-            .mouseMap = [this](QWidget* parent) -> QWidget* {
+            .mouseMap = [this, modifierSheet, actionSelectionServices](QWidget* parent) -> QWidget* {
                 return new MouseMapView({.state = *buttonsSettingsState,
                                          .deviceState = *deviceState,
                                          .configuration = *configuration,
-                                         .preferences = this->platform.system.preferences,
+                                         .actionSelection = actionSelectionServices(),
                                          .scheduler = this->platform.system.scheduler,
-                                         .modifierMappingSheet = nullptr},
+                                         .modifierMappingSheet = modifierSheet.get()},
                                         parent);
             },
-            .assignedActions = {},
+            .assignedActions = [buttonsPageServices](QWidget* parent) -> QWidget* {
+                return new AssignedActionsView(buttonsPageServices(), parent);
+            },
         });
     };
-    homePages->trackpadView = [this](const DevicePtr& device) -> QWidget* {
+    homePages->trackpadView = [this, actionSelectionServices](const DevicePtr& device) -> QWidget* {
         return new TrackpadView(
             device, TrackpadView::Services{
                         .state = *buttonsSettingsState,
                         .scheduler = this->platform.system.scheduler,
                         .preferences = this->platform.system.preferences,
-                        .pickAction = TrackpadView::actionSelectionPicker({
-                            .preferences = *preferenceStore,
-                            .openPanels = this->platform.desktop.openPanels,
-                            .systemLog = this->platform.system.systemLog,
-                            .logSubsystem = AppInfoManager(this->platform.system.appInfo).bundleIdentifier(),
-                        })});
+                        .pickAction = TrackpadView::actionSelectionPicker(actionSelectionServices())});
     };
 }
 

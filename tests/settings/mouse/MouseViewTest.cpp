@@ -3,13 +3,16 @@
 #include "editors/ButtonsSettingsState.h"
 #include "editors/Sheet.h"
 #include "editors/mousemap/MouseMapView.h"
+#include "settings/buttons/AssignedActionsView.h"
 #include "settings/mouse/MouseOptionView.h"
 #include "settings/mouse/MouseView.h"
 #include "settings/pages/PageControls.h"
+#include "settings/state/SettingsState.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -18,6 +21,7 @@ using namespace std::chrono_literals;
 
 struct MouseViewFixture : MouseFixture {
     ButtonsSettingsState buttons{schemeState, deviceState, configuration, manager};
+    SettingsState settingsState;
     std::unique_ptr<MouseView> page;
 
     explicit MouseViewFixture(const QString& schemes, bool withMouse = true)
@@ -30,14 +34,28 @@ struct MouseViewFixture : MouseFixture {
             .scrolling = scrolling,
             .selector = {.sources = sources, .scheduler = sim.scheduler, .windowServer = sim.windowServer},
             .mouseMap = [this](QWidget* parent) -> QWidget* {
-                return new MouseMapView({.state = buttons,
-                                         .deviceState = deviceState,
-                                         .configuration = configuration,
-                                         .preferences = sim.preferences,
-                                         .scheduler = sim.scheduler},
-                                        parent);
+                return new MouseMapView(
+                    {.state = buttons,
+                     .deviceState = deviceState,
+                     .configuration = configuration,
+                     .actionSelection = {.preferences = preferences,
+                                         .openPanels = sim.openPanels,
+                                         .systemLog = sim.systemLog,
+                                         .logSubsystem = QStringLiteral("com.tervalin.Tervalin")},
+                     .scheduler = sim.scheduler},
+                    parent);
             },
-            .assignedActions = {},
+            .assignedActions = [this](QWidget* parent) -> QWidget* {
+                return new AssignedActionsView({.state = buttons,
+                                                .deviceState = deviceState,
+                                                .configuration = configuration,
+                                                .settingsState = settingsState,
+                                                .preferences = sim.preferences,
+                                                .actionSheet = {},
+                                                .recorder = {},
+                                                .actionPicker = {}},
+                                               parent);
+            },
         });
         page->resize(800, 600);
         page->show();
@@ -53,6 +71,7 @@ TEST(MouseViewTest, TheBarChoosesTheApplicationOfTheSpeedRow)
         R"(, "buttons": {"mappings": [{"button": 3, "action": "none"}]}, "scrolling": {"smoothSpeed": 9})")));
     ASSERT_EQ(f.page->appSelector()->appButtons().size(), 2);
     ASSERT_TRUE(qobject_cast<MouseMapView*>(f.page->mouseMap()));
+    ASSERT_TRUE(qobject_cast<AssignedActionsView*>(f.page->assignedActions()));
     EXPECT_GE(f.page->width(), 500);
     EXPECT_EQ(f.page->appSelector()->width(), 70);
     UnifiedScrollingSpeedView* speed = f.page->options()->speedRow();
@@ -75,6 +94,8 @@ TEST(MouseViewTest, TheBarChoosesTheApplicationOfTheSpeedRow)
     EXPECT_FALSE(speed->resetButton()->isHidden());
     EXPECT_EQ(f.appSection(QStringLiteral("editor"), "scrolling"),
               R"({"speed":{"vertical":25.6},"smoothSpeed":{"vertical":2}})");
+    QScrollBar* scroll = f.page->formArea()->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
     f.save(*f.page, QStringLiteral("mouse-page-application.png"));
 }
 
