@@ -8,6 +8,7 @@
 #include "platform/applications/linux/DesktopEntryFolders.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
+#include "settings/pages/PageControls.h"
 #include "settings/pages/ScrollingSettings.h"
 
 #include <QApplication>
@@ -78,13 +79,3 @@ void BM_ApplicationSheetOver500Entries(benchmark::State& state)
 BENCHMARK(BM_ApplicationSheetOver500Entries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

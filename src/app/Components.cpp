@@ -6,6 +6,9 @@
 #include "actions/ShellStandIns.h"
 #include "actions/imagework/ImageWork.h"
 #include "app/InputThreadBridges.h"
+#include "emoji/EmojiHistoryManager.h"
+#include "emoji/EmojiPickerWindow.h"
+#include "emoji/EmojiTable.h"
 #include "input/buttons/ActionRunner.h"
 
 #include "actions/indicator/GestureIndicatorWindow.h"
@@ -261,13 +264,22 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         hooks->openEditor(image, DesktopCoordinates::flipped(point, height), savePath, false);
     });
     actionShell->setPointerWindows([this](PointerWindow window, QPointF point) {
-        if (window != PointerWindow::clipboardManager)
+        switch (window) {
+        case PointerWindow::clipboardManager:
+            if (!clipboardManager)
+                clipboardManager = std::make_unique<ClipboardManagerWindow>(
+                    *clipboardViews, this->platform.desktop.applicationActivation, *clipboardPaste);
+            clipboardManager->showAt(point);
+            return true;
+        case PointerWindow::emojiPicker:
+            if (!emojiPicker)
+                emojiPicker = std::make_unique<EmojiPickerWindow>(this->platform, EmojiTable::embedded(),
+                                                                  *emojiHistory);
+            emojiPicker->showAt(point);
+            return true;
+        default:
             return false;
-        if (!clipboardManager)
-            clipboardManager = std::make_unique<ClipboardManagerWindow>(
-                *clipboardViews, this->platform.desktop.applicationActivation, *clipboardPaste);
-        clipboardManager->showAt(point);
-        return true;
+        }
     });
     textRecognizer = std::make_unique<TextRecognizer>(TextRecognizer::Services{
         .launcher = platform.system.launcher,
@@ -314,6 +326,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     } else {
         actionRunnerSlot->registerRunner(actionExecutor.get());
     }
+    emojiHistory = std::make_unique<EmojiHistoryManager>(platform.system.preferences);
 
     settingsState = std::make_unique<SettingsState>();
     // The indicator draws each direction's action icon white at 24 points; drawn at twice that
@@ -759,6 +772,8 @@ void Components::stopInputServices()
 
 Components::~Components()
 {
+    emojiPicker.reset();
+    emojiHistory.reset();
     settingsWindow.reset();
     settingsPages.reset();
     pointerSettingsState.reset();

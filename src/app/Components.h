@@ -27,6 +27,8 @@ class CrashPrompt;
 class CrashReporter;
 class DebugLog;
 class DiagnosticsReport;
+class EmojiHistoryManager;
+class EmojiPickerWindow;
 class GestureIndicatorWindow;
 class GestureWindowSelectors;
 class ImageWorkQueue;
@@ -252,4 +254,9 @@ public:
     std::unique_ptr<LogitechOptionsDisableWindow> otherVendorPrompt;
     std::unique_ptr<SettingsWindow> settingsWindow;
     SettingsWindow& ensureSettingsWindow();
+
+    // The emoji picker: the recent emoji, and the window, made at its first opening (which
+    // also loads the emoji table).
+    std::unique_ptr<EmojiHistoryManager> emojiHistory;
+    std::unique_ptr<EmojiPickerWindow> emojiPicker;
 };

@@ -42,6 +42,7 @@ class Updater;
 class SystemTranslation;
 class DesktopAcceleration;
 class OpenPanels;
+class TextTyping;
 
 // The process, its files and the machine it runs on.
 struct SystemServices {
@@ -91,6 +92,7 @@ struct InputServices {
     DisplayLinks& displayLinks;  // frame clocks, for animating scroll movement
     KeyRepeatSettings& keyRepeat;
     DesktopAcceleration& desktopAcceleration;  // the desktop's own, turned off beside the program's
+    TextTyping& typing;  // text and the paste keystroke into other applications' windows
 };
 
 // The program's own place on the desktop: its tray icon, its start at login, the user's

@@ -8,6 +8,8 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
+#include "platform/applications/linux/DesktopEntryFolders.h"
+#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
@@ -22,9 +24,6 @@
 #include "platform/movecheck/linux/StayMoveCheck.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/pasteboard/linux/QtPasteboard.h"
-#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
-#include "platform/xtest/linux/XTestKeyboard.h"
-#include "platform/applications/linux/DesktopEntryFolders.h"
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/pointeraccel/linux/X11DesktopAcceleration.h"
 #include "platform/preferences/linux/LinuxPreferences.h"
@@ -40,11 +39,13 @@
 #include "platform/systemlog/linux/LinuxSystemLog.h"
 #include "platform/translation/linux/UnavailableSystemTranslation.h"
 #include "platform/tray/linux/QtSystemTray.h"
+#include "platform/typing/linux/LinuxTextTyping.h"
 #include "platform/updater/FeedUpdater.h"
 #include "platform/windowserver/linux/LinuxWindowServer.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
 #include "platform/workspace/linux/LinuxApplicationActivation.h"
 #include "platform/workspace/linux/LinuxWorkspace.h"
+#include "platform/xtest/linux/XTestKeyboard.h"
 
 #include <QCoreApplication>
 
@@ -61,6 +62,8 @@ Platform& Platform::host()
         auto* accessibility = new LinuxAccessibility;
         auto* motion = new PointerMotionSettings;
         auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
+        auto* activation = new LinuxApplicationActivation;
+        auto* syntheticKeyboard = new XTestKeyboard;
         eventTaps->annotate = [targets = std::make_shared<X11TargetLookup>()](InputEvent& event) {
             targets->annotate(event);
         };
@@ -102,14 +105,14 @@ Platform& Platform::host()
                         .windowElements = *windows,
                         .windowList = *windows,
                         .workspaceApplications = *windows,
-                        .applicationActivation = *new LinuxApplicationActivation,
+                        .applicationActivation = *activation,
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
                         .screenCapture = *new LinuxScreenCapture,
                         .pasteboard = *new QtPasteboard,
                         .savePanels = *new QtSavePanels,
                         .clipboardMonitor = *new XcbClipboardMonitor,
-                        .syntheticKeyboard = *new XTestKeyboard,
+                        .syntheticKeyboard = *syntheticKeyboard,
                         .installedApplications = *new DesktopEntryFolders,
                         .openPanels = *new QtOpenPanels},
             .input = {.accessibility = *accessibility,
@@ -118,7 +121,8 @@ Platform& Platform::host()
                       .displayLinks = *new LinuxDisplayLinks(*screens),
                       .keyRepeat = *new X11KeyRepeatSettings,
                       .desktopAcceleration = *new X11DesktopAcceleration(
-                          [eventTaps](quint64 device) { return eventTaps->outputNode(device); })},
+                          [eventTaps](quint64 device) { return eventTaps->outputNode(device); }),
+                      .typing = *new LinuxTextTyping(*eventTaps, *activation, *syntheticKeyboard)},
             .shell = {.tray = *new QtSystemTray,
                       .launchAtLogin =
                           *new XdgAutostart(paths->configFolder(), info.bundleIdentifier(), info.appName(),

@@ -36,6 +36,7 @@
 #include "platform/systemlog/sim/SimSystemLog.h"
 #include "platform/translation/sim/SimSystemTranslation.h"
 #include "platform/tray/sim/SimSystemTray.h"
+#include "platform/typing/sim/SimTextTyping.h"
 #include "platform/updater/sim/SimUpdater.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
 #include "platform/windowserver/sim/SimWindowWorld.h"
@@ -81,6 +82,7 @@ public:
     SimInstalledApplications installedApplications;
     SimDesktopAcceleration desktopAcceleration;
     SimOpenPanels openPanels;
+    SimTextTyping typing;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -131,7 +133,8 @@ public:
                   .hid = hid,
                   .displayLinks = displayLinks,
                   .keyRepeat = keyRepeat,
-                  .desktopAcceleration = desktopAcceleration},
+                  .desktopAcceleration = desktopAcceleration,
+                  .typing = typing},
         .shell = {.tray = tray,
                   .launchAtLogin = launchAtLogin,
                   .session = session,
