@@ -2,7 +2,8 @@
 // icon file of their own) and 20 running applications, on the main thread; the first (which
 // makes the buttons and reads every entry) under 150 ms, a later one with the same
 // applications under 20 ms.
-// Opening the mouse page over a device scheme of 200 mappings until it is drawn: under 150 ms.
+// Opening the mouse page (mouse map, assigned actions, scrolling card) over a device scheme of
+// 200 mappings until it is drawn: under 150 ms.
 
 #include "settings/mouse/MouseFixture.h"
 
@@ -10,10 +11,11 @@
 #include "editors/Sheet.h"
 #include "editors/mousemap/MouseMapView.h"
 #include "platform/applications/linux/DesktopEntryFolders.h"
+#include "settings/buttons/AssignedActionsView.h"
 #include "settings/mouse/AppSelectorView.h"
 #include "settings/mouse/MouseView.h"
+#include "settings/state/SettingsState.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
@@ -103,6 +105,7 @@ void BM_MousePageWith200Mappings(benchmark::State& state)
     MouseFixture f(QStringLiteral(R"([{%1, "buttons": {"mappings": [%2]}}])")
                        .arg(QLatin1String(kPagesMouseIf), mappings.join(QStringLiteral(", "))));
     ButtonsSettingsState buttons(f.schemeState, f.deviceState, f.configuration, f.manager);
+    SettingsState settingsState;
     for (auto _ : state) {
         MouseView page(MouseView::Services{
             .state = buttons,
@@ -122,7 +125,17 @@ void BM_MousePageWith200Mappings(benchmark::State& state)
                      .scheduler = f.sim.scheduler},
                     parent);
             },
-            .assignedActions = {},
+            .assignedActions = [&](QWidget* parent) -> QWidget* {
+                return new AssignedActionsView({.state = buttons,
+                                                .deviceState = f.deviceState,
+                                                .configuration = f.configuration,
+                                                .settingsState = settingsState,
+                                                .preferences = f.sim.preferences,
+                                                .actionSheet = {},
+                                                .recorder = {},
+                                                .actionPicker = {}},
+                                               parent);
+            },
         });
         page.resize(800, 600);
         page.show();
@@ -133,13 +146,3 @@ void BM_MousePageWith200Mappings(benchmark::State& state)
 BENCHMARK(BM_MousePageWith200Mappings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -267,6 +268,16 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     m_detectionIcon = new QLabel(m_detectionLine);
     detectionRow->addWidget(m_detectionIcon);
     m_detectionText = new QLabel(m_detectionLine);
+    // Wide enough for every form of the line, so that it never has to grow while shown.
+    int widest = 0;
+    for (ModifierKey key : ModifierKeys::all)
+        widest =
+            std::max(widest, m_detectionText->fontMetrics().horizontalAdvance(
+                                 tr("Swipe 2 fingers while holding %1").arg(ModifierKeys::displayName(key))));
+    for (ScrollDirection direction : ButtonMapping::allScrollDirections)
+        widest = std::max(widest, m_detectionText->fontMetrics().horizontalAdvance(
+                                      tr("Detected 2-finger gesture: %1").arg(directionName(direction))));
+    m_detectionText->setMinimumWidth(widest + 2);
     detectionRow->addWidget(m_detectionText);
     gestureColumn->addWidget(m_detectionLine, 0, Qt::AlignLeading);
     column->addWidget(gestures);
@@ -425,9 +436,6 @@ void TrackpadView::showDetection(std::optional<ScrollDirection> direction)
     m_detectionText->setPalette(textPalette);
     m_detectionText->setText(tr("Detected 2-finger gesture: %1").arg(directionName(*direction)));
     panel->setColor([green](const QPalette&) { return withAlpha(green, 0.1); });
-    // The line fits its text at once, so that it is never drawn cut.
-    if (QLayout* layout = m_detectionLine->parentWidget()->layout())
-        layout->activate();
     if (cameOnScreen) {
         m_detectionTimer = m_services.scheduler.schedule(kDetectionShown, [this] {
             m_detectionTimer = 0;
