@@ -74,11 +74,18 @@
 
 #include "app/StatusItemShell.h"
 #include "editors/ButtonsSettingsState.h"
+#include "editors/Sheet.h"
+#include "editors/actions/ActionSelectionView.h"
 #include "editors/gestures/CustomGestureManager.h"
+#include "editors/mousemap/MouseMapView.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
 #include "platform/systeminfo/SystemInfo.h"
 #include "platform/workspace/Workspace.h"
+#include "settings/buttons/AssignedActionsView.h"
+#include "settings/buttons/ModifierMappingView.h"
+#include "settings/mouse/MouseView.h"
+#include "settings/mouse/TrackpadView.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"
@@ -582,6 +589,54 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     // The mouse map presents the modifier-combination sheet through this factory.
     modifierMappingSheet = modifierMappingSheetFactory(buttonsPageServices);
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
+
+    // The home window's device pages. The mouse map's modifier-combination sheet lives as long
+    // as the page factories do.
+    const auto modifierSheet = std::make_shared<ModifierMappingSheetFactory>(
+        [buttonsPageServices](MouseButton button, std::function<void()> close, QWidget* presenter) -> Sheet* {
+            return new ModifierMappingView(buttonsPageServices(), int(button), std::move(close), presenter);
+        });
+    const auto actionSelectionServices = [this] {
+        return ActionSelectionServices{.preferences = *preferenceStore,
+                                       .openPanels = this->platform.desktop.openPanels,
+                                       .systemLog = this->platform.system.systemLog,
+                                       .logSubsystem =
+                                           AppInfoManager(this->platform.system.appInfo).bundleIdentifier()};
+    };
+    homePages->mouseView = [this, buttonsPageServices, modifierSheet,
+                            actionSelectionServices](const DevicePtr&) -> QWidget* {
+        return new MouseView(MouseView::Services{
+            .state = *buttonsSettingsState,
+            .scrolling = *scrollingSettingsState,
+            .selector = {.sources = {.configuration = *configuration,
+                                     .deviceState = *deviceState,
+                                     .schemeState = *schemeState,
+                                     .workspaceApplications = this->platform.desktop.workspaceApplications,
+                                     .runningApplications = this->platform.desktop.runningApplications},
+                         .scheduler = this->platform.system.scheduler,
+                         .windowServer = this->platform.desktop.windowServer},
+            .mouseMap = [this, modifierSheet, actionSelectionServices](QWidget* parent) -> QWidget* {
+                return new MouseMapView({.state = *buttonsSettingsState,
+                                         .deviceState = *deviceState,
+                                         .configuration = *configuration,
+                                         .actionSelection = actionSelectionServices(),
+                                         .scheduler = this->platform.system.scheduler,
+                                         .modifierMappingSheet = modifierSheet.get()},
+                                        parent);
+            },
+            .assignedActions = [buttonsPageServices](QWidget* parent) -> QWidget* {
+                return new AssignedActionsView(buttonsPageServices(), parent);
+            },
+        });
+    };
+    homePages->trackpadView = [this, actionSelectionServices](const DevicePtr& device) -> QWidget* {
+        return new TrackpadView(
+            device, TrackpadView::Services{
+                        .state = *buttonsSettingsState,
+                        .scheduler = this->platform.system.scheduler,
+                        .preferences = this->platform.system.preferences,
+                        .pickAction = TrackpadView::actionSelectionPicker(actionSelectionServices())});
+    };
 }
 
 SettingsWindow& Components::ensureSettingsWindow()

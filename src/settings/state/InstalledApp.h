@@ -17,7 +17,8 @@ struct InstalledApp {
     QIcon bundleIcon;
 
     // The record of a desktop entry. Its icon is the entry's absolute path (read within the
-    // image reader's allocation limit) or theme name, else the theme's generic executable.
+    // image reader's allocation limit) or theme name, else the theme's generic executable. An
+    // icon file's picture is read again only when the file's size or times changed.
     static InstalledApp fromApplication(const DesktopApplication& application);
     // The record of the first applications folder's entry for the identifier; none without one.
     static std::optional<InstalledApp> fromIdentifier(const InstalledApplications& applications,

@@ -74,6 +74,37 @@ TEST(DesktopEntries, ScansTheFoldersDirectEntriesOnly)
     EXPECT_FALSE(folders.application(QStringLiteral("../one/b"), {}));
 }
 
+TEST(DesktopEntries, AChangedOrReplacedEntryIsReadAgain)
+{
+    QTemporaryDir root;
+    const QString path = root.filePath(QStringLiteral("a.desktop"));
+    const auto write = [&](const QByteArray& text) { ASSERT_TRUE(writeAll(path, text)); };
+    const DesktopEntryFolders folders(QStringList{root.path()});
+    const auto name = [&] {
+        const std::vector<DesktopApplication> apps = folders.applications(QStringLiteral("en_US"));
+        return apps.empty() ? QString() : apps.front().name;
+    };
+    write("[Desktop Entry]\nName=First\n");
+    EXPECT_EQ(name(), "First");
+    EXPECT_EQ(name(), "First") << "unchanged";
+
+    // The same size and modification time: only the change time tells the new text.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    write("[Desktop Entry]\nName=Other\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(name(), "Other");
+    EXPECT_EQ(folders.application(QStringLiteral("a"), {})->name, "Other");
+    EXPECT_EQ(folders.application(QStringLiteral("a"), QStringLiteral("de"))->name, "Other");
+
+    write("[Desktop Entry]\nName=Third one\nHidden=true\n");
+    EXPECT_EQ(name(), QString()) << "hidden now";
+    QFile::remove(path);
+    EXPECT_FALSE(folders.application(QStringLiteral("a"), {}));
+}
+
 struct PickerFixture : PagesFixture {
     AppPickerState picker{{.schemeState = schemeState,
                            .deviceState = deviceState,

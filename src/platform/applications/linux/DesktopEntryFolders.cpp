@@ -1,10 +1,12 @@
 #include "platform/applications/linux/DesktopEntryFolders.h"
 
 #include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +29,27 @@ std::optional<DesktopApplication> readEntryFile(const QFileInfo& info, const QSt
 DesktopEntryFolders::DesktopEntryFolders(std::optional<QStringList> folders) : m_folders(std::move(folders))
 {}
 
+std::optional<DesktopApplication> DesktopEntryFolders::read(const QFileInfo& info,
+                                                            const QString& language) const
+{
+    const QString path = info.absoluteFilePath();
+    const qint64 size = info.size();
+    const QDateTime modified = info.lastModified();
+    const QDateTime changed = info.metadataChangeTime();
+    const auto known = m_readings.constFind(path);
+    if (known != m_readings.cend() && known->settled && known->size == size && known->modified == modified &&
+        known->changed == changed && known->language == language && info.isFile())
+        return known->application;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    std::optional<DesktopApplication> application = readEntryFile(info, language);
+    const bool settled = std::max(modified, changed).msecsTo(now) >= kSettledAge;
+    if (info.isFile())
+        m_readings.insert(path, Reading{size, modified, changed, settled, language, application});
+    else
+        m_readings.remove(path);
+    return application;
+}
+
 QStringList DesktopEntryFolders::folders() const
 {
     return m_folders ? *m_folders : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
@@ -43,7 +66,7 @@ std::vector<DesktopApplication> DesktopEntryFolders::applications(const QString&
             const QString identifier = info.completeBaseName();
             if (seen.contains(identifier))
                 continue;
-            if (std::optional<DesktopApplication> app = readEntryFile(info, language)) {
+            if (std::optional<DesktopApplication> app = read(info, language)) {
                 seen.insert(identifier);
                 found.push_back(std::move(*app));
             }
@@ -60,7 +83,7 @@ std::optional<DesktopApplication> DesktopEntryFolders::application(const QString
     for (const QString& folder : folders()) {
         const QFileInfo info(QDir(folder).filePath(identifier + QStringLiteral(".desktop")));
         if (info.exists())
-            return readEntryFile(info, language);
+            return read(info, language);
     }
     return std::nullopt;
 }
