@@ -590,12 +590,8 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     modifierMappingSheet = modifierMappingSheetFactory(buttonsPageServices);
     hooks->showSettingsWindow = [this] { ensureSettingsWindow().showAndActivate(); };
 
-    // The home window's device pages. The mouse map's modifier-combination sheet lives as long
-    // as the page factories do.
-    const auto modifierSheet = std::make_shared<ModifierMappingSheetFactory>(
-        [buttonsPageServices](MouseButton button, std::function<void()> close, QWidget* presenter) -> Sheet* {
-            return new ModifierMappingView(buttonsPageServices(), int(button), std::move(close), presenter);
-        });
+    // The home window's device pages; the mouse map presents the modifier-combination sheet
+    // registered above.
     const auto actionSelectionServices = [this] {
         return ActionSelectionServices{.preferences = *preferenceStore,
                                        .openPanels = this->platform.desktop.openPanels,
@@ -603,7 +599,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                        .logSubsystem =
                                            AppInfoManager(this->platform.system.appInfo).bundleIdentifier()};
     };
-    homePages->mouseView = [this, buttonsPageServices, modifierSheet,
+    homePages->mouseView = [this, buttonsPageServices,
                             actionSelectionServices](const DevicePtr&) -> QWidget* {
         return new MouseView(MouseView::Services{
             .state = *buttonsSettingsState,
@@ -615,13 +611,13 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                      .runningApplications = this->platform.desktop.runningApplications},
                          .scheduler = this->platform.system.scheduler,
                          .windowServer = this->platform.desktop.windowServer},
-            .mouseMap = [this, modifierSheet, actionSelectionServices](QWidget* parent) -> QWidget* {
+            .mouseMap = [this, actionSelectionServices](QWidget* parent) -> QWidget* {
                 return new MouseMapView({.state = *buttonsSettingsState,
                                          .deviceState = *deviceState,
                                          .configuration = *configuration,
                                          .actionSelection = actionSelectionServices(),
                                          .scheduler = this->platform.system.scheduler,
-                                         .modifierMappingSheet = modifierSheet.get()},
+                                         .modifierMappingSheet = &modifierMappingSheet},
                                         parent);
             },
             .assignedActions = [buttonsPageServices](QWidget* parent) -> QWidget* {
