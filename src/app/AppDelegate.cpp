@@ -150,10 +150,11 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    // A change made in the last moments before quitting still reaches the file.
+    // A change made in the last moments before quitting still reaches the file; a failure is
+    // logged, since an alert now would keep the program from quitting.
     ConfigurationState& configuration = *m_components.configuration;
     if (configuration.isSavePending())
-        (void)configuration.saveConfiguration();
+        (void)configuration.saveConfiguration(ConfigurationState::SaveFailure::logOnly);
     stopAccessibilityDependentServices();
     m_components.debugLog->logLine(DebugLogCategory::app, QStringLiteral("terminate"), true);
     m_components.platform.system.preferences.set(QStringLiteral("DebugLog.wasRunning"), false);

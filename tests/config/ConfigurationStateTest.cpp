@@ -258,6 +258,9 @@ TEST_F(ConfigurationStateTest, FailedWritesAlertOncePerAttemptAndKeepTheConfigur
     EXPECT_EQ(alerts().size(), 1u) << "nothing is retried";
     EXPECT_FALSE(state.saveConfiguration());
     EXPECT_EQ(alerts().size(), 2u);
+    // While quitting a failure is only logged: an alert would keep the program from ending.
+    EXPECT_FALSE(state.saveConfiguration(ConfigurationState::SaveFailure::logOnly));
+    EXPECT_EQ(alerts().size(), 2u);
 }
 
 TEST_F(ConfigurationStateTest, RevealSelectsTheFileInTheFileManager)

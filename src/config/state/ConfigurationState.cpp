@@ -181,17 +181,23 @@ bool ConfigurationState::writePendingCopy()
     return kept;
 }
 
-Status ConfigurationState::saveConfiguration()
+Status ConfigurationState::saveConfiguration(SaveFailure onFailure)
 {
+    const auto tell = [&](const QString& message) {
+        if (onFailure == SaveFailure::alert)
+            showAlert(message);
+        else
+            m_log.info(message);
+    };
     if (!writePendingCopy()) {
         const QString reason =
             tr("A copy of the existing file could not be kept at %1.").arg(m_pendingCopy->target);
-        showAlert(tr("Failed to save the configuration: %1").arg(reason));
+        tell(tr("Failed to save the configuration: %1").arg(reason));
         return Status::failure(reason);
     }
     Status written = writeConfiguration(m_configurationPath, m_configuration);
     if (!written)
-        showAlert(tr("Failed to save the configuration: %1").arg(written.message()));
+        tell(tr("Failed to save the configuration: %1").arg(written.message()));
     return written;
 }
 

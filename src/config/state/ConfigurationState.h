@@ -48,8 +48,8 @@ private:
 //   regular file, so a FIFO or a device cannot hang the program. The file's bytes are first
 //   kept in a copy beside it ("<name>.unreadable-<stamp>"), so no later save can cost the user
 //   their text; if that copy cannot be made (always so for a FIFO, a device or a file over the
-//   limit), saves fail (with the save alert) rather than replace the file. A normalising rewrite likewise keeps the replaced
-//   bytes in "<name>.before-normalising-<stamp>" first.
+//   limit), saves fail (with the save alert) rather than replace the file. A normalising rewrite likewise
+//   keeps the replaced bytes in "<name>.before-normalising-<stamp>" first.
 // - A missing file is created from the configuration in force, folder included, with no alert.
 // - Load and save failures are shown as modal alerts and written to the log. A failed save
 //   (a full disk, say) leaves the file as it was. Main thread only.
@@ -81,7 +81,10 @@ public:
     void scheduleConfigurationSave();
     // Writes the configuration in force now. On failure shows the save alert and gives back the
     // error it showed; nothing is retried.
-    Status saveConfiguration();
+    // How a failed save is told: an alert that waits for the user, or the log alone (while
+    // quitting, when nobody would answer an alert and it would keep the program from ending).
+    enum class SaveFailure { alert, logOnly };
+    Status saveConfiguration(SaveFailure onFailure = SaveFailure::alert);
     // Whether a debounced save is waiting to run.
     bool isSavePending() const { return m_saveTimer.isActive(); }
 

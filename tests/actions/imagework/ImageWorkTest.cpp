@@ -83,8 +83,15 @@ TEST(ImageWork, SerialTimedJobsCompleteOnTheMainThread)
             ++completed;
         });
     waitUntil([&] { return completed == 2; });
-    EXPECT_EQ(events,
-              (QStringList{"quick starts", "quick ends", "slow starts", "quick done 1", "slow done two"}));
+    // The jobs run one after the other and their completions come in order; when the first
+    // completion runs beside the second job is up to the threads.
+    const auto indexOf = [&](const char* event) { return events.indexOf(QString::fromLatin1(event)); };
+    EXPECT_EQ(events.size(), 5) << events.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(events.mid(0, 2), (QStringList{"quick starts", "quick ends"}));
+    EXPECT_LT(indexOf("quick ends"), indexOf("slow starts"));
+    EXPECT_LT(indexOf("slow starts"), indexOf("slow done two"));
+    EXPECT_LT(indexOf("quick done 1"), indexOf("slow done two"));
+    EXPECT_GT(indexOf("quick done 1"), indexOf("quick ends"));
     EXPECT_TRUE(completionsOnMain);
     const QStringList slow = debugLines(f, log).filter(QStringLiteral("image work slow"));
     EXPECT_EQ(slow, (QStringList{"UI image work slow name=editorSave ms=250"}));
