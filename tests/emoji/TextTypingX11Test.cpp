@@ -83,7 +83,17 @@ TEST(TextTypingX11Test, typesEveryScalarIntoTheFocusedWindowAndGivesTheKeyboardB
     XTestKeyboard keyboard;
     LinuxTextTyping typing(taps, activation, keyboard);
     ASSERT_EQ(typing.route(), TextTyping::Route::keystrokes);
-    ASSERT_TRUE(waitWithEvents([&] { return typing.focusedProcess() == 222; }));
+    // The second window starts in front: asked for, since a window manager under load may not
+    // have focused the newest window yet.
+    ASSERT_TRUE(waitWithEvents([&] {
+        if (typing.focusedProcess() == 222)
+            return true;
+        // Asked again until it holds: a request sent before the window is managed is dropped.
+        xcb_ewmh_request_change_active_window(&ewmh, 0, windows[1], XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+                                              XCB_CURRENT_TIME, XCB_NONE);
+        xcb_flush(client.c);
+        return false;
+    }));
 
     // The target's window is not in front: it is brought forward.
     std::optional<bool> focused;
