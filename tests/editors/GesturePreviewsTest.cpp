@@ -145,7 +145,7 @@ TEST(ActionCell, DrawsTwoLinesAtMostAndABadgeOnlyForAnEditCallback)
 {
     ActionItem item{.id = QStringLiteral("x"),
                     .action = MappingAction(SimpleAction::missionControl),
-                    .iconName = QStringLiteral("Mission Control"),
+                    .iconName = QStringLiteral("Overview"),
                     .title = QStringLiteral("A title much too long to fit into two lines of one small cell")};
     ActionCell plain(item, false, {});
     ActionCell editable(item, true, {}, [] {});

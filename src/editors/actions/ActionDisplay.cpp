@@ -17,11 +17,11 @@ using Kind = MappingAction::Kind;
 constexpr std::array<const char*, MappingAction::simpleActionCount> simpleIconNames{
     "Default action",
     "No action",
-    "Mission Control",
+    "Overview",
     "Move left a space",
     "Move right a space",
     "Application windows",
-    "Launchpad",
+    "Application Grid",
     "Show desktop",
     "action open download folder",
     "Smart zoom",

@@ -32,11 +32,11 @@ TEST(ActionDisplay, EverySimpleActionHasItsIcon)
     } cases[] = {
         {Simple::auto_, "Default action"},
         {Simple::none, "No action"},
-        {Simple::missionControl, "Mission Control"},
+        {Simple::missionControl, "Overview"},
         {Simple::missionControlSpaceLeft, "Move left a space"},
         {Simple::missionControlSpaceRight, "Move right a space"},
         {Simple::appExpose, "Application windows"},
-        {Simple::launchpad, "Launchpad"},
+        {Simple::launchpad, "Application Grid"},
         {Simple::showDesktop, "Show desktop"},
         {Simple::openDownloadsFolder, "action open download folder"},
         {Simple::smartZoom, "Smart zoom"},
