@@ -62,13 +62,3 @@ void BM_UpdateMappingOver200Schemes(benchmark::State& state)
 BENCHMARK(BM_UpdateMappingOver200Schemes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
