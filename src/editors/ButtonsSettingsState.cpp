@@ -201,7 +201,12 @@ void ButtonsSettingsState::editClickDebouncing(
 {
     Publication publication(*this);
     Scheme scheme = editedScheme();
-    edit(scheme.buttons.edit().clickDebouncing.edit());
+    SchemeButtons& buttons = scheme.buttons.edit();
+    // A later record replaces an inherited one whole, so an application's first change starts
+    // from what it inherits: its time-out, buttons and reset choice stay as they were.
+    if (!buttons.clickDebouncing.isPresent())
+        buttons.clickDebouncing = effectiveScheme().buttons->clickDebouncing;
+    edit(buttons.clickDebouncing.edit());
     writeEdited(scheme);
 }
 
@@ -263,15 +268,14 @@ void ButtonsSettingsState::setDebouncedButton(qint64 button, bool on)
 {
     if (button < 0 || button > std::numeric_limits<quint32>::max())
         return;
-    Publication publication(*this);
-    // From the effective list, so the first change in an application's scheme copies what it
-    // inherits.
-    QList<quint32> buttons = effectiveScheme().buttons->clickDebouncing->buttons.value_or(QList<quint32>());
-    if (on)
-        buttons.append(quint32(button));
-    else
-        buttons.removeAll(quint32(button));
-    editClickDebouncing([&](SchemeButtons::ClickDebouncing& debouncing) { debouncing.buttons = buttons; });
+    editClickDebouncing([&](SchemeButtons::ClickDebouncing& debouncing) {
+        QList<quint32> buttons = debouncing.buttons.value_or(QList<quint32>());
+        if (on)
+            buttons.append(quint32(button));
+        else
+            buttons.removeAll(quint32(button));
+        debouncing.buttons = buttons;
+    });
 }
 
 // Universal back and forward

@@ -183,12 +183,17 @@ TEST(ButtonsSettingsState, ClickDebouncing)
     EXPECT_EQ(f.body(0),
               R"({"buttons":{"clickDebouncing":{"timeout":0,"resetTimerOnMouseUp":false,"buttons":[0]}}})");
 
-    // The first change in an application's scheme starts from the inherited list.
+    // The first change in an application's scheme starts from the whole inherited record, so
+    // ticking a button keeps debouncing on with the inherited time-out.
+    f.state.setClickDebouncingEnabled(true);
     f.state.setSelectedApp(QStringLiteral("com.example.Editor"));
     EXPECT_TRUE(f.state.isDebouncedButton(0));
     f.state.setDebouncedButton(4, true);
-    EXPECT_EQ(f.body(1), R"({"buttons":{"clickDebouncing":{"buttons":[0,4]}}})");
-    EXPECT_EQ(f.state.clickDebouncingTimeout(), 0);
+    EXPECT_EQ(
+        f.body(1),
+        R"({"buttons":{"clickDebouncing":{"timeout":50,"resetTimerOnMouseUp":false,"buttons":[0,4]}}})");
+    EXPECT_EQ(f.state.clickDebouncingTimeout(), 50);
+    EXPECT_TRUE(f.state.isClickDebouncingEnabled());
 }
 
 TEST(ButtonsSettingsState, UniversalBackForward)
