@@ -4,8 +4,13 @@
 #include "editors/mousemap/MouseMapStyle.h"
 
 #include <QEasingCurve>
+#include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +20,42 @@ QEasingCurve easeOut()
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
     return curve;
+}
+
+// The steps a ring's growth is drawn in: one for each frame of the animation timer.
+constexpr int kSteps = 90;
+// Room for a ring at its largest, its stroke included.
+constexpr int kPictureSide = 60;
+
+// The ring at one step of its growth, drawn once and then laid down as a picture: every
+// hot-spot paints three rings on each frame, and stroking a large antialiased ring each time
+// kept a processor core busy while the map was shown.
+QPixmap ringPicture(int step, qreal ratio)
+{
+    const QString key = QStringLiteral("pulsingRing|%1|%2").arg(step).arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    const double t = double(step) / kSteps;
+    const double scale = PulsingWave::kStartScale + (PulsingWave::kEndScale - PulsingWave::kStartScale) * t;
+    QImage image(QSize(kPictureSide, kPictureSide) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(PulsingWave::kStartOpacity * (1 - t));
+        painter.translate(kPictureSide / 2.0, kPictureSide / 2.0);
+        painter.scale(scale, scale);
+        QPen pen(MouseMapStyle::blue(), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(0, 0), PulsingWave::kDiameter / 2, PulsingWave::kDiameter / 2);
+    }
+    picture = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 }  // namespace
@@ -55,6 +96,7 @@ void PulsingWave::stop()
 
 void PulsingWave::setProgress(double t)
 {
+    m_progress = t;
     m_scale = kStartScale + (kEndScale - kStartScale) * t;
     m_opacity = kStartOpacity * (1 - t);
     emit changed();
@@ -64,16 +106,9 @@ void PulsingWave::paint(QPainter& painter, QPointF centre) const
 {
     if (m_opacity <= 0)
         return;
-    painter.save();
-    painter.setOpacity(m_opacity);
-    painter.translate(centre);
-    painter.scale(m_scale, m_scale);
-    QPen pen(MouseMapStyle::blue(), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(10);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QPointF(0, 0), kDiameter / 2, kDiameter / 2);
-    painter.restore();
+    const int step = std::clamp(int(std::lround(m_progress * kSteps)), 0, kSteps);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    painter.drawPixmap(centre - QPointF(kPictureSide / 2.0, kPictureSide / 2.0), ringPicture(step, ratio));
 }
 
 PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, QWidget* parent)

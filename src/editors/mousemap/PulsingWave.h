@@ -51,6 +51,7 @@ private:
     std::chrono::milliseconds m_delay;
     Timer m_delayTimer;
     QVariantAnimation* m_animation;
+    double m_progress = 0;
     double m_scale = kStartScale;
     double m_opacity = kStartOpacity;
     bool m_started = false;
