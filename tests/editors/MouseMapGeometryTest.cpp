@@ -7,12 +7,16 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -189,6 +193,28 @@ TEST(ConnectionLinesView, laterLineCoversEarlierOneAndTheLayerIsLaidDownOnce)
     EXPECT_EQ(pixel(20, 20).alpha(), 0);
 }
 
+// The drawn lines are kept between paints; new lines and a new size draw afresh.
+TEST(ConnectionLinesView, showsTheLinesOfTheLatestChange)
+{
+    ConnectionLinesView view(10, 3, 1);
+    view.resize(100, 100);
+    const auto alphaAt = [&](QPoint at) {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(at).alpha();
+    };
+    view.setPolylines({{{0.5, 50.5}, {99.5, 50.5}}});
+    EXPECT_GT(alphaAt({20, 50}), 0);
+    view.setPolylines({{{50.5, 0.5}, {50.5, 99.5}}});
+    EXPECT_EQ(alphaAt({20, 50}), 0);
+    EXPECT_GT(alphaAt({50, 20}), 0);
+    view.setPolylines({{{0.5, 150.5}, {199.5, 150.5}}});
+    EXPECT_EQ(alphaAt({50, 50}), 0);
+    view.resize(200, 200);
+    EXPECT_GT(alphaAt({150, 150}), 0);
+}
+
 TEST(GesturePreviewLayout, iconsSitAtTheirPlacesAndFollowTheShorterSide)
 {
     const GesturePreviewLayout card = GesturePreviewLayout::of({118, 118}, 0.2, 0.24, 0.87);
@@ -242,6 +268,54 @@ TEST(PulsingWaveButton, ringsRunHalfASecondApartOnlyWhileShown)
             EXPECT_EQ(ring->scale(), PulsingWave::kStartScale);
             EXPECT_EQ(ring->opacity(), PulsingWave::kStartOpacity);
         }
+    }
+}
+
+// A ring is laid down from a picture drawn once per step of its growth; at every point of the
+// animation it looks like the ring stroked directly with its scale and opacity, centred alike.
+TEST(PulsingWave, paintsTheRingOfItsProgressAboutTheCentre)
+{
+    VirtualScheduler scheduler;
+    PulsingWave wave(std::chrono::milliseconds(0), scheduler);
+    auto* animation = wave.findChild<QVariantAnimation*>();
+    ASSERT_NE(animation, nullptr);
+    const QSize size(80, 80);
+    const QPointF centre(41, 37);
+    const auto render = [&](const std::function<void(QPainter&)>& draw) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        return image;
+    };
+    for (const int ms : {-1, 0, 375, 750, 1200}) {
+        SCOPED_TRACE(ms);
+        if (ms >= 0) {
+            animation->start();
+            animation->pause();
+            animation->setCurrentTime(ms);
+        }
+        const QImage painted = render([&](QPainter& painter) { wave.paint(painter, centre); });
+        const QImage stroked = render([&](QPainter& painter) {
+            painter.setOpacity(wave.opacity());
+            painter.translate(centre);
+            painter.scale(wave.scale(), wave.scale());
+            painter.setPen(QPen(QColor(0, 122, 255), 2));
+            painter.drawEllipse(QPointF(0, 0), PulsingWave::kDiameter / 2, PulsingWave::kDiameter / 2);
+        });
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = painted.pixelColor(x, y);
+                const QColor b = stroked.pixelColor(x, y);
+                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+            }
+        }
+        EXPECT_LE(worst, 24);
+        EXPECT_NE(painted, render([](QPainter&) {}));
+        animation->stop();
     }
 }
 

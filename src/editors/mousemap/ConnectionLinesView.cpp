@@ -55,6 +55,7 @@ ConnectionLinesView::ConnectionLinesView(double cornerRadius, double lineWidth, 
 void ConnectionLinesView::setPolylines(QList<QList<QPointF>> polylines)
 {
     m_polylines = std::move(polylines);
+    m_layer = QImage();
     update();
 }
 
@@ -62,13 +63,15 @@ void ConnectionLinesView::paintEvent(QPaintEvent*)
 {
     if (m_polylines.isEmpty() || width() <= 0 || height() <= 0)
         return;
-    // Drawn opaque into a layer first, which is then laid down translucent as a whole.
+    // Drawn opaque into a layer first, which is then laid down translucent as a whole. The
+    // layer is kept until the lines or the size change: the hot-spots' rings repaint parts of
+    // the map on every frame.
     const qreal ratio = devicePixelRatioF();
-    QImage layer(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(ratio);
-    layer.fill(Qt::transparent);
-    {
-        QPainter painter(&layer);
+    if (m_layer.size() != size() * ratio || m_layer.devicePixelRatio() != ratio) {
+        m_layer = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_layer.setDevicePixelRatio(ratio);
+        m_layer.fill(Qt::transparent);
+        QPainter painter(&m_layer);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
         QPen rim(Qt::white, m_lineWidth + 2 * m_outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -83,5 +86,5 @@ void ConnectionLinesView::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.setOpacity(kOpacity);
-    painter.drawImage(QPointF(0, 0), layer);
+    painter.drawImage(QPointF(0, 0), m_layer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -33,4 +34,6 @@ private:
     double m_cornerRadius;
     double m_lineWidth;
     double m_outlineWidth;
+    // The lines drawn opaque, kept between paints.
+    QImage m_layer;
 };
