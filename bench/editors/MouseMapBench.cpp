@@ -1,10 +1,14 @@
 // The mouse map over a configuration of 200 schemes, the selected mouse with 20 mappings and
 // an application chosen: a rebuild after a configuration change (the change, the queued
-// rebuild), and one paint of the whole map. Targets: under 16 ms and under 8 ms.
+// rebuild), and one paint of the whole map. Targets: under 16 ms and under 8 ms. And one frame
+// of the hot-spots' rings, what the map repaints many times a second while it is shown: the
+// areas of the six hot-spots with everything under them. Target: under 1 ms.
 
 #include "../../tests/editors/EditorsFixture.h"
 
+#include "editors/mousemap/MouseMapGeometry.h"
 #include "editors/mousemap/MouseMapView.h"
+#include "editors/mousemap/PulsingWave.h"
 
 #include <QImage>
 
@@ -93,5 +97,22 @@ void BM_MouseMapPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MouseMapPaint)->Unit(benchmark::kMillisecond);
+
+void BM_MouseMapRingsFrame(benchmark::State& state)
+{
+    Map map;
+    QRegion spots;
+    for (const MouseButton button : MouseMapGeometry::kHotSpotOrder) {
+        const QWidget* spot = map.view->hotSpot(button);
+        spots += QRect(spot->mapTo(&map.window, QPoint()), spot->size());
+    }
+    QImage image(map.window.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    for (auto _ : state) {
+        map.window.render(&image, QPoint(), spots);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_MouseMapRingsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
