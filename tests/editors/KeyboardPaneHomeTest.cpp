@@ -2,6 +2,7 @@
 
 #include "editors/keyboard/KeyboardView.h"
 #include "platform/events/InputEvent.h"
+#include "settings/window/GradientBackgroundModifier.h"
 #include "shell/home/HomeWindow.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,18 @@ TEST(KeyboardPane, IsTheHomeWindowsKeyboardPage)
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->shortcutsView()->rows().isEmpty());
     EXPECT_TRUE(window.grab().save(HomeFixture::outputPath(QStringLiteral("keyboard-pane-home-empty.png"))));
+    // Below the list the pages' gradient shows, not a plain fill of the scrolled form.
+    {
+        GradientBackgroundModifier reference(0.3);
+        reference.resize(pane->size());
+        const QPoint blank(pane->width() - 30, pane->height() - 30);
+        const QColor shown = pane->grab().toImage().pixelColor(blank);
+        const QColor expected = reference.grab().toImage().pixelColor(blank);
+        EXPECT_LE(std::abs(shown.red() - expected.red()) + std::abs(shown.green() - expected.green()) +
+                      std::abs(shown.blue() - expected.blue()),
+                  6)
+            << shown.name().toStdString() << " " << expected.name().toStdString();
+    }
 
     f.shortcuts.addShortcut(
         KeyboardShortcut{.keyCode = 40,

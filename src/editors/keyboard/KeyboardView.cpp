@@ -143,7 +143,6 @@ KeyboardView::KeyboardView(KeyboardShortcutsState& state, const Preferences& pre
     backgroundLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* form = new QWidget;
-    form->setAutoFillBackground(false);
     auto* formLayout = new QVBoxLayout(form);
     m_shortcuts = new KeyboardShortcutsView(state, preferences, std::move(chooseAction), form);
     formLayout->addWidget(m_shortcuts);
@@ -153,5 +152,7 @@ KeyboardView::KeyboardView(KeyboardShortcutsState& state, const Preferences& pre
         area->setAutoFillBackground(false);
         area->viewport()->setAutoFillBackground(false);
     }
+    // The scroll area fills the widget it is given; the gradient under it is to show through.
+    form->setAutoFillBackground(false);
     backgroundLayout->addWidget(scroll);
 }
