@@ -16,7 +16,6 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <QWidget>
 #include <QWindow>
 
