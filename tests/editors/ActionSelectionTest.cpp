@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -370,7 +371,8 @@ TEST(ActionSelectionView, TheDuplicateOfABuiltInGestureIsACustomCopy)
     GestureCell* builtIn = f.view->tiles()[1];
     const GestureInfo source = builtIn->info();
     trigger(builtIn->menu(), QStringLiteral("Duplicate"));
-    DuplicateGestureNamePrompt* prompt = f.view->duplicatePrompt();
+    // The prompt deletes itself once closed, which events processed later may carry out.
+    QPointer<DuplicateGestureNamePrompt> prompt = f.view->duplicatePrompt();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->name(), source.name + QStringLiteral(" Copy"));
     QTest::keyClick(prompt->nameField(), Qt::Key_Return);
@@ -387,7 +389,7 @@ TEST(ActionSelectionView, TheDuplicateOfABuiltInGestureIsACustomCopy)
                     .match(stored[0].id())
                     .hasMatch());
     EXPECT_FALSE(f.view->duplicateSource().has_value());
-    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_TRUE(!prompt || !prompt->isVisible());
     EXPECT_NE(f.view->tile(QStringLiteral("customGesture.") + stored[0].id()), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -298,10 +299,16 @@ TEST(KeyboardShortcutEditSheet, GoesAwayWhenItsWindowIsHidden)
     ShortcutFixture f;
     f.open();
     f.sheet->combinationButton()->click();
+    KeyCombinationRecorder* recorder = f.sheet->recorder();
+    ASSERT_TRUE(recorder->isMonitorInstalled());
+    // The sheet deletes itself once closed (its recorder's monitor goes with it), which events
+    // processed later may carry out.
+    QPointer<KeyboardShortcutEditSheet> sheet = f.sheet;
     f.window.hide();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_FALSE(recorder->isMonitorInstalled());
     SheetsFixture::settle();
-    EXPECT_FALSE(f.sheet->isVisible());
-    EXPECT_FALSE(f.sheet->recorder()->isMonitorInstalled());
+    EXPECT_TRUE(!sheet || !sheet->isVisible());
 }
 
 // ---- The keyboard pane
