@@ -67,7 +67,7 @@ TEST(ClickDebouncingSection, ControlsWriteTheSchemeThroughTheState)
         {"middle button for an application inheriting [0]",
          QStringLiteral("[%1]").arg(mouseScheme(R"({"clickDebouncing": {"timeout": 50, "buttons": [0]}})")),
          QStringLiteral("com.example.a"), [](auto& s) { s.buttonBox(2)->click(); }, 1,
-         R"({"buttons":[0,2]})"},
+         R"({"timeout":50,"buttons":[0,2]})"},
         {"unticking a button listed twice",
          QStringLiteral("[%1]").arg(
              mouseScheme(R"({"clickDebouncing": {"timeout": 50, "buttons": [1, 0, 1]}})")),
