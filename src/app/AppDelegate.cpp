@@ -167,7 +167,11 @@ bool AppDelegate::hasVisibleWindows()
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
         const Qt::WindowType type = window->windowType();
-        return window->isVisible() && !window->isMinimized() && (type == Qt::Window || type == Qt::Dialog);
+        // Windows that bypass the window manager do not count: the system tray embeds the status
+        // item's icon as one, shown for as long as the program runs.
+        const bool unmanaged = window->windowFlags().testFlag(Qt::BypassWindowManagerHint);
+        return window->isVisible() && !window->isMinimized() && !unmanaged &&
+               (type == Qt::Window || type == Qt::Dialog);
     });
 }
 

@@ -54,7 +54,8 @@ public:
 
     // The shell script of the relaunch: waits for `pid` to end, then runs its $0.
     static QString relaunchScript(qint64 pid);
-    // Whether the program shows a window (a popover, the menu or a tool panel do not count).
+    // Whether the program shows a window (a popover, the menu, a tool panel or the tray icon do
+    // not count).
     static bool hasVisibleWindows();
 
     bool hasFinishedLaunching() const { return m_finishedLaunching; }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 
 // Whether `pid` has a handler for `signal`, as the kernel reports it.
@@ -33,3 +36,22 @@ inline QProcessEnvironment programEnvironment(const QString& home, const QString
     }
     return env;
 }
+
+// A session bus of the test's own.
+struct PrivateBus {
+    QProcess daemon;
+    QString address;
+    PrivateBus()
+    {
+        daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                     QStringLiteral("--print-address=1")});
+        if (daemon.waitForStarted() && daemon.waitForReadyRead(5000))
+            address = QString::fromUtf8(daemon.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+};

@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "ProgramRun.h"
 #include "support/TempRoot.h"
 
 #include <QCoreApplication>
@@ -9,29 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/prctl.h>
-
 namespace {
-
-// A session bus of the test's own.
-struct PrivateBus {
-    QProcess daemon;
-    QString address;
-    PrivateBus()
-    {
-        daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--print-address=1")});
-        if (daemon.waitForStarted() && daemon.waitForReadyRead(5000))
-            address = QString::fromUtf8(daemon.readLine().trimmed());
-    }
-    ~PrivateBus()
-    {
-        daemon.kill();
-        daemon.waitForFinished();
-    }
-};
 
 // Runs the program as a second launch; its exit code, or -1 when it did not end in time.
 int launch(const PrivateBus& bus, const QStringList& arguments, qint64* milliseconds,

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -227,17 +229,41 @@ TEST(Relaunch, TheScriptWaitsForTheProcessAndRunsExactlyItsPath)
 
 TEST(Reopen, ShowsTheHomeWindowOnlyWhenNoWindowIsVisible)
 {
+    struct Case {
+        const char* name;
+        // The one top-level widget shown besides the program's own; none when empty.
+        std::optional<Qt::WindowFlags> flags;
+        bool minimized;
+        bool showsHome;
+    };
+    const Case cases[] = {
+        {"nothing shown", std::nullopt, false, true},
+        {"a window", Qt::Window, false, false},
+        {"a dialog", Qt::Dialog, false, false},
+        {"a minimized window", Qt::Window, true, true},
+        {"a tool panel", Qt::Tool | Qt::FramelessWindowHint, false, true},
+        // What the system tray embeds for the status item's icon: a top-level window that no
+        // window manager ever frames.
+        {"the tray icon's window", Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint, false,
+         true},
+    };
     StartUpFixture f;
     f.delegate->applicationDidFinishLaunching();
-    f.calls.clear();
-    EXPECT_FALSE(f.delegate->applicationShouldHandleReopen());
-    EXPECT_EQ(f.calls, QStringList{QStringLiteral("home window")});
-
-    QWidget window;
-    window.show();
-    f.calls.clear();
-    EXPECT_TRUE(f.delegate->applicationShouldHandleReopen());
-    EXPECT_TRUE(f.calls.isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<QWidget> window;
+        if (c.flags) {
+            window.emplace(nullptr, *c.flags);
+            window->resize(22, 22);
+            if (c.minimized)
+                window->showMinimized();
+            else
+                window->show();
+        }
+        f.calls.clear();
+        EXPECT_EQ(f.delegate->applicationShouldHandleReopen(), !c.showsHome);
+        EXPECT_EQ(f.calls, c.showsHome ? QStringList{QStringLiteral("home window")} : QStringList{});
+    }
 }
 
 TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreSkipped)

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <thread>
 
@@ -203,9 +204,14 @@ TEST_F(X11Fixture, ReadsRealOwners)
     };
     for (const Case& c : cases) {
         const qint64 before = monitor.changeCount();
-        XcbOwner owner(c.data);
+        std::optional<XcbOwner> owner(std::in_place, c.data);
         ASSERT_TRUE(waitFor([&] { return monitor.changeCount() > before; })) << c.name;
         const ClipboardReading reading = readClipboard(monitor);
+        // The owner's leaving is a change of its own: it is awaited, so that the next case's
+        // change is never this one arriving late.
+        const qint64 owned = monitor.changeCount();
+        owner.reset();
+        ASSERT_TRUE(waitFor([&] { return monitor.changeCount() > owned; })) << c.name;
         EXPECT_EQ(reading.kind, c.kind) << c.name;
         if (c.kind == ClipboardReading::Kind::text) {
             EXPECT_EQ(reading.text.toUtf8(), c.data.at("UTF8_STRING")) << c.name;

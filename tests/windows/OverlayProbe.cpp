@@ -1,7 +1,9 @@
 // Shows the window panels and the gesture indicator on a real X11 display, one at a time, as
 // the running program does, for the screenshot test: reads a command a line from stdin
 // ("stack", "browse", "indicator", "hide", "quit") and answers "ready <shaped>" once the
-// content has settled.
+// content has settled. "occlusion" shows two plain windows, answers "windows <left> <right>"
+// once both are exposed and from then on prints "covered <window> <0|1>" for each report of
+// the window server; "close" closes the right one and answers "closed".
 #include "actions/indicator/GestureIndicatorWindow.h"
 #include "platform/screens/sim/SimScreens.h"
 #include "platform/sim/SimPlatform.h"
@@ -14,10 +16,14 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -43,6 +49,21 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         });
     };
+    Subscription occlusion;
+    std::vector<std::unique_ptr<QWidget>> plain;
+    QTimer exposure;
+    exposure.setInterval(20);
+    QObject::connect(&exposure, &QTimer::timeout, [&] {
+        for (const auto& w : plain) {
+            if (!w->windowHandle() || !w->windowHandle()->isExposed())
+                return;
+        }
+        exposure.stop();
+        std::printf("windows %llu %llu\n", static_cast<unsigned long long>(plain[0]->winId()),
+                    static_cast<unsigned long long>(plain[1]->winId()));
+        std::fflush(stdout);
+    });
+
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         std::string line;
@@ -66,6 +87,22 @@ int main(int argc, char** argv)
         } else if (line == "indicator") {
             indicator.show(MappingAction(MappingAction::SimpleAction::snapWindowGesture), {640, 400});
             answer(indicator.isShaped());
+        } else if (line == "occlusion") {
+            occlusion = server.watchOcclusion([](quint64 window, bool covered) {
+                std::printf("covered %llu %d\n", static_cast<unsigned long long>(window), covered ? 1 : 0);
+                std::fflush(stdout);
+            });
+            for (const int x : {100, 800}) {
+                auto w = std::make_unique<QWidget>();
+                w->setGeometry(x, 150, 300, 200);
+                w->show();
+                plain.push_back(std::move(w));
+            }
+            exposure.start();
+        } else if (line == "close" && !plain.empty()) {
+            plain.pop_back();
+            std::printf("closed\n");
+            std::fflush(stdout);
         } else {
             answer(false);
         }

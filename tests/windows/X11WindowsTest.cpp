@@ -27,6 +27,7 @@
 #include <sys/prctl.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -47,6 +48,43 @@ struct NoPanels : WindowStackPanels {
     void dismissStackSelector(const QRectF&) override {}
     void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
     void dismissBrowseOverlay(std::optional<QRectF>) override {}
+};
+
+// The overlay probe on the test's display, driven a line at a time; told to quit at the end.
+struct Probe {
+    QProcess process;
+
+    bool start(const QString& display)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(OVERLAY_PROBE), QStringList{});
+        return process.waitForStarted(5000) && line() == "started";
+    }
+    // The next line it prints, or nothing after 10 s without one.
+    std::string line()
+    {
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(10000))
+                return {};
+        }
+        return process.readLine().trimmed().toStdString();
+    }
+    std::string send(const char* command)
+    {
+        process.write(QByteArray(command) + '\n');
+        return line();
+    }
+    ~Probe()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.write("quit\n");
+        if (!process.waitForFinished(5000))
+            process.kill();
+    }
 };
 
 class X11Windows : public ::testing::Test {
@@ -153,6 +191,23 @@ protected:
         }
         EXPECT_TRUE(waitFor(taken)) << "the window manager did not take the window";
         return w;
+    }
+
+    // A compositing manager arrives: the window owning _NET_WM_CM_S0 stands in for one, until it
+    // is destroyed.
+    xcb_window_t standInCompositor()
+    {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> selection(
+            xcb_intern_atom_reply(clients, xcb_intern_atom(clients, 0, 13, "_NET_WM_CM_S0"), nullptr),
+            &std::free);
+        if (!selection)
+            return XCB_NONE;
+        const xcb_window_t manager = xcb_generate_id(clients);
+        xcb_create_window(clients, XCB_COPY_FROM_PARENT, manager, root, -10, -10, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(clients, manager, selection->atom, XCB_CURRENT_TIME);
+        xcb_flush(clients);
+        return manager;
     }
 
     std::optional<QRectF> frameOf(xcb_window_t w)
@@ -356,25 +411,9 @@ TEST_F(X11Windows, OverlaysWithoutACompositorLeaveTheDesktopVisible)
     open(5100, "behind", {40, 40, 300, 200});
     xcb_flush(clients);
 
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), g_display->name);
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(OVERLAY_PROBE), QStringList{});
-    ASSERT_TRUE(probe.waitForStarted(5000));
-    const auto readLine = [&]() -> QByteArray {
-        while (!probe.canReadLine()) {
-            if (!probe.waitForReadyRead(10000))
-                return {};
-        }
-        return probe.readLine().trimmed();
-    };
-    ASSERT_EQ(readLine(), "started");
-    const auto show = [&](const char* what) {
-        probe.write(QByteArray(what) + '\n');
-        return readLine();
-    };
+    Probe probe;
+    ASSERT_TRUE(probe.start(g_display->name));
+    const auto show = [&](const char* what) { return probe.send(what); };
 
     struct Case {
         const char* command;
@@ -399,16 +438,9 @@ TEST_F(X11Windows, OverlaysWithoutACompositorLeaveTheDesktopVisible)
         EXPECT_EQ(shot.pixelColor(100, 100), QColor(Qt::white)) << c.command << ": the window behind shows";
     }
 
-    // A compositing manager arrives: the window owning _NET_WM_CM_S0 stands in for one.
-    const xcb_window_t manager = xcb_generate_id(clients);
-    xcb_create_window(clients, XCB_COPY_FROM_PARENT, manager, root, -10, -10, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> selection(
-        xcb_intern_atom_reply(clients, xcb_intern_atom(clients, 0, 13, "_NET_WM_CM_S0"), nullptr),
-        &std::free);
-    ASSERT_TRUE(selection);
-    xcb_set_selection_owner(clients, manager, selection->atom, XCB_CURRENT_TIME);
-    xcb_flush(clients);
+    // A compositing manager arrives.
+    const xcb_window_t manager = standInCompositor();
+    ASSERT_NE(manager, XCB_NONE);
     QThread::msleep(200);
     for (const char* command : {"stack", "indicator"}) {
         EXPECT_EQ(show(command), "ready 0") << command << ": see-through with a compositor";
@@ -419,9 +451,78 @@ TEST_F(X11Windows, OverlaysWithoutACompositorLeaveTheDesktopVisible)
     xcb_flush(clients);
     QThread::msleep(200);
     EXPECT_EQ(show("stack"), "ready 1");
+}
 
-    probe.write("quit\n");
-    probe.waitForFinished(5000);
+TEST_F(X11Windows, ProgramWindowsAreReportedCoveredOnlyWhenFullyCoveredWithoutACompositor)
+{
+    Probe probe;
+    ASSERT_TRUE(probe.start(g_display->name));
+    const QList<QByteArray> ids = QByteArray::fromStdString(probe.send("occlusion")).split(' ');
+    ASSERT_EQ(ids.size(), 3);
+    ASSERT_EQ(ids[0], "windows");
+    const xcb_window_t left = ids[1].toUInt();
+    const xcb_window_t right = ids[2].toUInt();
+    const auto covered = [](xcb_window_t w, bool on) {
+        return "covered " + std::to_string(w) + (on ? " 1" : " 0");
+    };
+    // Plain windows above everything, which the window manager leaves alone: over a program
+    // window and its frame, or over its left half only.
+    const auto cover = [&](xcb_window_t w, bool whole) {
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+            xcb_translate_coordinates_reply(clients, xcb_translate_coordinates(clients, w, root, 0, 0),
+                                            nullptr),
+            &std::free);
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> size(
+            xcb_get_geometry_reply(clients, xcb_get_geometry(clients, w), nullptr), &std::free);
+        EXPECT_TRUE(at && size);
+        if (!at || !size)
+            return xcb_window_t(XCB_NONE);
+        const xcb_window_t c = xcb_generate_id(clients);
+        const uint32_t values[] = {ewmh.screens[0]->black_pixel, 1};
+        const int margin = 40;
+        xcb_create_window(clients, XCB_COPY_FROM_PARENT, c, root, int16_t(at->dst_x - margin),
+                          int16_t(at->dst_y - margin),
+                          uint16_t(whole ? size->width + 2 * margin : size->width / 2 + margin),
+                          uint16_t(size->height + 2 * margin), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        opened << c;
+        return c;
+    };
+    const auto map = [&](xcb_window_t w, bool on) {
+        if (on)
+            xcb_map_window(clients, w);
+        else
+            xcb_unmap_window(clients, w);
+        xcb_flush(clients);
+    };
+    const xcb_window_t overLeft = cover(left, true);
+    const xcb_window_t overRight = cover(right, true);
+    const xcb_window_t overHalfOfLeft = cover(left, false);
+
+    map(overLeft, true);
+    EXPECT_EQ(probe.line(), covered(left, true));
+    map(overLeft, false);
+    EXPECT_EQ(probe.line(), covered(left, false));
+    map(overLeft, true);
+    EXPECT_EQ(probe.line(), covered(left, true));
+
+    // A compositing manager uncovers the window, and while it runs nothing is reported.
+    const xcb_window_t manager = standInCompositor();
+    ASSERT_NE(manager, XCB_NONE);
+    EXPECT_EQ(probe.line(), covered(left, false));
+    map(overLeft, false);
+    map(overLeft, true);
+    xcb_destroy_window(clients, manager);
+    map(overLeft, false);
+    // Half covered is not covered. The server sends its events in order, so a report on the
+    // left window would come before this one.
+    map(overHalfOfLeft, true);
+    map(overRight, true);
+    EXPECT_EQ(probe.line(), covered(right, true));
+
+    // A covered window that closes is no longer covered.
+    EXPECT_EQ(probe.send("close"), covered(right, false));
+    EXPECT_EQ(probe.line(), "closed");
 }
 
 // Two monitors side by side (Xinerama), 1280×800 each.
