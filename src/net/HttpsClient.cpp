@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -27,6 +28,10 @@
 using namespace std::chrono;
 
 struct HttpsClient::Shared {
+    // Set up by the first request: reading the certificate authorities takes milliseconds that
+    // the program's start-up need not wait for.
+    std::once_flag setUp;
+    QString caFile;
     SSL_CTX* context = nullptr;
     QString trustError;  // set when no certificate can be trusted: every request fails
     QByteArray userAgent;
@@ -451,24 +456,32 @@ TlsTrust TlsTrust::systemBundle()
 HttpsClient::HttpsClient(Options options) : m_shared(std::make_shared<Shared>())
 {
     m_shared->userAgent = options.userAgent;
+    m_shared->caFile = options.trust.caFile;
     m_shared->cancelFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    m_shared->context = SSL_CTX_new(TLS_method());
-    if (!m_shared->context) {
-        m_shared->trustError = QStringLiteral("TLS could not be set up");
-    } else {
-        SSL_CTX_set_min_proto_version(m_shared->context, TLS1_2_VERSION);
-        SSL_CTX_set_verify(m_shared->context, SSL_VERIFY_PEER, nullptr);
-        if (options.trust.caFile.isEmpty()) {
-            m_shared->trustError = QStringLiteral("no trusted certificate authorities: none of %1 exists")
-                                       .arg(TlsTrust::systemBundleCandidates().join(QStringLiteral(", ")));
-        } else if (!SSL_CTX_load_verify_locations(
-                       m_shared->context, QFile::encodeName(options.trust.caFile).constData(), nullptr)) {
-            m_shared->trustError = QStringLiteral("could not read the trusted certificate authorities in %1")
-                                       .arg(options.trust.caFile);
-        }
-    }
     for (int i = 0; i < std::max(1, options.workers); ++i)
         m_workers.emplace_back([this] { work(); });
+}
+
+void HttpsClient::setUpTls()
+{
+    Shared& shared = *m_shared;
+    std::call_once(shared.setUp, [&shared] {
+        shared.context = SSL_CTX_new(TLS_method());
+        if (!shared.context) {
+            shared.trustError = QStringLiteral("TLS could not be set up");
+            return;
+        }
+        SSL_CTX_set_min_proto_version(shared.context, TLS1_2_VERSION);
+        SSL_CTX_set_verify(shared.context, SSL_VERIFY_PEER, nullptr);
+        if (shared.caFile.isEmpty()) {
+            shared.trustError = QStringLiteral("no trusted certificate authorities: none of %1 exists")
+                                    .arg(TlsTrust::systemBundleCandidates().join(QStringLiteral(", ")));
+        } else if (!SSL_CTX_load_verify_locations(shared.context,
+                                                  QFile::encodeName(shared.caFile).constData(), nullptr)) {
+            shared.trustError =
+                QStringLiteral("could not read the trusted certificate authorities in %1").arg(shared.caFile);
+        }
+    });
 }
 
 HttpsClient::~HttpsClient()
@@ -534,6 +547,7 @@ NetworkResult HttpsClient::perform(const NetworkRequest& request)
     Result<HttpsUrl, NetworkError> url = parseHttpsUrl(request.url);
     if (!url)
         return url.error();
+    setUpTls();
     if (!m_shared->trustError.isEmpty())
         return error(NetworkErrorKind::unavailable, m_shared->trustError);
     const Deadline deadline(request.timeout, request.cancellation.get());

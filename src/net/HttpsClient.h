@@ -57,6 +57,7 @@ public:
     void send(NetworkRequest request, CompletionQueue queue, NetworkCompletion completion) override;
 
     // Runs one request on the calling thread, for the workers and the benchmark.
+    void setUpTls();
     NetworkResult perform(const NetworkRequest& request);
 
     void shutdown();
