@@ -269,7 +269,8 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         case PointerWindow::clipboardManager:
             if (!clipboardManager)
                 clipboardManager = std::make_unique<ClipboardManagerWindow>(
-                    *clipboardViews, this->platform.desktop.applicationActivation, *clipboardPaste);
+                    *clipboardViews, this->platform.desktop.applicationActivation,
+                    this->platform.desktop.windowServer, *clipboardPaste);
             clipboardManager->showAt(point);
             return true;
         case PointerWindow::emojiPicker:

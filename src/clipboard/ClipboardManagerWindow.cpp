@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardManagerWindow.h"
 
+#include "platform/windowserver/WindowServer.h"
 #include "platform/workspace/ApplicationActivation.h"
 #include "shell/views/TintedBlur.h"
 
@@ -10,9 +11,10 @@
 using namespace std::chrono_literals;
 
 ClipboardManagerWindow::ClipboardManagerWindow(ClipboardViewServices& services,
-                                               ApplicationActivation& activation, ClipboardPaste& paste)
+                                               ApplicationActivation& activation, WindowServer& windowServer,
+                                               ClipboardPaste& paste)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_scheduler(services.scheduler), m_activation(activation), m_paste(paste)
+      m_scheduler(services.scheduler), m_activation(activation), m_windowServer(windowServer), m_paste(paste)
 {
     setWindowTitle(QStringLiteral("Clipboard Manager"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -33,6 +35,7 @@ void ClipboardManagerWindow::showAt(QPointF point)
 {
     m_previousFrontmost = m_activation.frontmostProcess();
     move(point.toPoint());
+    m_windowServer.showOnAllWorkspaces(quint64(winId()));
     show();
     raise();
     activateWindow();

@@ -10,9 +10,10 @@
 #include <sys/types.h>
 
 class ApplicationActivation;
+class WindowServer;
 
-// The clipboard manager: a small frameless window above the others, opened with its top-left
-// corner at the pointer. A click on a tile puts the item back on the clipboard, hides the
+// The clipboard manager: a small frameless window above the others on every workspace, opened
+// with its top-left corner at the pointer. A click on a tile puts the item back on the clipboard, hides the
 // window and types Ctrl+V into the application that was in front; the window hides as soon
 // as it loses the focus.
 class ClipboardManagerWindow : public QWidget {
@@ -21,7 +22,7 @@ public:
     static constexpr QSize kSize{320, 450};
 
     ClipboardManagerWindow(ClipboardViewServices& services, ApplicationActivation& activation,
-                           ClipboardPaste& paste);
+                           WindowServer& windowServer, ClipboardPaste& paste);
 
     // `point`: global, top-left origin.
     void showAt(QPointF point);
@@ -37,6 +38,7 @@ protected:
 private:
     Scheduler& m_scheduler;
     ApplicationActivation& m_activation;
+    WindowServer& m_windowServer;
     ClipboardPaste& m_paste;
     ClipboardHistoryMenuView* m_view = nullptr;
     std::optional<pid_t> m_previousFrontmost;

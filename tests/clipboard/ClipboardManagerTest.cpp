@@ -110,9 +110,10 @@ TEST(ClipboardManager, PastesIntoThePreviousApplication)
     for (int i = 0; i < 7; ++i)
         writeAll(f.folder + QStringLiteral("/clipboard_text_2024-05-01_10-00-0%1.txt").arg(i),
                  QStringLiteral("clipboard item number %1 with some words").arg(i).toUtf8());
-    ClipboardManagerWindow window(f.services, p.applicationActivation, f.paste);
+    ClipboardManagerWindow window(f.services, p.applicationActivation, p.windowServer, f.paste);
     window.showAt(QPointF(300, 200));
     EXPECT_EQ(window.pos(), QPoint(300, 200));
+    EXPECT_EQ(p.windowServer.onAllWorkspaces, std::vector<quint64>{quint64(window.winId())});
     EXPECT_EQ(window.size(), QSize(320, 450));
     EXPECT_EQ(window.previousFrontmostProcess(), 42);
     f.settle();

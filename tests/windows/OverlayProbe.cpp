@@ -3,7 +3,9 @@
 // ("stack", "browse", "indicator", "hide", "quit") and answers "ready <shaped>" once the
 // content has settled. "occlusion" shows two plain windows, answers "windows <left> <right>"
 // once both are exposed and from then on prints "covered <window> <0|1>" for each report of
-// the window server; "close" closes the right one and answers "closed".
+// the window server; "close" closes the right one and answers "closed". "workspaces" shows
+// three windows, the first put on every workspace before it is shown and the second once it is
+// shown, and answers "windows <first> <second> <third>".
 #include "actions/indicator/GestureIndicatorWindow.h"
 #include "platform/screens/sim/SimScreens.h"
 #include "platform/sim/SimPlatform.h"
@@ -64,6 +66,21 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     });
 
+    QTimer workspaces;
+    workspaces.setInterval(20);
+    QObject::connect(&workspaces, &QTimer::timeout, [&] {
+        for (const auto& w : plain) {
+            if (!w->windowHandle() || !w->windowHandle()->isExposed())
+                return;
+        }
+        workspaces.stop();
+        server.showOnAllWorkspaces(quint64(plain[1]->winId()));
+        std::printf("windows %llu %llu %llu\n", static_cast<unsigned long long>(plain[0]->winId()),
+                    static_cast<unsigned long long>(plain[1]->winId()),
+                    static_cast<unsigned long long>(plain[2]->winId()));
+        std::fflush(stdout);
+    });
+
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         std::string line;
@@ -99,6 +116,18 @@ int main(int argc, char** argv)
                 plain.push_back(std::move(w));
             }
             exposure.start();
+        } else if (line == "workspaces") {
+            // Put on every workspace before it is first shown, and once it is shown; the third
+            // is left alone.
+            for (const int x : {100, 500, 900}) {
+                auto w = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+                w->setGeometry(x, 150, 300, 200);
+                plain.push_back(std::move(w));
+            }
+            server.showOnAllWorkspaces(quint64(plain[0]->winId()));
+            for (const auto& w : plain)
+                w->show();
+            workspaces.start();
         } else if (line == "close" && !plain.empty()) {
             plain.pop_back();
             std::printf("closed\n");

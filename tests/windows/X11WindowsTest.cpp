@@ -525,6 +525,38 @@ TEST_F(X11Windows, ProgramWindowsAreReportedCoveredOnlyWhenFullyCoveredWithoutAC
     EXPECT_EQ(probe.line(), "closed");
 }
 
+// The program's windows put on every workspace, whether they were shown already or not, stay
+// on screen when the desktop changes to another workspace; others go.
+TEST_F(X11Windows, WindowsOnEveryWorkspaceStayWhenTheWorkspaceChanges)
+{
+    Probe probe;
+    ASSERT_TRUE(probe.start(g_display->name));
+    const QList<QByteArray> ids = QByteArray::fromStdString(probe.send("workspaces")).split(' ');
+    ASSERT_EQ(ids.size(), 4);
+    ASSERT_EQ(ids[0], "windows");
+    const auto viewable = [&](const QByteArray& id) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(clients, xcb_get_window_attributes(clients, id.toUInt()),
+                                            nullptr),
+            &std::free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    const auto switchTo = [&](uint32_t workspace) {
+        xcb_ewmh_request_change_current_desktop(&ewmh, 0, workspace, XCB_CURRENT_TIME);
+        xcb_flush(clients);
+    };
+    uint32_t workspaces = 0;
+    ASSERT_TRUE(xcb_ewmh_get_number_of_desktops_reply(&ewmh, xcb_ewmh_get_number_of_desktops(&ewmh, 0),
+                                                      &workspaces, nullptr));
+    ASSERT_GE(workspaces, 2u) << "the window manager has one workspace";
+    switchTo(1);
+    EXPECT_TRUE(waitFor([&] { return !viewable(ids[3]); })) << "the workspace did not change";
+    EXPECT_TRUE(viewable(ids[1])) << "put on every workspace before it was shown";
+    EXPECT_TRUE(viewable(ids[2])) << "put on every workspace once shown";
+    switchTo(0);
+    EXPECT_TRUE(waitFor([&] { return viewable(ids[3]); }));
+}
+
 // Two monitors side by side (Xinerama), 1280×800 each.
 class X11Desktop : public X11Windows {
 protected:

@@ -26,4 +26,9 @@ public:
         (void)changed;
         return {};
     }
+    // Puts a window of the program (its native id) on every workspace, where the window system
+    // has workspaces (X11 with an EWMH window manager); elsewhere does nothing. Called before
+    // each time the window is shown: a window manager forgets it when the window is hidden.
+    // Main thread.
+    virtual void showOnAllWorkspaces(quint64 window) { (void)window; }
 };

@@ -51,7 +51,9 @@ struct LinuxWindowServer::Watch {
     };
 
     xcb_connection_t* c = nullptr;
+    xcb_window_t root = XCB_NONE;
     xcb_atom_t selection = XCB_NONE;
+    xcb_atom_t workspaceAtom = XCB_NONE;  // _NET_WM_DESKTOP, interned when first needed
     uint8_t firstEvent = 0;
     bool xfixes = false;
     bool compositing = false;
@@ -107,6 +109,10 @@ LinuxWindowServer::Watch* LinuxWindowServer::watch() const
     }
     auto w = std::make_unique<Watch>();
     w->c = c;
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screen && roots.rem; ++i)
+        xcb_screen_next(&roots);
+    w->root = roots.data->root;
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr),
@@ -122,12 +128,9 @@ LinuxWindowServer::Watch* LinuxWindowServer::watch() const
             : nullptr,
         &std::free);
     if (version) {
-        xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screen && roots.rem; ++i)
-            xcb_screen_next(&roots);
         w->xfixes = true;
         w->firstEvent = xfixes->first_event;
-        xcb_xfixes_select_selection_input(c, roots.data->root, w->selection,
+        xcb_xfixes_select_selection_input(c, w->root, w->selection,
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                                               XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                               XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
@@ -247,4 +250,37 @@ void LinuxWindowServer::windowGone(quint64 window)
     // Whoever followed the window hears that it no longer counts as covered.
     if (wasCovered)
         reportCovered({{window, false}});
+}
+
+void LinuxWindowServer::showOnAllWorkspaces(quint64 window)
+{
+    Watch* w = watch();
+    if (!w)
+        return;
+    if (w->workspaceAtom == XCB_NONE) {
+        static const char name[] = "_NET_WM_DESKTOP";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(w->c, xcb_intern_atom(w->c, 0, uint16_t(sizeof name - 1), name), nullptr),
+            &std::free);
+        if (!atom)
+            return;
+        w->workspaceAtom = atom->atom;
+    }
+    const uint32_t everyWorkspace = 0xFFFFFFFF;
+    // A window not yet mapped carries the property, which the window manager reads as it maps.
+    xcb_change_property(w->c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), w->workspaceAtom,
+                        XCB_ATOM_CARDINAL, 32, 1, &everyWorkspace);
+    // A mapped window belongs to the window manager, which is asked instead (from a normal
+    // application).
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window);
+    message.type = w->workspaceAtom;
+    message.data.data32[0] = everyWorkspace;
+    message.data.data32[1] = 1;
+    xcb_send_event(w->c, 0, w->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(w->c);
 }

@@ -27,6 +27,9 @@ public:
     bool isCompositing() const override;
     Subscription watchCompositing(std::function<void()> changed) override;
     Subscription watchOcclusion(std::function<void(quint64 window, bool covered)> changed) override;
+    // Through the window's _NET_WM_DESKTOP: set on a window not yet mapped, asked of the window
+    // manager for a mapped one.
+    void showOnAllWorkspaces(quint64 window) override;
 
 private:
     struct Watch;

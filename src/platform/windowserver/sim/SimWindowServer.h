@@ -3,6 +3,7 @@
 #include "platform/windowserver/WindowServer.h"
 
 #include <map>
+#include <vector>
 
 class SimWindowServer final : public WindowServer {
 public:
@@ -39,7 +40,11 @@ public:
             changed(window, covered);
     }
 
+    void showOnAllWorkspaces(quint64 window) override { onAllWorkspaces.push_back(window); }
+
     bool captureAllowed = true;
+    // The windows put on every workspace, in call order.
+    std::vector<quint64> onAllWorkspaces;
     bool compositing = true;
 
 private:
