@@ -63,11 +63,7 @@ void Sheet::keyPressEvent(QKeyEvent* event)
 
 QVBoxLayout* sheetBackgroundColumn(QWidget* sheet)
 {
-    auto* outer = new QVBoxLayout(sheet);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientBackgroundModifier(0.3, sheet);
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
+    auto* column = new QVBoxLayout(GradientBackgroundModifier::filling(sheet));
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     return column;

@@ -135,10 +135,7 @@ KeyboardView::KeyboardView(KeyboardShortcutsState& state, const Preferences& pre
     : QWidget(parent)
 {
     setMinimumSize(400, 300);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientBackgroundModifier(0.3, this);
-    outer->addWidget(background);
+    auto* background = GradientBackgroundModifier::filling(this);
     auto* backgroundLayout = new QVBoxLayout(background);
     backgroundLayout->setContentsMargins(0, 0, 0, 0);
 

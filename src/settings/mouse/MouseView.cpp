@@ -14,10 +14,7 @@
 MouseView::MouseView(Services services, QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(500, 300);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientBackgroundModifier(0.3, this);
-    outer->addWidget(background);
+    auto* background = GradientBackgroundModifier::filling(this);
     auto* row = new QHBoxLayout(background);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

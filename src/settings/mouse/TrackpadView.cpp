@@ -191,10 +191,7 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
       m_refresh(new CoalescedRefresh([this] { refresh(); }, this))
 {
     setMinimumSize(500, 400);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientBackgroundModifier(0.3, this);
-    outer->addWidget(background);
+    auto* background = GradientBackgroundModifier::filling(this);
     auto* backgroundLayout = new QVBoxLayout(background);
     backgroundLayout->setContentsMargins(0, 0, 0, 0);
 

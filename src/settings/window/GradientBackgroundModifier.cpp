@@ -5,6 +5,7 @@
 #include "shell/views/VisualEffectView.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <utility>
 #include <vector>
@@ -35,6 +36,15 @@ QImage pictureFilling(QSize area)
 }
 
 }  // namespace
+
+GradientBackgroundModifier* GradientBackgroundModifier::filling(QWidget* owner, double opacity)
+{
+    auto* outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* background = new GradientBackgroundModifier(opacity, owner);
+    outer->addWidget(background);
+    return background;
+}
 
 GradientBackgroundModifier::GradientBackgroundModifier(double opacity, QWidget* parent)
     : QWidget(parent), m_opacity(opacity)

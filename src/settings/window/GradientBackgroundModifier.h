@@ -10,6 +10,8 @@ class GradientBackgroundModifier : public QWidget {
     Q_OBJECT
 public:
     explicit GradientBackgroundModifier(double opacity, QWidget* parent = nullptr);
+    // A background that fills all of `owner`, edge to edge; the owner's content goes into it.
+    static GradientBackgroundModifier* filling(QWidget* owner, double opacity = 0.3);
 
     double opacity() const { return m_opacity; }
     void setOpacity(double opacity);
