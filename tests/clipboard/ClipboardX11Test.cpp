@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -25,11 +27,18 @@
 
 namespace {
 
+// How an owner sends large data: a pause before each piece, and the number of pieces after
+// which it stops sending (none: it sends them all).
+struct Pacing {
+    int pauseMs = 0;
+    std::optional<int> stallAfter;
+};
+
 // A clipboard owner on its own connection and thread.
 class XcbOwner {
 public:
-    XcbOwner(std::map<QByteArray, QByteArray> data, bool hangs = false)
-        : m_data(std::move(data)), m_hangs(hangs)
+    XcbOwner(std::map<QByteArray, QByteArray> data, bool hangs = false, Pacing pacing = {})
+        : m_data(std::move(data)), m_hangs(hangs), m_pacing(pacing)
     {
         m_connection = xcb_connect(nullptr, nullptr);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
@@ -131,8 +140,10 @@ private:
                 }
             } else if (type == XCB_PROPERTY_NOTIFY && transfer) {
                 const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
+                const int sentPieces = int(transfer->sent / kChunk);
                 if (change->window == transfer->requestor && change->atom == transfer->property &&
-                    change->state == XCB_PROPERTY_DELETE) {
+                    change->state == XCB_PROPERTY_DELETE && sentPieces != m_pacing.stallAfter) {
+                    QThread::msleep(m_pacing.pauseMs);
                     const QByteArray piece = transfer->data.mid(transfer->sent, kChunk);
                     transfer->sent += piece.size();
                     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, transfer->requestor,
@@ -149,6 +160,7 @@ private:
 
     std::map<QByteArray, QByteArray> m_data;
     bool m_hangs;
+    Pacing m_pacing;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_window = 0;
     xcb_atom_t m_clipboard = 0, m_targets = 0, m_incr = 0;
@@ -222,6 +234,78 @@ TEST_F(X11Fixture, ReadsRealOwners)
         if (c.kind == ClipboardReading::Kind::files) {
             EXPECT_EQ(reading.files, QStringList{file}) << c.name;
         }
+    }
+}
+
+// An owner that sends large data slowly: the transfer takes longer than the monitor's
+// deadline, but each piece comes within it and the read goes on; an owner that stops sending
+// ends the read after the deadline, without a result.
+TEST_F(X11Fixture, LargeTransfersWaitForEachPiece)
+{
+    constexpr int kDeadlineMs = 4000;
+    XcbClipboardMonitor monitor(kDeadlineMs);
+    const QByteArray text(3 << 20, 'p');  // three pieces and the empty last one
+    struct Case {
+        const char* name;
+        Pacing pacing;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"slow owner", {.pauseMs = 1500}, true},
+        {"owner that stops after one piece", {.stallAfter = 1}, false},
+    };
+    for (const Case& c : cases) {
+        const qint64 before = monitor.changeCount();
+        XcbOwner owner({{"UTF8_STRING", text}}, false, c.pacing);
+        ASSERT_TRUE(waitFor([&] { return monitor.changeCount() > before; })) << c.name;
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<QByteArray> data = monitor.data(QStringLiteral("UTF8_STRING"));
+        EXPECT_EQ(data.has_value(), c.read) << c.name;
+        if (c.read) {
+            EXPECT_GT(timer.elapsed(), kDeadlineMs) << c.name;
+            EXPECT_TRUE(data == text) << c.name;
+        } else {
+            EXPECT_GE(timer.elapsed(), kDeadlineMs - 100) << c.name;
+        }
+    }
+}
+
+// Another program as the owner of large copies, sent in pieces at its own pace: the whole
+// text arrives, byte for byte, however long the transfer takes in all.
+TEST_F(X11Fixture, ReadsLargeCopiesOfAnotherProgram)
+{
+    XcbClipboardMonitor monitor;
+    ASSERT_TRUE(monitor.available());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const int megabytes : {20, 60}) {
+        // Printable text that differs from piece to piece, so that a piece lost, repeated or
+        // out of order shows.
+        QByteArray text(qsizetype(megabytes) << 20, Qt::Uninitialized);
+        quint32 state = 12345;
+        for (char& c : text) {
+            state = state * 1103515245u + 12345u;
+            c = char(' ' + (state >> 16) % 95);
+        }
+        const QString file = folder.filePath(QStringLiteral("copy-%1mb.txt").arg(megabytes));
+        ASSERT_TRUE(writeAll(file, text));
+        const qint64 before = monitor.changeCount();
+        QProcess owner;
+        owner.setChildProcessModifier(XvfbDisplay::dieWithParent);
+        owner.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                     QStringLiteral("-target"), QStringLiteral("UTF8_STRING"), QStringLiteral("-in"), file});
+        ASSERT_TRUE(owner.waitForStarted(5000)) << megabytes;
+        ASSERT_TRUE(waitFor([&] { return monitor.changeCount() > before; }, 60)) << megabytes;
+        const ClipboardReading reading = readClipboard(monitor);
+        const qint64 owned = monitor.changeCount();
+        owner.kill();
+        owner.waitForFinished(5000);
+        ASSERT_TRUE(waitFor([&] { return monitor.changeCount() > owned; })) << megabytes;
+        EXPECT_EQ(reading.kind, ClipboardReading::Kind::text) << megabytes;
+        EXPECT_TRUE(reading.text.toUtf8() == text)
+            << megabytes << " MB: " << reading.text.size() << " characters read";
     }
 }
 

@@ -55,7 +55,8 @@ struct XcbClipboardMonitor::Connection {
 
 namespace {
 
-// The next event, waiting until `deadline` (ms on `timer`); none on time-out or a broken link.
+// The next event, waiting until `timeoutMs` have passed on `timer`; none on time-out or a
+// broken link.
 xcb_generic_event_t* nextEvent(xcb_connection_t* connection, const QElapsedTimer& timer, int timeoutMs)
 {
     for (;;) {
@@ -150,6 +151,8 @@ std::optional<QByteArray> XcbClipboardMonitor::convert(const QString& type, bool
     xcb_convert_selection(connection, c.window, c.clipboard, target, property, XCB_CURRENT_TIME);
     xcb_flush(connection);
 
+    // Each wait on the owner (its answer, then every piece) has a deadline of its own: a large
+    // transfer takes as long as the owner needs, a stalled one ends.
     QElapsedTimer timer;
     timer.start();
     // The owner's answer.
@@ -197,6 +200,7 @@ std::optional<QByteArray> XcbClipboardMonitor::convert(const QString& type, bool
         *isAtomList = valueType == XCB_ATOM_ATOM;
     if (!incremental)
         return first;
+    timer.restart();
     // Large data comes in pieces: each new value of the property is the next piece, an empty
     // one ends it.
     QByteArray all;
@@ -215,6 +219,7 @@ std::optional<QByteArray> XcbClipboardMonitor::convert(const QString& type, bool
         std::optional<QByteArray> bytes = readProperty(&more, &valueType);
         if (!bytes)
             return std::nullopt;
+        timer.restart();
         if (bytes->isEmpty())
             return all;
         if (all.size() + bytes->size() > ClipboardMonitor::kMaxBytes) {

@@ -10,11 +10,12 @@
 // through Qt's clipboard would block the main thread, which carries the input tap, for as
 // long as the owner takes. One connection on a thread of its own watches the CLIPBOARD owner
 // through XFixes and raises the change count; another, used by the reading thread only,
-// converts the selection (TARGETS, then the data, INCR included), capped at 64 MiB and ended
-// after 30 s, since X11 has no time-out of its own.
+// converts the selection (TARGETS, then the data, INCR included), capped at 64 MiB. X11 has no
+// time-out of its own: a read ends when the owner leaves 30 s between its answer or two
+// pieces of a large transfer, which otherwise takes as long as the owner needs.
 class XcbClipboardMonitor final : public ClipboardMonitor {
 public:
-    // `readTimeoutMs`: the longest a read may take.
+    // `readTimeoutMs`: the longest the owner may take to answer, and then to send each piece.
     explicit XcbClipboardMonitor(int readTimeoutMs = kReadTimeoutMs);
     ~XcbClipboardMonitor() override;
 
