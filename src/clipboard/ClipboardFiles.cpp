@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTimeZone>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -149,6 +150,48 @@ QByteArray fileListJson(const QStringList& paths, TimePoint moment)
     object.insert(QStringLiteral("timestamp"),
                   std::chrono::duration<double>(moment.time_since_epoch()).count());
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+std::optional<QStringList> fileListPaths(const QByteArray& json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonValue list = document.object().value(QStringLiteral("fileURLs"));
+    if (!list.isArray())
+        return std::nullopt;
+    QStringList paths;
+    for (const QJsonValue& value : list.toArray()) {
+        if (!value.isString())
+            return std::nullopt;
+        paths << value.toString();
+    }
+    return paths;
+}
+
+QStringList uriListPaths(const QByteArray& list)
+{
+    QStringList paths;
+    for (const QByteArray& raw : list.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QUrl url = QUrl::fromEncoded(line);
+        if (!url.isLocalFile())
+            continue;
+        // "file:name" names no file of its own: it would be looked up in whatever folder the
+        // program runs in.
+        const QString path = url.toLocalFile();
+        if (path.startsWith(u'/') && !path.contains(QChar(0)))
+            paths.append(path);
+    }
+    return paths;
+}
+
+QStringList copiedFilesPaths(const QByteArray& list)
+{
+    const qsizetype operationEnd = list.indexOf('\n');
+    return operationEnd < 0 ? QStringList() : uriListPaths(list.mid(operationEnd + 1));
 }
 
 bool removeEntry(const QString& path)

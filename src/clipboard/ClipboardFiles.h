@@ -41,6 +41,16 @@ Result<QString> writeItem(const QString& folder, Kind kind, const QString& stamp
 
 // The file-list item: {"fileURLs": [paths…], "timestamp": seconds since 1970}, indented.
 QByteArray fileListJson(const QStringList& paths, TimePoint moment);
+// The paths of a file-list item, in stored order; none when `json` is no object whose
+// "fileURLs" is a list of texts. No other member is read.
+std::optional<QStringList> fileListPaths(const QByteArray& json);
+
+// The local paths a copied list of files names, in order, whether they exist or not. A
+// "text/uri-list" holds one URI a line; "x-special/gnome-copied-files" starts with a line
+// naming the operation ("copy" or "cut"). Blank lines, comments ("#"), other schemes and
+// URIs of no absolute path are left out.
+QStringList uriListPaths(const QByteArray& list);
+QStringList copiedFilesPaths(const QByteArray& list);
 
 // Permanent removal of one entry; false with the reason when it failed. A seam for tests.
 using RemoveEntry = std::function<bool(const QString& path)>;

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -31,18 +30,11 @@ const QStringList& ignoredTypes()
     return types;
 }
 
-// The existing files of a list of URIs, in order; comments and other schemes are left out.
-QStringList existingFiles(const QList<QByteArray>& lines)
+// Those of `paths` that exist, in order.
+QStringList existingFiles(const QStringList& paths)
 {
     QStringList files;
-    for (const QByteArray& raw : lines) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QUrl url = QUrl::fromEncoded(line);
-        if (!url.isLocalFile())
-            continue;
-        const QString path = url.toLocalFile();
+    for (const QString& path : paths) {
         if (QFileInfo::exists(path))
             files.append(path);
     }
@@ -103,12 +95,11 @@ ClipboardReading readClipboard(ClipboardMonitor& monitor, const std::function<vo
 
     if (types.contains(kUriList)) {
         if (const std::optional<QByteArray> list = monitor.data(kUriList))
-            reading.files = existingFiles(list->split('\n'));
+            reading.files = existingFiles(ClipboardFiles::uriListPaths(*list));
     }
     if (reading.files.isEmpty() && types.contains(kCopiedFiles)) {
-        // "copy" or "cut", then one URI a line.
         if (const std::optional<QByteArray> list = monitor.data(kCopiedFiles))
-            reading.files = existingFiles(list->split('\n').mid(1));
+            reading.files = existingFiles(ClipboardFiles::copiedFilesPaths(*list));
     }
     if (!reading.files.isEmpty()) {
         reading.kind = ClipboardReading::Kind::files;

@@ -6,9 +6,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -28,18 +25,11 @@ std::optional<ClipboardItem> fileListItem(const ClipboardItem& base, const QStri
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(ClipboardFiles::kKept * 4096));
-    if (!document.isObject())
+    const std::optional<QStringList> stored =
+        ClipboardFiles::fileListPaths(file.read(ClipboardFiles::kKept * 4096));
+    if (!stored)
         return std::nullopt;
-    const QJsonValue list = document.object().value(QStringLiteral("fileURLs"));
-    if (!list.isArray())
-        return std::nullopt;
-    QStringList paths;
-    for (const QJsonValue& value : list.toArray()) {
-        if (!value.isString())
-            return std::nullopt;
-        paths << value.toString();
-    }
+    const QStringList& paths = *stored;
     ClipboardItem item = base;
     item.type = ClipboardItemType::file;
     item.fileURLs = paths;

@@ -130,4 +130,42 @@ TEST(ClipboardFiles, PruneTiesAndRefusals)
     EXPECT_FALSE(prune(sim.root.path() + QStringLiteral("/missing")));
 }
 
+// The paths another program's copied files name; only absolute local paths count.
+TEST(ClipboardFiles, CopiedFileLists)
+{
+    struct Case {
+        const char* name;
+        QByteArray uriList;
+        QStringList paths;
+    };
+    const std::vector<Case> cases = {
+        {"lines in order, escapes decoded",
+         "file:///a/b%20c.txt\r\nfile:///caf%C3%A9\n",
+         {QStringLiteral("/a/b c.txt"), QStringLiteral("/caf\u00e9")}},
+        {"comments, blank lines, other schemes",
+         "# from a browser\n\nhttps://example.org/x\n  file:///x  \n",
+         {QStringLiteral("/x")}},
+        {"a relative file URI names no file", "file:notes.txt\nfile:///y\n", {QStringLiteral("/y")}},
+        {"a NUL cannot be in a path", "file:///a%00b\n", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClipboardFiles::uriListPaths(c.uriList), c.paths) << c.name;
+        // The file manager's form: the operation first.
+        EXPECT_EQ(ClipboardFiles::copiedFilesPaths("cut\n" + c.uriList), c.paths) << c.name;
+    }
+    EXPECT_EQ(ClipboardFiles::copiedFilesPaths("file:///only-the-operation-line"), QStringList());
+}
+
+// A file-list item reads back as written; anything else is no file list.
+TEST(ClipboardFiles, FileListItems)
+{
+    const QStringList paths = {QStringLiteral("/a \"quoted\".txt"), QStringLiteral("/\u00e9t\u00e9/b")};
+    EXPECT_EQ(ClipboardFiles::fileListPaths(ClipboardFiles::fileListJson(paths, TimePoint())), paths);
+    EXPECT_EQ(ClipboardFiles::fileListPaths(R"({"fileURLs": []})"), QStringList());
+    for (const QByteArray& json :
+         {QByteArray(R"({"fileURLs": ["/a", 3]})"), QByteArray(R"({"fileURLs": "/a"})"),
+          QByteArray(R"(["/a"])"), QByteArray("{\"fileURLs\": [\"/a\"")})
+        EXPECT_FALSE(ClipboardFiles::fileListPaths(json)) << json.constData();
+}
+
 }  // namespace
