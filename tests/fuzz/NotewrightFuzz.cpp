@@ -1,24 +1,15 @@
 // Feeds arbitrary bytes to the commented-JSON reader and the strict parser, and checks the
 // promises the configuration read path relies on.
 
+#include "FuzzCheck.h"
 #include "config/jsonc/Notewright.h"
 #include "json/JsonParser.h"
 #include "json/JsonWriter.h"
 #include "json/Utf8.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 void roundTrip(const JsonValue& value)
 {

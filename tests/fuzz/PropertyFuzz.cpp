@@ -1,22 +1,13 @@
 // Feeds arbitrary window property values, in replies laid out as libxcb lays them out, to the
 // property decoders, and checks that what they give stays within the value.
 
+#include "FuzzCheck.h"
 #include "PropertyReply.h"
 #include "platform/windowserver/linux/X11Properties.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 constexpr xcb_atom_t utf8String = 300;  // stands for UTF8_STRING, which has no fixed number
 

@@ -1,35 +1,22 @@
 #include "app/backend/BackendService.h"
 
+#include "app/backend/BackendAnswers.h"
+
 #include "config/preferences/PreferenceKeys.h"
 #include "config/schemes/DeviceMatcher.h"
 #include "input/devices/Device.h"
 #include "net/HttpsUrl.h"
 #include "platform/hid/PointerDevice.h"
-#include "json/JsonParser.h"
 #include "json/JsonWriter.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 namespace {
 
 QString productName(const PointerDevice& device)
 {
     return device.product().value_or(QStringLiteral("(unknown)"));
-}
-
-// What went wrong with an answer that is not a 2xx: its "message" when it has one, else the
-// status.
-QString answerError(const NetworkResponse& response)
-{
-    if (Result<JsonValue> parsed = JsonParser::parse(QByteArrayView(response.body));
-        parsed && parsed->object()) {
-        if (std::optional<QString> message = parsed->object()->value(u"message").toString();
-            message && !message->isEmpty())
-            return *message;
-    }
-    return QStringLiteral("HTTP %1").arg(response.status);
 }
 
 bool isSuccess(const NetworkResult& result)
@@ -39,7 +26,7 @@ bool isSuccess(const NetworkResult& result)
 
 QString failureText(const NetworkResult& result)
 {
-    return result ? answerError(*result) : result.error().message;
+    return result ? BackendAnswers::errorOf(*result) : result.error().message;
 }
 
 }  // namespace
@@ -178,32 +165,6 @@ void BackendService::saveDeviceRecord(const std::shared_ptr<const PointerDevice>
         });
 }
 
-std::optional<qint64> BackendService::minimumVersionIn(const JsonObject& document, const SystemLogHandle& log)
-{
-    const JsonValue* value = document.find(u"minimumVersion");
-    if (value && value->isNumber()) {
-        static const QRegularExpression integerText(QStringLiteral("^-?[0-9]+$"));
-        const std::string_view text = value->numberText();
-        if (integerText.match(QString::fromLatin1(text.data(), qsizetype(text.size()))).hasMatch()) {
-            if (std::optional<qint64> number = value->toInt64()) {
-                log.info(QStringLiteral("✅ Minimum version fetched: %1").arg(*number));
-                return number;
-            }
-        }
-    } else if (value && value->isString()) {
-        static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
-        const QString text = value->toString().value_or(QString());
-        bool ok = false;
-        const qint64 number = text.toLongLong(&ok);
-        if (wholeNumber.match(text).hasMatch() && ok) {
-            log.info(QStringLiteral("✅ Minimum version fetched (as string): %1").arg(number));
-            return number;
-        }
-    }
-    log.error(QStringLiteral("⚠️ Minimum version not found in document data"));
-    return std::nullopt;
-}
-
 void BackendService::fetchMinimumVersion(std::function<void(std::optional<qint64>)> completion)
 {
     const SystemLogHandle log = this->log();
@@ -224,14 +185,6 @@ void BackendService::fetchMinimumVersion(std::function<void(std::optional<qint64
                 completion(std::nullopt);
                 return;
             }
-            const Result<JsonValue> document = JsonParser::parse(QByteArrayView(result->body));
-            if (!document || !document->object()) {
-                log.error(QStringLiteral("❌ Failed to fetch minimum version: %1")
-                              .arg(document ? QStringLiteral("the document is not a JSON object")
-                                            : document.message()));
-                completion(std::nullopt);
-                return;
-            }
-            completion(minimumVersionIn(*document->object(), log));
+            completion(BackendAnswers::minimumVersionOf(result->body, log));
         });
 }

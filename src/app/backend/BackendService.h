@@ -61,8 +61,6 @@ public:
     static JsonObject deviceRecord(const PointerDevice& device, const QString& identifier, TimePoint now);
     // 20 lower-case hexadecimal digits: seconds since 1970 (8), microseconds (5), random (7).
     static QString uniqueDocumentId(TimePoint now, quint32 random);
-    // "minimumVersion" of the constants document: an integer, or a text of a whole number.
-    static std::optional<qint64> minimumVersionIn(const JsonObject& document, const SystemLogHandle& log);
 
 private:
     SystemLogHandle log() const;
