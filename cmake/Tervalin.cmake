@@ -85,12 +85,19 @@ endfunction()
 # what any test needs on a loaded two-core machine (the slowest, with gdb, takes 10-15 s).
 set(TERVALIN_TEST_TIMEOUT 120)
 
-# tervalin_test(NAME SOURCES ... DEPS ... [LABELS ...] [TIMEOUT SECONDS])
-# A GoogleTest executable registered with CTest; runs on Qt's offscreen platform.
+# tervalin_test(NAME SOURCES ... DEPS ... [LABELS ...] [TIMEOUT SECONDS] [NO_ASAN REASON])
+# A GoogleTest executable registered with CTest; runs on Qt's offscreen platform. Every test
+# also runs in the AddressSanitizer build (label "asan", scripts/test-sanitized asan) unless
+# NO_ASAN says why it cannot.
 function(tervalin_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;NO_ASAN" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${TERVALIN_TEST_TIMEOUT})
+  endif()
+  if("NO_ASAN" IN_LIST ARG_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "${name}: NO_ASAN needs the reason the test cannot run under AddressSanitizer")
+  elseif(NOT DEFINED ARG_NO_ASAN)
+    list(APPEND ARG_LABELS asan)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)

@@ -21,7 +21,9 @@ struct ScrollingModifiers {
     public:
         enum class ActionType { none, alterOrientation, changeSpeed, zoom };
 
-        Action() = default;
+        // Written out: while ScrollingModifiers is still being defined (its optional members),
+        // clang cannot yet tell that a defaulted constructor of a nested class exists.
+        Action() {}
         static Action none() { return Action(ActionType::none, {}); }
         static Action alterOrientation() { return Action(ActionType::alterOrientation, {}); }
         static Action changeSpeed(Decimal scale) { return Action(ActionType::changeSpeed, std::move(scale)); }
