@@ -40,7 +40,7 @@
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventTransformerManager.h"
 #include "input/devices/DeviceManager.h"
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 #include "input/permission/AccessibilityPermission.h"
 #include "input/smoothscroll/SmoothScrollingEngine.h"
 #include "input/tap/EventTap.h"

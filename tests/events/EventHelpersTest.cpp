@@ -1,7 +1,7 @@
-#include "input/events/EventFacts.h"
-#include "input/events/MouseButtons.h"
-#include "input/events/MouseEventView.h"
-#include "input/events/ScrollWheelEventView.h"
+#include "events/EventFacts.h"
+#include "events/MouseButtons.h"
+#include "events/MouseEventView.h"
+#include "events/ScrollWheelEventView.h"
 #include "platform/events/sim/SimEvents.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "input/events/Clamp.h"
+#include "events/Clamp.h"
 
 // Instantiated once here for the types the device layer clamps.
 template double clamped(const double&, const ClosedRange<double>&);

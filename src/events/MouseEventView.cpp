@@ -1,4 +1,4 @@
-#include "input/events/MouseEventView.h"
+#include "events/MouseEventView.h"
 
 std::optional<qint64> MouseEventView::buttonNumber(const InputEvent& event)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/events/MouseEventView.h"
+#include "events/MouseEventView.h"
 
 #include <QString>
 

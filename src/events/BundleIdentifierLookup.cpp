@@ -1,4 +1,4 @@
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 
 #include "platform/runningapps/RunningApplications.h"
 

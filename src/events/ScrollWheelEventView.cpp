@@ -1,4 +1,4 @@
-#include "input/events/ScrollWheelEventView.h"
+#include "events/ScrollWheelEventView.h"
 
 #include "platform/systemlog/SystemLog.h"
 

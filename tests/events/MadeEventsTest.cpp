@@ -1,6 +1,6 @@
 #include "platform/events/InputEvent.h"
 
-#include "input/events/ScrollWheelEventView.h"
+#include "events/ScrollWheelEventView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/events/Clamp.h"
+#include "events/Clamp.h"
 #include "json/Decimal.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "input/events/EventFacts.h"
+#include "events/EventFacts.h"
 
-#include "input/events/ScrollWheelEventView.h"
+#include "events/ScrollWheelEventView.h"
 
 EventFacts EventFacts::of(const InputEvent& event)
 {

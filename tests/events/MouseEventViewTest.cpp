@@ -1,4 +1,4 @@
-#include "input/events/MouseEventView.h"
+#include "events/MouseEventView.h"
 
 #include "platform/events/sim/SimEvents.h"
 

@@ -1,4 +1,4 @@
-#include "input/events/ScrollWheelEventView.h"
+#include "events/ScrollWheelEventView.h"
 
 #include "base/VirtualScheduler.h"
 #include "platform/events/sim/SimEvents.h"
