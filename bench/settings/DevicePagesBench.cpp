@@ -14,7 +14,7 @@
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/mouse/AppSelectorView.h"
 #include "settings/mouse/MouseView.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "platform/evdev/KeyEventCodes.h"
 #include "settings/pages/MappingDescriptions.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

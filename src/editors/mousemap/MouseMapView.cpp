@@ -9,7 +9,7 @@
 #include "editors/mousemap/MouseMapStyle.h"
 #include "editors/mousemap/PulsingWave.h"
 #include "settings/pages/PageControls.h"
-#include "settings/state/DeviceState.h"
+#include "ui/state/DeviceState.h"
 #include "shell/IconCatalogue.h"
 
 #include <QPainter>

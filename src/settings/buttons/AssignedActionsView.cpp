@@ -5,8 +5,8 @@
 #include "settings/buttons/ButtonMappingEditSheet.h"
 #include "settings/buttons/ButtonMappingListItem.h"
 #include "settings/pages/PageControls.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/DeviceState.h"
+#include "ui/state/SchemeState.h"
 #include "settings/window/PageKit.h"
 #include "shell/IconCatalogue.h"
 

@@ -2,7 +2,7 @@
 
 #include "editors/ButtonsSettingsState.h"
 #include "settings/pages/PageControls.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/SchemeState.h"
 #include "settings/window/PageKit.h"
 #include "shell/IconCatalogue.h"
 

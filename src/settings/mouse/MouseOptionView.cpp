@@ -1,9 +1,9 @@
 #include "settings/mouse/MouseOptionView.h"
 
-#include "settings/pages/DecimalRounding.h"
+#include "ui/state/DecimalRounding.h"
 #include "settings/pages/PageControls.h"
 #include "settings/pages/ScrollingSettingsState.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/SchemeState.h"
 #include "settings/window/PageKit.h"
 #include "shell/IconCatalogue.h"
 

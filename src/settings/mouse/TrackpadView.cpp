@@ -3,7 +3,7 @@
 #include "editors/ButtonsSettingsState.h"
 #include "editors/actions/ActionSelectionView.h"
 #include "settings/pages/PageControls.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/SchemeState.h"
 #include "settings/window/GradientBackgroundModifier.h"
 #include "settings/window/PageKit.h"
 #include "shell/IconCatalogue.h"

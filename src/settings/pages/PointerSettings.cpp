@@ -1,7 +1,7 @@
 #include "settings/pages/PointerSettings.h"
 
 #include "settings/pages/PageControls.h"
-#include "settings/pages/PointerSettingsState.h"
+#include "ui/state/PointerSettingsState.h"
 #include "settings/window/PageKit.h"
 
 #include <QHBoxLayout>

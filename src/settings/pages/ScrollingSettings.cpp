@@ -1,6 +1,6 @@
 #include "settings/pages/ScrollingSettings.h"
 
-#include "settings/pages/DecimalRounding.h"
+#include "ui/state/DecimalRounding.h"
 #include "settings/pages/PageControls.h"
 #include "settings/pages/ScrollingSettingsState.h"
 #include "settings/window/PageKit.h"

@@ -1,6 +1,6 @@
 #include "settings/window/SettingsWindow.h"
 
-#include "settings/state/SchemeState.h"
+#include "ui/state/SchemeState.h"
 #include "settings/window/PageKit.h"
 #include "settings/window/Sidebar.h"
 #include "shell/views/TintedBlur.h"

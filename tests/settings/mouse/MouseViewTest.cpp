@@ -7,7 +7,7 @@
 #include "settings/mouse/MouseOptionView.h"
 #include "settings/mouse/MouseView.h"
 #include "settings/pages/PageControls.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 
 #include <QAbstractButton>
 #include <QLabel>

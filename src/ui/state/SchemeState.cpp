@@ -1,9 +1,9 @@
-#include "settings/state/SchemeState.h"
+#include "ui/state/SchemeState.h"
 
 #include "config/schemes/DefaultMappings.h"
 #include "config/state/ConfigurationState.h"
 #include "input/devices/DeviceSchemes.h"
-#include "settings/state/DeviceState.h"
+#include "ui/state/DeviceState.h"
 
 using namespace DeviceSchemes;
 

@@ -1,4 +1,4 @@
-#include "settings/state/InstalledApp.h"
+#include "ui/state/InstalledApp.h"
 
 #include "platform/applications/InstalledApplications.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/schemes/Scheme.h"
 #include "input/devices/Device.h"
-#include "settings/state/InstalledApp.h"
+#include "ui/state/InstalledApp.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "input/devices/DevicesFixture.h"
 
 #include "config/schemes/DefaultMappings.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/DeviceState.h"
+#include "ui/state/SchemeState.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
 
 #include <gtest/gtest.h>

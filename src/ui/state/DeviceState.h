@@ -2,7 +2,7 @@
 
 #include "base/Subscription.h"
 #include "input/devices/Device.h"
-#include "settings/state/LatestValueThrottle.h"
+#include "ui/state/LatestValueThrottle.h"
 
 #include <QObject>
 

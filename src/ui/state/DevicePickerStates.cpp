@@ -1,7 +1,7 @@
-#include "settings/state/DevicePickerStates.h"
+#include "ui/state/DevicePickerStates.h"
 
 #include "input/devices/DeviceManager.h"
-#include "settings/state/DeviceState.h"
+#include "ui/state/DeviceState.h"
 
 DeviceModel::DeviceModel(DevicePtr device, DeviceManager& deviceManager, DeviceState& deviceState,
                          Scheduler& scheduler)

@@ -1,7 +1,7 @@
 #include "input/devices/DevicesFixture.h"
 
-#include "settings/state/DevicePickerStates.h"
-#include "settings/state/DeviceState.h"
+#include "ui/state/DevicePickerStates.h"
+#include "ui/state/DeviceState.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "settings/pages/PointerSettingsState.h"
+#include "ui/state/PointerSettingsState.h"
 
 #include "input/devices/DeviceManager.h"
-#include "settings/pages/DecimalRounding.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/DecimalRounding.h"
+#include "ui/state/SchemeState.h"
 
 #include <cmath>
 

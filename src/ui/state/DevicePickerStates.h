@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/devices/Device.h"
-#include "settings/state/LatestValueThrottle.h"
+#include "ui/state/LatestValueThrottle.h"
 
 #include <QObject>
 #include <QString>

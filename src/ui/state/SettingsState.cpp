@@ -1,4 +1,4 @@
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 
 void SettingsState::setNavigation(Navigation page)
 {

@@ -1,4 +1,4 @@
-#include "settings/pages/DecimalRounding.h"
+#include "ui/state/DecimalRounding.h"
 
 #include <string>
 

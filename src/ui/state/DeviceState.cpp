@@ -1,4 +1,4 @@
-#include "settings/state/DeviceState.h"
+#include "ui/state/DeviceState.h"
 
 #include "config/preferences/PreferenceKeys.h"
 #include "input/devices/DeviceManager.h"
