@@ -8,7 +8,7 @@
 #include "settings/mouse/MouseFixture.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 #include "editors/mousemap/MouseMapView.h"
 #include "platform/applications/linux/DesktopEntryFolders.h"
 #include "settings/buttons/AssignedActionsView.h"

@@ -74,7 +74,7 @@
 
 #include "app/StatusItemShell.h"
 #include "editors/ButtonsSettingsState.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 #include "editors/actions/ActionSelectionView.h"
 #include "editors/gestures/CustomGestureManager.h"
 #include "editors/mousemap/MouseMapView.h"

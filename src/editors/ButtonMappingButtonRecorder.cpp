@@ -1,7 +1,7 @@
 #include "editors/ButtonMappingButtonRecorder.h"
 
 #include "platform/evdev/KeyEventCodes.h"
-#include "settings/pages/MappingDescriptions.h"
+#include "ui/kit/MappingDescriptions.h"
 #include "ui/state/SettingsState.h"
 
 #include <QApplication>

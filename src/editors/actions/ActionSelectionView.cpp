@@ -2,7 +2,7 @@
 
 #include "config/preferences/PreferenceKeys.h"
 #include "editors/actions/ActionCell.h"
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 #include "editors/gestures/CustomGestureEditorView.h"
 #include "editors/gestures/CustomGestureManager.h"
 #include "editors/gestures/DuplicateGestureNamePrompt.h"
@@ -11,7 +11,7 @@
 #include "editors/keyboard/KeyCombinationSheets.h"
 #include "platform/alerts/OpenPanels.h"
 #include "platform/systemlog/SystemLog.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

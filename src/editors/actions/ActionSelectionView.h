@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/schemes/CustomGesture.h"
-#include "editors/Binding.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Binding.h"
+#include "ui/kit/Sheet.h"
 #include "editors/actions/ActionCatalogue.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "editors/gestures/CustomGestureEditorView.h"
 
 #include "config/preferences/PreferenceKeys.h"
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/schemes/CustomGesture.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 #include "editors/actions/ActionSelectionView.h"
 #include "editors/gestures/EditableGesturePreview.h"
 

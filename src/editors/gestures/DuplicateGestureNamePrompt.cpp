@@ -1,6 +1,6 @@
 #include "editors/gestures/DuplicateGestureNamePrompt.h"
 
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 
 #include <functional>
 

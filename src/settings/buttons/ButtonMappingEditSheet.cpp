@@ -4,8 +4,8 @@
 #include "editors/actions/ButtonMappingActionPicker.h"
 #include "settings/buttons/AssignedMappings.h"
 #include "settings/buttons/ControlAlignment.h"
-#include "settings/pages/MappingDescriptions.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/MappingDescriptions.h"
+#include "ui/kit/PageKit.h"
 
 #include <QApplication>
 #include <QCheckBox>

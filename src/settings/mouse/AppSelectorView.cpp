@@ -7,8 +7,8 @@
 #include "platform/workspace/WorkspaceApplications.h"
 #include "ui/state/DeviceState.h"
 #include "ui/state/SchemeState.h"
-#include "shell/IconCatalogue.h"
-#include "shell/home/WindowVisibleTimer.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/WindowVisibleTimer.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/Binding.h"
+#include "ui/kit/Binding.h"
 #include "ui/state/InstalledApp.h"
 
 #include <QAbstractButton>

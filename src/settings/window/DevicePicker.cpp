@@ -3,7 +3,7 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "ui/state/DevicePickerStates.h"
 #include "ui/state/DeviceState.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "MouseFixture.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 #include "editors/mousemap/MouseMapView.h"
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/mouse/MouseOptionView.h"
 #include "settings/mouse/MouseView.h"
-#include "settings/pages/PageControls.h"
+#include "ui/kit/PageControls.h"
 #include "ui/state/SettingsState.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QBuffer>
 #include <QFile>

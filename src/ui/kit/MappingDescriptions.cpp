@@ -1,7 +1,7 @@
-#include "settings/pages/MappingDescriptions.h"
+#include "ui/kit/MappingDescriptions.h"
 
 #include "config/preferences/ActionDisplayText.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 #include <QHBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 #include "platform/workspace/Workspace.h"
 

@@ -1,7 +1,7 @@
-#include "shell/home/HomeButton.h"
+#include "ui/kit/HomeButton.h"
 
-#include "shell/views/TintedBlur.h"
-#include "shell/views/VisualEffectView.h"
+#include "ui/kit/TintedBlur.h"
+#include "ui/kit/VisualEffectView.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/views/VisualEffectView.h"
+#include "ui/kit/VisualEffectView.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell/views/VisualEffectView.h"
+#include "ui/kit/VisualEffectView.h"
 
 #include <QPainter>
 #include <QPalette>

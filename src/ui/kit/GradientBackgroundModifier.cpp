@@ -1,8 +1,8 @@
-#include "settings/window/GradientBackgroundModifier.h"
+#include "ui/kit/GradientBackgroundModifier.h"
 
-#include "shell/IconCatalogue.h"
-#include "shell/views/TintedBlur.h"
-#include "shell/views/VisualEffectView.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/TintedBlur.h"
+#include "ui/kit/VisualEffectView.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "shell/home/WindowVisibleTimer.h"
+#include "ui/kit/WindowVisibleTimer.h"
 
 #include "platform/windowserver/WindowServer.h"
 

@@ -1,4 +1,4 @@
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 
-#include "editors/actions/ActionCellPainting.h"
-#include "settings/window/GradientBackgroundModifier.h"
+#include "ui/kit/ActionCellPainting.h"
+#include "ui/kit/GradientBackgroundModifier.h"
 
 #include <QEvent>
 #include <QFrame>

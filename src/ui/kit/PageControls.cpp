@@ -1,8 +1,8 @@
-#include "settings/pages/PageControls.h"
+#include "ui/kit/PageControls.h"
 
 #include "platform/workspace/Workspace.h"
-#include "settings/window/PageKit.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/PageKit.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
