@@ -1,7 +1,7 @@
 #include "settings/buttons/ButtonMappingEditSheet.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "editors/actions/ButtonMappingActionPicker.h"
+#include "editors/picker/ButtonMappingActionPicker.h"
 #include "settings/buttons/AssignedMappings.h"
 #include "settings/buttons/ControlAlignment.h"
 #include "ui/kit/MappingDescriptions.h"

@@ -1,7 +1,7 @@
 #include "settings/mouse/TrackpadView.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "editors/actions/ActionSelectionView.h"
+#include "editors/picker/ActionSelectionView.h"
 #include "ui/kit/PageControls.h"
 #include "ui/state/SchemeState.h"
 #include "ui/kit/GradientBackgroundModifier.h"

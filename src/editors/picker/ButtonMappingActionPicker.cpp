@@ -1,4 +1,4 @@
-#include "editors/actions/ButtonMappingActionPicker.h"
+#include "editors/picker/ButtonMappingActionPicker.h"
 
 #include "config/preferences/CustomGestureLookup.h"
 

@@ -1,4 +1,4 @@
-#include "editors/gestures/DuplicateGestureNamePrompt.h"
+#include "editors/picker/DuplicateGestureNamePrompt.h"
 
 #include "ui/kit/ActionCellPainting.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/schemes/CustomGesture.h"
 #include "ui/kit/Sheet.h"
-#include "editors/actions/ActionSelectionView.h"
+#include "editors/picker/ActionSelectionView.h"
 #include "editors/gestures/EditableGesturePreview.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "editors/gestures/CustomGestureEditorView.h"
+#include "editors/picker/CustomGestureEditorView.h"
 
 #include "config/preferences/PreferenceKeys.h"
 #include "ui/kit/ActionCellPainting.h"
