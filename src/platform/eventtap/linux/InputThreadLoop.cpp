@@ -1,4 +1,4 @@
-#include "platform/evdev/linux/InputThreadLoop.h"
+#include "platform/eventtap/linux/InputThreadLoop.h"
 
 #include <ctime>
 

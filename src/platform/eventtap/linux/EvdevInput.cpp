@@ -1,8 +1,8 @@
-#include "platform/evdev/linux/EvdevInput.h"
+#include "platform/eventtap/linux/EvdevInput.h"
 
 #include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevSystemCalls.h"
-#include "platform/evdev/linux/InputThreadLoop.h"
+#include "platform/eventtap/linux/InputThreadLoop.h"
 
 #include <QDebug>
 
