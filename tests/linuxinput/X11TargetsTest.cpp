@@ -96,8 +96,10 @@ public:
     // Gives a device the properties the X server's libinput driver gives its devices.
     void setDeviceProperty(quint16 device, const char* name, quint32 type, const std::vector<quint8>& items)
     {
+        std::vector<quint8> padded = items;  // libxcb sends the value padded to four bytes
+        padded.resize((items.size() + 3) / 4 * 4);
         xcb_input_xi_change_property(m_connection, device, XCB_PROP_MODE_REPLACE, 8, atom(name), type,
-                                     quint32(items.size()), items.data());
+                                     quint32(items.size()), padded.data());
         sync();
     }
     std::vector<quint8> deviceProperty(quint16 device, const char* name)

@@ -148,8 +148,8 @@ TEST(SymbolResolver, NamesFunctionsOfTheProgramAndItsLibraries)
             size = symbol.size;
     }
     ASSERT_GT(size, 1u);
-    const auto write =
-        reinterpret_cast<std::uintptr_t>(static_cast<ssize_t (*)(int, const void*, size_t)>(&::write));
+    // A C library function that no sanitizer replaces with one of its own in the program.
+    const auto getpid = reinterpret_cast<std::uintptr_t>(&::getpid);
     struct Case {
         const char* name;
         std::uintptr_t address;
@@ -170,9 +170,9 @@ TEST(SymbolResolver, NamesFunctionsOfTheProgramAndItsLibraries)
          {QStringLiteral("(anonymous namespace)::nameMeAfterMyself(int)")},
          QStringLiteral("platform_tests")},
         {"library",
-         write,
+         getpid,
          false,
-         {QStringLiteral("write"), QStringLiteral("__write"), QStringLiteral("__libc_write")},
+         {QStringLiteral("getpid"), QStringLiteral("__getpid")},
          QStringLiteral("libc.so.6")},
         {"nowhere", 0x10, false, {QStringLiteral("??")}, QStringLiteral("?")},
     };

@@ -135,7 +135,7 @@ const EventDevice* DeviceManager::EventSource::deviceForEvent(const InputEvent& 
                 // The main thread learns it on its own turn.
                 QMetaObject::invokeMethod(
                     m_manager,
-                    [manager = QPointer<DeviceManager>(m_manager), device] {
+                    [manager = QPointer<DeviceManager>(m_manager), device = device] {
                         if (manager &&
                             std::find(manager->m_devices.begin(), manager->m_devices.end(), device) !=
                                 manager->m_devices.end() &&

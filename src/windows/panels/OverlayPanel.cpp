@@ -95,7 +95,7 @@ void OverlayPanel::flyAway(const QRectF& target, QPointF cardCentre, QSizeF card
     };
     for (const auto& [which, to] : changes) {
         m_animator.animate(m_model.key(which), m_model.value(which), to, curve,
-                           [this, which](double v) { m_model.setValue(which, v); });
+                           [this, which = which](double v) { m_model.setValue(which, v); });
     }
     hideAfter(seconds);
 }

@@ -7,7 +7,8 @@ void QueuedWindowPictureLoader::load(QList<std::pair<int, PanelWindow>> windows,
     m_queue.async([this, windows = std::move(windows), deliver = std::move(deliver)] {
         for (const auto& [index, window] : windows) {
             QImage picture = m_capture(window);
-            MainQueue::async([deliver, index, picture = std::move(picture)] { deliver(index, picture); });
+            MainQueue::async(
+                [deliver, index = index, picture = std::move(picture)] { deliver(index, picture); });
         }
     });
 }

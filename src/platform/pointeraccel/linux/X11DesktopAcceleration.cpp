@@ -179,10 +179,14 @@ QByteArray X11DesktopAcceleration::nodeOf(quint16 xiDevice) const
 
 bool X11DesktopAcceleration::setProfile(quint16 xiDevice, quint32 type, const std::vector<quint8>& values)
 {
+    // The request carries the value padded to four bytes, and libxcb copies that many from
+    // the buffer it is given.
+    std::vector<quint8> padded = values;
+    padded.resize((values.size() + 3) / 4 * 4);
     xcb_generic_error_t* error = xcb_request_check(
         m_connection,
         xcb_input_xi_change_property_checked(m_connection, xiDevice, XCB_PROP_MODE_REPLACE, 8, m_profileAtom,
-                                             type, quint32(values.size()), values.data()));
+                                             type, quint32(values.size()), padded.data()));
     std::free(error);
     return error == nullptr;
 }
