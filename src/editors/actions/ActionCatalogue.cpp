@@ -53,7 +53,7 @@ QList<ActionSection> buildActionSections(bool hideGestureSection, bool gesturesO
     if (gesturesOnly)
         return sections;
 
-    using enum SimpleAction;
+    using enum MappingAction::SimpleAction;
     sections.append(
         {.id = QStringLiteral("windowsManagement"),
          .title = translated("Windows Management"),

@@ -46,7 +46,7 @@ QString withLiteralAmpersands(QString text)
 
 const Nodes& ButtonMappingActionPicker::actionPickerTree()
 {
-    using enum SimpleAction;
+    using enum MappingAction::SimpleAction;
     static const Nodes tree{
         leaf(auto_),
         leaf(none),
