@@ -20,7 +20,8 @@ namespace {
 // The pointer itself is volatile, so the compiler cannot see that it is null.
 int* volatile g_nowhere = nullptr;
 
-[[gnu::noinline]] void writeThroughNull()
+// Left unchecked in the sanitizer build, whose check would end the process before the fault.
+[[gnu::noinline]] __attribute__((no_sanitize("undefined"))) void writeThroughNull()
 {
     *g_nowhere = 1;
 }
