@@ -623,12 +623,14 @@ TEST_F(X11Desktop, TheWindowChosenInTheStackIsTheWindowRaised)
     const xcb_window_t c = open(7001, "c", {200, 200, 300, 300});
     ASSERT_TRUE(waitFor([&] { return stackTitles() == QStringList{"c", "b", "a"}; }));
     // Rotating down raises the backmost window each time: a, then b, then c.
-    for (const auto& [title, window] : {std::pair{"a", a}, std::pair{"b", b}, std::pair{"c", c}}) {
+    for (const std::pair<const char*, xcb_window_t> raised :
+         {std::pair{"a", a}, std::pair{"b", b}, std::pair{"c", c}}) {
         manager().rotateStackDown({400, 400});
         f.sim->scheduler.advance(0ms);
         f.sim->scheduler.advance(250ms);  // the selector shows for 0.22 s
-        EXPECT_TRUE(waitFor([&] { return activeWindow() == window && stackTitles().value(0) == title; }, 5))
-            << title << ": " << stackTitles().join(',').toStdString();
+        EXPECT_TRUE(waitFor(
+            [&] { return activeWindow() == raised.second && stackTitles().value(0) == raised.first; }, 5))
+            << raised.first << ": " << stackTitles().join(',').toStdString();
     }
 }
 
