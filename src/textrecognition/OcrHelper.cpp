@@ -27,6 +27,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kOwnSymbolScope = 0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr int kOwnSymbolScope = 0;
+#else
+constexpr int kOwnSymbolScope = RTLD_DEEPBIND;
+#endif
+#else
+constexpr int kOwnSymbolScope = RTLD_DEEPBIND;
+#endif
+
 // The accurate level reads the image at twice its size, up to this longer side.
 constexpr int kAccurateLongestSide = 4000;
 
@@ -219,8 +231,9 @@ int runOCRHelper(const QString& imagePath, bool barcodes, bool fast)
     if (!pluginPath)
         return failed(QStringLiteral("the recognizer's engine ") + QStringLiteral(TERVALIN_OCR_PLUGIN) +
                       QStringLiteral(" is not installed beside ") + executableFolder());
-    // Its own symbol scope: the engine's libraries never bind to this program's.
-    void* plugin = dlopen(QFile::encodeName(*pluginPath).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+    // Its own symbol scope: the engine's libraries never bind to this program's. The sanitizers'
+    // runtime cannot work with a library bound that way, so their builds bind it as usual.
+    void* plugin = dlopen(QFile::encodeName(*pluginPath).constData(), RTLD_NOW | RTLD_LOCAL | kOwnSymbolScope);
     if (!plugin)
         return failed(QStringLiteral("could not load the recognizer's engine: ") +
                       QString::fromLocal8Bit(dlerror()));
