@@ -16,7 +16,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-// One wheel mouse with five buttons, for the device reader without a kernel device: the test
+// One wheel mouse with five buttons and keys, for the device reader without a kernel device: the test
 // writes its frames into a pipe that the reader takes for the device node, and what the output
 // devices write goes to another pipe (or, for benchmarks, to /dev/null). Installs itself in the
 // reader's system calls for its lifetime; one at a time.
@@ -58,6 +58,9 @@ public:
             for (int code : {REL_X, REL_Y, REL_WHEEL, REL_WHEEL_HI_RES})
                 libevdev_enable_event_code(model, EV_REL, code, nullptr);
             for (int code : {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA})
+                libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+            // Keys too, as a mouse with a keypad has them: it stays a mouse.
+            for (int code = KEY_ESC; code <= KEY_SPACE; ++code)
                 libevdev_enable_event_code(model, EV_KEY, code, nullptr);
             *device = model;
             return 0;
