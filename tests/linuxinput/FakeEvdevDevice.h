@@ -66,7 +66,9 @@ public:
             return 0;
         };
         calls.grab = [](libevdev*, libevdev_grab_mode) { return 0; };
-        calls.nextEvent = [](libevdev*, unsigned int, input_event* event) { return s_current->next(event); };
+        calls.nextEvent = [](libevdev*, unsigned int flags, input_event* event) {
+            return s_current->next(flags, event);
+        };
         calls.createOutput = [](const libevdev*, libevdev_uinput** output) {
             *output =
                 reinterpret_cast<libevdev_uinput*>(&s_current->m_outputs[s_current->m_madeOutputs++ % 8]);
@@ -124,9 +126,13 @@ public:
     }
 
 private:
-    // As the kernel hands them out: many events a read, one event a call.
-    int next(input_event* event)
+    // As the kernel hands them out: many events a read, one event a call. A SYN_DROPPED the test
+    // wrote stands for a full buffer: the events after it, to their SYN_REPORT, are what
+    // libevdev's resync would report.
+    int next(unsigned int flags, input_event* event)
     {
+        if ((flags & LIBEVDEV_READ_FLAG_SYNC) && !m_syncing)
+            return -EAGAIN;
         if (m_head == m_count) {
             const ssize_t got = ::read(m_sourceRead, m_buffer.data(), sizeof m_buffer);
             if (got <= 0)
@@ -135,6 +141,14 @@ private:
             m_count = std::size_t(got) / sizeof(input_event);
         }
         *event = m_buffer[m_head++];
+        if (event->type == EV_SYN && event->code == SYN_DROPPED) {
+            m_syncing = true;
+            return LIBEVDEV_READ_STATUS_SYNC;
+        }
+        if (m_syncing) {
+            m_syncing = !(event->type == EV_SYN && event->code == SYN_REPORT);
+            return LIBEVDEV_READ_STATUS_SYNC;
+        }
         return LIBEVDEV_READ_STATUS_SUCCESS;
     }
 
@@ -149,4 +163,5 @@ private:
     std::array<input_event, 64> m_buffer{};
     std::size_t m_head = 0;
     std::size_t m_count = 0;
+    bool m_syncing = false;
 };
