@@ -26,7 +26,9 @@ public:
     static constexpr const char* kName = "Fake wheel mouse";
     static constexpr quint64 kDeviceNumber = 77;
 
-    explicit FakeEvdevDevice(bool keepOutput = true) : m_saved(evdevSystemCalls())
+    // `throughLibevdev`: the reader's own libevdev reads the pipe (the caller answers the evdev
+    // ioctls on it); otherwise frames come straight from the pipe, one event a call.
+    explicit FakeEvdevDevice(bool keepOutput = true, bool throughLibevdev = false) : m_saved(evdevSystemCalls())
     {
         int source[2];
         int output[2];
@@ -51,6 +53,18 @@ public:
             }
             return ::fcntl(s_current->m_sourceRead, F_DUPFD_CLOEXEC, 0);
         };
+        calls.outputFd = [](const libevdev_uinput*) { return s_current->m_outputWrite; };
+        calls.outputDevnode = [](libevdev_uinput*) -> const char* { return nullptr; };
+        calls.destroyOutput = [](libevdev_uinput*) {};
+        calls.deviceNumber = [](int) { return kDeviceNumber; };
+        calls.listDevices = [] { return std::vector<std::string>{kDevnode}; };
+        calls.createOutput = [](const libevdev*, libevdev_uinput** output) {
+            *output =
+                reinterpret_cast<libevdev_uinput*>(&s_current->m_outputs[s_current->m_madeOutputs++ % 8]);
+            return 0;
+        };
+        if (throughLibevdev)
+            return;
         calls.newFromFd = [](int, libevdev** device) {
             libevdev* model = libevdev_new();
             libevdev_set_name(model, kName);
@@ -69,16 +83,6 @@ public:
         calls.nextEvent = [](libevdev*, unsigned int flags, input_event* event) {
             return s_current->next(flags, event);
         };
-        calls.createOutput = [](const libevdev*, libevdev_uinput** output) {
-            *output =
-                reinterpret_cast<libevdev_uinput*>(&s_current->m_outputs[s_current->m_madeOutputs++ % 8]);
-            return 0;
-        };
-        calls.outputFd = [](const libevdev_uinput*) { return s_current->m_outputWrite; };
-        calls.outputDevnode = [](libevdev_uinput*) -> const char* { return nullptr; };
-        calls.destroyOutput = [](libevdev_uinput*) {};
-        calls.deviceNumber = [](int) { return kDeviceNumber; };
-        calls.listDevices = [] { return std::vector<std::string>{kDevnode}; };
     }
     ~FakeEvdevDevice()
     {
