@@ -16,8 +16,9 @@
 
 // The targets on X11, followed by a thread with its own connection to the display: the focus
 // from the root window's _NET_ACTIVE_WINDOW, the window under the pointer whenever the pointer
-// moves (the display's raw motion, asked about once per burst: moves that come while an answer
-// is awaited make one more question after it) or windows come, go or move. The process of each
+// moves (the display's raw motion, asked about once per burst: the moves of one
+// pointerInterval, and those that come while an answer is awaited, make one question) or
+// windows come, go or move. The process of each
 // top-level window is kept until the window goes; each process's application identifier is
 // looked up on this thread too.
 //
@@ -27,6 +28,10 @@ class X11InputTargets final : public InputTargets {
 public:
     struct Options {
         std::chrono::milliseconds staleAfter{250};
+        // The pointer is asked about at most once in this time: moves that come meanwhile
+        // make one question when it is over. Far below the time between reaching a window and
+        // clicking in it; a mouse reporting at 1 kHz would otherwise cost a question a move.
+        std::chrono::milliseconds pointerInterval{10};
         // The application identifier of a process, called on the tracker's thread.
         std::function<std::optional<QString>(pid_t)> application;
     };
@@ -70,6 +75,7 @@ private:
     bool m_wantPointer = true;
     bool m_wantFocus = true;
     bool m_stalled = false;
+    std::chrono::steady_clock::time_point m_pointerAskedAt{};
     InputTargetsSnapshot m_targets;
     struct Known {
         quint32 window = 0;
