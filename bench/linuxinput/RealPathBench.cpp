@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <xcb/xcb.h>
@@ -429,6 +431,39 @@ struct RealPath {
     ProgramPath path;
 };
 
+// CPU seconds of the process's threads by name: the reader, the tracker, and the rest.
+struct ThreadCpu {
+    double reader = 0;
+    double tracker = 0;
+    double rest = 0;
+};
+
+ThreadCpu threadCpu()
+{
+    ThreadCpu cpu;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        const QByteArray line = stat.readAll();
+        // Fields after the name in parentheses: utime and stime are the 12th and 13th.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        const double seconds = (fields[11].toDouble() + fields[12].toDouble()) / tick;
+        if (name == "input reader")
+            cpu.reader += seconds;
+        else if (name == "input targets")
+            cpu.tracker += seconds;
+        else
+            cpu.rest += seconds;
+    }
+    return cpu;
+}
+
 struct Figures {
     double cpuPerEvent = 0;
     double cpuPerFrame = 0;
@@ -436,6 +471,7 @@ struct Figures {
     double processMallocsPerFrame = 0;
     Latency latency;
     quint64 trackerAnswers = 0;
+    ThreadCpu perFrame;  // µs of CPU per frame of the reader, the tracker and the rest
 };
 
 // Feeds `frames` frames and waits until the reader has taken them all.
@@ -454,6 +490,7 @@ Figures runRealPath(RealPath& path, bool paced, int frames)
     const quint64 answers = path.targets->answers();
     const long long mallocs = g_mallocs.load();
     const long long inputMallocs = g_inputThreadMallocs.load();
+    const ThreadCpu threadsBefore = threadCpu();
     const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     Feeder feeder(path.device.sourceWriteFd(), paced, frames, paced ? 1 : 50);
@@ -471,6 +508,11 @@ Figures runRealPath(RealPath& path, bool paced, int frames)
     figures.processMallocsPerFrame = double(g_mallocs.load() - mallocs) / frames;
     figures.latency = paced ? takeLatencies() : Latency{};
     figures.trackerAnswers = path.targets->answers() - answers;
+    const ThreadCpu threadsAfter = threadCpu();
+    figures.perFrame = {(threadsAfter.reader - threadsBefore.reader) * 1e6 / frames,
+                        (threadsAfter.tracker - threadsBefore.tracker) * 1e6 / frames,
+                        // the feeding thread has ended: it is in neither
+                        (threadsAfter.rest - threadsBefore.rest) * 1e6 / frames};
     return figures;
 }
 
@@ -527,6 +569,9 @@ void report(benchmark::State& state, const Figures& figures, const Figures& floo
     state.counters["input_thread_mallocs_per_frame"] = figures.inputMallocsPerFrame;
     state.counters["process_mallocs_per_frame"] = figures.processMallocsPerFrame;
     state.counters["tracker_answers"] = double(figures.trackerAnswers);
+    state.counters["reader_us_cpu_per_frame"] = figures.perFrame.reader;
+    state.counters["tracker_us_cpu_per_frame"] = figures.perFrame.tracker;
+    state.counters["other_threads_us_cpu_per_frame"] = figures.perFrame.rest;
     if (paced) {
         state.counters["latency_p50_us"] = figures.latency.p50us;
         state.counters["latency_p99_us"] = figures.latency.p99us;

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -331,6 +332,7 @@ void EvdevInput::releaseAll()
 
 void EvdevInput::run()
 {
+    pthread_setname_np(pthread_self(), "input reader");
     if (m_loop)
         m_loop->enter();
     struct Leave {
