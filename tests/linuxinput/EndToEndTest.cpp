@@ -28,8 +28,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -1116,10 +1114,6 @@ protected:
         std::vector<input_event> seen;
         std::atomic<bool> done{false};
         std::thread reader([&] {
-            // Ahead of the rest where the machine allows it: an emulated machine's reading side
-            // that waits its turn overflows its buffer, and the chain cannot be judged then.
-            const sched_param first{.sched_priority = 1};
-            pthread_setschedparam(pthread_self(), SCHED_FIFO, &first);
             long released = 0;
             QElapsedTimer quiet;
             quiet.start();
