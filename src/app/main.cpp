@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -23,10 +24,23 @@ int main(int argc, char** argv)
     // reaches the running instance.
     runOCRHelperIfRequested(argc, argv);
 
-    QApplication application(argc, argv);
+    // Qt takes its own options (-style, -reverse, ...) out of what it is given, also after "--":
+    // it is given only what comes before, so that every name after "--" stays a file.
+    int endOfOptions = argc;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            endOfOptions = i;
+            break;
+        }
+    }
+    // Qt changes the count as it takes its options out.
+    int qtArgumentCount = endOfOptions;
+    QApplication application(qtArgumentCount, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    for (int i = endOfOptions; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     // A command line that cannot be followed does nothing at all, here or in a running copy.
     const CommandLine commandLine = CommandLine::parse(arguments, QDir::currentPath());
     if (!commandLine.ok()) {
