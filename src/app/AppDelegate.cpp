@@ -246,7 +246,8 @@ void AppDelegate::runNamedAction(const QString& name)
     // On a later turn: the caller (a bus call, the start-up) has its answer first.
     QTimer::singleShot(0, this, [this, action = *action] {
         Platform& platform = m_components.platform;
-        const EventLog log(platform.system.systemLog, AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+        const EventLog log(platform.system.systemLog,
+                           AppInfoManager(platform.system.appInfo).bundleIdentifier(),
                            QStringLiteral("ActionExecutor"));
         m_components.actionExecutor->runAction(action, log);
     });
@@ -367,9 +368,11 @@ void AppDelegate::relaunchForAccessibility()
 Result<QImage> AppDelegate::readImageFile(const QUrl& url)
 {
     const auto failure = [this, &url](const QString& why) {
-        note(SystemLogLevel::Error, QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
+        note(SystemLogLevel::Error,
+             QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
         return Result<QImage>::failure(
-            QStringLiteral("Could not open \"%1\": %2").arg(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(), why));
+            QStringLiteral("Could not open \"%1\": %2")
+                .arg(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(), why));
     };
     // Only local files: nothing is fetched for anyone.
     if (!url.isLocalFile())
@@ -384,7 +387,8 @@ Result<QImage> AppDelegate::readImageFile(const QUrl& url)
     // Within the decoding limits: a file over them opens no editor.
     std::optional<QImage> decoded = decodeImageFile(file.filePath());
     if (!decoded)
-        return failure(QStringLiteral("it is no image that can be read, or a larger one than the editor takes."));
+        return failure(
+            QStringLiteral("it is no image that can be read, or a larger one than the editor takes."));
     return std::move(*decoded);
 }
 

@@ -48,8 +48,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
             QString name;
             if (argument == kAction) {
                 if (i + 1 == arguments.size()) {
-                    line.error =
-                        QStringLiteral("--action needs the name of an action. ") + NamedActions::listSentence();
+                    line.error = QStringLiteral("--action needs the name of an action. ") +
+                                 NamedActions::listSentence();
                     return line;
                 }
                 name = arguments[++i];

@@ -9,7 +9,8 @@ bool runsByName(SimpleAction action)
     if (action == SimpleAction::auto_ || action == SimpleAction::none)
         return false;
     // The gestures run only while their button is held.
-    return action < SimpleAction::windowManagementGesture || action > SimpleAction::windowMaximizeMinimizeGesture;
+    return action < SimpleAction::windowManagementGesture ||
+           action > SimpleAction::windowMaximizeMinimizeGesture;
 }
 
 }  // namespace

@@ -20,14 +20,13 @@ class ApplicationAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
-    explicit ApplicationAdaptor(SingleInstance* instance) : QDBusAbstractAdaptor(instance), m_instance(instance) {}
+    explicit ApplicationAdaptor(SingleInstance* instance)
+        : QDBusAbstractAdaptor(instance), m_instance(instance)
+    {}
 
 public slots:
     void Activate(const QVariantMap& platformData) { m_instance->activate(); }
-    void Open(const QStringList& uris, const QVariantMap& platformData)
-    {
-        m_instance->open(uris);
-    }
+    void Open(const QStringList& uris, const QVariantMap& platformData) { m_instance->open(uris); }
     // The parameter is not used: no action takes one.
     void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData)
     {
@@ -42,7 +41,8 @@ class ProgramAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.tervalin.Tervalin")
 public:
-    explicit ProgramAdaptor(SingleInstance* instance) : QDBusAbstractAdaptor(instance), m_instance(instance) {}
+    explicit ProgramAdaptor(SingleInstance* instance) : QDBusAbstractAdaptor(instance), m_instance(instance)
+    {}
 
 public slots:
     void ShowSettings(const QVariantMap& platformData) { m_instance->showSettings(); }
@@ -125,7 +125,8 @@ SingleInstance::Claim SingleInstance::forward(const CommandLine& commandLine)
         // The instance's own refusals carry a message for the user; anything else means that
         // it did not answer.
         const QString name = reply.errorName();
-        if (name == QLatin1String(kOpenFailedError) || name == QDBusError::errorString(QDBusError::InvalidArgs))
+        if (name == QLatin1String(kOpenFailedError) ||
+            name == QDBusError::errorString(QDBusError::InvalidArgs))
             refusals << reply.errorMessage();
         else
             answered = false;

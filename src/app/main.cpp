@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     // A command line that cannot be followed does nothing at all, here or in a running copy.
     const CommandLine commandLine = CommandLine::parse(arguments, QDir::currentPath());
     if (!commandLine.ok()) {
-        std::fprintf(stderr, "tervalin: %s\n%s\n", qPrintable(commandLine.error), qPrintable(CommandLine::usage()));
+        std::fprintf(stderr, "tervalin: %s\n%s\n", qPrintable(commandLine.error),
+                     qPrintable(CommandLine::usage()));
         return 2;
     }
     // Taken now: a relaunch starts this same file again.

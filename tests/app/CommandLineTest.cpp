@@ -27,9 +27,18 @@ TEST(CommandLine, ReadsOptionsFilesAndErrors)
         {"nothing", {}, false, {}, {}, ""},
         {"the settings window", {"--show"}, true, {}, {}, ""},
         {"an absolute path with a space", {"/tmp/x y.png"}, false, {}, {local("/tmp/x y.png")}, ""},
-        {"a relative path with a colon", {"Notes:draft.png"}, false, {}, {local(cwd + "/Notes:draft.png")}, ""},
+        {"a relative path with a colon",
+         {"Notes:draft.png"},
+         false,
+         {},
+         {local(cwd + "/Notes:draft.png")},
+         ""},
         {"a file URL", {"file:///tmp/z%20z.png"}, false, {}, {QUrl("file:///tmp/z%20z.png")}, ""},
-        {"a file URL without an absolute path is a name", {"file:z.png"}, false, {}, {local(cwd + "/file:z.png")},
+        {"a file URL without an absolute path is a name",
+         {"file:z.png"},
+         false,
+         {},
+         {local(cwd + "/file:z.png")},
          ""},
         {"a URL of another scheme is a name",
          {"https://example.com/a.png"},
@@ -54,7 +63,12 @@ TEST(CommandLine, ReadsOptionsFilesAndErrors)
         {"an empty argument", {""}, false, {}, {}, "empty argument"},
         {"--action without a name", {"--action"}, false, {}, {}, "needs the name of an action"},
         {"an unknown action", {"--action", "ocr.capture"}, false, {}, {}, "no action named \"ocr.capture\""},
-        {"a gesture needs its button", {"--action=windowManagementGesture"}, false, {}, {}, "no action named"},
+        {"a gesture needs its button",
+         {"--action=windowManagementGesture"},
+         false,
+         {},
+         {},
+         "no action named"},
         {"none is no action", {"--action", "none"}, false, {}, {}, "no action named"},
         {"names are exact", {"--action", "Screenshot.Area"}, false, {}, {}, "no action named"},
     };
@@ -103,8 +117,9 @@ QMap<QString, QMap<QString, QString>> readDesktopEntry(const QString& path)
 TEST(DesktopEntry, ItsActionsNameActionsOfTheProgram)
 {
     const auto entry = readDesktopEntry(QStringLiteral(TERVALIN_DESKTOP_ENTRY));
-    const QStringList actions =
-        entry.value(QStringLiteral("Desktop Entry")).value(QStringLiteral("Actions")).split(u';', Qt::SkipEmptyParts);
+    const QStringList actions = entry.value(QStringLiteral("Desktop Entry"))
+                                    .value(QStringLiteral("Actions"))
+                                    .split(u';', Qt::SkipEmptyParts);
     ASSERT_GE(actions.size(), 4);
     for (const QString& action : actions) {
         SCOPED_TRACE(action.toStdString());

@@ -119,7 +119,8 @@ struct Display {
     std::optional<xcb_window_t> activeWindow() const
     {
         xcb_window_t window = 0;
-        if (!xcb_ewmh_get_active_window_reply(&ewmh, xcb_ewmh_get_active_window(&ewmh, 0), &window, nullptr) ||
+        if (!xcb_ewmh_get_active_window_reply(&ewmh, xcb_ewmh_get_active_window(&ewmh, 0), &window,
+                                              nullptr) ||
             window == XCB_NONE)
             return std::nullopt;
         return window;
@@ -265,7 +266,8 @@ struct ProgramOnDisplay {
 
     bool start(const QStringList& arguments)
     {
-        if (!server.start() || !display.open(server.name) || !waitForWindowManager(display.ewmh, display.root))
+        if (!server.start() || !display.open(server.name) ||
+            !waitForWindowManager(display.ewmh, display.root))
             return false;
         bus.emplace();
         if (bus->address.isEmpty())
@@ -308,7 +310,8 @@ struct ProgramOnDisplay {
 
     void close(xcb_window_t window)
     {
-        xcb_ewmh_request_close_window(&display.ewmh, 0, window, XCB_CURRENT_TIME, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_ewmh_request_close_window(&display.ewmh, 0, window, XCB_CURRENT_TIME,
+                                      XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
         xcb_flush(display.c);
     }
 
@@ -335,7 +338,8 @@ TEST(LaunchOnDisplay, ShowBringsTheSettingsWindowToTheFront)
     p.close(*p.display.settingsWindow());
     ASSERT_TRUE(waitFor([&] { return !p.display.settingsWindow(); }, kSeconds));
     EXPECT_EQ(p.launchAgain({}).first, 0);
-    ASSERT_TRUE(waitFor([&] { return p.display.stacking().size() == 1; }, kSeconds)) << "the home window shows";
+    ASSERT_TRUE(waitFor([&] { return p.display.stacking().size() == 1; }, kSeconds))
+        << "the home window shows";
 
     struct Case {
         const char* name;
@@ -370,13 +374,14 @@ TEST(LaunchOnDisplay, ActionsRunAndUnopenedFilesAreNamed)
 {
     ProgramOnDisplay p;
     ASSERT_TRUE(p.start({QStringLiteral("--action"), QStringLiteral("emoji.picker")}));
-    ASSERT_TRUE(waitFor([&] { return p.display.windowTitled(QStringLiteral("Emoji Picker")).has_value(); }, kSeconds))
+    ASSERT_TRUE(
+        waitFor([&] { return p.display.windowTitled(QStringLiteral("Emoji Picker")).has_value(); }, kSeconds))
         << "the action runs at the start";
     EXPECT_EQ(p.display.stacking().size(), 1u) << "and no home window opens with it";
 
     EXPECT_EQ(p.launchAgain({QStringLiteral("--action"), QStringLiteral("clipboard.manager")}).first, 0);
-    EXPECT_TRUE(waitFor([&] { return p.display.windowTitled(QStringLiteral("Clipboard Manager")).has_value(); },
-                        kSeconds));
+    EXPECT_TRUE(waitFor(
+        [&] { return p.display.windowTitled(QStringLiteral("Clipboard Manager")).has_value(); }, kSeconds));
 
     const auto [status, errors] = p.launchAgain({QStringLiteral("--action"), QStringLiteral("ocr.capture")});
     EXPECT_EQ(status, 2);
@@ -385,11 +390,13 @@ TEST(LaunchOnDisplay, ActionsRunAndUnopenedFilesAreNamed)
     QTemporaryDir folder;
     const auto [openStatus, openErrors] = p.launchAgain({QStringLiteral("Notes:draft.png")}, folder.path());
     EXPECT_EQ(openStatus, 1);
-    EXPECT_TRUE(openErrors.contains(QStringLiteral("Could not open \"%1/Notes:draft.png\": there is no such file.")
-                                        .arg(folder.path())
-                                        .toUtf8()))
+    EXPECT_TRUE(
+        openErrors.contains(QStringLiteral("Could not open \"%1/Notes:draft.png\": there is no such file.")
+                                .arg(folder.path())
+                                .toUtf8()))
         << openErrors.toStdString();
     // Alerts carry the program's name; this start opened no other window titled so.
-    EXPECT_TRUE(waitFor([&] { return p.display.windowTitled(QStringLiteral("Tervalin")).has_value(); }, kSeconds))
+    EXPECT_TRUE(
+        waitFor([&] { return p.display.windowTitled(QStringLiteral("Tervalin")).has_value(); }, kSeconds))
         << "an alert names the file";
 }

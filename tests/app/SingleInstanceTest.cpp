@@ -115,7 +115,8 @@ TEST(SingleInstance, ASecondLaunchHandsOverItsCommandLine)
         for (const QUrl& url : urls) {
             calls << QStringLiteral("open ") + url.toLocalFile();
             if (url.fileName().startsWith(QLatin1String("missing")))
-                failures << QStringLiteral("Could not open \"%1\": there is no such file.").arg(url.toLocalFile());
+                failures
+                    << QStringLiteral("Could not open \"%1\": there is no such file.").arg(url.toLocalFile());
         }
         return failures;
     };
@@ -132,11 +133,7 @@ TEST(SingleInstance, ASecondLaunchHandsOverItsCommandLine)
     } cases[] = {
         {"the settings window", {"--show"}, 0, {"settings"}, ""},
         {"an action", {"--action", "clipboard.manager"}, 0, {"action clipboard.manager"}, ""},
-        {"a name with a colon is a file",
-         {"Notes:draft.png"},
-         0,
-         {"open " + cwd + "/Notes:draft.png"},
-         ""},
+        {"a name with a colon is a file", {"Notes:draft.png"}, 0, {"open " + cwd + "/Notes:draft.png"}, ""},
         {"names with a dash after --, also Qt's options",
          {"--", "-x.png", "-reverse", "-style=x"},
          0,
@@ -152,7 +149,11 @@ TEST(SingleInstance, ASecondLaunchHandsOverItsCommandLine)
          1,
          {"open " + cwd + "/a.png", "open " + cwd + "/missing.png", "action emoji.picker"},
          "missing.png\": there is no such file"},
-        {"an unknown action reaches nothing", {"--action", "ocr.capture", "a.png"}, 2, {}, "screenshot.detectText"},
+        {"an unknown action reaches nothing",
+         {"--action", "ocr.capture", "a.png"},
+         2,
+         {},
+         "screenshot.detectText"},
         {"an unknown option reaches nothing", {"-x.png"}, 2, {}, "Unknown option"},
     };
     for (const Case& c : cases) {
@@ -160,7 +161,8 @@ TEST(SingleInstance, ASecondLaunchHandsOverItsCommandLine)
         calls.clear();
         qint64 ms = 0;
         QByteArray errors;
-        EXPECT_EQ(launch(bus, c.arguments, &ms, nullptr, cwd, &errors), c.exitCode) << "ended after " << ms << " ms";
+        EXPECT_EQ(launch(bus, c.arguments, &ms, nullptr, cwd, &errors), c.exitCode)
+            << "ended after " << ms << " ms";
         EXPECT_EQ(calls, c.calls);
         if (*c.error) {
             EXPECT_TRUE(errors.contains(c.error)) << errors.toStdString();
@@ -184,11 +186,11 @@ TEST(SingleInstance, ActivateActionRunsANamedActionOrSaysWhichNamesThereAre)
     QProcess gdbus;
     const auto call = [&](const QString& name) {
         gdbus.start(QStringLiteral("gdbus"),
-                    {QStringLiteral("call"), QStringLiteral("--address"), bus.address, QStringLiteral("--dest"),
-                     QString::fromLatin1(SingleInstance::kServiceName), QStringLiteral("--object-path"),
-                     QString::fromLatin1(SingleInstance::kObjectPath), QStringLiteral("--method"),
-                     QStringLiteral("org.freedesktop.Application.ActivateAction"), name, QStringLiteral("[]"),
-                     QStringLiteral("{}")});
+                    {QStringLiteral("call"), QStringLiteral("--address"), bus.address,
+                     QStringLiteral("--dest"), QString::fromLatin1(SingleInstance::kServiceName),
+                     QStringLiteral("--object-path"), QString::fromLatin1(SingleInstance::kObjectPath),
+                     QStringLiteral("--method"), QStringLiteral("org.freedesktop.Application.ActivateAction"),
+                     name, QStringLiteral("[]"), QStringLiteral("{}")});
         while (gdbus.state() != QProcess::NotRunning) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             gdbus.waitForFinished(10);

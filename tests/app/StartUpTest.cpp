@@ -84,7 +84,7 @@ TEST(StartUp, TheCommandLineDecidesWhichWindowOpens)
         const char* name;
         QStringList arguments;
         std::function<void(AppDelegate&)> handedOver;  // before the start-up ends
-        QStringList windows;                          // from step 14 on
+        QStringList windows;                           // from step 14 on
         int downloadsOpened;
     } cases[] = {
         {"nothing asked", {}, {}, {"14", "home window"}, 0},
