@@ -47,6 +47,7 @@
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/pasteboard/Pasteboard.h"
 #include "platform/screens/DesktopCoordinates.h"
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowList.h"
@@ -186,6 +187,14 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
             .clipboardGrid = {},
         });
         hooks->galleryView = [this]() -> QWidget* { return new ScreenshotMenuView(*gallery); };
+        // The screenshot popover's Copy: the file's bytes as PNG on the clipboard.
+        hooks->copyPng = [&pasteboard = platform.desktop.pasteboard](const QByteArray& bytes) {
+            const std::optional<QByteArray> png = pngDataFromImageData(bytes);
+            if (!png)
+                return false;
+            pasteboard.clearContents();
+            return pasteboard.setData(*png, Pasteboard::pngType());
+        };
         hooks->startScreenshotPruner = [this] { screenshotPruner->start(); };
 
         const std::function<QString()> clipboardFolder = [store] {
@@ -264,7 +273,10 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         const double height = DesktopCoordinates::primaryHeight(this->platform.desktop.screens.screens());
         hooks->openEditor(image, DesktopCoordinates::flipped(point, height), savePath, false);
     });
-    actionShell->setPointerWindows([this](PointerWindow window, QPointF point) {
+    actionShell->setPointerWindows([this](PointerWindow window, QPointF screenPoint) {
+        // The windows take the pointer in top-left coordinates.
+        const double height = DesktopCoordinates::primaryHeight(this->platform.desktop.screens.screens());
+        const QPointF point = DesktopCoordinates::flipped(screenPoint, height);
         switch (window) {
         case PointerWindow::clipboardManager:
             if (!clipboardManager)

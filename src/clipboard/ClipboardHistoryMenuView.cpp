@@ -120,7 +120,7 @@ public:
             painter->setPen(Qt::white);
             painter->setFont(fontOf(metrics.hintSize, QFont::DemiBold));
             painter->drawText(content, Qt::AlignCenter,
-                              menu ? QObject::tr("Tap to copy") : QObject::tr("Tap to paste"));
+                              menu ? QObject::tr("Click to copy") : QObject::tr("Click to paste"));
             const QRect button = grid.deleteRect(option.rect);
             painter->fillPath(rounded(button, 3), withAlpha(QColor(255, 59, 48), menu ? 0.7 : 0.8));
             IconCatalogue::tinted(QStringLiteral("trash"), Qt::white, 24)

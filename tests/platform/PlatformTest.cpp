@@ -1,5 +1,6 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/accessibility/linux/LinuxAccessibility.h"
+#include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
@@ -12,8 +13,11 @@
 #include "support/TempRoot.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +191,40 @@ TEST(Accessibility, LinuxTrustNeedsAReadableEventDeviceAndAWritableUinput)
     EXPECT_FALSE(accessibility.isTrusted()) << "no uinput";
     writeAll(dev.filePath(QStringLiteral("uinput")), "");
     EXPECT_TRUE(accessibility.isTrusted());
+}
+
+// A box's informative text: the label and the width its text needs on one line per paragraph
+// line (a <pre> block cannot wrap).
+QLabel* informativeLabel(QMessageBox& box)
+{
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+}
+
+TEST(Alerts, LinuxBoxesKeepShortSentencesOnFewLinesAndCommandsUnwrapped)
+{
+    const std::unique_ptr<QMessageBox> alert = LinuxAlerts::makeBox(
+        {.style = AlertStyle::warning,
+         .title = QStringLiteral("The image could not be opened"),
+         .text = QStringLiteral("\"holiday.png\" is not an image this program can read. Choose another file."),
+         .buttons = {QStringLiteral("OK")}});
+    alert->show();
+    QLabel* text = informativeLabel(*alert);
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(text->height(), 2 * text->fontMetrics().lineSpacing() + 4) << "at most two lines";
+
+    const std::unique_ptr<QMessageBox> steps = LinuxAccessibility::trustSteps();
+    steps->show();
+    QLabel* commands = informativeLabel(*steps);
+    ASSERT_NE(commands, nullptr);
+    ASSERT_TRUE(commands->text().contains(QStringLiteral("<pre>")));
+    QTextDocument document;
+    document.setDefaultFont(commands->font());
+    document.setHtml(commands->text());
+    EXPECT_LE(document.idealWidth(), commands->contentsRect().width()) << "every command on one line";
+
+    QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
+    EXPECT_TRUE(alert->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/alert-short.png")));
+    EXPECT_TRUE(steps->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/input-access-steps.png")));
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ public:
             painter->fillRect(picture, withAlpha(Qt::black, 0.5));
             painter->setPen(Qt::white);
             painter->setFont(fontOf(10, QFont::DemiBold));
-            painter->drawText(picture, Qt::AlignCenter, QObject::tr("Tap to copy"));
+            painter->drawText(picture, Qt::AlignCenter, QObject::tr("Click to copy"));
             paintButton(*painter, GalleryTileGrid::revealRect(cell), QStringLiteral("folder"),
                         withAlpha(Qt::black, 0.5));
             paintButton(*painter, GalleryTileGrid::deleteRect(cell), QStringLiteral("trash"),

@@ -10,7 +10,10 @@
 #include "settings/state/SettingsState.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QSlider>
+#include <QWheelEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -97,6 +100,40 @@ TEST(MouseViewTest, TheBarChoosesTheApplicationOfTheSpeedRow)
     QScrollBar* scroll = f.page->formArea()->verticalScrollBar();
     scroll->setValue(scroll->maximum());
     f.save(*f.page, QStringLiteral("mouse-page-application.png"));
+}
+
+// A wheel notch over the slider, as the window system delivers it.
+void turnWheelOver(QWidget* target)
+{
+    const QPointF local = QRectF(target->rect()).center();
+    QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+TEST(MouseViewTest, TheWheelScrollsThePageOverAnUnfocusedSlider)
+{
+    MouseViewFixture f(QStringLiteral("[%1]").arg(mouseAppScheme("player", R"(, "scrolling": {"smoothSpeed": 4})")));
+    f.page->resize(500, 300);
+    f.settle();
+    QSlider* slider = f.page->options()->speedRow()->slider()->slider();
+    QScrollBar* scroll = f.page->formArea()->verticalScrollBar();
+    f.page->formArea()->ensureWidgetVisible(slider);
+    ASSERT_GT(scroll->maximum(), scroll->value()) << "the page must be able to scroll further";
+    const int position = slider->value();
+    const int scrolled = scroll->value();
+    ASSERT_FALSE(slider->hasFocus());
+
+    turnWheelOver(slider);
+    EXPECT_EQ(slider->value(), position);
+    EXPECT_GT(scroll->value(), scrolled);
+
+    slider->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(slider->hasFocus());
+    const int scrolledThen = scroll->value();
+    turnWheelOver(slider);
+    EXPECT_NE(slider->value(), position);
+    EXPECT_EQ(scroll->value(), scrolledThen);
 }
 
 TEST(MouseViewTest, FitsTheSmallestPageForTheDefaultMouse)

@@ -22,24 +22,38 @@ bool LinuxAccessibility::isTrusted() const
 
 void LinuxAccessibility::requestTrust()
 {
+    trustSteps()->exec();
+}
+
+std::unique_ptr<QMessageBox> LinuxAccessibility::trustSteps()
+{
+    // The commands are copied into a terminal as they stand: one per line, in a fixed-pitch
+    // font, never wrapped.
+    const QString commands = QStringLiteral(
+        "sudo groupadd --system tervalin-input\n"
+        "sudo usermod -aG tervalin-input \"$USER\"\n"
+        "sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'\n"
+        "KERNEL==\"event*\", SUBSYSTEM==\"input\", GROUP=\"tervalin-input\", MODE=\"0660\"\n"
+        "KERNEL==\"uinput\", SUBSYSTEM==\"misc\", GROUP=\"tervalin-input\", MODE=\"0660\", "
+        "OPTIONS+=\"static_node=uinput\"\n"
+        "RULES\n"
+        "sudo udevadm control --reload-rules && sudo udevadm trigger");
+    const QString text =
+        QStringLiteral("<p>%1</p><pre>%2</pre><p>%3</p>")
+            .arg(QObject::tr("Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your "
+                             "account that access through a group and a udev rule (never run the program "
+                             "as root):")
+                     .toHtmlEscaped(),
+                 commands.toHtmlEscaped(),
+                 QObject::tr("Then log out and in again. Any program of that group can read every key typed.")
+                     .toHtmlEscaped());
     AlertRequest request{
         .style = AlertStyle::informational,
         .title = QObject::tr("Input Access"),
-        .text = QObject::tr(
-            "Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account "
-            "that access through a group and a udev rule (never run the program as root):\n\n"
-            "sudo groupadd --system tervalin-input\n"
-            "sudo usermod -aG tervalin-input \"$USER\"\n"
-            "sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'\n"
-            "KERNEL==\"event*\", SUBSYSTEM==\"input\", GROUP=\"tervalin-input\", MODE=\"0660\"\n"
-            "KERNEL==\"uinput\", SUBSYSTEM==\"misc\", GROUP=\"tervalin-input\", MODE=\"0660\", "
-            "OPTIONS+=\"static_node=uinput\"\n"
-            "RULES\n"
-            "sudo udevadm control --reload-rules && sudo udevadm trigger\n\n"
-            "Then log out and in again. Any program of that group can read every key typed."),
+        .text = text,
         .buttons = {QObject::tr("OK")},
     };
-    const std::unique_ptr<QMessageBox> box = LinuxAlerts::makeBox(request);
+    std::unique_ptr<QMessageBox> box = LinuxAlerts::makeBox(request);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->exec();
+    return box;
 }
