@@ -135,16 +135,6 @@ QString ButtonMappingActionPicker::actionTypeTitle(const ActionType& type, const
     return {};
 }
 
-QString ButtonMappingActionPicker::entryText(const QString& title)
-{
-    QStringList words = title.split(QLatin1Char(' '));
-    for (QString& word : words) {
-        if (!word.isEmpty())
-            word = word.left(1).toUpper() + word.mid(1).toLower();
-    }
-    return words.join(QLatin1Char(' '));
-}
-
 ButtonMappingActionPicker::ButtonMappingActionPicker(Binding<MappingAction> action,
                                                      const Preferences& preferences, QWidget* parent)
     : QWidget(parent), m_action(std::move(action)), m_preferences(preferences)
@@ -197,7 +187,7 @@ void ButtonMappingActionPicker::addNodes(const Nodes& nodes)
             continue;
         }
         const ActionType type = *node->actionType;
-        const QString text = entryText(actionTypeTitle(type, m_preferences));
+        const QString text = actionTypeTitle(type, m_preferences);
         QAction* entry = m_menu->addAction(withLiteralAmpersands(text));
         entry->setCheckable(true);
         m_entries.append({entry, type, text});

@@ -68,8 +68,6 @@ public:
     static void choose(const ActionType& type, const Binding<MappingAction>& action);
     // "Run command", "Scroll up...", a simple action's or stored custom gesture's name.
     static QString actionTypeTitle(const ActionType& type, const Preferences& preferences);
-    // The title with every blank-separated word capitalised ("Scan Text & Qr").
-    static QString entryText(const QString& title);
 
     // Reads the binding again after the caller changed it.
     void refresh();

@@ -213,6 +213,7 @@ void DevicePicker::selectDevice(const std::shared_ptr<DeviceModel>& model)
 DevicePickerSheet::DevicePickerSheet(Services services, QWidget* parent)
     : QDialog(parent), m_services(services), m_layout(new QVBoxLayout(this))
 {
+    makeSheetWindow(*this);
     setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("Device"));
     m_layout->setSpacing(10);

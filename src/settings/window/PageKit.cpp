@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -222,4 +223,9 @@ void PlainIconButton::paintEvent(QPaintEvent*)
     QRect target(QPoint(0, 0), iconSize());
     target.moveCenter(rect().center());
     icon().paint(&painter, target);
+}
+
+void makeSheetWindow(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }

@@ -122,3 +122,8 @@ QColor accentColor(const QPalette& palette);
 QColor alertRedColor();
 // Gives the widget's text the colour (its window and button text roles).
 void setTextColor(QWidget* widget, const QColor& color);
+
+class QDialog;
+// Makes `dialog` a sheet of the window it is parented to: a dialog with a title and a close
+// button, and no minimise or maximise button.
+void makeSheetWindow(QDialog& dialog);

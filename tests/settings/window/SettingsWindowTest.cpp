@@ -92,7 +92,7 @@ TEST(SettingsFrame, SidebarClicksApplyOnTheNextTurnAndTheWindowHasItsSizes)
     SettingsWindow window(QStringLiteral("Tervalin"), f.services());
     window.showAndActivate();
     f.advance(0ms);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tervalin"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tervalin Settings"));
     EXPECT_EQ(window.size(), QSize(850, 600));
     EXPECT_EQ(window.settings()->sidebarColumn()->width(), 200);
     EXPECT_EQ(window.settings()->detail()->width(), 650);
