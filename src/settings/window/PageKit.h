@@ -31,6 +31,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The text's leading emoji ("✍🏻" of "✍🏻 Feature request"), drawn in the colour emoji font
+    // so that a sequence stays one glyph; empty when the text starts otherwise.
+    QString leadingEmoji() const;
+    QFont emojiFont() const;
+
     QUrl m_url;
     bool m_cursorPushed = false;
 };
