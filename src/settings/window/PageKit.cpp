@@ -34,7 +34,8 @@ QString HyperLink::leadingEmoji() const
     // Symbols, their modifiers, variation selectors and joiners only: no letter or digit.
     for (const char32_t c : first.toUcs4()) {
         const QChar::Category category = QChar::category(c);
-        const bool part = category == QChar::Symbol_Other || category == QChar::Mark_NonSpacing ||
+        const bool part = category == QChar::Symbol_Other || category == QChar::Symbol_Modifier ||
+                          category == QChar::Mark_NonSpacing ||
                           category == QChar::Mark_Enclosing || category == QChar::Other_Format;
         if (!part)
             return {};
