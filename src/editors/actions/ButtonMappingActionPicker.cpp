@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -144,6 +145,8 @@ ButtonMappingActionPicker::ButtonMappingActionPicker(Binding<MappingAction> acti
     auto* label = new QLabel(translated("Action"), this);
     m_button = new QPushButton(this);
     m_menu = new QMenu(this);
+    // A long menu scrolls within part of the screen rather than filling it from edge to edge.
+    m_menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     m_button->setMenu(m_menu);
     label->setBuddy(m_button);
     row->addWidget(label);
@@ -172,6 +175,8 @@ void ButtonMappingActionPicker::refresh()
 
 void ButtonMappingActionPicker::fillMenu()
 {
+    if (const QScreen* screen = m_button->screen())
+        m_menu->setMaximumHeight(int(screen->availableGeometry().height() * kMenuScreenShare));
     m_menu->clear();
     m_entries.clear();
     addNodes(actionPickerTree());

@@ -73,6 +73,8 @@ public:
     void refresh();
 
     QPushButton* button() const { return m_button; }
+    // The most of the screen's height the pop-up takes; it scrolls beyond.
+    static constexpr double kMenuScreenShare = 0.6;
     // The pop-up, filled afresh each time it opens.
     QMenu* menu() const { return m_menu; }
     // The text of the entry shown as chosen; empty when the bound action matches no entry.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST(ButtonMappingActionPicker, TreeOfSimpleActions)
         EXPECT_FALSE(leaves.contains(left)) << Action::rawValue(left).toString().toStdString();
 }
 
-TEST(ButtonMappingActionPicker, MenuShowsSectionsAndCapitalisedEntries)
+TEST(ButtonMappingActionPicker, MenuShowsSectionsAndEntriesAsTheirTextsStand)
 {
     PickerFixture f;
     QStringList shown;
@@ -255,7 +256,10 @@ TEST(ButtonMappingActionPicker, MenuOpen)
     menu->hide();
     QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors"));
     EXPECT_TRUE(image.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors/action-picker-menu.png")));
-    EXPECT_EQ(f.checked(), QStringList{QStringLiteral("Play / Pause")});
+    EXPECT_EQ(f.checked(), QStringList{QStringLiteral("Play / pause")});
+    // The long menu scrolls within part of the screen.
+    EXPECT_LE(menu->height(),
+              int(f.picker.screen()->availableGeometry().height() * ButtonMappingActionPicker::kMenuScreenShare));
 }
 
 }  // namespace
