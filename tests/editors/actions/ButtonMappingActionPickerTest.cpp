@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
