@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -181,10 +182,18 @@ private:
             painter.fillRect(content, sidebar);
             painter.setPen(primaryTextOn(sidebar, palette));
             painter.setFont(fontOf(metrics.previewSize, QFont::Normal));
-            painter.drawText(
-                content.adjusted(metrics.previewSize == 10 ? 6 : 4, metrics.previewSize == 10 ? 6 : 4,
-                                 metrics.previewSize == 10 ? -6 : -4, metrics.previewSize == 10 ? -6 : -4),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, *item.textPreview);
+            {
+                // Lines break between words, and inside a word longer than the tile is wide;
+                // whatever does not fit is cut at the tile's edge.
+                const int inset = metrics.previewSize == 10 ? 6 : 4;
+                const QRect text = content.adjusted(inset, inset, -inset, -inset);
+                QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
+                wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                painter.save();
+                painter.setClipRect(text, Qt::IntersectClip);
+                painter.drawText(QRectF(text), *item.textPreview, wrapping);
+                painter.restore();
+            }
             return;
         case ClipboardItemType::image:
             painter.fillRect(content, sidebar);
