@@ -2,6 +2,7 @@
 
 #include "settings/pages/AppPickerState.h"
 #include "settings/state/SchemeState.h"
+#include "settings/window/PageKit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -82,7 +83,9 @@ AppPickerSheet::AppPickerSheet(AppPickerState& state, SchemeState& schemeState, 
     : QDialog(parent), m_schemeState(&schemeState), m_picker(new AppPicker(state, this)),
       m_ok(new QPushButton(tr("OK"), this))
 {
+    makeSheetWindow(*this);
     setWindowModality(Qt::WindowModal);
+    setWindowTitle(tr("Choose Application"));
     setMinimumWidth(300);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
