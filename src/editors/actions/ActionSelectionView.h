@@ -6,6 +6,7 @@
 #include "editors/actions/ActionCatalogue.h"
 
 #include <QHash>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <optional>
@@ -22,7 +23,6 @@ class PreferenceStore;
 class QAbstractButton;
 class QLabel;
 class QMenu;
-class QMessageBox;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
