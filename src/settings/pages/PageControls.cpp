@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,11 +48,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Polish) {
-            // A spin box takes the focus from the wheel itself (Qt::WheelFocus), which would
-            // let it take the very notch meant for the page.
-            if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched);
-                spin && (spin->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
-                spin->setFocusPolicy(Qt::StrongFocus);
+            // Spin boxes and combo boxes take the focus from the wheel itself (Qt::WheelFocus),
+            // which would let them take the very notch meant for the page.
+            if (QWidget* control = guardedControl(watched);
+                control && (control->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+                control->setFocusPolicy(Qt::StrongFocus);
             return false;
         }
         if (event->type() != QEvent::Wheel)
@@ -66,7 +67,7 @@ protected:
     }
 
 private:
-    // The slider or spin box a wheel event reaches (a spin box's line edit counts as it).
+    // The slider, spin box or combo box a wheel event reaches (their line edits count as them).
     static QWidget* guardedControl(QObject* watched)
     {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -74,10 +75,11 @@ private:
             return nullptr;
         if (qobject_cast<QAbstractSlider*>(widget) && !qobject_cast<QScrollBar*>(widget))
             return widget;
-        if (qobject_cast<QAbstractSpinBox*>(widget))
+        if (qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QComboBox*>(widget))
             return widget;
-        if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
-            return spin;
+        QWidget* parent = widget->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent))
+            return parent;
         return nullptr;
     }
 
