@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
+
 using namespace TilePainting;
 
 namespace {
@@ -186,7 +188,10 @@ private:
                 // Lines break between words, and inside a word longer than the tile is wide;
                 // whatever does not fit is cut at the tile's edge.
                 const int inset = metrics.previewSize == 10 ? 6 : 4;
-                const QRect text = content.adjusted(inset, inset, -inset, -inset);
+                QRect text = content.adjusted(inset, inset, -inset, -inset);
+                // Whole lines only: the last one that fits ends the preview.
+                const int lineHeight = painter.fontMetrics().lineSpacing();
+                text.setHeight(std::max(1, text.height() / lineHeight) * lineHeight);
                 QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
                 wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
                 painter.save();
