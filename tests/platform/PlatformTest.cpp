@@ -12,12 +12,14 @@
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "support/TempRoot.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -193,34 +195,36 @@ TEST(Accessibility, LinuxTrustNeedsAReadableEventDeviceAndAWritableUinput)
     EXPECT_TRUE(accessibility.isTrusted());
 }
 
-// A box's informative text: the label and the width its text needs on one line per paragraph
-// line (a <pre> block cannot wrap).
+// The label of a message box's informative text.
 QLabel* informativeLabel(QMessageBox& box)
 {
     return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
 }
 
+// An alert's two sentences take two lines, not four; the input access steps show the commands
+// one per line in a fixed-pitch font.
 TEST(Alerts, LinuxBoxesKeepShortSentencesOnFewLinesAndCommandsUnwrapped)
 {
     const std::unique_ptr<QMessageBox> alert = LinuxAlerts::makeBox(
         {.style = AlertStyle::warning,
-         .title = QStringLiteral("The image could not be opened"),
-         .text = QStringLiteral("\"holiday.png\" is not an image this program can read. Choose another file."),
+         .title = QStringLiteral("The settings file could not be read"),
+         .text = QStringLiteral("Line 3, column 7: a comma is missing. The settings stay as they were until "
+                                "the file is mended."),
          .buttons = {QStringLiteral("OK")}});
     alert->show();
     QLabel* text = informativeLabel(*alert);
     ASSERT_NE(text, nullptr);
-    EXPECT_LE(text->height(), 2 * text->fontMetrics().lineSpacing() + 4) << "at most two lines";
+    const QRect wrapped = text->fontMetrics().boundingRect(QRect(0, 0, text->contentsRect().width(), 10000),
+                                                           Qt::TextWordWrap, text->text());
+    EXPECT_LE(wrapped.height(), 2 * text->fontMetrics().lineSpacing()) << "at most two lines";
 
-    const std::unique_ptr<QMessageBox> steps = LinuxAccessibility::trustSteps();
+    const std::unique_ptr<QDialog> steps = LinuxAccessibility::trustSteps();
     steps->show();
-    QLabel* commands = informativeLabel(*steps);
+    auto* commands = steps->findChild<QPlainTextEdit*>(QStringLiteral("commands"));
     ASSERT_NE(commands, nullptr);
-    ASSERT_TRUE(commands->text().contains(QStringLiteral("<pre>")));
-    QTextDocument document;
-    document.setDefaultFont(commands->font());
-    document.setHtml(commands->text());
-    EXPECT_LE(document.idealWidth(), commands->contentsRect().width()) << "every command on one line";
+    EXPECT_EQ(commands->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(QFontInfo(commands->font()).fixedPitch());
+    EXPECT_TRUE(commands->toPlainText().contains(QStringLiteral("OPTIONS+=\"static_node=uinput\"\n")));
 
     QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
     EXPECT_TRUE(alert->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/alert-short.png")));

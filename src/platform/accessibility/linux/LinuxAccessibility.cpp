@@ -1,10 +1,17 @@
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 
-#include "platform/alerts/linux/LinuxAlerts.h"
-
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -25,11 +32,27 @@ void LinuxAccessibility::requestTrust()
     trustSteps()->exec();
 }
 
-std::unique_ptr<QMessageBox> LinuxAccessibility::trustSteps()
+std::unique_ptr<QDialog> LinuxAccessibility::trustSteps()
 {
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setWindowTitle(QObject::tr("Input Access"));
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* layout = new QVBoxLayout(dialog.get());
+    layout->setSpacing(10);
+    auto* intro = new QLabel(QObject::tr("Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give "
+                                         "your account that access through a group and a udev rule (never run "
+                                         "the program as root):"),
+                             dialog.get());
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
     // The commands are copied into a terminal as they stand: one per line, in a fixed-pitch
     // font, never wrapped.
-    const QString commands = QStringLiteral(
+    auto* commands = new QPlainTextEdit(dialog.get());
+    commands->setObjectName(QStringLiteral("commands"));
+    commands->setReadOnly(true);
+    commands->setLineWrapMode(QPlainTextEdit::NoWrap);
+    commands->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    commands->setPlainText(QStringLiteral(
         "sudo groupadd --system tervalin-input\n"
         "sudo usermod -aG tervalin-input \"$USER\"\n"
         "sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'\n"
@@ -37,23 +60,24 @@ std::unique_ptr<QMessageBox> LinuxAccessibility::trustSteps()
         "KERNEL==\"uinput\", SUBSYSTEM==\"misc\", GROUP=\"tervalin-input\", MODE=\"0660\", "
         "OPTIONS+=\"static_node=uinput\"\n"
         "RULES\n"
-        "sudo udevadm control --reload-rules && sudo udevadm trigger");
-    const QString text =
-        QStringLiteral("<p>%1</p><pre>%2</pre><p>%3</p>")
-            .arg(QObject::tr("Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your "
-                             "account that access through a group and a udev rule (never run the program "
-                             "as root):")
-                     .toHtmlEscaped(),
-                 commands.toHtmlEscaped(),
-                 QObject::tr("Then log out and in again. Any program of that group can read every key typed.")
-                     .toHtmlEscaped());
-    AlertRequest request{
-        .style = AlertStyle::informational,
-        .title = QObject::tr("Input Access"),
-        .text = text,
-        .buttons = {QObject::tr("OK")},
-    };
-    std::unique_ptr<QMessageBox> box = LinuxAlerts::makeBox(request);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return box;
+        "sudo udevadm control --reload-rules && sudo udevadm trigger"));
+    const QFontMetrics metrics(commands->font());
+    int widest = 0;
+    for (const QString& line : commands->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Wide enough for the longest line where the screen allows; it scrolls sideways beyond.
+    const QScreen* screen = dialog->screen();
+    const int room = screen ? screen->availableGeometry().width() - 80 : widest;
+    const int frame = 2 * commands->frameWidth() + 2 * int(commands->document()->documentMargin()) + 4;
+    commands->setMinimumWidth(std::min(widest + frame, room));
+    commands->setFixedHeight(metrics.lineSpacing() * 8 + frame + commands->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(commands);
+    auto* closing = new QLabel(
+        QObject::tr("Then log out and in again. Any program of that group can read every key typed."), dialog.get());
+    closing->setWordWrap(true);
+    layout->addWidget(closing);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog.get());
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+    layout->addWidget(buttons);
+    return dialog;
 }

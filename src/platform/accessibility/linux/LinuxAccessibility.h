@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QMessageBox;
+class QDialog;
 
 // Trusted when some input event device can be read and the virtual input device can be
 // written: what the event tap needs to grab devices and emit their events again.
@@ -17,7 +17,7 @@ public:
     // Shows the steps that give the user's account access to the input devices.
     void requestTrust() override;
     // The box that requestTrust() shows.
-    static std::unique_ptr<QMessageBox> trustSteps();
+    static std::unique_ptr<QDialog> trustSteps();
 
 private:
     QString m_devRoot;
