@@ -257,7 +257,10 @@ TEST(DeviceChoice, OpeningThePickerKeepsTheSelectionAndTheListHasTheDefaultMouse
     EXPECT_TRUE(picker->mouseRows().isEmpty());
     ASSERT_NE(picker->defaultMouseRow(), nullptr);
     EXPECT_TRUE(picker->defaultMouseRow()->isVisibleTo(indicator.sheet()));
-    EXPECT_FALSE(picker->defaultMouseRow()->isSelected()) << "the switch ended the default-mouse choice";
+    EXPECT_TRUE(picker->defaultMouseRow()->isSelected()) << "switching off keeps the choice";
+    f.deviceState.setCurrentDevice(nullptr);
+    f.advance(1s);
+    EXPECT_FALSE(picker->defaultMouseRow()->isSelected());
     picker->defaultMouseRow()->click();
     f.advance(1s);
     EXPECT_TRUE(f.deviceState.isDefaultMouseSelected());
