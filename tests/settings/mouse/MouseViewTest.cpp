@@ -102,13 +102,20 @@ TEST(MouseViewTest, TheBarChoosesTheApplicationOfTheSpeedRow)
     f.save(*f.page, QStringLiteral("mouse-page-application.png"));
 }
 
-// A wheel notch over the slider, as the window system delivers it.
+// A wheel notch over the widget, handed on as the application hands on the window system's
+// wheel events: to the widget under the pointer, then to its parents until one accepts it.
 void turnWheelOver(QWidget* target)
 {
-    const QPointF local = QRectF(target->rect()).center();
-    QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &wheel);
+    const QPointF centre = QRectF(target->rect()).center();
+    for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+        const QPointF local = target->mapTo(widget, centre);
+        QWheelEvent wheel(local, target->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.ignore();
+        QApplication::sendEvent(widget, &wheel);
+        if (wheel.isAccepted() || widget->isWindow())
+            return;
+    }
 }
 
 TEST(MouseViewTest, TheWheelScrollsThePageOverAnUnfocusedSlider)
