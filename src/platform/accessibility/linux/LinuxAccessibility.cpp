@@ -36,7 +36,8 @@ std::unique_ptr<QDialog> LinuxAccessibility::trustSteps()
 {
     auto dialog = std::make_unique<QDialog>();
     dialog->setWindowTitle(QObject::tr("Input Access"));
-    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowStaysOnTopHint);
     auto* layout = new QVBoxLayout(dialog.get());
     layout->setSpacing(10);
     auto* intro = new QLabel(QObject::tr("Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give "
