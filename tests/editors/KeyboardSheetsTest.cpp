@@ -1,7 +1,7 @@
 #include "SheetsFixture.h"
 
 #include "config/preferences/ActionDisplayText.h"
-#include "editors/gestures/DuplicateGestureNamePrompt.h"
+#include "editors/picker/DuplicateGestureNamePrompt.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
 #include "editors/keyboard/KeyCombinationSheets.h"
 #include "editors/keyboard/KeyboardView.h"

@@ -1,9 +1,9 @@
 #include "editors/keyboard/KeyCombinationSheets.h"
 
 #include "config/preferences/ActionDisplayText.h"
-#include "editors/actions/ActionCellPainting.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
 #include "platform/events/InputEvent.h"
+#include "ui/kit/ActionCellPainting.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "settings/pages/AppPicker.h"
 
 #include "settings/pages/AppPickerState.h"
-#include "settings/state/SchemeState.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
+#include "ui/state/SchemeState.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
