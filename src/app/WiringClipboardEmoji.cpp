@@ -77,8 +77,8 @@ bool Components::showPointerWindow(PointerWindow window, QPointF screenPoint)
 {
     // The actions give the pointer with the origin at the primary screen's bottom left; the
     // windows take it with the origin at the top left.
-    const QPointF point =
-        DesktopCoordinates::flipped(screenPoint, DesktopCoordinates::primaryHeight(platform.desktop.screens.screens()));
+    const QPointF point = DesktopCoordinates::flipped(
+        screenPoint, DesktopCoordinates::primaryHeight(platform.desktop.screens.screens()));
     switch (window) {
     case PointerWindow::clipboardManager:
         if (!clipboardManager)

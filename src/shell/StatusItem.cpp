@@ -83,11 +83,10 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
     // The icon follows "showInMenuBar" from the start, whether or not the input access is there.
     m_showInMenuBar = m_services.preferences.observe(
         PreferenceKeys::showInMenuBar,
-        std::function<void(const bool&, const bool&)>(
-            [self](const bool&, const bool& visible) {
-                if (self)
-                    self->m_services.tray.setVisible(visible);
-            }),
+        std::function<void(const bool&, const bool&)>([self](const bool&, const bool& visible) {
+            if (self)
+                self->m_services.tray.setVisible(visible);
+        }),
         ObserveOption::initial);
 
     const EventLog permissionLog(m_services.systemLog, m_services.subsystem,

@@ -6,11 +6,11 @@
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/buttons/ButtonsSettings.h"
 #include "settings/buttons/ModifierMappingView.h"
-#include "ui/state/SettingsState.h"
 #include "settings/window/SettingsPages.h"
 #include "shell/PopoverWindow.h"
 #include "shell/StatusItem.h"
 #include "support/TempRoot.h"
+#include "ui/state/SettingsState.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -160,8 +160,10 @@ TEST(ClipboardManager, OpensWholeOnTheScreenNearItsEdges)
     };
     const Case cases[] = {
         {screen.topLeft() + QPoint(10, 20), screen.topLeft() + QPoint(10, 20)},
-        {screen.bottomRight() - QPoint(5, 5), screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())},
-        {QPoint(screen.left() + 40, screen.bottom() - 10), QPoint(screen.left() + 40, screen.bottom() + 1 - size.height())},
+        {screen.bottomRight() - QPoint(5, 5),
+         screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())},
+        {QPoint(screen.left() + 40, screen.bottom() - 10),
+         QPoint(screen.left() + 40, screen.bottom() + 1 - size.height())},
     };
     for (const Case& c : cases) {
         window.showAt(QPointF(c.pointer));

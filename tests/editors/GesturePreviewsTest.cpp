@@ -156,7 +156,8 @@ TEST(ActionCell, DrawsTwoLinesAtMostAndABadgeOnlyForAnEditCallback)
     EXPECT_EQ(plain.size(), ActionCell::cellSize);
 
     // The longest action names of the catalogue are set a little smaller rather than cut.
-    for (const SimpleAction action : {SimpleAction::keyboardBrightnessDown, SimpleAction::displayBrightnessDown}) {
+    for (const SimpleAction action :
+         {SimpleAction::keyboardBrightnessDown, SimpleAction::displayBrightnessDown}) {
         item.title = MappingAction::description(action);
         const ActionCell cell(item, false, {});
         EXPECT_FALSE(cell.shownTitle().contains(QChar(0x2026))) << item.title.toStdString();

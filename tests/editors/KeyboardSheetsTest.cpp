@@ -1,10 +1,10 @@
 #include "SheetsFixture.h"
 
 #include "config/preferences/ActionDisplayText.h"
-#include "editors/picker/DuplicateGestureNamePrompt.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
 #include "editors/keyboard/KeyCombinationSheets.h"
 #include "editors/keyboard/KeyboardView.h"
+#include "editors/picker/DuplicateGestureNamePrompt.h"
 #include "platform/events/InputEvent.h"
 
 #include <QFontDatabase>

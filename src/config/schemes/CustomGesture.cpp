@@ -144,8 +144,9 @@ QList<BuiltInGestureDefinition> buildBuiltInGestures()
     using S = SimpleAction;
     return {
         {S::windowManagementGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Click for Overview. Drag to switch Workspaces or open Application Grid."),
+         QCoreApplication::translate(
+             "BuiltInGestureDefinition",
+             "Click for Overview. Drag to switch Workspaces or open Application Grid."),
          gestureActions(S::missionControl, S::launchpad, S::openDownloadsFolder, S::missionControlSpaceLeft,
                         S::missionControlSpaceRight)},
         {S::windowStackGesture,

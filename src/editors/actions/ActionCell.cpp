@@ -103,8 +103,9 @@ void ActionCell::paintEvent(QPaintEvent*)
               m_isSelected ? QColor(Qt::white) : pal.color(QPalette::WindowText));
     painter.setFont(font);
     painter.setPen(pal.color(QPalette::WindowText));
-    painter.drawText(QRectF(kTitleWidthInset / 2, tile.bottom() + 6, width() - kTitleWidthInset, textHeight + 2),
-                     Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.drawText(
+        QRectF(kTitleWidthInset / 2, tile.bottom() + 6, width() - kTitleWidthInset, textHeight + 2),
+        Qt::AlignHCenter | Qt::AlignTop, title);
 }
 
 ActionButton::ActionButton(ActionItem item, bool isSelected, std::function<void()> onTap, QWidget* parent)

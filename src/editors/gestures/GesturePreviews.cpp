@@ -149,8 +149,8 @@ void CenterSquare::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The chevrons stand 6 outside the cell, so the square is drawn inset by that much.
-    paintCenterSquare(painter, QRectF(rect()).adjusted(10, 10, -10, -10), m_action, *m_preferences,
-                      palette(), m_gap);
+    paintCenterSquare(painter, QRectF(rect()).adjusted(10, 10, -10, -10), m_action, *m_preferences, palette(),
+                      m_gap);
 }
 
 GestureDirectionsPreview::GestureDirectionsPreview(const GestureInfo& info, bool showClickAction,

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QStringList>
 
-
 namespace {
 
 constexpr quint16 kHighestRecordedKey = 127;

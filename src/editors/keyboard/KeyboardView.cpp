@@ -2,8 +2,8 @@
 
 #include "config/preferences/ActionDisplayText.h"
 #include "config/preferences/KeyboardShortcutsState.h"
-#include "ui/kit/ActionCellPainting.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
+#include "ui/kit/ActionCellPainting.h"
 #include "ui/kit/GradientBackgroundModifier.h"
 #include "ui/kit/PageKit.h"
 

@@ -45,7 +45,8 @@ constexpr int kButtonSide = 18;
 QString galleryTileCaption(const QString& fileName, const QFontMetrics& metrics, int width)
 {
     const QString base = QFileInfo(fileName).completeBaseName();
-    static const QRegularExpression stamp(QStringLiteral(R"((\d{4}-\d{2}-\d{2})[ _T](\d{2}[.:]\d{2}[.:]\d{2})(.*)$)"));
+    static const QRegularExpression stamp(
+        QStringLiteral(R"((\d{4}-\d{2}-\d{2})[ _T](\d{2}[.:]\d{2}[.:]\d{2})(.*)$)"));
     const QRegularExpressionMatch match = stamp.match(base);
     if (!match.hasMatch())
         return metrics.elidedText(base.isEmpty() ? fileName : base, Qt::ElideMiddle, width);

@@ -96,8 +96,8 @@ void paintPickerRow(QAbstractButton& button, const QString& name, bool selected,
         painter.setFont(small);
         painter.setPen(secondaryTextColor(button.palette()));
         const int x = text.left() + QFontMetrics(button.font()).horizontalAdvance(name) + 5;
-        painter.drawText(QRect(x, text.top(), text.right() - x, text.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                         mark);
+        painter.drawText(QRect(x, text.top(), text.right() - x, text.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, mark);
     }
 }
 

@@ -144,8 +144,8 @@ private:
 };
 
 // The name of the device being configured (at most 150 pixels, one line, elided; "Default
-// Mouse" while the default mouse is, "Unknown" without either); a click opens the device picker as a sheet over its window, another
-// click while it is open closes it.
+// Mouse" while the default mouse is, "Unknown" without either); a click opens the device picker
+// as a sheet over its window, another click while it is open closes it.
 class DeviceIndicator : public QWidget {
     Q_OBJECT
 public:

@@ -35,8 +35,8 @@ QString HyperLink::leadingEmoji() const
     for (const char32_t c : first.toUcs4()) {
         const QChar::Category category = QChar::category(c);
         const bool part = category == QChar::Symbol_Other || category == QChar::Symbol_Modifier ||
-                          category == QChar::Mark_NonSpacing ||
-                          category == QChar::Mark_Enclosing || category == QChar::Other_Format;
+                          category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing ||
+                          category == QChar::Other_Format;
         if (!part)
             return {};
     }
@@ -263,5 +263,6 @@ void PlainIconButton::paintEvent(QPaintEvent*)
 
 void makeSheetWindow(QDialog& dialog)
 {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
 }

@@ -164,8 +164,7 @@ TEST(ButtonMappingActionPicker, ChoosingWritesEveryTime)
         const QString text = entry->text();
         entry->trigger();
         ASSERT_TRUE(all.bound.isSimpleAction()) << text.toStdString();
-        EXPECT_EQ(Action::description(all.bound.simpleActionValue()).replace("&", "&&"),
-                  text);
+        EXPECT_EQ(Action::description(all.bound.simpleActionValue()).replace("&", "&&"), text);
         EXPECT_EQ(all.checked(), QStringList{text});
     }
     EXPECT_EQ(all.writes, 43);
@@ -258,8 +257,8 @@ TEST(ButtonMappingActionPicker, MenuOpen)
     EXPECT_TRUE(image.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors/action-picker-menu.png")));
     EXPECT_EQ(f.checked(), QStringList{QStringLiteral("Play / pause")});
     // The long menu scrolls within part of the screen.
-    EXPECT_LE(menu->height(),
-              int(f.picker.screen()->availableGeometry().height() * ButtonMappingActionPicker::kMenuScreenShare));
+    EXPECT_LE(menu->height(), int(f.picker.screen()->availableGeometry().height() *
+                                  ButtonMappingActionPicker::kMenuScreenShare));
 }
 
 }  // namespace

@@ -175,8 +175,10 @@ TEST(GalleryView, TileCaptionsShowTheDateAndTime)
         {"holiday.png", "holiday"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(galleryTileCaption(QString::fromUtf8(c.name), metrics, 90), QString::fromUtf8(c.caption)) << c.name;
-    const QString long_ = galleryTileCaption(QStringLiteral("a very long name of a picture someone dropped in.png"), metrics, 90);
+        EXPECT_EQ(galleryTileCaption(QString::fromUtf8(c.name), metrics, 90), QString::fromUtf8(c.caption))
+            << c.name;
+    const QString long_ = galleryTileCaption(
+        QStringLiteral("a very long name of a picture someone dropped in.png"), metrics, 90);
     EXPECT_TRUE(long_.contains(QChar(0x2026)));
     EXPECT_LE(metrics.horizontalAdvance(long_), 90);
 }

@@ -12,11 +12,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QSlider>
-#include <QWheelEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -120,7 +120,8 @@ void turnWheelOver(QWidget* target)
 
 TEST(MouseViewTest, TheWheelScrollsThePageOverAnUnfocusedSlider)
 {
-    MouseViewFixture f(QStringLiteral("[%1]").arg(mouseAppScheme("player", R"(, "scrolling": {"smoothSpeed": 4})")));
+    MouseViewFixture f(
+        QStringLiteral("[%1]").arg(mouseAppScheme("player", R"(, "scrolling": {"smoothSpeed": 4})")));
     f.page->resize(500, 300);
     f.settle();
     QSlider* slider = f.page->options()->speedRow()->slider()->slider();

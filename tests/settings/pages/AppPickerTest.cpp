@@ -151,7 +151,8 @@ TEST(AppPickerState, Sections)
         QStringList installed;
     } cases[] = {
         {"configured and running only under Configured",
-         QStringLiteral("[%1, %2, %3]").arg(appScheme("editor"), appScheme("gone"), appScheme("notinstalled")),
+         QStringLiteral("[%1, %2, %3]")
+             .arg(appScheme("editor"), appScheme("gone"), appScheme("notinstalled")),
          true,
          {"editor", "gone", "notinstalled"},
          {"browser"},
