@@ -1,5 +1,6 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/accessibility/linux/LinuxAccessibility.h"
+#include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
@@ -11,7 +12,12 @@
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "support/TempRoot.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -187,6 +193,42 @@ TEST(Accessibility, LinuxTrustNeedsAReadableEventDeviceAndAWritableUinput)
     EXPECT_FALSE(accessibility.isTrusted()) << "no uinput";
     writeAll(dev.filePath(QStringLiteral("uinput")), "");
     EXPECT_TRUE(accessibility.isTrusted());
+}
+
+// The label of a message box's informative text.
+QLabel* informativeLabel(QMessageBox& box)
+{
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+}
+
+// An alert's two sentences take two lines, not four; the input access steps show the commands
+// one per line in a fixed-pitch font.
+TEST(Alerts, LinuxBoxesKeepShortSentencesOnFewLinesAndCommandsUnwrapped)
+{
+    const std::unique_ptr<QMessageBox> alert = LinuxAlerts::makeBox(
+        {.style = AlertStyle::warning,
+         .title = QStringLiteral("The settings file could not be read"),
+         .text = QStringLiteral("Line 3, column 7: a comma is missing. The settings stay as they were until "
+                                "the file is mended."),
+         .buttons = {QStringLiteral("OK")}});
+    alert->show();
+    QLabel* text = informativeLabel(*alert);
+    ASSERT_NE(text, nullptr);
+    const QRect wrapped = text->fontMetrics().boundingRect(QRect(0, 0, text->contentsRect().width(), 10000),
+                                                           Qt::TextWordWrap, text->text());
+    EXPECT_LE(wrapped.height(), 2 * text->fontMetrics().lineSpacing()) << "at most two lines";
+
+    const std::unique_ptr<QDialog> steps = LinuxAccessibility::trustSteps();
+    steps->show();
+    auto* commands = steps->findChild<QPlainTextEdit*>(QStringLiteral("commands"));
+    ASSERT_NE(commands, nullptr);
+    EXPECT_EQ(commands->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(QFontInfo(commands->font()).fixedPitch());
+    EXPECT_TRUE(commands->toPlainText().contains(QStringLiteral("OPTIONS+=\"static_node=uinput\"\n")));
+
+    QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
+    EXPECT_TRUE(alert->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/alert-short.png")));
+    EXPECT_TRUE(steps->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/input-access-steps.png")));
 }
 
 }  // namespace
