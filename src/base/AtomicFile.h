@@ -9,9 +9,14 @@
 // the file is never seen half written. Every write is checked and the file is synced to disk
 // before the rename; any failure (a full disk, say) removes the temporary file, leaves the old
 // file as it was and gives the error with the system's text. The folder is synced after the
-// rename. A `path` that is a symbolic link keeps its link: the file it points to is replaced.
-// An existing file keeps its permissions; one that is not writable is not replaced.
-Status writeFileAtomically(const QString& path, const QByteArray& bytes);
+// rename. A `path` that is a symbolic link keeps its link, as does every link of a chain: the
+// file at the end of the chain is replaced (created when the chain dangles); a loop of links is
+// a failure that leaves everything as it was. An existing file keeps its permissions; one that
+// is not writable is not replaced. A new file gets mode 0666 less the umask, or 0600 whatever
+// the umask when `access` is ownerOnly.
+enum class NewFileAccess { umask, ownerOnly };
+Status writeFileAtomically(const QString& path, const QByteArray& bytes,
+                           NewFileAccess access = NewFileAccess::umask);
 
 // Writes `bytes` as a new file at `path`, atomically and exclusively: a temporary file beside it
 // is written and synced, then renamed onto the name only if the name is free

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +77,66 @@ TEST(AtomicFile, ALinkStaysALinkAndAFileKeepsItsPermissions)
     EXPECT_EQ(QFile::permissions(target),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("link.json"), QStringLiteral("real.json")}));
+}
+
+// Each link of a chain stays as it is and only the file at its end is written (made when the
+// chain dangles). A loop of links is refused with a clear message and nothing changes.
+TEST(AtomicFile, AChainOfLinksChangesOnlyTheFinalFile)
+{
+    struct Link {
+        const char* name;
+        const char* target;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Link> links;  // made in this order inside a fresh folder
+        const char* final;        // the file that gets the bytes; none: the write fails
+        const char* message;      // part of the failure's text
+    } cases[] = {
+        {"absolute chain",
+         {{"tervalin.json", "@/dotfiles/link1"}, {"dotfiles/link1", "@/dotfiles/tervalin.json"}},
+         "dotfiles/tervalin.json", ""},
+        {"relative chain",
+         {{"tervalin.json", "dotfiles/link1"}, {"dotfiles/link1", "tervalin.json"}},
+         "dotfiles/tervalin.json", ""},
+        {"dangling chain", {{"tervalin.json", "dotfiles/link1"}, {"dotfiles/link1", "new.json"}},
+         "dotfiles/new.json", ""},
+        {"link to itself", {{"tervalin.json", "tervalin.json"}}, nullptr, "loop of symbolic links"},
+        {"loop of two", {{"tervalin.json", "dotfiles/link1"}, {"dotfiles/link1", "../tervalin.json"}},
+         nullptr, "loop of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dotfiles")));
+        ASSERT_TRUE(writeAll(dir.filePath(QStringLiteral("dotfiles/tervalin.json")), "old"));
+        for (const Link& link : c.links) {
+            QString target = QString::fromUtf8(link.target);
+            target.replace(QLatin1Char('@'), dir.path());
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
+                                QFile::encodeName(dir.filePath(QString::fromUtf8(link.name))).constData()),
+                      0)
+                << c.name;
+        }
+        const QStringList before = entries(dir.path()) + entries(dir.filePath(QStringLiteral("dotfiles")));
+
+        const Status written = writeFileAtomically(dir.filePath(QStringLiteral("tervalin.json")), "new");
+
+        for (const Link& link : c.links)
+            EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromUtf8(link.name))).isSymLink()) << c.name;
+        if (c.final) {
+            ASSERT_TRUE(written) << c.name << ": " << written.message().toStdString();
+            EXPECT_EQ(readAll(dir.filePath(QString::fromUtf8(c.final))), "new") << c.name;
+            if (std::strcmp(c.final, "dotfiles/tervalin.json") != 0) {
+                EXPECT_EQ(readAll(dir.filePath(QStringLiteral("dotfiles/tervalin.json"))), "old") << c.name;
+            }
+        } else {
+            ASSERT_FALSE(written) << c.name;
+            EXPECT_TRUE(written.message().contains(QString::fromUtf8(c.message))) << written.message().toStdString();
+            EXPECT_TRUE(written.message().contains(dir.filePath(QStringLiteral("tervalin.json"))));
+            EXPECT_EQ(readAll(dir.filePath(QStringLiteral("dotfiles/tervalin.json"))), "old") << c.name;
+            EXPECT_EQ(entries(dir.path()) + entries(dir.filePath(QStringLiteral("dotfiles"))), before) << c.name;
+        }
+    }
 }
 
 // A new file never replaces what is at its name, a file or a link (even a dangling one), and
