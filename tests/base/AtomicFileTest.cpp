@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +141,40 @@ TEST(AtomicFile, AChainOfLinksChangesOnlyTheFinalFile)
     }
 }
 
+// A new file for the user's alone is 0600 whatever the umask; others follow the umask; an
+// existing file keeps its own permissions either way.
+TEST(AtomicFile, NewFilesGetTheirAccessAndOldOnesKeepTheirs)
+{
+    struct Case {
+        const char* name;
+        mode_t umask;
+        NewFileAccess access;
+        std::optional<mode_t> existing;
+        mode_t expected;
+    } cases[] = {
+        {"private, no umask", 0, NewFileAccess::ownerOnly, std::nullopt, 0600},
+        {"private, usual umask", 022, NewFileAccess::ownerOnly, std::nullopt, 0600},
+        {"shared, no umask", 0, NewFileAccess::umask, std::nullopt, 0666},
+        {"shared, usual umask", 022, NewFileAccess::umask, std::nullopt, 0644},
+        {"private over an existing file", 0, NewFileAccess::ownerOnly, 0640, 0640},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file"));
+        if (c.existing) {
+            ASSERT_TRUE(writeAll(path, "old")) << c.name;
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *c.existing), 0) << c.name;
+        }
+        const mode_t saved = ::umask(c.umask);
+        const Status written = writeFileAtomically(path, "new", c.access);
+        ::umask(saved);
+        ASSERT_TRUE(written) << c.name << ": " << written.message().toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & 07777, c.expected) << c.name;
+    }
+}
+
 // A new file never replaces what is at its name, a file or a link (even a dangling one), and
 // leaves no temporary file behind.
 TEST(AtomicFile, ANewFileNeverReplacesOne)
@@ -224,6 +260,61 @@ TEST(RegularFile, SpecialAndOversizedFilesAreRefusedAtOnce)
         }
     }
     EXPECT_EQ(readRegularFileHead(regular, 3).value(), "byt");
+}
+
+}  // namespace
+
+namespace {
+
+// Only the temporary files of a cut-short rewrite, by their name and kind, and only those
+// from before the given moment, are removed.
+TEST(AtomicFile, StrayTemporaryFilesFromBeforeAreRemoved)
+{
+    QTemporaryDir dir;
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    const QDateTime before = start.addSecs(-3600);
+    const QDateTime after = start.addSecs(5);
+    struct Case {
+        const char* name;
+        const char* kind;  // "file", "link", "folder"
+        QDateTime changed;
+        bool removed;
+    } cases[] = {
+        {"tervalin.json.0badcafe.tmp", "file", before, true},
+        {"preferences.json.12345678.tmp", "file", before, true},
+        {"tervalin.json.87654321.tmp", "file", after, false},  // a write in progress
+        {"notes.tmp", "file", before, false},
+        {"tervalin.json.0BADCAFE.tmp", "file", before, false},
+        {"tervalin.json.0badcaf.tmp", "file", before, false},
+        {"tervalin.json.0badcafe.tmp.old", "file", before, false},
+        {"link.json.11111111.tmp", "link", before, false},
+        {"folder.json.22222222.tmp", "folder", before, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        const std::string kind = c.kind;
+        if (kind == "file")
+            ASSERT_TRUE(writeAll(path, "partial")) << c.name;
+        else if (kind == "link")
+            ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("notes.tmp")), path)) << c.name;
+        else
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8(c.name))) << c.name;
+        const timespec times[2] = {{c.changed.toSecsSinceEpoch(), 0}, {c.changed.toSecsSinceEpoch(), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << c.name;
+    }
+
+    int expected = 0;
+    for (const Case& c : cases)
+        expected += c.removed ? 1 : 0;
+    EXPECT_EQ(removeStrayTemporaryFiles(dir.path(), start), expected);
+    for (const Case& c : cases) {
+        EXPECT_EQ(QFileInfo(dir.filePath(QString::fromUtf8(c.name))).exists() ||
+                      QFileInfo(dir.filePath(QString::fromUtf8(c.name))).isSymLink(),
+                  !c.removed)
+            << c.name;
+    }
+    EXPECT_EQ(removeStrayTemporaryFiles(dir.filePath(QStringLiteral("missing")), start), 0);
 }
 
 }  // namespace

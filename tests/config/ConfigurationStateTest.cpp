@@ -54,14 +54,16 @@ protected:
         return names;
     }
 
-    QStringList logMessages() const
+    // The messages logged at `level` (failures to save or keep a file are errors, the rest
+    // information).
+    QStringList logMessages(SystemLogLevel level = SystemLogLevel::Info) const
     {
         QStringList messages;
         const QString subsystem = AppInfoManager(fixture.sim->appInfo).bundleIdentifier();
         for (const SystemLogEntry& entry : fixture.sim->systemLog.recentEntries(subsystem, TimePoint{})) {
             EXPECT_EQ(entry.category, QStringLiteral("AppDelegate"));
-            EXPECT_EQ(entry.level, SystemLogLevel::Info);
-            messages << entry.message;
+            if (entry.level == level)
+                messages << entry.message;
         }
         return messages;
     }
@@ -261,6 +263,12 @@ TEST_F(ConfigurationStateTest, FailedWritesAlertOncePerAttemptAndKeepTheConfigur
     // While quitting a failure is only logged: an alert would keep the program from ending.
     EXPECT_FALSE(state.saveConfiguration(ConfigurationState::SaveFailure::logOnly));
     EXPECT_EQ(alerts().size(), 2u);
+    // Each failure is in the log as an error, alerted or not.
+    const QStringList errors = logMessages(SystemLogLevel::Error);
+    EXPECT_EQ(errors.size(), 3) << errors.join(QLatin1Char('\n')).toStdString();
+    for (const QString& message : errors)
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Failed to save the configuration: "))) << message.toStdString();
+    EXPECT_FALSE(logMessages().join(QLatin1Char('\n')).contains(QStringLiteral("Failed to save")));
 }
 
 TEST_F(ConfigurationStateTest, RevealSelectsTheFileInTheFileManager)

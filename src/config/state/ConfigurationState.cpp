@@ -29,6 +29,11 @@ void ConfigurationLog::info(const QString& message) const
     m_log->write(m_subsystem, QStringLiteral("AppDelegate"), SystemLogLevel::Info, message);
 }
 
+void ConfigurationLog::error(const QString& message) const
+{
+    m_log->write(m_subsystem, QStringLiteral("AppDelegate"), SystemLogLevel::Error, message);
+}
+
 ConfigurationState::ConfigurationState(const Paths& paths, Scheduler& scheduler, Alerts& alerts,
                                        SystemLog& systemLog, const AppInfo& appInfo, Workspace& workspace,
                                        QObject* parent)
@@ -107,10 +112,10 @@ void ConfigurationState::loadConfiguration()
         failLoading(parsed.error().errorDescription(), bytes);
         return;
     }
-    const Configuration& read = parsed.value();
-    Configuration normalised = read;
-    normalised.normalise();
-    const bool changed = normalised.schemes != read.schemes;
+    // Normalised in place: the passes say whether they changed anything, so no copy of a
+    // large file's schemes is made to compare.
+    Configuration normalised = std::move(parsed).value();
+    const bool changed = normalised.normalise();
 
     // The file is readable again: whatever was kept from an earlier failure is no longer at
     // stake.
@@ -154,13 +159,13 @@ bool ConfigurationState::writePendingCopy()
     const PendingCopy& copy = *m_pendingCopy;
     bool kept = false;
     if (copy.bytes) {
-        const Status written = writeFileAtomically(copy.target, *copy.bytes);
+        const Status written = writeFileAtomically(copy.target, *copy.bytes, NewFileAccess::ownerOnly);
         kept = written.ok();
         if (kept) {
             m_lastCopiedBytes = copy.bytes;
             m_lastCopyPath = copy.target;
         } else
-            m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
+            m_log.error(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
                            .arg(copy.target, written.message()));
     } else if (!QFileInfo::exists(m_configurationPath)) {
         kept = true;  // nothing left to protect
@@ -169,11 +174,11 @@ bool ConfigurationState::writePendingCopy()
         // limit is not, so saves keep failing and the entry stays as it is.
         const Result<QByteArray, FileReadError> original =
             readRegularFile(m_configurationPath, kMaxConfigurationBytes);
-        const Status copied = original ? writeFileAtomically(copy.target, original.value())
+        const Status copied = original ? writeFileAtomically(copy.target, original.value(), NewFileAccess::ownerOnly)
                                        : Status::failure(original.message());
         kept = copied.ok();
         if (!kept)
-            m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
+            m_log.error(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
                            .arg(copy.target, copied.message()));
     }
     if (kept)
@@ -183,11 +188,11 @@ bool ConfigurationState::writePendingCopy()
 
 Status ConfigurationState::saveConfiguration(SaveFailure onFailure)
 {
+    // A failed save loses the user's changes at the next start: an error, not a remark.
     const auto tell = [&](const QString& message) {
+        m_log.error(message);
         if (onFailure == SaveFailure::alert)
-            showAlert(message);
-        else
-            m_log.info(message);
+            runAlert(message);
     };
     if (!writePendingCopy()) {
         const QString reason =
@@ -210,6 +215,11 @@ void ConfigurationState::showAlert(const QString& message)
 {
     // Also in the log: an alert may be missed (no display, or dismissed unread).
     m_log.info(message);
+    runAlert(message);
+}
+
+void ConfigurationState::runAlert(const QString& message)
+{
     AlertRequest alert;
     alert.style = AlertStyle::warning;
     alert.title = message;
