@@ -4,9 +4,11 @@
 #include "base/WriteAll.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <climits>
@@ -235,4 +237,25 @@ QString unusedCopyName(const QString& path, const QString& label, const QString&
     for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
         candidate = base + QLatin1Char('-') + QString::number(n);
     return candidate;
+}
+
+int removeStrayTemporaryFiles(const QString& folder, const QDateTime& olderThan)
+{
+    static const QRegularExpression ourName(QStringLiteral("^.+\\.[0-9a-f]{8}\\.tmp$"));
+    const qint64 limit = olderThan.toMSecsSinceEpoch();
+    int removed = 0;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!ourName.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
+            continue;
+        const qint64 changed = qint64(entry.st_mtim.tv_sec) * 1000 + entry.st_mtim.tv_nsec / 1'000'000;
+        if (changed < limit && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }

@@ -3,6 +3,7 @@
 #include "base/Result.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 // Writes `bytes` to a temporary file beside `path` and then renames it over `path`, so that
@@ -34,3 +35,9 @@ Status copyFileAtomically(const QString& source, const QString& target);
 // A name beside `path` that is not taken yet, for keeping a copy of it:
 // "<path>.<label>-<stamp>", then "-2", "-3" ...
 QString unusedCopyName(const QString& path, const QString& label, const QString& stamp);
+
+// Removes from `folder` the temporary files that the writes above leave behind when the
+// process ends mid-write ("<name>.<8 hex digits>.tmp", regular files only) and that were last
+// changed before `olderThan`, so that none of a write in progress goes. Links and anything
+// else are left alone. Gives how many were removed.
+int removeStrayTemporaryFiles(const QString& folder, const QDateTime& olderThan);
