@@ -219,7 +219,13 @@ TEST(PreferenceStore, AStoredValueOfTheWrongFormReadsAsTheDefaultAndStaysStored)
         const QString key = QString::fromUtf8(c.key);
         f.preferences().set(key, c.stored);
         EXPECT_TRUE(c.readsAsDefault(f.store));
+        EXPECT_TRUE(c.readsAsDefault(f.store));
         EXPECT_EQ(f.preferences().storedValues().value(key), c.stored);
+        // Said once, naming the key.
+        const QStringList reports = f.sim->preferences.reports();
+        ASSERT_EQ(reports.size(), 1) << reports.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(reports[0].contains(QLatin1Char('"') + key + QLatin1Char('"')))
+            << reports[0].toStdString();
     }
 }
 
