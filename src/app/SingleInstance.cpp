@@ -121,7 +121,9 @@ bool SingleInstance::forward(const QList<QUrl>& files)
                                               QStringLiteral("Open"));
         call << uris << platformData();
     }
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+    // The running instance answers from its main thread, which a long piece of work (a huge
+    // configuration being read) may hold for some seconds: the bus's own default wait.
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 25000);
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 

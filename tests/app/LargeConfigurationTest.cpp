@@ -60,7 +60,7 @@ TEST(LargeConfiguration, TheProgramStillAnswersWhileItLoadsOne)
             second.setProcessEnvironment(env);
             second.setProcessChannelMode(QProcess::MergedChannels);
             second.start(QStringLiteral(TERVALIN_EXECUTABLE), {});
-            ASSERT_TRUE(second.waitForFinished(20000)) << c.name;
+            ASSERT_TRUE(second.waitForFinished(60000)) << c.name;
             const QByteArray said = second.readAll();
             EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << c.name;
             EXPECT_EQ(second.exitCode(), 0) << c.name << " after " << timer.elapsed() << " ms: " << said.toStdString();

@@ -15,8 +15,8 @@
 namespace {
 
 // The program itself under an umask that takes nothing away: what it keeps for the user alone
-// (the debug log, the configuration, the preferences, the clipboard folder) is closed to
-// others all the same; the screenshots folder follows the umask, as the user's files do.
+// (the debug log, the configuration, the preferences, the crash reports) is closed to others
+// all the same; the screenshots folder follows the umask, as the user's files do.
 TEST(PrivateFiles, TheProgramsOwnFilesAreClosedToOthersWhateverTheUmask)
 {
     QTemporaryDir root;
@@ -55,7 +55,7 @@ TEST(PrivateFiles, TheProgramsOwnFilesAreClosedToOthersWhateverTheUmask)
         {configuration, 0600},
         {home + QStringLiteral("/.config/tervalin/preferences.json"), 0600},
         {logs, 0700},
-        {home + QStringLiteral("/.local/share/Tervalin/Clipboard"), 0700},
+        {home + QStringLiteral("/.local/state/tervalin/crash-reports"), 0700},
         {home + QStringLiteral("/.local/share/Tervalin/Screenshots"), 0777},
     };
     for (const Case& c : cases) {

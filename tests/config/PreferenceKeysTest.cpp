@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 using SimpleAction = MappingAction::SimpleAction;
@@ -330,8 +332,14 @@ TEST(DefaultFolders, LieInTheApplicationFolderAndAreCreatedOnFirstUse)
               appFolder + QStringLiteral("/Screenshots"));
 
     EXPECT_FALSE(QFileInfo::exists(appFolder + QStringLiteral("/Clipboard")));
+    const mode_t savedMask = ::umask(0);
     const QString clipboard = f.store.value(PreferenceKeys::clipboardFolderPath);
+    ::umask(savedMask);
     EXPECT_TRUE(QFileInfo(clipboard).isDir());
+    // Copies hold passwords: the clipboard folder is the user's alone whatever the umask.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(clipboard).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
     EXPECT_EQ(QFileInfo(clipboard).dir().path(),
               QFileInfo(f.store.defaultValue(PreferenceKeys::screenshotFolderPath)).dir().path());
 

@@ -14,6 +14,9 @@
 #include <QStringDecoder>
 #include <QTimeZone>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -21,6 +24,12 @@ namespace {
 constexpr auto kSaveDebounce = 200ms;
 // A configuration larger than this is refused as unreadable: no hand-written file comes near it.
 constexpr qint64 kMaxConfigurationBytes = 16 * 1024 * 1024;
+
+bool isLoopOfLinks(const QString& path)
+{
+    struct stat entry {};
+    return ::stat(QFile::encodeName(path).constData(), &entry) != 0 && errno == ELOOP;
+}
 
 }  // namespace
 
@@ -82,7 +91,9 @@ void ConfigurationState::loadConfiguration()
 {
     setLoading(true);
 
-    if (!QFileInfo::exists(m_configurationPath)) {
+    // A loop of links is a file the user made, not a missing one: it fails to load below and
+    // is never replaced by a default.
+    if (!QFileInfo::exists(m_configurationPath) && !isLoopOfLinks(m_configurationPath)) {
         m_log.info(QStringLiteral("No configuration file found, try creating a default one"));
         m_log.info(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)"));
         (void)saveConfiguration();
@@ -167,7 +178,7 @@ bool ConfigurationState::writePendingCopy()
         } else
             m_log.error(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
                            .arg(copy.target, written.message()));
-    } else if (!QFileInfo::exists(m_configurationPath)) {
+    } else if (!QFileInfo::exists(m_configurationPath) && !isLoopOfLinks(m_configurationPath)) {
         kept = true;  // nothing left to protect
     } else {
         // Only what the load would read is copied: a FIFO, a device or a file over the size
