@@ -44,6 +44,9 @@ TEST(LargeConfiguration, TheProgramStillAnswersWhileItLoadsOne)
         QProcess program;
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
+        // To a file: a pipe nobody drains while the test waits would stop the program's writes.
+        const QString output = root.filePath(QStringLiteral("program.log"));
+        program.setStandardOutputFile(output);
         program.start(QStringLiteral(TERVALIN_EXECUTABLE), {});
         ASSERT_TRUE(program.waitForStarted()) << c.name;
         const pid_t pid = pid_t(program.processId());
@@ -51,7 +54,7 @@ TEST(LargeConfiguration, TheProgramStillAnswersWhileItLoadsOne)
         QDeadlineTimer ready(20000);
         while (!catchesSignal(pid, SIGTERM) && program.state() == QProcess::Running && !ready.hasExpired())
             program.waitForFinished(5);
-        ASSERT_TRUE(catchesSignal(pid, SIGTERM)) << c.name << ":\n" << program.readAll().toStdString();
+        ASSERT_TRUE(catchesSignal(pid, SIGTERM)) << c.name << ":\n" << readAll(output).toStdString();
 
         QElapsedTimer timer;
         timer.start();
@@ -84,7 +87,7 @@ TEST(LargeConfiguration, TheProgramStillAnswersWhileItLoadsOne)
         std::printf("%s: ended %lld ms after SIGTERM\n", c.name, qint64(timer.elapsed()));
         // Ended by the quit path, or by the signal itself when the main thread was still busy.
         const bool endedBySignal = program.exitStatus() == QProcess::CrashExit;
-        EXPECT_TRUE(endedBySignal || program.exitCode() == 0) << c.name << ":\n" << program.readAll().toStdString();
+        EXPECT_TRUE(endedBySignal || program.exitCode() == 0) << c.name << ":\n" << readAll(output).toStdString();
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished();
