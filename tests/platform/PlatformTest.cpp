@@ -23,7 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -129,6 +133,64 @@ TEST(Paths, LinuxFoldersFollowTheXdgVariablesAndIgnoreRelativeOnes)
     const Result<QString> temp = paths.temporaryFolder();
     ASSERT_TRUE(temp.ok()) << temp.message().toStdString();
     EXPECT_TRUE(temp.value().startsWith(root.path() + QStringLiteral("/tervalin-")));
+}
+
+// Without a runtime folder the predictable name under the temporary folder is used only when
+// it is a private folder of ours; anything else planted there (by another user, say) sends the
+// program to a private folder of its own under the state folder instead of stopping it.
+TEST(Paths, TheRuntimeFallbackIsUsedOnlyWhenItIsPrivateAndOurs)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& path)> plant;  // what is at the name before
+        bool fallback;                                    // the state folder's one is used
+    } cases[] = {
+        {"nothing there", [](const QString&) { return true; }, false},
+        {"a private folder of ours", [](const QString& path) { return ::mkdir(QFile::encodeName(path), 0700) == 0; },
+         false},
+        {"a folder of ours open to others",
+         [](const QString& path) {
+             return ::mkdir(QFile::encodeName(path), 0700) == 0 && ::chmod(QFile::encodeName(path), 0755) == 0;
+         },
+         true},
+        {"another user's private folder",
+         [](const QString& path) {
+             return ::mkdir(QFile::encodeName(path), 0700) == 0 &&
+                    (::geteuid() != 0 || ::chown(QFile::encodeName(path), 4242, 4242) == 0);
+         },
+         true},
+        {"a link to a private folder",
+         [](const QString& path) {
+             return ::mkdir(QFile::encodeName(path + QStringLiteral("-real")), 0700) == 0 &&
+                    QFile::link(path + QStringLiteral("-real"), path);
+         },
+         true},
+        {"a file", [](const QString& path) { return writeAll(path, "x"); }, true},
+    };
+    const mode_t savedMask = ::umask(022);
+    for (const Case& c : cases) {
+        if (std::string_view(c.name) == "another user's private folder" && ::geteuid() != 0)
+            continue;  // only root can give a folder away
+        QTemporaryDir root;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("tmp")));
+        const QString name = root.filePath(QStringLiteral("tmp/tervalin-%1").arg(::geteuid()));
+        ASSERT_TRUE(c.plant(name)) << c.name;
+
+        const Result<QString> folder = LinuxPaths(env).temporaryFolder();
+        ASSERT_TRUE(folder.ok()) << c.name << ": " << folder.message().toStdString();
+        const QString expected =
+            c.fallback ? root.filePath(QStringLiteral("home/.local/state/tervalin/runtime")) : name;
+        EXPECT_EQ(folder.value(), expected) << c.name;
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder.value()).constData(), &info), 0) << c.name;
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << c.name;
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << c.name;
+        EXPECT_EQ(info.st_uid, ::geteuid()) << c.name;
+    }
+    ::umask(savedMask);
 }
 
 TEST(SystemInfo, LinuxValuesComeFromDmiCpuinfoAndTheDistributionVersion)
