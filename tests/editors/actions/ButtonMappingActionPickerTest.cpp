@@ -178,7 +178,7 @@ TEST(ButtonMappingActionPicker, ChoosingWritesEveryTime)
     EXPECT_EQ(keystroke.writes, 1);
 
     // Choosing the entry already chosen writes again and keeps it chosen.
-    PickerFixture same(Action(Simple::launchpad));
+    PickerFixture same{Action(Simple::launchpad)};
     same.entry(QStringLiteral("Application Grid"))->trigger();
     EXPECT_EQ(same.writes, 1);
     EXPECT_EQ(same.checked(), QStringList{QStringLiteral("Application Grid")});
@@ -236,7 +236,7 @@ TEST(ButtonMappingActionPicker, Titles)
 
 TEST(ButtonMappingActionPicker, MenuOpen)
 {
-    PickerFixture f(Action(Simple::mediaPlayPause));
+    PickerFixture f{Action(Simple::mediaPlayPause)};
     f.picker.resize(360, 32);
     f.picker.show();
     QMenu* menu = f.picker.menu();
