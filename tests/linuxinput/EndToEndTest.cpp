@@ -689,10 +689,12 @@ TEST_F(EndToEnd, EachDeviceWritesThroughItsOwnOutput)
         [](const std::vector<Output>& o) { return contains(VirtualDevice::events(o), EV_KEY, 0x118, 0); });
     for (const auto& [type, code, value] :
          {std::tuple{EV_REL, REL_DIAL, 3}, std::tuple{EV_KEY, BTN_TASK, 1}, std::tuple{EV_KEY, 0x118, 1}}) {
-        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const Output& o) {
-            return o.device == outputName("Dial mouse") && o.event.type == type && o.event.code == code &&
-                   o.event.value == value;
-        })) << code;
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                                [&, type = type, code = code, value = value](const Output& o) {
+                                    return o.device == outputName("Dial mouse") && o.event.type == type &&
+                                           o.event.code == code && o.event.value == value;
+                                }))
+            << code;
     }
 }
 

@@ -69,8 +69,10 @@ TEST(X11Properties, StrutsAndIcons)
 
     // A 1×1 icon, then one that claims more pixels than follow.
     const uint32_t icons[] = {1, 1, 0xff00ff00, 2, 2, 1, 2};
-    const auto icon = X11Properties::widestIcon(
-        PropertyReply(XCB_ATOM_CARDINAL, 32, {reinterpret_cast<const char*>(icons), sizeof icons}).get());
+    // The icon's pixels lie in the reply, which must outlive it.
+    const PropertyReply iconReply(XCB_ATOM_CARDINAL, 32,
+                                  {reinterpret_cast<const char*>(icons), sizeof icons});
+    const auto icon = X11Properties::widestIcon(iconReply.get());
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->width, 1u);
     EXPECT_EQ(icon->pixels[0], 0xff00ff00u);
