@@ -340,17 +340,19 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                                                 *browserOverlay);
     GestureIndicator* indicator = gestureIndicator.get();
     WindowSelectors* selectors = gestureSelectors.get();
+    KeyRepeatSettings* keyRepeat = &platform.input.keyRepeat;
     if (inputThread) {
         chainIndicator = std::make_unique<MainQueueGestureIndicator>(*gestureIndicator);
         chainSelectors = std::make_unique<MainThreadWindowSelectors>(*gestureSelectors);
+        chainKeyRepeat = std::make_unique<MainThreadKeyRepeatSettings>(platform.input.keyRepeat);
         indicator = chainIndicator.get();
         selectors = chainSelectors.get();
+        keyRepeat = chainKeyRepeat.get();
     }
     buttonActions =
         std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
                                                                       .scheduler = chainScheduler,
-                                                                      .screens = platform.desktop.screens,
-                                                                      .keyRepeat = platform.input.keyRepeat,
+                                                                      .keyRepeat = *keyRepeat,
                                                                       .preferences = *preferenceStore,
                                                                       .recording = *settingsState,
                                                                       .actions = *actionRunnerSlot,
@@ -704,7 +706,6 @@ StatusItem& Components::createStatusItem()
     statusItem = std::make_unique<StatusItem>(StatusItem::Services{
         .tray = platform.shell.tray,
         .mouseMonitor = platform.shell.mouseMonitor,
-        .screens = platform.desktop.screens,
         .scheduler = platform.system.scheduler,
         .preferences = *preferenceStore,
         .accessibility = platform.input.accessibility,
