@@ -93,7 +93,10 @@ public:
     {
         // Answers about an earlier showing are not about this one's cards.
         m_browse->showing.fetch_add(1, std::memory_order_relaxed);
-        later([=](WindowSelectors& s) { s.showBrowseOverlay(selectedIndex, point); });
+        MainQueue::async([selectors = m_selectors, browse = m_browse, selectedIndex, point] {
+            selectors->showBrowseOverlay(selectedIndex, point);
+            browse->shown.fetch_add(1);
+        });
     }
     // The answer for an earlier drag: each drag asks the main thread again without waiting
     // (one question at a time, for the newest drag), and the drags after it pick the answer up.
@@ -103,15 +106,14 @@ public:
             return m_selectors->nearestBrowseCard(x);
         Browse& browse = *m_browse;
         browse.x.store(x, std::memory_order_relaxed);
-        const std::uint32_t showing = browse.showing.load(std::memory_order_relaxed);
         if (!browse.asking.exchange(true)) {
-            MainQueue::async([selectors = m_selectors, browse = m_browse, showing] {
+            MainQueue::async([selectors = m_selectors, browse = m_browse] {
                 browse->asking.store(false);
                 const std::optional<int> nearest = selectors->nearestBrowseCard(browse->x.load());
-                browse->answer.store(Browse::pack(showing, nearest));
+                browse->answer.store(Browse::pack(browse->shown.load(), nearest));
             });
         }
-        return Browse::unpack(browse.answer.load(), showing);
+        return Browse::unpack(browse.answer.load(), browse.showing.load(std::memory_order_relaxed));
     }
     void setBrowseSelection(int index) override
     {
@@ -136,11 +138,13 @@ private:
     {
         MainQueue::async([selectors = m_selectors, work] { work(*selectors); });
     }
-    // The latest answer about the browser's cards, for the showing it was asked in.
+    // The latest answer about the browser's cards, and the showing it is about: showings are
+    // counted where they are asked for (the input thread) and where they happen (main).
     struct Browse {
         std::atomic<double> x{0};
         std::atomic<bool> asking{false};
         std::atomic<std::uint32_t> showing{0};
+        std::atomic<std::uint32_t> shown{0};
         std::atomic<std::uint64_t> answer{0};
 
         static std::uint64_t pack(std::uint32_t showing, std::optional<int> index)

@@ -2,7 +2,7 @@
 // These cases show their faults best under ThreadSanitizer (label tsan).
 #include "app/InputThreadBridges.h"
 #include "config/preferences/KeyboardShortcutsState.h"
-#include "config/preferences/PreferenceStore.h"
+#include "config/preferences/PreferenceKeys.h"
 #include "input/buttons/ActionRunner.h"
 #include "input/events/EventFacts.h"
 #include "input/transformers/KeyboardShortcutsTransformer.h"
@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 
 #include <atomic>
 #include <future>
@@ -141,8 +142,13 @@ TEST(CrossThreadReads, BrowserDragsAskTheMainThreadWithoutWaiting)
                   return bridge.nearestBrowseCard(120);
               }),
               std::nullopt);
-    runMainQueueUntil([&] { return row.showings == 2 && row.asked >= 3; });
+    runMainQueueUntil([&] { return row.showings == 2; });
+    const int asked = row.asked;
+    offMainThread([&] { return bridge.nearestBrowseCard(120); });
+    runMainQueueUntil([&] { return row.asked > asked; });
     EXPECT_EQ(offMainThread([&] { return bridge.nearestBrowseCard(120); }), 1);
+    // The question that read asked must not outlive the row.
+    QCoreApplication::sendPostedEvents();
 }
 
 // The key-repeat timing the input thread reads is the main thread's last reading; a read asks
