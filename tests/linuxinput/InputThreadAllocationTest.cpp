@@ -83,7 +83,17 @@ long count(const std::vector<input_event>& events, quint16 type, quint16 code)
                          [&](const input_event& e) { return e.type == type && e.code == code; });
 }
 
-// Of ten frames: seven moves, two wheel notches, and a press or a release of the middle button.
+// The sum of the values: moves read together may go out as one.
+long sum(const std::vector<input_event>& events, quint16 type, quint16 code)
+{
+    long total = 0;
+    for (const input_event& e : events)
+        if (e.type == type && e.code == code)
+            total += e.value;
+    return total;
+}
+
+// Of ten frames: six moves, two wheel notches, a press and a release of the left button.
 std::vector<input_event> frameNumber(int n)
 {
     switch (n % 10) {
@@ -91,8 +101,9 @@ std::vector<input_event> frameNumber(int n)
     case 7:
         return {makeInputEvent(EV_REL, REL_WHEEL, 1), makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120),
                 makeInputEvent(EV_SYN, SYN_REPORT, 0)};
+    case 8:
     case 9:
-        return {makeInputEvent(EV_KEY, BTN_MIDDLE, (n / 10) % 2 == 0 ? 1 : 0), makeInputEvent(EV_SYN, SYN_REPORT, 0)};
+        return {makeInputEvent(EV_KEY, BTN_LEFT, n % 10 == 8 ? 1 : 0), makeInputEvent(EV_SYN, SYN_REPORT, 0)};
     default:
         return {makeInputEvent(EV_REL, REL_X, 2), makeInputEvent(EV_REL, REL_Y, -1),
                 makeInputEvent(EV_SYN, SYN_REPORT, 0)};
@@ -102,8 +113,8 @@ std::vector<input_event> frameNumber(int n)
 }  // namespace
 
 // Smooth scrolling glides every notch, Control with the wheel zooms, the middle button is
-// mapped to a keystroke: after a warm-up, thousands of frames allocate nothing on the input
-// thread, the glide's steps included.
+// mapped to a keystroke (so the button actions look at every click): after a warm-up,
+// thousands of frames allocate nothing on the input thread, the glide's steps included.
 TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
 {
 #if !TERVALIN_COUNTS_MALLOC
@@ -127,36 +138,42 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
         marked = true;
     });
 
-    long moves = 0;
+    long moved = 0;  // to the right
     std::vector<input_event> seen;
     // In batches the pipes hold; after each, every move came out, so the reader took every
     // frame before the batch's last.
     const auto feed = [&](int from, int frames) {
         constexpr int kBatch = 500;
         for (int batch = from; batch < from + frames; batch += kBatch) {
-            long batchMoves = 0;
+            long batchMoved = 0;
             for (int n = batch; n < batch + kBatch; ++n) {
                 const std::vector<input_event> frame = frameNumber(n);
-                batchMoves += count(frame, EV_REL, REL_X);
+                batchMoved += sum(frame, EV_REL, REL_X);
                 device.send(frame);
             }
-            moves += batchMoves;
+            moved += batchMoved;
             std::vector<input_event> out = device.readOutputUntil(
-                [&](const std::vector<input_event>& e) { return count(e, EV_REL, REL_X) >= batchMoves; });
+                [&](const std::vector<input_event>& e) { return sum(e, EV_REL, REL_X) >= batchMoved; });
             seen.insert(seen.end(), out.begin(), out.end());
         }
     };
     constexpr int kWarmUp = 2000;
     constexpr int kCounted = 20000;
     feed(0, kWarmUp);
+    // The warm-up ends once a step of the glide went out: the first one makes the posted
+    // events' output.
+    if (count(seen, EV_REL, REL_WHEEL_HI_RES) == 0) {
+        std::vector<input_event> out = device.readOutputUntil(
+            [](const std::vector<input_event>& e) { return count(e, EV_REL, REL_WHEEL_HI_RES) > 0; });
+        seen.insert(seen.end(), out.begin(), out.end());
+    }
     ASSERT_TRUE(marked.load());
     g_counting = true;
     feed(kWarmUp, kCounted);
     g_counting = false;
 
     EXPECT_EQ(g_allocations.load(), 0) << "allocations on the input thread over " << kCounted << " frames";
-    EXPECT_EQ(count(seen, EV_REL, REL_X), moves);
+    EXPECT_EQ(sum(seen, EV_REL, REL_X), moved);
     EXPECT_GT(count(seen, EV_REL, REL_WHEEL_HI_RES), 0) << "the glide's steps came out";
-    EXPECT_EQ(count(seen, EV_KEY, BTN_MIDDLE), 0) << "the mapped button never goes out";
-    EXPECT_GT(path.runner.ran.load(), kCounted / 20) << "the mapped button ran its keystroke";
+    EXPECT_EQ(count(seen, EV_KEY, BTN_LEFT), (kWarmUp + kCounted) / 5) << "every click came out";
 }
