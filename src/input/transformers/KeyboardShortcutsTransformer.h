@@ -3,7 +3,7 @@
 #include "base/Published.h"
 #include "config/schemes/KeyboardShortcut.h"
 #include "input/chain/EventTransformer.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 
 #include <QList>
 

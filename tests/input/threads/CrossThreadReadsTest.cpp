@@ -4,7 +4,7 @@
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "input/buttons/ActionRunner.h"
-#include "input/events/EventFacts.h"
+#include "events/EventFacts.h"
 #include "input/transformers/KeyboardShortcutsTransformer.h"
 #include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
 #include "platform/sim/SimPlatform.h"
