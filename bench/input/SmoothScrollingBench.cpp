@@ -47,14 +47,18 @@ private:
     std::vector<std::function<void()>> m_tasks;
 };
 
+// Takes the glide's steps and does nothing with them.
+struct NoSteps final : SmoothScrollingEngine::StepTarget {
+    void smoothScrollStep(double, double) override {}
+};
+
 SmoothScrollingEngine::Input longGlide(double delta)
 {
     return {.delta = {delta, 0},
             .duration = 0.01,
             .stepSize = 40,
             .speedMultiplier = 4,
-            .sourceEvent = std::make_shared<const InputEvent>(makeLineScrollEvent(1, 0)),
-            .callback = [](double, double) {}};
+            .target = {}};
 }
 
 // One frame of a glide that is moving (every frame hands a step on): the work done on the
@@ -102,7 +106,7 @@ void BM_StateLockUnder1kHzCallbacks(benchmark::State& state)
          .clock = systemScheduler(),
          .log = {},
          .mainQueue = [&queue](std::function<void()> work) { queue.push(std::move(work)); }});
-    const auto source = std::make_shared<const InputEvent>(makeLineScrollEvent(1, 0));
+    const auto target = std::make_shared<NoSteps>();
     double worst = 0;
     auto next = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -116,8 +120,7 @@ void BM_StateLockUnder1kHzCallbacks(benchmark::State& state)
                           .duration = 0.3066,
                           .stepSize = 40,
                           .speedMultiplier = 4,
-                          .sourceEvent = source,
-                          .callback = [](double, double) {}});
+                          .target = target});
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);

@@ -195,6 +195,7 @@ Components::~Components()
     installationTracker.reset();
     backendService.reset();
     buttonActions.reset();
+    chainKeyRepeat.reset();
     chainSelectors.reset();
     chainIndicator.reset();
     gestureSelectors.reset();

@@ -44,6 +44,7 @@ struct ClipboardViewServices;
 class ClipboardPaste;
 class ClipboardManagerWindow;
 class KeyboardShortcutsState;
+class KeyRepeatSettings;
 class NotificationCenter;
 class PreferenceStore;
 class ScreenTextCapture;
@@ -200,6 +201,7 @@ public:
     std::unique_ptr<ActionRunner> chainActionRunner;
     std::unique_ptr<GestureIndicator> chainIndicator;
     std::unique_ptr<WindowSelectors> chainSelectors;
+    std::unique_ptr<KeyRepeatSettings> chainKeyRepeat;
     std::unique_ptr<ButtonActionsServices> buttonActions;
     // The product's servers: the backend (device records and the minimum version, the sink of
     // the device manager's new devices while it is enabled), the installation record and the

@@ -74,17 +74,19 @@ void Components::wireActions()
                                                                 *browserOverlay);
     GestureIndicator* indicator = gestureIndicator.get();
     WindowSelectors* selectors = gestureSelectors.get();
+    KeyRepeatSettings* keyRepeat = &platform.input.keyRepeat;
     if (inputThread) {
         chainIndicator = std::make_unique<MainQueueGestureIndicator>(*gestureIndicator);
         chainSelectors = std::make_unique<MainThreadWindowSelectors>(*gestureSelectors);
+        chainKeyRepeat = std::make_unique<MainThreadKeyRepeatSettings>(platform.input.keyRepeat);
         indicator = chainIndicator.get();
         selectors = chainSelectors.get();
+        keyRepeat = chainKeyRepeat.get();
     }
     buttonActions =
         std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
                                                                       .scheduler = chainScheduler,
-                                                                      .screens = platform.desktop.screens,
-                                                                      .keyRepeat = platform.input.keyRepeat,
+                                                                      .keyRepeat = *keyRepeat,
                                                                       .preferences = *preferenceStore,
                                                                       .recording = *settingsState,
                                                                       .actions = *actionRunnerSlot,

@@ -129,7 +129,6 @@ struct EventPipelineHarness {
     {
         return {.taps = sim.eventTaps,
                 .scheduler = sim.scheduler,
-                .screens = sim.screens,
                 .keyRepeat = sim.keyRepeat,
                 .preferences = preferences,
                 .recording = recording,

@@ -96,7 +96,6 @@ struct ProgramPath {
     NotRecording recording;
     ButtonActionsServices buttons{.taps = taps,
                                   .scheduler = *taps.callbackThread(),
-                                  .screens = harness.sim.screens,
                                   .keyRepeat = harness.sim.keyRepeat,
                                   .preferences = harness.preferences,
                                   .recording = recording,

@@ -8,6 +8,7 @@ KeyboardShortcutsState::KeyboardShortcutsState(PreferenceStore& store, QObject* 
     : QObject(parent), m_store(&store)
 {
     m_shortcuts = store.value(PreferenceKeys::keyboardShortcuts);
+    m_published.publish(m_shortcuts);
     QPointer<KeyboardShortcutsState> self(this);
     m_observation = store.observe<QList<KeyboardShortcut>>(
         PreferenceKeys::keyboardShortcuts,
@@ -23,6 +24,7 @@ KeyboardShortcutsState::~KeyboardShortcutsState() = default;
 void KeyboardShortcutsState::setShortcuts(QList<KeyboardShortcut> shortcuts)
 {
     QList<KeyboardShortcut> previous = std::exchange(m_shortcuts, std::move(shortcuts));
+    m_published.publish(m_shortcuts);
     emit shortcutsChanged();
     save(previous);
 }

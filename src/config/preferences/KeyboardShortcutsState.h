@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Published.h"
 #include "base/Subscription.h"
 #include "config/schemes/KeyboardShortcut.h"
 
@@ -13,7 +14,7 @@ class PreferenceStore;
 // (unless the list did not change), and a change of the preference by anyone else replaces
 // the list here without being written back.
 //
-// Main thread only: the two flags guard against re-entry on that thread, not across threads.
+// Main thread only (other threads read published()): the two flags guard against re-entry on that thread, not across threads.
 // The order of the list is the matching order: the first shortcut whose key code and four
 // modifier bits agree with a key press runs.
 class KeyboardShortcutsState : public QObject {
@@ -26,6 +27,8 @@ public:
     ~KeyboardShortcutsState() override;
 
     const QList<KeyboardShortcut>& shortcuts() const { return m_shortcuts; }
+    // The list as other threads read it: replaced whole at every assignment.
+    const Published<QList<KeyboardShortcut>>& published() const { return m_published; }
     // Announces the assignment, then writes the list to the preference unless it equals the
     // previous one.
     void setShortcuts(QList<KeyboardShortcut> shortcuts);
@@ -55,5 +58,6 @@ private:
     bool m_isUpdatingFromDefaults = false;
     bool m_isUpdatingDefaults = false;
     QList<KeyboardShortcut> m_shortcuts;
+    Published<QList<KeyboardShortcut>> m_published;
     Subscription m_observation;
 };

@@ -21,14 +21,13 @@ class EventTaps;
 class GestureIndicator;
 class KeyRepeatSettings;
 class PreferenceStore;
-class Screens;
 class ButtonRecording;
 
 // What the button actions work with. Everything must outlive the transformers built over it.
 struct ButtonActionsServices {
     EventTaps& taps;         // replayed clicks, wheel scrolls and pinches, at the session
     Scheduler& scheduler;    // timers, and the main-queue turns that run mapped actions
-    const Screens& screens;  // the pointer, for replayed clicks
+    // Read where the chain runs: with an input thread, values the main thread published.
     const KeyRepeatSettings& keyRepeat;
     PreferenceStore& preferences;
     const ButtonRecording& recording;
@@ -115,11 +114,12 @@ private:
     // The action's one-line text for the debug log.
     QString actionText(const MappingAction& action) const;
     void hideIndicatorNow();
-    void releaseGesture();
+    // `pointer`: where the release happened, where a replayed click goes.
+    void releaseGesture(QPointF pointer);
     void resetGestureState();
     void cancelGesture();
     void dropGestureForOutOfDateMode();
-    void postClick(qint64 button, std::optional<quint64> flags);
+    void postClick(qint64 button, std::optional<quint64> flags, QPointF location);
 
     // Continuous modes.
     void handleScrollDrag(const InputEvent& event, ScrollDragState& state, ScrollAxes axes);

@@ -12,7 +12,6 @@
 #include "input/gestureevents/GestureEvent.h"
 #include "input/buttons/ActionRunner.h"
 #include "platform/eventtap/EventTaps.h"
-#include "platform/screens/Screens.h"
 
 #include <cmath>
 
@@ -143,7 +142,7 @@ ButtonActionsTransformer::Verdict ButtonActionsTransformer::handleLatchedGesture
         return Verdict::lookUp;
     }
     if (isRelease(event.type)) {
-        releaseGesture();
+        releaseGesture(event.location);
         return Verdict::swallow;
     }
     const std::optional<MappingAction>& action = m_gesture->mapping.action;
@@ -359,7 +358,7 @@ bool ButtonActionsTransformer::runBuiltInGestureClick(Simple kind)
     return true;
 }
 
-void ButtonActionsTransformer::releaseGesture()
+void ButtonActionsTransformer::releaseGesture(QPointF pointer)
 {
     cancelTimer(m_indicatorDelayTimer);
     if (m_stackSelectorActive) {
@@ -410,7 +409,7 @@ void ButtonActionsTransformer::releaseGesture()
         const MappingAction& action = *mapping.action;
         const qint64 button = m_gesture->button;
         const auto replay = [&](const char* what) {
-            postClick(button, std::nullopt);
+            postClick(button, std::nullopt, pointer);
             m_log.info([&] {
                 return QStringLiteral("%1: default action (button %2)")
                     .arg(QLatin1StringView(what))
@@ -418,7 +417,7 @@ void ButtonActionsTransformer::releaseGesture()
             });
         };
         if (mapping.button && *mapping.button == 0) {
-            postClick(0, mapping.modifierFlags());
+            postClick(0, mapping.modifierFlags(), pointer);
             m_log.info([] { return QStringLiteral("Left button + modifier gesture: passthrough click"); });
         } else if (action.kind() == MappingAction::Kind::customGesture) {
             const std::optional<CustomGestureConfig> config =
@@ -503,14 +502,11 @@ void ButtonActionsTransformer::dropGestureForOutOfDateMode()
     endContinuousZoom();
 }
 
-void ButtonActionsTransformer::postClick(qint64 button, std::optional<quint64> flags)
+void ButtonActionsTransformer::postClick(qint64 button, std::optional<quint64> flags, QPointF location)
 {
-    const std::optional<QPointF> location = m_services.screens.pointerLocation();
-    if (!location)
-        return;
     InputEvent press;
     press.type = mouseEventType(InputEventType::leftMouseDown, button);
-    press.location = *location;
+    press.location = location;
     press.setIntegerField(EventField::mouseButtonNumber, button);
     if (flags)
         press.flags = *flags;
@@ -641,10 +637,11 @@ void ButtonActionsTransformer::startWindowBrowseSelector(QPointF location)
     hideIndicatorNow();
     later([initial, location](ButtonActionsTransformer& t) {
         t.m_services.selectors.showBrowseOverlay(initial, location);
-        const std::optional<QPointF> pointer = t.m_services.screens.pointerLocation();
-        if (!pointer || !t.m_browseSelectorActive)
+        if (!t.m_browseSelectorActive)
             return;
-        const std::optional<int> nearest = t.m_services.selectors.nearestBrowseCard(pointer->x());
+        // The pointer is where the drag that opened the browser left it; the drags after it
+        // move the selection on.
+        const std::optional<int> nearest = t.m_services.selectors.nearestBrowseCard(location.x());
         if (nearest && *nearest != initial) {
             t.m_browseSelectedIndex = *nearest;
             t.m_services.selectors.setBrowseSelection(*nearest);

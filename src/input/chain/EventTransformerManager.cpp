@@ -218,7 +218,7 @@ EventTransformerManager::buildTransformerChain(const InputEvent& event, std::opt
     m_services.log.info([&] {
         return QStringLiteral(
                    "🔧 [EventTransformerManager] Adding KeyboardShortcutsTransformer with %1 shortcuts")
-            .arg(m_services.shortcuts ? m_services.shortcuts->shortcuts().size() : 0);
+            .arg(m_services.shortcuts ? m_services.shortcuts->published().load()->size() : 0);
     });
     if (shortcuts)
         elements.insert(elements.begin(), std::move(shortcuts));

@@ -79,34 +79,28 @@ void SmoothScrollingEngine::dispatchStop(quint64 generation)
 
 void SmoothScrollingEngine::resetScrollState()
 {
-    std::shared_ptr<const InputEvent> source;
-    StepCallback callback;
-    {
-        std::lock_guard lock(m_stateLock);
-        m_scrollDirection = {};
-        m_targetPosition = {};
-        m_currentPosition = {};
-        m_unposted = {};
-        source = std::exchange(m_sourceEvent, nullptr);
-        callback = std::exchange(m_eventCallback, nullptr);
-        m_inputEnded = true;
-        m_lastInputTime.reset();
-    }
-    // The callback and the event are let go outside the lock: releasing them may run code.
+    std::lock_guard lock(m_stateLock);
+    m_scrollDirection = {};
+    m_targetPosition = {};
+    m_currentPosition = {};
+    m_unposted = {};
+    m_target.reset();
+    m_hasTarget = false;
+    m_inputEnded = true;
+    m_lastInputTime.reset();
 }
 
 void SmoothScrollingEngine::retarget(Input input)
 {
     const MonotonicTime now = m_services.clock.monotonicNow();
-    StepCallback previous;
     {
         std::lock_guard lock(m_stateLock);
         ++m_generation;
         m_duration = input.duration;
         m_stepSize = input.stepSize;
         m_speedMultiplier = input.speedMultiplier;
-        m_sourceEvent = std::move(input.sourceEvent);
-        previous = std::exchange(m_eventCallback, std::move(input.callback));
+        m_target = std::move(input.target);
+        m_hasTarget = true;
 
         const auto retargetAxis = [this](double raw, double direction, double& target, double& current,
                                          double& unposted) {
@@ -133,6 +127,10 @@ void SmoothScrollingEngine::retarget(Input input)
         m_lastInputTime = now;
         m_inputEnded = false;
     }
+    // Input and the start run on the same thread: while the clock runs, a stop that a frame
+    // queued sees the new generation and leaves it running.
+    if (m_isRunning)
+        return;
     onMainQueue([weak = weak_from_this()] {
         if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock())
             engine->startDisplayLink();
@@ -141,7 +139,7 @@ void SmoothScrollingEngine::retarget(Input input)
 
 void SmoothScrollingEngine::displayLinkTick()
 {
-    StepCallback callback;
+    std::weak_ptr<StepTarget> target;
     Pair step;
     Pair residue;
     bool finished = false;
@@ -150,7 +148,7 @@ void SmoothScrollingEngine::displayLinkTick()
     {
         std::unique_lock lock(m_stateLock);
         generation = m_generation;
-        if (!m_eventCallback) {
+        if (!m_hasTarget) {
             lock.unlock();
             dispatchStop(generation);
             return;
@@ -182,13 +180,15 @@ void SmoothScrollingEngine::displayLinkTick()
         }
         if (!posted)
             step = {};
-        callback = m_eventCallback;
+        target = m_target;
     }
 
-    const auto handOn = [this, &callback](Pair movement) {
-        onMainQueue([weak = weak_from_this(), callback, movement] {
-            if (weak.lock())
-                callback(movement.y, movement.x);
+    const auto handOn = [this, &target](Pair movement) {
+        onMainQueue([weak = weak_from_this(), target, movement] {
+            if (!weak.lock())
+                return;
+            if (const std::shared_ptr<StepTarget> receiver = target.lock())
+                receiver->smoothScrollStep(movement.y, movement.x);
         });
     };
     if (step != Pair{})
@@ -222,5 +222,5 @@ SmoothScrollingEngine::State SmoothScrollingEngine::state() const
 {
     std::lock_guard lock(m_stateLock);
     return {m_currentPosition, m_targetPosition, m_scrollDirection,     m_duration,    m_stepSize,
-            m_speedMultiplier, m_inputEnded,     bool(m_eventCallback), m_currentProxy};
+            m_speedMultiplier, m_inputEnded,     m_hasTarget,           m_currentProxy};
 }

@@ -30,6 +30,8 @@ class DisplayLinks;
 //   with the small steps that were too small to post) is handed on once.
 // - Intervals are measured on the scheduler's monotonic clock.
 // - Made with create(); main-queue tasks hold the engine weakly and do nothing once it is gone.
+// - A retarget allocates nothing while the glide runs: the step target is held weakly, and the
+//   frame clock is asked to start only when it is not running.
 class SmoothScrollingEngine final : public TapProxyStore,
                                     public std::enable_shared_from_this<SmoothScrollingEngine> {
 public:
@@ -42,8 +44,13 @@ public:
     static constexpr std::chrono::milliseconds kInputSeparationThreshold{450};
 
     using MainQueueAsync = std::function<void(std::function<void()>)>;
-    // Receives one movement (vertical, horizontal) in points, on the main queue.
-    using StepCallback = std::function<void(double dy, double dx)>;
+    // Receives the glide's movements. Held weakly: once it is gone its glide posts nothing.
+    class StepTarget {
+    public:
+        virtual ~StepTarget() = default;
+        // One movement (vertical, horizontal) in points, on the main queue.
+        virtual void smoothScrollStep(double dy, double dx) = 0;
+    };
 
     struct Services {
         DisplayLinks& displayLinks;
@@ -65,8 +72,7 @@ public:
         double duration = 0.15;  // fraction of the remaining distance covered per frame
         double stepSize = 40;    // the transformer's minimum step
         double speedMultiplier = 2.7;
-        std::shared_ptr<const InputEvent> sourceEvent;
-        StepCallback callback;
+        std::weak_ptr<StepTarget> target;
     };
 
     // What the engine holds now, read under the state lock.
@@ -78,7 +84,7 @@ public:
         double stepSize = 40;
         double speedMultiplier = 2.7;
         bool inputEnded = true;
-        bool hasCallback = false;
+        bool hasCallback = false;  // a step target was given since the last reset
         std::optional<EventTapProxy> proxy;
     };
 
@@ -94,7 +100,7 @@ public:
     void retarget(Input input);
     // One frame of the glide.
     void displayLinkTick();
-    // Clears the glide: positions, direction, source, callback; input counts as ended.
+    // Clears the glide: positions, direction, step target; input counts as ended.
     void resetScrollState();
 
     // The proxy of the most recent tap callback, for posting just after the tap.
@@ -129,8 +135,8 @@ private:
     double m_duration = 0.15;
     double m_stepSize = 40;
     double m_speedMultiplier = 2.7;
-    std::shared_ptr<const InputEvent> m_sourceEvent;
-    StepCallback m_eventCallback;
+    std::weak_ptr<StepTarget> m_target;
+    bool m_hasTarget = false;
     std::optional<EventTapProxy> m_currentProxy;
     std::optional<MonotonicTime> m_lastInputTime;
     bool m_inputEnded = true;

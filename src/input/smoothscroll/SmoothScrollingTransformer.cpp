@@ -68,12 +68,8 @@ InputEvent* SmoothScrollingTransformer::transform(InputEvent& event, EventFacts&
     input.duration = engineDuration(m_settings.duration);
     input.stepSize = m_settings.step;
     input.speedMultiplier = m_settings.speed;
-    auto source = std::make_shared<const InputEvent>(event);
-    input.sourceEvent = source;
-    input.callback = [weak = weak_from_this(), source](double dy, double dx) {
-        if (const std::shared_ptr<SmoothScrollingTransformer> self = weak.lock())
-            self->postSmoothScrollStep(*source, dy, dx);
-    };
+    m_source = event;
+    input.target = weak_from_this();
     m_engine->retarget(std::move(input));
     return nullptr;
 }
@@ -87,11 +83,8 @@ void SmoothScrollingTransformer::postSmoothScrollStep(const InputEvent& source, 
     setScrollPointDelta(copy, false, std::fabs(dy) > kMovingThreshold ? dy : 0);
     setScrollPointDelta(copy, true, std::fabs(dx) > kMovingThreshold ? dx : 0);
 
-    const std::optional<EventTapProxy> proxy = m_engine->currentProxy();
-    m_engine->onMainQueue([&taps = m_taps, proxy, copy = std::move(copy)] {
-        if (proxy)
-            taps.post(*proxy, copy);
-        else
-            taps.post(EventTapLocation::session, copy);
-    });
+    if (const std::optional<EventTapProxy> proxy = m_engine->currentProxy())
+        m_taps.post(*proxy, copy);
+    else
+        m_taps.post(EventTapLocation::session, copy);
 }

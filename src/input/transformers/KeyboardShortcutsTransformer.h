@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/Published.h"
+#include "config/schemes/KeyboardShortcut.h"
 #include "input/chain/EventTransformer.h"
 #include "events/EventLog.h"
+
+#include <QList>
 
 class ActionRunnerSlot;
 class KeyboardShortcutsState;
@@ -12,7 +16,9 @@ class KeyboardShortcutsState;
 // Contract:
 // - Only key presses with a key code up to 127 are looked at; releases pass, and each
 //   auto-repeated press runs the action again.
-// - The list is read at every press, so edits count at once. The first shortcut whose key
+// - The list is read at every press, so edits count at once. It is read as the state last
+//   published it: a list replaced on the main thread while a press is matched here stays
+//   whole until the match is done. The first shortcut whose key
 //   code equals the press's and whose command, shift, option and control bits all agree with
 //   the press's flags matches; caps lock, fn, the numeric-pad bit and the others are ignored.
 // - The action runs at once, before the press is swallowed. While no action runner is
@@ -23,15 +29,13 @@ public:
     static constexpr qint64 kHighestKeyCode = 127;
 
     KeyboardShortcutsTransformer(const KeyboardShortcutsState& shortcuts, const ActionRunnerSlot& actions,
-                                 EventLog log)
-        : m_shortcuts(&shortcuts), m_actions(&actions), m_log(std::move(log))
-    {}
+                                 EventLog log);
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;
     const char* name() const override { return "KeyboardShortcutsTransformer"; }
 
 private:
-    const KeyboardShortcutsState* m_shortcuts;
+    Published<QList<KeyboardShortcut>>::Reader m_shortcuts;
     const ActionRunnerSlot* m_actions;
     EventLog m_log;
 };

@@ -4,8 +4,11 @@
 
 #include <QObject>
 
+#include <atomic>
+
 // The device settings window's page and whether a mapping editor is recording a button. Both
-// live in memory only: every start shows the scrolling page with recording off. Main thread.
+// live in memory only: every start shows the scrolling page with recording off. Main thread;
+// recording() is read from any thread.
 class SettingsState : public QObject, public ButtonRecording {
     Q_OBJECT
     Q_PROPERTY(Navigation navigation READ navigation WRITE setNavigation NOTIFY navigationChanged)
@@ -25,8 +28,8 @@ public:
     void clearNavigation();
 
     // While true the button actions leave every event alone, so the recorder sees the plain
-    // button.
-    bool recording() const override { return m_recording; }
+    // button. Read from the input thread too.
+    bool recording() const override { return m_recording.load(std::memory_order_relaxed); }
     void setRecording(bool on);
 
 signals:
@@ -36,5 +39,5 @@ signals:
 private:
     Navigation m_navigation = Navigation::scrolling;
     bool m_hasNavigation = true;
-    bool m_recording = false;
+    std::atomic<bool> m_recording{false};
 };

@@ -538,17 +538,17 @@ TEST(ButtonActions, WindowBrowseSelector)
         std::vector<InputEvent> events;
         Strings calls;
     };
-    // The pointer is at x 500: card 5 is nearest.
+    // The card nearest to x is x / 100; the pointer is where the drags put it.
     const Case cases[] = {
         {"opens on the first shown window, follows the pointer and the drags",
          {minimised, shown, shown, shown, shown, shown, shown},
-         {press(2, {100, 100}), drag(2, {130, 100}), drag(2, {320, 100}), release(2)},
+         {press(2, {100, 100}), drag(2, {530, 100}), drag(2, {320, 100}), release(2)},
          {"browse show 1", "browse select 5", "browse select 3", "browse restore 3",
           "browse dismiss towards"}},
         {"a minimised choice fades instead of flying",
          {shown, minimised, shown, shown, shown, minimised},
          {press(2, {100, 100}), drag(2, {130, 100}), release(2)},
-         {"browse show 0", "browse select 5", "browse restore 5", "browse dismiss fading"}},
+         {"browse show 0", "browse select 1", "browse restore 1", "browse dismiss fading"}},
         {"fewer than two windows: nothing opens", {shown}, {press(2), drag(2, {130, 100}), release(2)}, {}},
     };
     for (const Case& k : cases) {

@@ -87,7 +87,6 @@ struct ButtonsFixture {
     explicit ButtonsFixture(const char* mappings)
     {
         pipeline.actions.registerRunner(&runner);
-        pipeline.sim.screens.pointer = QPointF(500, 400);
         pipeline.setSchemes(
             QStringLiteral(R"([{"buttons": {"mappings": %1}}])").arg(QLatin1String(mappings)));
     }

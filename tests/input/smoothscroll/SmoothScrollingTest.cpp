@@ -331,8 +331,6 @@ TEST(SmoothScrolling, AStepRewritesEveryDeltaOfItsSourceOnEitherPath)
         auto transformer = std::make_shared<SmoothScrollingTransformer>(
             SmoothScrollingSettings{}, glide.pipeline.smoothScrolling, glide.pipeline.sim.eventTaps);
         transformer->postSmoothScrollStep(simEvent(source), 0.008, 12);
-        EXPECT_EQ(glide.delivered().size(), before) << c.name << ": posted in a main-queue task of its own";
-        glide.pipeline.mainQueue.runAll();
         ASSERT_EQ(glide.delivered().size(), before + 1) << c.name;
         EXPECT_EQ(glide.delivered().back(), expected) << c.name;
     }

@@ -351,27 +351,32 @@ void LinuxEventTaps::releaseAsPressed(std::vector<InputEvent>& frame) const
 
 void LinuxEventTaps::guard()
 {
+    // The input thread never wakes this thread while frames flow: the guard looks again once
+    // per time limit on its own, and only the first frame after a quiet time limit wakes it.
     std::unique_lock lock(m_guardMutex);
     quint64 seen = m_frameCount.load();
     while (!m_guardStopping) {
-        const quint64 count = m_frameCount.load();
-        if (count == seen && m_frameState.load() == idle) {
-            // Nothing came since the last look: sleep until the next frame wakes us.
+        if (m_frameState.load() != inCallbacks) {
+            const quint64 count = m_frameCount.load();
+            if (count != seen) {
+                seen = count;
+                m_guardWake.wait_for(lock, timeLimit, [this] { return m_guardStopping; });
+                continue;
+            }
+            // No frame for a whole time limit: sleep until the next frame wakes us.
             m_guardSleeping.store(true);
-            if (m_frameState.load() == idle)
+            if (m_frameCount.load() == seen && m_frameState.load() != inCallbacks)
                 m_guardWake.wait(lock, [this] { return m_guardStopping || m_guardWoken; });
             m_guardWoken = false;
             m_guardSleeping.store(false);
-            seen = m_frameCount.load();
             continue;
         }
-        seen = count;
-        m_guardWake.wait_for(lock, timeLimit / 4, [this] { return m_guardStopping; });
-        if (m_guardStopping || m_frameState.load() != inCallbacks)
-            continue;
+        // A frame is in the callbacks: look again when it would be late.
         const MonotonicTime since(MonotonicTime::duration(m_frameSince.load(std::memory_order_relaxed)));
-        if (std::chrono::steady_clock::now() - since < timeLimit)
+        if (std::chrono::steady_clock::now() - since < timeLimit) {
+            m_guardWake.wait_until(lock, since + timeLimit, [this] { return m_guardStopping; });
             continue;
+        }
         int state = inCallbacks;
         if (!m_frameState.compare_exchange_strong(state, takenByGuard))
             continue;

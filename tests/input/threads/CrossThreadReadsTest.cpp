@@ -1,0 +1,168 @@
+// What the input thread reads of the main thread's side, read while the main thread changes it.
+// These cases show their faults best under ThreadSanitizer (label tsan).
+#include "app/InputThreadBridges.h"
+#include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceKeys.h"
+#include "input/buttons/ActionRunner.h"
+#include "events/EventFacts.h"
+#include "input/transformers/KeyboardShortcutsTransformer.h"
+#include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
+#include "platform/sim/SimPlatform.h"
+#include "support/TempRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace {
+
+class CountingRunner final : public ActionRunner {
+public:
+    void execute(const MappingAction&, const EventLog&) override { ran.fetch_add(1); }
+    std::atomic<int> ran{0};
+};
+
+KeyboardShortcut shortcut(quint16 keyCode)
+{
+    return {keyCode, 0, MappingAction::keystroke(quint16(keyCode + 1), 0)};
+}
+
+// Runs the main queue until `done` holds.
+template <class Done>
+void runMainQueueUntil(Done done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The window browser's row of cards: the card nearest to x is x / 100. Main thread.
+class CardRow final : public WindowSelectors {
+public:
+    QList<SelectorWindow> stackWindows() override { return {}; }
+    void showStackSelector(int, QPointF) override {}
+    void setStackSelection(int) override {}
+    void raiseStackWindow(int) override {}
+    void dismissStackSelector(QRectF) override {}
+    void hideStackSelector() override {}
+    QList<SelectorWindow> browseWindows(QPointF) override { return {}; }
+    void showBrowseOverlay(int, QPointF) override { ++showings; }
+    std::optional<int> nearestBrowseCard(double x) const override
+    {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        ++asked;
+        return int(x / 100);
+    }
+    void setBrowseSelection(int) override {}
+    void restoreBrowseWindow(int) override {}
+    void dismissBrowseOverlay(std::optional<QRectF>) override {}
+    void hideBrowseOverlay() override {}
+
+    int showings = 0;
+    mutable int asked = 0;
+};
+
+// Runs `work` on a thread of its own, as the input thread would, while the main thread runs
+// no event: the answer must come without the main thread's help.
+template <class Work>
+auto offMainThread(Work work)
+{
+    std::future<decltype(work())> answer = std::async(std::launch::async, work);
+    // Generous: a bridge that waits for the main thread never answers here at all.
+    if (answer.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+        ADD_FAILURE() << "the input thread's read waited for the main thread";
+    return answer.get();
+}
+
+}  // namespace
+
+// The main thread replaces the shortcut list again and again while the input thread matches key
+// presses against it: every press finds its shortcut, and no list is read after it was freed.
+TEST(CrossThreadReads, ShortcutListReplacedWhileKeysAreMatched)
+{
+    SimFixture fixture;
+    PreferenceStore preferences(fixture.sim->preferences, fixture.sim->paths, fixture.sim->appInfo);
+    KeyboardShortcutsState state(preferences);
+    state.setShortcuts({shortcut(4), shortcut(5)});
+    CountingRunner runner;
+    ActionRunnerSlot actions;
+    actions.registerRunner(&runner);
+    KeyboardShortcutsTransformer transformer(
+        state, actions, EventLog(fixture.sim->systemLog, QStringLiteral("test"), QStringLiteral("test")));
+
+    constexpr int kPresses = 4000;
+    std::atomic<bool> done{false};
+    int swallowed = 0;
+    std::thread input([&] {
+        for (int n = 0; n < kPresses; ++n) {
+            InputEvent press = makeKeyboardEvent(4, true);
+            EventFacts facts = EventFacts::of(press);
+            if (!transformer.transform(press, facts))
+                ++swallowed;
+        }
+        done = true;
+    });
+    // Every list holds the shortcut of key 4; each assignment frees the list before it.
+    for (int n = 0; !done; ++n) {
+        QList<KeyboardShortcut> list;
+        for (int k = 0; k < 1 + n % 8; ++k)
+            list.append(shortcut(quint16(10 + k)));
+        list.insert(n % list.size(), shortcut(4));
+        state.setShortcuts(std::move(list));
+    }
+    input.join();
+    EXPECT_EQ(swallowed, kPresses);
+    EXPECT_EQ(runner.ran.load(), kPresses);
+}
+
+// A drag over the open browser asks which card is nearest without waiting: the answer comes
+// from the main thread for a drag before, and an answer about an earlier showing is never used.
+TEST(CrossThreadReads, BrowserDragsAskTheMainThreadWithoutWaiting)
+{
+    CardRow row;
+    MainThreadWindowSelectors bridge(row);
+    EXPECT_EQ(offMainThread([&] {
+                  bridge.showBrowseOverlay(0, QPointF(250, 10));
+                  return bridge.nearestBrowseCard(250);
+              }),
+              std::nullopt);
+    runMainQueueUntil([&] { return row.showings == 1 && row.asked == 1; });
+    EXPECT_EQ(offMainThread([&] { return bridge.nearestBrowseCard(420); }), 2) << "the answer for x = 250";
+    runMainQueueUntil([&] { return row.asked == 2; });
+    EXPECT_EQ(offMainThread([&] { return bridge.nearestBrowseCard(420); }), 4);
+
+    // Shown again: until the main thread answers for this showing, there is no answer.
+    EXPECT_EQ(offMainThread([&] {
+                  bridge.showBrowseOverlay(0, QPointF(0, 0));
+                  return bridge.nearestBrowseCard(120);
+              }),
+              std::nullopt);
+    runMainQueueUntil([&] { return row.showings == 2; });
+    const int asked = row.asked;
+    offMainThread([&] { return bridge.nearestBrowseCard(120); });
+    runMainQueueUntil([&] { return row.asked > asked; });
+    EXPECT_EQ(offMainThread([&] { return bridge.nearestBrowseCard(120); }), 1);
+    // The question that read asked must not outlive the row.
+    QCoreApplication::sendPostedEvents();
+}
+
+// The key-repeat timing the input thread reads is the main thread's last reading; a read asks
+// for a fresh one without waiting, and the read after it sees a changed setting.
+TEST(CrossThreadReads, KeyRepeatTimingIsTheMainThreadsLastReading)
+{
+    SimKeyRepeatSettings desktop;
+    desktop.value = {std::chrono::milliseconds(500), std::chrono::milliseconds(30)};
+    MainThreadKeyRepeatSettings bridge(desktop);
+    desktop.value = {};  // repeat switched off on the desktop
+    EXPECT_EQ(offMainThread([&] { return bridge.timing(); }), (KeyRepeatTiming{std::chrono::milliseconds(500),
+                                                                             std::chrono::milliseconds(30)}));
+    std::atomic<bool> read{false};
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { read = true; }, Qt::QueuedConnection);
+    runMainQueueUntil([&] { return read.load(); });
+    EXPECT_EQ(offMainThread([&] { return bridge.timing(); }), KeyRepeatTiming{});
+}
