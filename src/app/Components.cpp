@@ -47,6 +47,7 @@
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/paths/Paths.h"
 #include "platform/screens/DesktopCoordinates.h"
 #include "platform/systemlog/SystemLog.h"
 #include "platform/windowserver/WindowList.h"
@@ -103,6 +104,7 @@
 #include "shell/SoftwareUpdateState.h"
 #include "shell/StatusItem.h"
 #include "shell/VersionRequirement.h"
+#include "shell/home/ConflictingPrograms.h"
 #include "shell/home/HomePages.h"
 #include "shell/home/HomeViewState.h"
 #include "shell/home/HomeWindow.h"
@@ -433,7 +435,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .inputThread = inputThread,
     });
     accessibilityPermission = std::make_unique<AccessibilityPermission>(
-        platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
+        platform.input.accessibility, platform.input.eventTaps,
         EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));
 
     softwareUpdateState = std::make_unique<SoftwareUpdateState>(platform.system.scheduler, log, subsystem);
@@ -503,6 +505,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .accessibility = platform.input.accessibility,
         .preferences = *preferenceStore,
         .runningApplications = platform.desktop.runningApplications,
+        .eventTaps = platform.input.eventTaps,
         .workspace = platform.desktop.workspace,
         .updater = platform.shell.updater,
         .debugLog = *debugLog,
@@ -510,18 +513,20 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
         .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
         .showOtherVendorPrompt = {},
     });
-    homeViewState->setOtherVendorPrompt([this] {
+    homeViewState->setOtherVendorPrompt([this](const ConflictingProgram& program) {
         if (!otherVendorPrompt) {
             const AppInfoManager info(this->platform.system.appInfo);
             otherVendorPrompt =
                 std::make_unique<LogitechOptionsDisableWindow>(LogitechOptionsDisableWindow::Services{
                     .screens = this->platform.desktop.screens,
                     .systemLog = this->platform.system.systemLog,
+                    .workspace = this->platform.desktop.workspace,
                     .subsystem = info.bundleIdentifier(),
                     .appName = info.appName(),
+                    .home = this->platform.system.paths.home(),
                 });
         }
-        otherVendorPrompt->present();
+        otherVendorPrompt->present(program);
     });
     settingsTransfer = std::make_unique<SettingsTransfer>(*configuration, *preferenceStore,
                                                           *keyboardShortcuts, platform.desktop.alerts);
@@ -618,6 +623,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
                                          .configuration = *configuration,
                                          .actionSelection = actionSelectionServices(),
                                          .scheduler = this->platform.system.scheduler,
+                                         .windowServer = &this->platform.desktop.windowServer,
                                          .modifierMappingSheet = &modifierMappingSheet},
                                         parent);
             },

@@ -7,6 +7,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/paths/Paths.h"
+#include "platform/session/linux/SessionBusAddress.h"
 #include "textrecognition/OcrHelper.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     // First of all: the text-recognition child never becomes an application, so it never
     // reaches the running instance.
     runOCRHelperIfRequested(argc, argv);
+    // Before Qt or any library connects to a bus: never one started just for the program.
+    connectOnlyToAnExistingSessionBus();
 
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -69,7 +69,7 @@ MouseMapView::MouseMapView(Services services, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(kAreaHeight + 2 * kVerticalPadding);
     for (const MouseButton button : MouseMapGeometry::kHotSpotOrder) {
-        auto* spot = new PulsingWaveButton(button, services.scheduler, m_area);
+        auto* spot = new PulsingWaveButton(button, services.scheduler, services.windowServer, m_area);
         connect(spot, &QAbstractButton::clicked, this, [this, button] { tap(button); });
         m_hotSpots[std::size_t(button)] = spot;
     }

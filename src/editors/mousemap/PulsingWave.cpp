@@ -2,6 +2,7 @@
 
 #include "editors/mousemap/MouseMapGeometry.h"
 #include "editors/mousemap/MouseMapStyle.h"
+#include "shell/home/WindowVisibility.h"
 
 #include <QEasingCurve>
 #include <QImage>
@@ -111,7 +112,8 @@ void PulsingWave::paint(QPainter& painter, QPointF centre) const
     painter.drawPixmap(centre - QPointF(kPictureSide / 2.0, kPictureSide / 2.0), ringPicture(step, ratio));
 }
 
-PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, QWidget* parent)
+PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, WindowServer* windowServer,
+                                     QWidget* parent)
     : QAbstractButton(parent), m_button(button)
 {
     setFixedSize(kSide, kSide);
@@ -121,6 +123,11 @@ PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, Q
     for (std::size_t i = 0; i < m_rings.size(); ++i) {
         m_rings[i] = new PulsingWave(std::chrono::milliseconds(500 * i), scheduler, this);
         connect(m_rings[i], &PulsingWave::changed, this, qOverload<>(&QWidget::update));
+    }
+    if (windowServer) {
+        m_windowVisibility = new WindowVisibility(*windowServer, *this);
+        connect(m_windowVisibility, &WindowVisibility::visibleChanged, this,
+                &PulsingWaveButton::followVisibility);
     }
 }
 
@@ -150,13 +157,24 @@ bool PulsingWaveButton::hitButton(const QPoint& position) const
 void PulsingWaveButton::showEvent(QShowEvent* event)
 {
     QAbstractButton::showEvent(event);
-    for (PulsingWave* ring : m_rings)
-        ring->start();
+    followVisibility();
 }
 
 void PulsingWaveButton::hideEvent(QHideEvent* event)
 {
     QAbstractButton::hideEvent(event);
-    for (PulsingWave* ring : m_rings)
-        ring->stop();
+    followVisibility();
+}
+
+void PulsingWaveButton::followVisibility()
+{
+    const bool run = isVisible() && (!m_windowVisibility || m_windowVisibility->wasVisible());
+    if (run == m_rings.front()->isStarted())
+        return;
+    for (PulsingWave* ring : m_rings) {
+        if (run)
+            ring->start();
+        else
+            ring->stop();
+    }
 }
