@@ -29,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -118,19 +119,78 @@ struct Display {
         return found;
     }
 
-    void click(xcb_window_t window, int x, int y)
+    void click(xcb_window_t window, int x, int y, uint8_t button = 1)
     {
         xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
             c, xcb_translate_coordinates(c, window, root, int16_t(x), int16_t(y)), nullptr);
         if (!at)
             return;
-        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, at->dst_x, at->dst_y, 0);
-        xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
-        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
+        xcb_get_extension_data(c, &xcb_test_id);
+        // Each step is sent and given time, as a hand would.
+        const auto send = [&](uint8_t type, uint8_t detail, int16_t x, int16_t y) {
+            xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, root, x, y, 0);
+            xcb_flush(c);
+            QThread::msleep(150);
+        };
+        send(XCB_MOTION_NOTIFY, 0, at->dst_x, at->dst_y);
+        send(XCB_BUTTON_PRESS, button, 0, 0);
+        send(XCB_BUTTON_RELEASE, button, 0, 0);
         // The pointer goes out of the way again, so that nothing stays hovered.
-        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, 1270, 790, 0);
-        xcb_flush(c);
+        if (button == 1)
+            send(XCB_MOTION_NOTIFY, 0, 1270, 790);
         std::free(at);
+    }
+
+    // The program's shown windows that bypass the window manager below `parent`: the tray
+    // icon, once embedded, and its menu while open.
+    void unmanagedWindows(xcb_window_t parent, std::vector<xcb_window_t>& found)
+    {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr);
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            xcb_get_window_attributes_reply_t* attributes =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+            if (attributes) {
+                if (attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                    isProgram(children[i]))
+                    found.push_back(children[i]);
+                std::free(attributes);
+            }
+            unmanagedWindows(children[i], found);
+        }
+        std::free(tree);
+    }
+
+    xcb_keycode_t keycodeOf(xcb_keysym_t keysym)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+            c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!mapping)
+            return 0;
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
+        xcb_keycode_t found = 0;
+        for (int code = 0; code < count && !found; ++code) {
+            for (int i = 0; i < mapping->keysyms_per_keycode; ++i) {
+                if (symbols[code * mapping->keysyms_per_keycode + i] == keysym)
+                    found = xcb_keycode_t(setup->min_keycode + code);
+            }
+        }
+        std::free(mapping);
+        return found;
+    }
+
+    void press(xcb_keysym_t keysym)
+    {
+        const xcb_keycode_t code = keycodeOf(keysym);
+        for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+            xcb_test_fake_input(c, type, code, XCB_CURRENT_TIME, root, 0, 0, 0);
+            xcb_flush(c);
+            QThread::msleep(100);
+        }
     }
 
     void close(xcb_window_t window)
@@ -262,8 +322,42 @@ int main(int argc, char** argv)
     picture(display, "no-window");
     measure("no window", pid, seconds);
 
-    program.terminate();
-    program.waitForFinished(10000);
+    // Quitting: "Quit" from the tray icon's menu, then (started anew) SIGTERM; each timed from
+    // the request to the end of the process.
+    std::vector<xcb_window_t> icons;
+    display.unmanagedWindows(display.root, icons);
+    if (icons.size() == 1) {
+        display.click(icons.front(), 8, 8, 3);
+        std::vector<xcb_window_t> shown;
+        waitFor(
+            [&] {
+                shown.clear();
+                display.unmanagedWindows(display.root, shown);
+                return shown.size() > 1;
+            },
+            10);
+        picture(display, "tray-menu");
+        display.press(0xff52);  // Up: the last item, "Quit"
+        QElapsedTimer quitting;
+        display.press(0xff0d);  // Return
+        quitting.start();
+        program.waitForFinished(30000);
+        std::printf("quit from the tray menu: %.2f s (from the key press)\n",
+                    double(quitting.nsecsElapsed()) / 1e9);
+    } else {
+        std::printf("quit from the tray menu: not measured (%zu tray icons of the program)\n", icons.size());
+        program.terminate();
+        program.waitForFinished(30000);
+    }
+    program.start(QStringLiteral(TERVALIN_EXECUTABLE), {});
+    if (program.waitForStarted(5000) && waitFor([&] { return display.programWindow().has_value(); }, 60)) {
+        settle(3000);
+        QElapsedTimer terminating;
+        terminating.start();
+        program.terminate();
+        program.waitForFinished(30000);
+        std::printf("quit on SIGTERM:        %.2f s\n", double(terminating.nsecsElapsed()) / 1e9);
+    }
     tray.kill();
     tray.waitForFinished();
     const QByteArray errors = readProc(temporary.path() + QStringLiteral("/stderr.txt"));

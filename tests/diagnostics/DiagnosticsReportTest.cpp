@@ -272,8 +272,9 @@ TEST(DiagnosticsReport, TheArchiveIsSavedWhereTheUserKeepsFilesAndItsPathShown)
         const QString downloads = f.sim->paths.home() + QStringLiteral("/Downloads");
         if (c.downloadsSet)
             f.sim->workspace.downloads = downloads;
-        if (c.downloadsExists)
+        if (c.downloadsExists) {
             ASSERT_TRUE(QDir().mkpath(downloads));
+        }
         f.sim->workspace.hasFileManager = c.fileManager;
         f.report.presentArchive();
         f.report.presentArchive();
@@ -282,10 +283,9 @@ TEST(DiagnosticsReport, TheArchiveIsSavedWhereTheUserKeepsFilesAndItsPathShown)
                                 QStringLiteral("Tervalin Report 2024-05-01 08.20.30 2.zip")};
         for (const QString& name : names)
             EXPECT_TRUE(QFileInfo(folder + QLatin1Char('/') + name).isFile()) << c.name;
-        EXPECT_EQ(f.sim->workspace.selected, c.fileManager ? QStringList{folder + QLatin1Char('/') + names[0],
-                                                                         folder + QLatin1Char('/') + names[1]}
-                                                           : QStringList{})
-            << c.name;
+        const QStringList revealed{folder + QLatin1Char('/') + names[0],
+                                   folder + QLatin1Char('/') + names[1]};
+        EXPECT_EQ(f.sim->workspace.selected, c.fileManager ? revealed : QStringList()) << c.name;
         ASSERT_EQ(f.sim->alerts.shown.size(), 2u) << c.name;
         const AlertRequest& saved = f.sim->alerts.shown[0];
         EXPECT_EQ(saved.style, AlertStyle::informational) << c.name;

@@ -308,8 +308,9 @@ TEST(PulsingWaveButton, ringsStopWhileTheirWindowIsCoveredOrMinimised)
         step.change();
         settle();
         EXPECT_EQ(started(), step.running) << step.name;
-        if (!step.running)
+        if (!step.running) {
             EXPECT_EQ(scheduler.pendingCount(), 0u) << step.name << ": nothing is left to run";
+        }
     }
 }
 

@@ -23,8 +23,14 @@ QEasingCurve easeOut()
     return curve;
 }
 
-// The steps a ring's growth is drawn in: one for each frame of the animation timer.
-constexpr int kSteps = 90;
+// The steps a ring's growth is drawn in, 30 a second: a faint growing ring looks the same as
+// at the animation timer's 60, and the map is painted half as often.
+constexpr int kSteps = 45;
+
+int stepOf(double progress)
+{
+    return std::clamp(int(std::lround(progress * kSteps)), 0, kSteps);
+}
 // Room for a ring at its largest, its stroke included.
 constexpr int kPictureSide = 60;
 
@@ -97,17 +103,20 @@ void PulsingWave::stop()
 
 void PulsingWave::setProgress(double t)
 {
+    const bool redraw = stepOf(t) != stepOf(m_progress) || t == 0;
     m_progress = t;
     m_scale = kStartScale + (kEndScale - kStartScale) * t;
     m_opacity = kStartOpacity * (1 - t);
-    emit changed();
+    // Only a new step looks different.
+    if (redraw)
+        emit changed();
 }
 
 void PulsingWave::paint(QPainter& painter, QPointF centre) const
 {
     if (m_opacity <= 0)
         return;
-    const int step = std::clamp(int(std::lround(m_progress * kSteps)), 0, kSteps);
+    const int step = stepOf(m_progress);
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     painter.drawPixmap(centre - QPointF(kPictureSide / 2.0, kPictureSide / 2.0), ringPicture(step, ratio));
 }
