@@ -7,8 +7,8 @@
 #include "platform/typing/TextTyping.h"
 #include "platform/workspace/ApplicationActivation.h"
 #include "platform/workspace/WorkspaceApplications.h"
-#include "shell/views/TintedBlur.h"
-#include "shell/views/WeakRef.h"
+#include "ui/kit/TintedBlur.h"
+#include "ui/kit/WeakRef.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -2,7 +2,7 @@
 
 #include "editors/mousemap/MouseMapGeometry.h"
 #include "editors/mousemap/MouseMapStyle.h"
-#include "shell/home/WindowVisibility.h"
+#include "ui/kit/WindowVisibility.h"
 
 #include <QEasingCurve>
 #include <QImage>

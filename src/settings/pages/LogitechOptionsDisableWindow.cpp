@@ -3,9 +3,9 @@
 #include "platform/screens/Screens.h"
 #include "platform/systemlog/SystemLog.h"
 #include "platform/workspace/Workspace.h"
-#include "shell/IconCatalogue.h"
-#include "shell/home/ConflictingPrograms.h"
-#include "shell/home/HomeBanners.h"
+#include "ui/kit/ConflictingPrograms.h"
+#include "ui/kit/HomeBanners.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

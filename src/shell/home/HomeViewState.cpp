@@ -9,10 +9,10 @@
 #include "platform/runningapps/RunningApplications.h"
 #include "platform/updater/Updater.h"
 #include "platform/workspace/Workspace.h"
-#include "settings/state/DeviceState.h"
+#include "ui/state/DeviceState.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/VersionRequirement.h"
-#include "shell/home/ConflictingPrograms.h"
+#include "ui/kit/ConflictingPrograms.h"
 
 HomeViewState::HomeViewState(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))

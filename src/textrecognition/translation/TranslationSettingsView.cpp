@@ -1,7 +1,7 @@
 #include "textrecognition/translation/TranslationSettingsView.h"
 
 #include "platform/translation/SystemTranslation.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 #include "textrecognition/translation/TranslationViewParts.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "PagesFixture.h"
 
 #include "settings/pages/LogitechOptionsDisableWindow.h"
-#include "shell/home/ConflictingPrograms.h"
-#include "shell/home/HomeBanners.h"
+#include "ui/kit/ConflictingPrograms.h"
+#include "ui/kit/HomeBanners.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "HomeFixture.h"
 
 #include "platform/hid/sim/SimHidServiceClient.h"
-#include "shell/home/ConflictingPrograms.h"
-#include "shell/home/WindowVisibleTimer.h"
+#include "ui/kit/ConflictingPrograms.h"
+#include "ui/kit/WindowVisibleTimer.h"
 
 #include <QTest>
 #include <QWindow>
