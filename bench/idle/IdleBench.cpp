@@ -339,8 +339,8 @@ int main(int argc, char** argv)
         picture(display, "tray-menu");
         display.press(0xff52);  // Up: the last item, "Quit"
         QElapsedTimer quitting;
-        display.press(0xff0d);  // Return
         quitting.start();
+        display.press(0xff0d);  // Return (the time includes its 0.2 s of key press and release)
         program.waitForFinished(30000);
         std::printf("quit from the tray menu: %.2f s (from the key press)\n",
                     double(quitting.nsecsElapsed()) / 1e9);

@@ -231,8 +231,12 @@ TEST(ClipboardTracker, FollowsTheMonitorsNoticesWithoutATimer)
     SerialQueue readQueue(QStringLiteral("test.clipboardHistory"));
     TrackerFixture f([&readQueue](std::function<void()> work) { readQueue.async(std::move(work)); });
     f.monitor.notifies = true;
+    // A notice reaches the main queue, which starts the read, whose end comes back to it.
     const auto settle = [&] {
-        readQueue.sync([] {});
+        for (int i = 0; i < 3; ++i) {
+            f.main.runAll();
+            readQueue.sync([] {});
+        }
         f.main.runAll();
     };
     f.tracker->startTracking();
@@ -253,7 +257,6 @@ TEST(ClipboardTracker, FollowsTheMonitorsNoticesWithoutATimer)
     f.monitor.own({{"UTF8_STRING", "meanwhile"}});
     f.main.runAll();
     f.monitor.setHung(false);
-    settle();
     settle();
     EXPECT_EQ(f.monitor.reads(), 3) << "the change told meanwhile is read after the hung one";
     EXPECT_EQ(f.clock.pendingCount(), 0u);

@@ -365,7 +365,7 @@ TEST(PulsingWave, paintsTheRingOfItsProgressAboutTheCentre)
 TEST(PulsingWaveButton, onlyTheDotTakesClicks)
 {
     VirtualScheduler scheduler;
-    PulsingWaveButton spot(MouseButton::leftTopButton, scheduler);
+    PulsingWaveButton spot(MouseButton::leftTopButton, scheduler, nullptr);
     int clicks = 0;
     QObject::connect(&spot, &QAbstractButton::clicked, [&] { ++clicks; });
     const QPoint centre = spot.rect().center() + QPoint(1, 1);

@@ -80,8 +80,11 @@ void LogitechOptionsDisableWindow::present(const ConflictingProgram& program)
         delete item;
     }
     int number = 0;
-    for (const QString& step : program.steps)
-        m_steps->addWidget(new InstructionStep(QString::number(++number), step, this));
+    for (const QString& step : program.steps) {
+        auto* shown = new InstructionStep(QString::number(++number), step, this);
+        m_steps->addWidget(shown);
+        shown->show();  // added to a window that may be on screen already
+    }
     m_settingsPath = existingSettingsPath(program, m_services.home);
     m_open->setVisible(!m_settingsPath.isEmpty());
     if (!m_placed) {

@@ -89,6 +89,8 @@ TEST(LogitechOptionsDisableWindow, ShowsEachProgramsStepsAndOpensWhatExists)
             EXPECT_TRUE(texts.contains(step)) << step.toStdString();
         EXPECT_EQ(f.window.findChildren<InstructionStep*>().size(), program.steps.size())
             << "the last program's steps are gone";
+        for (const InstructionStep* step : f.window.findChildren<InstructionStep*>())
+            EXPECT_TRUE(step->isVisibleTo(&f.window)) << program.name.toStdString();
         const QString expected = existingSettingsPath(program, f.home.path());
         EXPECT_EQ(f.window.settingsPath(), expected) << program.name.toStdString();
         EXPECT_EQ(f.window.openButton()->isVisibleTo(&f.window), !expected.isEmpty())
