@@ -1,7 +1,10 @@
 #include "app/AppDelegate.h"
 
+#include "actions/ActionExecutor.h"
 #include "actions/imagework/ImageFiles.h"
 #include "app/Components.h"
+#include "app/NamedActions.h"
+#include "base/AtomicFile.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/CPUWatchdog.h"
@@ -10,10 +13,12 @@
 #include "input/permission/AccessibilityPermission.h"
 #include "input/tap/EventTap.h"
 #include "platform/Platform.h"
+#include "platform/alerts/Alerts.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/loginitem/LaunchAtLogin.h"
 #include "platform/movecheck/MoveCheck.h"
+#include "platform/paths/Paths.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/screens/Screens.h"
 #include "platform/session/SessionEvents.h"
@@ -24,7 +29,9 @@
 #include "shell/SoftwareUpdateState.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 using namespace std::chrono_literals;
@@ -34,6 +41,9 @@ namespace {
 const QString kCategory = QStringLiteral("AppDelegate");
 // Long enough for the status item to be drawn first.
 constexpr auto kImageWriterCheckDelay = 1s;
+
+// Taken when the program is loaded, before anything of it writes a file.
+const QDateTime kProcessStart = QDateTime::currentDateTimeUtc();
 
 }  // namespace
 
@@ -59,12 +69,35 @@ void AppDelegate::logUnavailable(const QString& what)
                                    false);
 }
 
+void AppDelegate::removeStrayTemporaryFiles()
+{
+    // A rewrite cut short (a kill, a power loss) leaves its temporary file beside the file it
+    // was replacing; those from before this process are no write in progress.
+    QStringList folders{QFileInfo(m_components.configuration->configurationPath()).absolutePath(),
+                        m_components.platform.system.paths.configFolder() + QStringLiteral("/tervalin")};
+    if (const std::optional<QString> logs = m_components.debugLog->logsFolder()) {
+        folders << *logs
+                << *logs + QLatin1Char('/') + diagnosticsFolderName(DiagnosticsFolder::failedCaptures);
+    }
+    folders.removeDuplicates();
+    for (const QString& folder : folders) {
+        if (const int removed = ::removeStrayTemporaryFiles(folder, kProcessStart); removed > 0) {
+            m_components.debugLog->logLine(DebugLogCategory::app,
+                                           QStringLiteral("removed %1 stray temporary file(s) in %2")
+                                               .arg(removed)
+                                               .arg(folder),
+                                           false);
+        }
+    }
+}
+
 void AppDelegate::applicationDidFinishLaunching()
 {
     Platform& platform = m_components.platform;
     ShellHooks& hooks = *m_components.hooks;
     step(1);
     m_components.debugLog->startLog();
+    removeStrayTemporaryFiles();
     // A missing image writer makes saving to its format fail; the log says so soon after the
     // start-up. Asking loads every image-format plug-in, which would hold the start-up for
     // tens of milliseconds.
@@ -120,21 +153,38 @@ void AppDelegate::applicationDidFinishLaunching()
     else
         logUnavailable(QStringLiteral("the text-recognition warm-up"));
     step(12);
-    if (m_launch.arguments.contains(QStringLiteral("--show"))) {
-        if (hooks.showSettingsWindow)
-            hooks.showSettingsWindow();
-        else
-            logUnavailable(QStringLiteral("the settings window"));
-    }
+    const CommandLine& commandLine = m_launch.commandLine;
+    if (commandLine.showSettings)
+        bringSettingsWindowForward();
     step(13);
     m_components.crashReporter->promptIfNew();
     step(14);
-    activateAndShowHomeWindow();
+    // The home window opens unless this launch, or another one while this one started, asked
+    // for something else: the settings window is then the one in front, and the actions'
+    // windows (an area to choose, a picker that pastes into the window that was in front) come
+    // first. (A window shown after another one takes the focus from it once it is mapped.)
+    if (!commandLine.showSettings && !m_pendingSettingsWindow && commandLine.actions.isEmpty() &&
+        m_pendingActions.isEmpty())
+        activateAndShowHomeWindow();
     m_finishedLaunching = true;
-    // Files handed over before the start-up ended (this launch's own, or another's).
-    const QList<QUrl> pending = std::exchange(m_pendingUrls, {});
-    if (!pending.isEmpty())
-        openUrls(pending);
+    if (std::exchange(m_pendingSettingsWindow, false))
+        bringSettingsWindowForward();
+    // What was handed over before the start-up ended (by another launch), then what this
+    // launch's own command line asks for.
+    for (const OpenedImage& opened : std::exchange(m_pendingImages, {}))
+        showEditor(opened.image, opened.path);
+    if (!commandLine.files.isEmpty())
+        (void)openUrls(commandLine.files);
+    for (const QString& name : std::exchange(m_pendingActions, {}) + commandLine.actions)
+        runNamedAction(name);
+}
+
+void AppDelegate::bringSettingsWindowForward()
+{
+    if (m_components.hooks->showSettingsWindow)
+        m_components.hooks->showSettingsWindow();
+    else
+        logUnavailable(QStringLiteral("the settings window"));
 }
 
 void AppDelegate::activateAndShowHomeWindow()
@@ -185,14 +235,50 @@ bool AppDelegate::applicationShouldHandleReopen()
     return false;
 }
 
-void AppDelegate::openUrls(const QList<QUrl>& urls)
+QStringList AppDelegate::openUrls(const QList<QUrl>& urls)
 {
-    if (!m_finishedLaunching) {
-        m_pendingUrls += urls;
+    QStringList failures;
+    for (const QUrl& url : urls) {
+        Result<QImage> image = readImageFile(url);
+        if (!image)
+            failures << image.message();
+        else if (m_finishedLaunching)
+            showEditor(*image, url.toLocalFile());
+        else
+            m_pendingImages.append({url.toLocalFile(), std::move(image).value()});
+    }
+    if (!failures.isEmpty())
+        alertUnopenedFiles(failures);
+    return failures;
+}
+
+void AppDelegate::showSettingsWindow()
+{
+    if (m_finishedLaunching)
+        bringSettingsWindowForward();
+    else
+        m_pendingSettingsWindow = true;
+}
+
+void AppDelegate::runNamedAction(const QString& name)
+{
+    const std::optional<MappingAction> action = NamedActions::find(name);
+    if (!action) {
+        note(SystemLogLevel::Error, NamedActions::unknownNameMessage(name));
         return;
     }
-    for (const QUrl& url : urls)
-        openImageInEditor(url);
+    if (!m_finishedLaunching) {
+        m_pendingActions << name;
+        return;
+    }
+    // On a later turn: the caller (a bus call, the start-up) has its answer first.
+    QTimer::singleShot(0, this, [this, action = *action] {
+        Platform& platform = m_components.platform;
+        const EventLog log(platform.system.systemLog,
+                           AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+                           QStringLiteral("ActionExecutor"));
+        m_components.actionExecutor->runAction(action, log);
+    });
 }
 
 void AppDelegate::checkForUpdates(QObject* sender)
@@ -307,25 +393,59 @@ void AppDelegate::relaunchForAccessibility()
         m_launch.terminate();
 }
 
-void AppDelegate::openImageInEditor(const QUrl& url)
+Result<QImage> AppDelegate::readImageFile(const QUrl& url)
 {
-    // Only local files: nothing is fetched for anyone.
-    if (!url.isLocalFile()) {
+    const auto failure = [this, &url](const QString& why) {
         note(SystemLogLevel::Error,
              QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
-        return;
-    }
-    const QString path = url.toLocalFile();
+        return Result<QImage>::failure(
+            QStringLiteral("Could not open \"%1\": %2")
+                .arg(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(), why));
+    };
+    // Only local files: nothing is fetched for anyone.
+    if (!url.isLocalFile())
+        return failure(QStringLiteral("only files on this computer open."));
+    const QFileInfo file(url.toLocalFile());
+    if (!file.exists())
+        return failure(QStringLiteral("there is no such file."));
+    if (file.isDir())
+        return failure(QStringLiteral("it is a folder."));
+    if (!file.isReadable())
+        return failure(QStringLiteral("it may not be read."));
     // Within the decoding limits: a file over them opens no editor.
-    const std::optional<QImage> decoded = decodeImageFile(path);
-    if (!decoded) {
-        note(SystemLogLevel::Error, QStringLiteral("Failed to load image from %1").arg(path));
-        return;
-    }
-    const QImage& image = *decoded;
+    std::optional<QImage> decoded = decodeImageFile(file.filePath());
+    if (!decoded)
+        return failure(
+            QStringLiteral("it is no image that can be read, or a larger one than the editor takes."));
+    return std::move(*decoded);
+}
+
+void AppDelegate::showEditor(const QImage& image, const QString& path)
+{
     const QPointF pointer = m_components.platform.desktop.screens.pointerLocation().value_or(QPointF());
     if (m_components.hooks->openEditor)
         m_components.hooks->openEditor(image, pointer, path, true);
     else
         logUnavailable(QStringLiteral("the screenshot editor"));
+}
+
+Status AppDelegate::openImageInEditor(const QUrl& url)
+{
+    const Result<QImage> image = readImageFile(url);
+    if (!image)
+        return Status::failure(image.message());
+    showEditor(*image, url.toLocalFile());
+    return {};
+}
+
+void AppDelegate::alertUnopenedFiles(const QStringList& lines)
+{
+    QTimer::singleShot(0, this, [this, lines] {
+        m_components.platform.desktop.alerts.runModal(
+            {.style = AlertStyle::warning,
+             .title = lines.size() == 1 ? tr("The file could not be opened")
+                                        : tr("%n files could not be opened", nullptr, int(lines.size())),
+             .text = lines.join(u'\n'),
+             .buttons = {tr("OK")}});
+    });
 }

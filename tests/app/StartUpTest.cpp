@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -40,7 +41,7 @@ struct StartUpFixture {
             record(QStringLiteral("editor ") + path);
         };
         delegate = std::make_unique<AppDelegate>(
-            components, AppDelegate::Launch{.arguments = std::move(arguments),
+            components, AppDelegate::Launch{.commandLine = CommandLine::parse(arguments, QStringLiteral("/")),
                                             .executablePath = QStringLiteral("/opt/tervalin/bin/tervalin"),
                                             .processIdentifier = 4242,
                                             .terminate = [this] { ++terminations; }});
@@ -74,13 +75,44 @@ TEST(StartUp, RunsItsStepsInOrder)
     EXPECT_TRUE(f.components.eventTap && f.components.eventTap->isEnabled());
 }
 
-TEST(StartUp, ShowBringsTheSettingsWindowBeforeTheHomeWindow)
+// What the end of the start-up shows and runs for the launch's command line, and for what
+// another launch handed over before it ended: the home window only when nothing else was asked
+// for, since a window shown after another takes the focus from it.
+TEST(StartUp, TheCommandLineDecidesWhichWindowOpens)
 {
-    StartUpFixture f({QStringLiteral("--show")});
-    f.delegate->applicationDidFinishLaunching();
-    const qsizetype settings = f.calls.indexOf(QStringLiteral("settings window"));
-    ASSERT_GE(settings, 0);
-    EXPECT_LT(settings, f.calls.indexOf(QStringLiteral("home window")));
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::function<void(AppDelegate&)> handedOver;  // before the start-up ends
+        QStringList windows;                           // from step 14 on
+        int downloadsOpened;
+    } cases[] = {
+        {"nothing asked", {}, {}, {"14", "home window"}, 0},
+        {"the settings window", {"--show"}, {}, {"14"}, 0},
+        {"the settings window handed over while starting",
+         {},
+         [](AppDelegate& d) { d.showSettingsWindow(); },
+         {"14", "settings window"},
+         0},
+        {"an action", {"--action", "openDownloadsFolder"}, {}, {"14"}, 1},
+        {"an action handed over while starting",
+         {},
+         [](AppDelegate& d) { d.runNamedAction(QStringLiteral("openDownloadsFolder")); },
+         {"14"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartUpFixture f(c.arguments);
+        f.sim.workspace.downloads = QStringLiteral("/home/ann/Downloads");
+        if (c.handedOver)
+            c.handedOver(*f.delegate);
+        f.delegate->applicationDidFinishLaunching();
+        EXPECT_TRUE(f.sim.workspace.opened.isEmpty()) << "actions run on a later turn";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.calls.mid(f.calls.indexOf(QStringLiteral("14"))), c.windows);
+        EXPECT_EQ(f.sim.workspace.opened.size(), c.downloadsOpened);
+    }
 }
 
 TEST(StartUp, ARelaunchingMoveCheckEndsTheStartUp)
@@ -266,7 +298,7 @@ TEST(Reopen, ShowsTheHomeWindowOnlyWhenNoWindowIsVisible)
     }
 }
 
-TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreSkipped)
+TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreNamedInOneAlert)
 {
     QTemporaryDir folder;
     const QString image = folder.path() + QStringLiteral("/shot.png");
@@ -275,18 +307,35 @@ TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreSkipped)
     ASSERT_TRUE(pixels.save(image));
     const QString notImage = folder.path() + QStringLiteral("/notes.png");
     ASSERT_TRUE(writeAll(notImage, "not an image"));
+    const QString missing = folder.path() + QStringLiteral("/Notes:draft.png");
 
     StartUpFixture f;
-    // Handed over before the start-up ended: opened once it has.
-    f.delegate->openUrls({QUrl::fromLocalFile(image)});
+    // Handed over before the start-up ended: read at once, opened once it has.
+    EXPECT_EQ(f.delegate->openUrls({QUrl::fromLocalFile(image)}), QStringList{});
     EXPECT_FALSE(f.calls.contains(QStringLiteral("editor ") + image));
     f.delegate->applicationDidFinishLaunching();
     EXPECT_TRUE(f.calls.contains(QStringLiteral("editor ") + image));
 
     f.calls.clear();
-    f.delegate->openUrls({QUrl(QStringLiteral("https://example.com/a.png")), QUrl::fromLocalFile(notImage),
-                          QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)});
+    const QStringList failures = f.delegate->openUrls(
+        {QUrl(QStringLiteral("https://example.com/a.png")), QUrl::fromLocalFile(notImage),
+         QUrl::fromLocalFile(image), QUrl::fromLocalFile(missing), QUrl::fromLocalFile(folder.path()),
+         QUrl::fromLocalFile(image)});
     EXPECT_EQ(f.calls, (QStringList{QStringLiteral("editor ") + image, QStringLiteral("editor ") + image}));
+    const QStringList expected{
+        QStringLiteral("Could not open \"https://example.com/a.png\": only files on this computer open."),
+        QStringLiteral("Could not open \"%1\": it is no image that can be read, or a larger one than the "
+                       "editor takes.")
+            .arg(notImage),
+        QStringLiteral("Could not open \"%1\": there is no such file.").arg(missing),
+        QStringLiteral("Could not open \"%1\": it is a folder.").arg(folder.path()),
+    };
+    EXPECT_EQ(failures, expected);
+    EXPECT_TRUE(f.sim.alerts.shown.empty()) << "the caller has its answer before the alert";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
+    EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("4 files could not be opened"));
+    EXPECT_EQ(f.sim.alerts.shown[0].text, expected.join(u'\n'));
 }
 
 }  // namespace

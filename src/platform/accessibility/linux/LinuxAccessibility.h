@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class QDialog;
 class QSocketNotifier;
 
 // Trusted when some input event device can be read and the virtual input device can be
@@ -22,6 +23,8 @@ public:
     // Shows the steps that give the user's account access to the input devices.
     void requestTrust() override;
     Subscription watchTrust(std::function<void()> mayHaveChanged) const override;
+    // The box that requestTrust() shows.
+    static std::unique_ptr<QDialog> trustSteps();
 
 private:
     // Starts inotify with the first watcher and stops it with the last.
