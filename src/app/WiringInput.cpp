@@ -76,7 +76,7 @@ void Components::wireInput()
         .inputThread = inputThread,
     });
     accessibilityPermission = std::make_unique<AccessibilityPermission>(
-        platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
+        platform.input.accessibility, platform.input.eventTaps,
         EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));
 }
 

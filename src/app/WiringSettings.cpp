@@ -123,6 +123,7 @@ void Components::wireSettings()
                                          .configuration = *configuration,
                                          .actionSelection = actionSelectionServices(),
                                          .scheduler = this->platform.system.scheduler,
+                                         .windowServer = &this->platform.desktop.windowServer,
                                          .modifierMappingSheet = &modifierMappingSheet},
                                         parent);
             },

@@ -20,6 +20,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/network/Network.h"
+#include "platform/paths/Paths.h"
 #include "platform/systemlog/SystemLog.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"
 #include "shell/ShellHooks.h"
@@ -31,6 +32,7 @@
 #include "shell/home/HomeWindow.h"
 #include "shell/home/LanguageManager.h"
 #include "shell/home/SettingsTransfer.h"
+#include "ui/kit/ConflictingPrograms.h"
 #include "ui/state/DeviceState.h"
 #include "ui/state/SchemeState.h"
 
@@ -109,6 +111,7 @@ void Components::wireShell()
         .accessibility = platform.input.accessibility,
         .preferences = *preferenceStore,
         .runningApplications = platform.desktop.runningApplications,
+        .eventTaps = platform.input.eventTaps,
         .workspace = platform.desktop.workspace,
         .updater = platform.shell.updater,
         .debugLog = *debugLog,
@@ -116,18 +119,20 @@ void Components::wireShell()
         .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
         .showOtherVendorPrompt = {},
     });
-    homeViewState->setOtherVendorPrompt([this] {
+    homeViewState->setOtherVendorPrompt([this](const ConflictingProgram& program) {
         if (!otherVendorPrompt) {
             const AppInfoManager info(this->platform.system.appInfo);
             otherVendorPrompt =
                 std::make_unique<LogitechOptionsDisableWindow>(LogitechOptionsDisableWindow::Services{
                     .screens = this->platform.desktop.screens,
                     .systemLog = this->platform.system.systemLog,
+                    .workspace = this->platform.desktop.workspace,
                     .subsystem = info.bundleIdentifier(),
                     .appName = info.appName(),
+                    .home = this->platform.system.paths.home(),
                 });
         }
-        otherVendorPrompt->present();
+        otherVendorPrompt->present(program);
     });
     settingsTransfer = std::make_unique<SettingsTransfer>(*configuration, *preferenceStore,
                                                           *keyboardShortcuts, platform.desktop.alerts);

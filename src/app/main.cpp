@@ -8,6 +8,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/paths/Paths.h"
+#include "platform/session/linux/SessionBusAddress.h"
 #include "textrecognition/OcrHelper.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     // First of all: the text-recognition child never becomes an application, so it never
     // reaches the running instance.
     runOCRHelperIfRequested(argc, argv);
+    // Before Qt or any library connects to a bus: never one started just for the program.
+    connectOnlyToAnExistingSessionBus();
 
     // Qt takes its own options (-style, -reverse, ...) out of what it is given, also after "--":
     // it is given only what comes before, so that every name after "--" stays a file.

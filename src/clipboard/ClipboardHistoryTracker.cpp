@@ -179,7 +179,17 @@ ClipboardHistoryTracker::~ClipboardHistoryTracker()
 
 bool ClipboardHistoryTracker::isTracking() const
 {
-    return m_timer && m_timer->isActive();
+    return m_notified || (m_timer && m_timer->isActive());
+}
+
+void ClipboardHistoryTracker::startPolling()
+{
+    m_timer = std::make_unique<Timer>(m_services.scheduler);
+    std::weak_ptr<ClipboardHistoryTracker*> weak = m_self;
+    m_timer->start(kPollInterval, true, [weak] {
+        if (std::shared_ptr<ClipboardHistoryTracker*> self = weak.lock())
+            (*self)->pollPasteboard();
+    });
 }
 
 void ClipboardHistoryTracker::startTracking()
@@ -192,12 +202,19 @@ void ClipboardHistoryTracker::startTracking()
         }
         return;
     }
-    m_timer = std::make_unique<Timer>(m_services.scheduler);
-    std::weak_ptr<ClipboardHistoryTracker*> weak = m_self;
-    m_timer->start(kPollInterval, true, [weak] {
-        if (std::shared_ptr<ClipboardHistoryTracker*> self = weak.lock())
-            (*self)->pollPasteboard();
-    });
+    if (m_services.monitor.notifiesChanges()) {
+        // Nothing runs while the clipboard rests: each new owner is told, on the main queue.
+        m_notified = true;
+        std::weak_ptr<ClipboardHistoryTracker*> weak = m_self;
+        m_changes = m_services.monitor.observeChanges([weak, main = m_runners.main] {
+            main([weak] {
+                if (std::shared_ptr<ClipboardHistoryTracker*> self = weak.lock(); self && (*self)->m_notified)
+                    (*self)->pollPasteboard();
+            });
+        });
+    } else {
+        startPolling();
+    }
     m_services.systemLog.write(m_services.subsystem, kCategory, SystemLogLevel::Info,
                                QStringLiteral("Clipboard tracking started"));
     schedulePrune(QStringLiteral("start"));
@@ -206,6 +223,8 @@ void ClipboardHistoryTracker::startTracking()
 void ClipboardHistoryTracker::stopTracking()
 {
     m_timer.reset();
+    m_changes.reset();
+    m_notified = false;
 }
 
 void ClipboardHistoryTracker::pollPasteboard()
@@ -226,6 +245,8 @@ void ClipboardHistoryTracker::pollPasteboard()
         return;
     m_changeCount = count;
     m_readStartedAt = m_services.scheduler.monotonicNow();
+    if (m_notified)
+        startPolling();  // until the read returns: a hanging one is told
     std::weak_ptr<ClipboardHistoryTracker*> weak = m_self;
     Runner main = m_runners.main;
     m_runners.read([weak, count, main] {
@@ -246,6 +267,11 @@ void ClipboardHistoryTracker::pollPasteboard()
             }
             tracker.m_readStartedAt.reset();
             tracker.m_reportedStuckRead = false;
+            if (tracker.m_notified) {
+                // A change told while reading is read now.
+                tracker.m_timer.reset();
+                tracker.pollPasteboard();
+            }
         });
     });
 }

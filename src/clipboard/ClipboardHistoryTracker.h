@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Scheduler.h"
+#include "base/Subscription.h"
 #include "clipboard/ClipboardFiles.h"
 #include "screenshots/gallery/ThumbnailLoader.h"
 
@@ -102,7 +103,12 @@ private:
     std::unique_ptr<SerialQueue> m_saveQueue;
     std::unique_ptr<SerialQueue> m_pruneQueue;
     Runners m_runners;
+    // Polls the change count; where the monitor tells of changes, runs only while a read is
+    // under way (to tell of one that hangs).
     std::unique_ptr<Timer> m_timer;
+    Subscription m_changes;
+    bool m_notified = false;  // tracking on the monitor's notices
+    void startPolling();
     qint64 m_changeCount = 0;
     std::optional<MonotonicTime> m_readStartedAt;
     bool m_reportedStuckRead = false;

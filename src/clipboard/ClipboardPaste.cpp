@@ -9,6 +9,8 @@
 #include "platform/workspace/WorkspaceApplications.h"
 #include "platform/xtest/SyntheticKeyboard.h"
 
+#include <span>
+
 ClipboardPaste::ClipboardPaste(Platform& platform, Scheduler& scheduler, LogSink log)
     : m_platform(platform), m_scheduler(scheduler), m_log(std::move(log))
 {}
@@ -30,16 +32,28 @@ bool ClipboardPaste::typeInto(pid_t pid)
               false);
         return false;
     }
+    // Terminal emulators paste on Ctrl+Shift+V (Ctrl+V reaches the shell as a control character).
+    const std::optional<WorkspaceApplication> target = applications.application(pid);
+    const bool terminal = target && isTerminalEmulator(*target, m_platform.desktop.installedApplications);
     if (m_platform.input.accessibility.isTrusted()) {
         // Ctrl is Ctrl here: the keys go as they are, not through the command flag.
+        const quint64 held = EventFlags::control | EventFlags::shift;
         const struct {
             quint16 key;
             bool down;
             quint64 flags;
-        } steps[] = {{KeyCode::control, true, EventFlags::control},
+        } plain[] = {{KeyCode::control, true, EventFlags::control},
                      {KeyCode::ansiV, true, EventFlags::control},
                      {KeyCode::ansiV, false, EventFlags::control},
-                     {KeyCode::control, false, 0}};
+                     {KeyCode::control, false, 0}},
+          shifted[] = {{KeyCode::control, true, EventFlags::control},
+                       {KeyCode::shift, true, held},
+                       {KeyCode::ansiV, true, held},
+                       {KeyCode::ansiV, false, held},
+                       {KeyCode::shift, false, EventFlags::control},
+                       {KeyCode::control, false, 0}};
+        using Step = std::remove_extent_t<decltype(plain)>;
+        const std::span<Step> steps = terminal ? std::span<Step>(shifted) : std::span<Step>(plain);
         for (const auto& step : steps) {
             InputEvent event = makeKeyboardEvent(step.key, step.down);
             event.flags = step.flags;
@@ -48,7 +62,7 @@ bool ClipboardPaste::typeInto(pid_t pid)
         }
         return true;
     }
-    if (m_platform.desktop.syntheticKeyboard.typeControlV())
+    if (m_platform.desktop.syntheticKeyboard.typeControlV(terminal))
         return true;
     m_log(DebugLogCategory::clipboard, QStringLiteral("paste not sent: no way to type here"), false);
     return false;

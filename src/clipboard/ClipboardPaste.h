@@ -8,8 +8,8 @@
 
 struct Platform;
 
-// Types Ctrl+V into the application that was in front, 0.15 s after the manager window hid:
-// through the input backend's virtual keyboard (marked as the program's own) when the
+// Types Ctrl+V (Ctrl+Shift+V into a terminal emulator) into the application that was in front, 0.15 s after
+// the manager window hid: through the input backend's virtual keyboard (marked as the program's own) when the
 // program may post input, else through the display server's synthetic keyboard, else not at
 // all (logged). The focused window must belong to that application; otherwise the
 // application is brought forward first, and nothing is typed when that fails.

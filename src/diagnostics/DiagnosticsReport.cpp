@@ -51,7 +51,24 @@ void DiagnosticsReport::presentArchive()
         showErrorAlert(archive.error());
         return;
     }
-    revealInFileManager(archive.value());
+    // The folder opens where a file manager is; the alert says where the file is either way.
+    const bool revealed = m_platform.desktop.workspace.selectInFileManager(archive.value());
+    m_platform.desktop.alerts.runModal(
+        {.style = AlertStyle::informational,
+         .title = QCoreApplication::translate("DiagnosticsReport", "Report Saved"),
+         .text = (revealed ? QCoreApplication::translate("DiagnosticsReport",
+                                                         "The report was saved as %1 and its folder opened.")
+                           : QCoreApplication::translate("DiagnosticsReport", "The report was saved as %1."))
+                     .arg(QDir::toNativeSeparators(archive.value())),
+         .buttons = {QCoreApplication::translate("DiagnosticsReport", "OK")}});
+}
+
+QString DiagnosticsReport::reportDestination() const
+{
+    if (const std::optional<QString> downloads = m_platform.desktop.workspace.downloadsFolder();
+        downloads && QFileInfo(*downloads).isDir())
+        return *downloads;
+    return m_platform.system.paths.home();
 }
 
 Result<QString> DiagnosticsReport::makeReportArchive()
@@ -59,7 +76,12 @@ Result<QString> DiagnosticsReport::makeReportArchive()
     Result<QString> folder = buildReportFolder(folderName(QStringLiteral(" Report ")), true);
     if (!folder)
         return folder.error();
-    const QString archive = folder.value() + QStringLiteral(".zip");
+    // Saved where the user keeps files (the temporary folder may be emptied at logout), under
+    // a name no file there has yet.
+    const QString base = reportDestination() + QLatin1Char('/') + QFileInfo(folder.value()).fileName();
+    QString archive = base + QStringLiteral(".zip");
+    for (int n = 2; QFileInfo::exists(archive) || QFileInfo(archive).isSymLink(); ++n)
+        archive = base + QStringLiteral(" %1.zip").arg(n);
     const Status zipped = zipFolder(folder.value(), archive);
     QDir(folder.value()).removeRecursively();
     if (!zipped)
@@ -153,7 +175,7 @@ QString DiagnosticsReport::recentSystemLog(int minutes)
 
 void DiagnosticsReport::revealInFileManager(const QString& path)
 {
-    m_platform.desktop.workspace.selectInFileManager(path);
+    (void)m_platform.desktop.workspace.selectInFileManager(path);
 }
 
 void DiagnosticsReport::showErrorAlert(const Error& error)

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/typing/TextTyping.h"
 #include "platform/workspace/ApplicationActivation.h"
+#include "platform/workspace/WorkspaceApplications.h"
 #include "ui/kit/TintedBlur.h"
 #include "ui/kit/WeakRef.h"
 
@@ -185,7 +186,11 @@ void EmojiPickerWindow::commit(const Emoji& emoji)
     if (!target)
         return;
     m_platform.system.scheduler.schedule(100ms, [platform = &m_platform, target, text = emoji.character] {
-        typeTextInto(platform->input.typing, platform->desktop.pasteboard, *target, text,
+        const std::optional<WorkspaceApplication> application =
+            platform->desktop.workspaceApplications.application(*target);
+        const bool terminal =
+            application && isTerminalEmulator(*application, platform->desktop.installedApplications);
+        typeTextInto(platform->input.typing, platform->desktop.pasteboard, *target, terminal, text,
                      [](TypingOutcome) {});
     });
 }

@@ -69,7 +69,7 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
         {.title = tr("Visit %1").arg(productSiteRoot().host()),
          .icon = IconCatalogue::icon(QStringLiteral("globe")),
          .action = run(&StatusItem::visitWebsite)},
-        {.title = tr("Check for Updates..."),
+        {.title = checkForUpdatesTitle(),
          .icon = IconCatalogue::icon(QStringLiteral("arrow.down.circle")),
          .action = run(&StatusItem::checkForUpdates)},
         {.title = tr("Report a Problem..."),
@@ -97,16 +97,11 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
                                    SystemLogLevel::Info, QStringLiteral("Accessibility permission granted"));
         startObserving();
     } else {
-        m_services.scheduler.schedule(1000ms, [self, permissionLog] {
-            if (!self)
-                return;
-            AccessibilityPermission::waitForAccessibilityPermission(
-                self->m_services.accessibility, self->m_services.eventTaps, self->m_services.scheduler,
-                permissionLog, [self] {
-                    if (self)
-                        self->startObserving();
-                });
-        });
+        m_permissionWait = AccessibilityPermission::waitForAccessibilityPermission(
+            m_services.accessibility, m_services.eventTaps, permissionLog, [this] {
+                startObserving();
+                m_permissionWait.reset();
+            });
     }
 }
 
@@ -196,7 +191,7 @@ QMenu& StatusItem::mainBarMenu()
                    this, &StatusItem::openHomeWindow);
     menu.addAction(IconCatalogue::icon(QStringLiteral("globe")), tr("Visit %1").arg(productSiteRoot().host()),
                    this, &StatusItem::visitWebsite);
-    menu.addAction(IconCatalogue::icon(QStringLiteral("arrow.down.circle")), tr("Check for Updates..."), this,
+    menu.addAction(IconCatalogue::icon(QStringLiteral("arrow.down.circle")), checkForUpdatesTitle(), this,
                    &StatusItem::checkForUpdates);
     menu.addAction(IconCatalogue::icon(QStringLiteral("ladybug")), tr("Report a Problem..."), this,
                    &StatusItem::reportProblem);
@@ -248,6 +243,12 @@ void StatusItem::visitWebsite()
     const QUrl root = productSiteRoot();
     if (root.isValid() && !root.host().isEmpty())
         m_services.workspace.openUrl(root);
+}
+
+QString StatusItem::checkForUpdatesTitle() const
+{
+    return m_services.updater.checksForUpdates() ? tr("Check for Updates...")
+                                                 : tr("Updates Come with the Package...");
 }
 
 void StatusItem::checkForUpdates()

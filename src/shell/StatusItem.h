@@ -80,6 +80,8 @@ public:
     void openHomeWindow();
     void visitWebsite();
     void checkForUpdates();
+    // The update item's title: a check, or where updates come from when the build checks none.
+    QString checkForUpdatesTitle() const;
     void reportProblem();
     void quit();
 
@@ -123,6 +125,8 @@ private:
     bool m_menuOpen = false;
     std::unique_ptr<QMenu> m_mainBarMenu;
     Subscription m_showInMenuBar;
+    // Until the input access arrives (the menu's observing starts then).
+    Subscription m_permissionWait;
     std::unique_ptr<Slot> m_slots[5];
     std::unique_ptr<OutsidePressWatcher> m_translateMonitors;
 };

@@ -210,8 +210,8 @@ TEST(Relaunch, ARevokedPermissionRelaunchesExactlyOnce)
 {
     StartUpFixture f;
     f.delegate->applicationDidFinishLaunching();
-    f.sim.accessibility.trusted = false;
-    f.sim.scheduler.advance(3s);  // the permission monitor polls once a second
+    f.sim.accessibility.setTrusted(false);  // the devices' access changed
+    f.sim.scheduler.advance(3s);
     f.delegate->handleAccessibilityPermissionRevoked();
     const auto launches = f.sim.launcher.launches();
     ASSERT_EQ(launches.size(), 1u);

@@ -65,6 +65,77 @@ TEST(ClipboardPaste, Paths)
     }
 }
 
+// A terminal emulator gets Ctrl+Shift+V, told by its window class or its desktop entry's
+// category; every other application Ctrl+V.
+TEST(ClipboardPaste, TerminalsGetControlShiftV)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> windowClass;
+        QString windowInstance;
+        QStringList entryCategories;  // of the entry named after the class; none when empty
+        bool terminal;
+    };
+    const Case cases[] = {
+        {"known class", QStringLiteral("Gnome-terminal"), QStringLiteral("gnome-terminal-server"), {}, true},
+        {"known instance", QStringLiteral("Unknown"), QStringLiteral("kitty"), {}, true},
+        {"entry category",
+         QStringLiteral("Shellbox"),
+         QString(),
+         {QStringLiteral("System"), QStringLiteral("TerminalEmulator")},
+         true},
+        {"other entry",
+         QStringLiteral("Gedit"),
+         QStringLiteral("gedit"),
+         {QStringLiteral("TextEditor")},
+         false},
+        {"no class", std::nullopt, QString(), {}, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool trusted : {true, false}) {
+            SimFixture sim;
+            VirtualScheduler clock;
+            LogCapture log;
+            SimPlatform& p = *sim.sim;
+            p.accessibility.trusted = trusted;
+            p.windows.apps.append(
+                SimWindowWorld::App{.pid = 42, .name = c.windowClass, .windowInstance = c.windowInstance});
+            p.windows.frontmost = 42;
+            if (!c.entryCategories.isEmpty())
+                p.installedApplications.list.push_back(
+                    DesktopApplication{.identifier = c.windowClass->toLower(),
+                                       .name = *c.windowClass,
+                                       .icon = {},
+                                       .categories = c.entryCategories});
+            ClipboardPaste paste(p.platform, clock, log.sink());
+            ASSERT_TRUE(paste.typeInto(42)) << c.name;
+            if (!trusted) {
+                EXPECT_EQ(p.syntheticKeyboard.shiftedPastes, c.terminal ? 1 : 0) << c.name;
+                continue;
+            }
+            QList<std::pair<quint16, bool>> keys;
+            quint64 flagsOfV = 0;
+            for (const InputEvent& event : p.eventTaps.delivered) {
+                const auto key = quint16(event.integerField(EventField::keyboardKeycode));
+                keys.append({key, event.type == InputEventType::keyDown});
+                if (key == KeyCode::ansiV)
+                    flagsOfV = event.flags;
+            }
+            using Keys = QList<std::pair<quint16, bool>>;
+            const Keys expected = c.terminal ? Keys{{KeyCode::control, true}, {KeyCode::shift, true},
+                                                    {KeyCode::ansiV, true},   {KeyCode::ansiV, false},
+                                                    {KeyCode::shift, false},  {KeyCode::control, false}}
+                                             : Keys{{KeyCode::control, true},
+                                                    {KeyCode::ansiV, true},
+                                                    {KeyCode::ansiV, false},
+                                                    {KeyCode::control, false}};
+            EXPECT_EQ(keys, expected) << c.name;
+            EXPECT_EQ(flagsOfV, c.terminal ? (EventFlags::control | EventFlags::shift) : EventFlags::control)
+                << c.name;
+        }
+    }
+}
+
 struct ManagerFixture {
     SimFixture sim;
     VirtualScheduler clock;

@@ -223,6 +223,51 @@ TEST(ClipboardTracker, StartAndStop)
     EXPECT_EQ(none.log.matching(QStringLiteral("unavailable")).size(), 1u);
 }
 
+// Where the monitor tells of each new owner, nothing runs while the clipboard rests: a change
+// is read when told, a hanging read is still reported (polled only while it lasts), a change
+// told during a read is read once it returns, and stopping ends the notices.
+TEST(ClipboardTracker, FollowsTheMonitorsNoticesWithoutATimer)
+{
+    SerialQueue readQueue(QStringLiteral("test.clipboardHistory"));
+    TrackerFixture f([&readQueue](std::function<void()> work) { readQueue.async(std::move(work)); });
+    f.monitor.notifies = true;
+    // A notice reaches the main queue, which starts the read, whose end comes back to it.
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i) {
+            f.main.runAll();
+            readQueue.sync([] {});
+        }
+        f.main.runAll();
+    };
+    f.tracker->startTracking();
+    settle();
+    EXPECT_TRUE(f.tracker->isTracking());
+    EXPECT_EQ(f.clock.pendingCount(), 0u) << "at rest, no timer";
+
+    f.monitor.own({{"UTF8_STRING", "told"}});
+    settle();
+    EXPECT_EQ(f.itemsOf(QStringLiteral("clipboard_text_")).size(), 1);
+    EXPECT_EQ(f.clock.pendingCount(), 0u) << "read: the watch ends";
+
+    f.monitor.setHung(true);
+    f.monitor.own({{"UTF8_STRING", "late"}});
+    f.main.runAll();
+    f.clock.advance(6s);
+    EXPECT_EQ(f.log.matching(QStringLiteral("stuck for")).size(), 1u);
+    f.monitor.own({{"UTF8_STRING", "meanwhile"}});
+    f.main.runAll();
+    f.monitor.setHung(false);
+    settle();
+    EXPECT_EQ(f.monitor.reads(), 3) << "the change told meanwhile is read after the hung one";
+    EXPECT_EQ(f.clock.pendingCount(), 0u);
+
+    f.tracker->stopTracking();
+    EXPECT_FALSE(f.tracker->isTracking());
+    f.monitor.own({{"UTF8_STRING", "not told"}});
+    settle();
+    EXPECT_EQ(f.monitor.reads(), 3);
+}
+
 TEST(ClipboardTracker, Keys)
 {
     EXPECT_NE(fileListKey({"/a|/b"}), fileListKey({"/a", "/b"}));

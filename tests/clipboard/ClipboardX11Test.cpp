@@ -324,68 +324,74 @@ TEST_F(X11Fixture, SilentOwner)
 }
 
 // Ctrl+V through XTest into a real client's text field, which pastes what the clipboard
-// holds.
+// holds; into a terminal emulator (its window class says so), Ctrl+Shift+V, which is its paste.
 TEST_F(X11Fixture, PastesIntoTheClientInFront)
 {
-    QProcess client;
-    client.start(QStringLiteral(PASTE_CLIENT), {});
-    ASSERT_TRUE(client.waitForStarted(5000));
-    ASSERT_TRUE(waitFor([&] {
-        client.waitForReadyRead(50);
-        return client.canReadLine() && client.readLine().trimmed() == "ready";
-    }));
-    XcbOwner owner({{"UTF8_STRING", "pasted from the history"},
-                    {"text/plain;charset=utf-8", "pasted from the history"}});
+    for (const bool terminal : {false, true}) {
+        SCOPED_TRACE(terminal ? "terminal" : "text field");
+        QProcess client;
+        client.start(QStringLiteral(PASTE_CLIENT),
+                     terminal ? QStringList{QStringLiteral("-name"), QStringLiteral("xterm"),
+                                            QStringLiteral("--terminal")}
+                              : QStringList{});
+        ASSERT_TRUE(client.waitForStarted(5000));
+        ASSERT_TRUE(waitFor([&] {
+            client.waitForReadyRead(50);
+            return client.canReadLine() && client.readLine().trimmed() == "ready";
+        }));
+        XcbOwner owner({{"UTF8_STRING", "pasted from the history"},
+                        {"text/plain;charset=utf-8", "pasted from the history"}});
 
-    SimFixture sim;
-    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
-    X11WindowSystem windows([own] { return own; });
-    XTestKeyboard keyboard;
-    ASSERT_TRUE(keyboard.available());
-    const pid_t pid = pid_t(client.processId());
-    ASSERT_TRUE(waitFor([&] {
-        const auto front = windows.frontmostApplication();
-        if (!front || front->pid != pid)
-            windows.activate(pid);
-        return front && front->pid == pid;
-    }));
-    SimPlatform& s = *sim.sim;
-    s.accessibility.trusted = false;  // no input backend: the display server types
-    Platform p = s.platform;
-    Platform platform{.system = p.system,
-                      .desktop = {.screens = s.screens,
-                                  .windowServer = s.windowServer,
-                                  .workspace = s.workspace,
-                                  .runningApplications = s.runningApplications,
-                                  .alerts = s.alerts,
-                                  .windowElements = windows,
-                                  .windowList = windows,
-                                  .workspaceApplications = windows,
-                                  .applicationActivation = s.applicationActivation,
-                                  .desktopActions = s.desktopActions,
-                                  .screenCapture = s.screenCapture,
-                                  .pasteboard = s.pasteboard,
-                                  .savePanels = s.savePanels,
-                                  .clipboardMonitor = s.clipboardMonitor,
-                                  .syntheticKeyboard = keyboard,
-                                  .installedApplications = s.installedApplications,
-                                  .openPanels = s.openPanels},
-                      .input = p.input,
-                      .shell = p.shell};
-    VirtualScheduler clock;
-    LogCapture log;
-    ClipboardPaste paste(platform, clock, log.sink());
-    EXPECT_TRUE(paste.typeInto(pid));
-    QByteArray typed;
-    EXPECT_TRUE(waitFor([&] {
-        client.waitForReadyRead(50);
-        while (client.canReadLine())
-            typed = client.readLine().trimmed();
-        return typed == "pasted from the history";
-    })) << typed.toStdString();
-    client.kill();
-    client.waitForFinished(3000);
-    xcb_disconnect(own);
+        SimFixture sim;
+        xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+        X11WindowSystem windows([own] { return own; });
+        XTestKeyboard keyboard;
+        ASSERT_TRUE(keyboard.available());
+        const pid_t pid = pid_t(client.processId());
+        ASSERT_TRUE(waitFor([&] {
+            const auto front = windows.frontmostApplication();
+            if (!front || front->pid != pid)
+                windows.activate(pid);
+            return front && front->pid == pid;
+        }));
+        SimPlatform& s = *sim.sim;
+        s.accessibility.trusted = false;  // no input backend: the display server types
+        Platform p = s.platform;
+        Platform platform{.system = p.system,
+                          .desktop = {.screens = s.screens,
+                                      .windowServer = s.windowServer,
+                                      .workspace = s.workspace,
+                                      .runningApplications = s.runningApplications,
+                                      .alerts = s.alerts,
+                                      .windowElements = windows,
+                                      .windowList = windows,
+                                      .workspaceApplications = windows,
+                                      .applicationActivation = s.applicationActivation,
+                                      .desktopActions = s.desktopActions,
+                                      .screenCapture = s.screenCapture,
+                                      .pasteboard = s.pasteboard,
+                                      .savePanels = s.savePanels,
+                                      .clipboardMonitor = s.clipboardMonitor,
+                                      .syntheticKeyboard = keyboard,
+                                      .installedApplications = s.installedApplications,
+                                      .openPanels = s.openPanels},
+                          .input = p.input,
+                          .shell = p.shell};
+        VirtualScheduler clock;
+        LogCapture log;
+        ClipboardPaste paste(platform, clock, log.sink());
+        EXPECT_TRUE(paste.typeInto(pid));
+        QByteArray typed;
+        EXPECT_TRUE(waitFor([&] {
+            client.waitForReadyRead(50);
+            while (client.canReadLine())
+                typed = client.readLine().trimmed();
+            return typed == "pasted from the history";
+        })) << typed.toStdString();
+        client.kill();
+        client.waitForFinished(3000);
+        xcb_disconnect(own);
+    }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unzip.h>
 
 using namespace std::chrono_literals;
@@ -237,7 +239,8 @@ TEST(DiagnosticsReport, ArchiveHoldsTheFolderWithoutFailedCaptures)
     const Result<QString> archive = f.report.makeReportArchive();
     ASSERT_TRUE(archive) << archive.message().toStdString();
     const QString top = QStringLiteral("Tervalin Report 2024-05-01 08.20.30/");
-    EXPECT_EQ(archive.value(), f.temporary() + QLatin1Char('/') + top.chopped(1) + QStringLiteral(".zip"));
+    EXPECT_EQ(archive.value(),
+              f.sim->paths.home() + QLatin1Char('/') + top.chopped(1) + QStringLiteral(".zip"));
     QStringList entries = zipEntries(archive.value());
     entries.sort();
     EXPECT_EQ(entries, (QStringList{top, top + QStringLiteral("cpu 2024-05-01 08.00.00.txt"),
@@ -245,25 +248,76 @@ TEST(DiagnosticsReport, ArchiveHoldsTheFolderWithoutFailedCaptures)
                                     top + QStringLiteral("exception 2024-05-01 08.10.00.txt"),
                                     top + QStringLiteral("tervalin.json")}));
     EXPECT_TRUE(zipEntry(archive.value(), top + QStringLiteral("debug-log.txt")).contains("===== TIMELINE"));
-    EXPECT_FALSE(QFileInfo::exists(archive.value().chopped(4))) << "the folder is removed";
+    EXPECT_TRUE(QDir(f.temporary()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        << "the folder is removed";
 }
 
-TEST(DiagnosticsReport, ASecondArchiveInTheSameSecondFailsAndIsShown)
+// The archive is saved where the user keeps files (the Downloads folder when there is one,
+// else home), never in the temporary folder; the alert names it, and the folder opens where a
+// file manager is. A second report in the same second gets a name of its own.
+TEST(DiagnosticsReport, TheArchiveIsSavedWhereTheUserKeepsFilesAndItsPathShown)
 {
+    struct Case {
+        const char* name;
+        bool downloadsSet;
+        bool downloadsExists;
+        bool fileManager;
+        bool inDownloads;
+    };
+    for (const Case& c : {Case{"downloads folder", true, true, true, true},
+                          Case{"downloads folder missing", true, false, true, false},
+                          Case{"no downloads folder", false, false, true, false},
+                          Case{"no file manager", true, true, false, true}}) {
+        ReportFixture f;
+        const QString downloads = f.sim->paths.home() + QStringLiteral("/Downloads");
+        if (c.downloadsSet)
+            f.sim->workspace.downloads = downloads;
+        if (c.downloadsExists) {
+            ASSERT_TRUE(QDir().mkpath(downloads));
+        }
+        f.sim->workspace.hasFileManager = c.fileManager;
+        f.report.presentArchive();
+        f.report.presentArchive();
+        const QString folder = c.inDownloads ? downloads : f.sim->paths.home();
+        const QStringList names{QStringLiteral("Tervalin Report 2024-05-01 08.20.30.zip"),
+                                QStringLiteral("Tervalin Report 2024-05-01 08.20.30 2.zip")};
+        for (const QString& name : names)
+            EXPECT_TRUE(QFileInfo(folder + QLatin1Char('/') + name).isFile()) << c.name;
+        const QStringList revealed{folder + QLatin1Char('/') + names[0],
+                                   folder + QLatin1Char('/') + names[1]};
+        EXPECT_EQ(f.sim->workspace.selected, c.fileManager ? revealed : QStringList()) << c.name;
+        ASSERT_EQ(f.sim->alerts.shown.size(), 2u) << c.name;
+        const AlertRequest& saved = f.sim->alerts.shown[0];
+        EXPECT_EQ(saved.style, AlertStyle::informational) << c.name;
+        EXPECT_EQ(saved.title, QStringLiteral("Report Saved")) << c.name;
+        EXPECT_EQ(saved.text,
+                  (c.fileManager ? QStringLiteral("The report was saved as %1 and its folder opened.")
+                                 : QStringLiteral("The report was saved as %1."))
+                      .arg(folder + QLatin1Char('/') + names[0]))
+            << c.name;
+        EXPECT_TRUE(QDir(f.temporary()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+            << c.name << ": nothing is left in the temporary folder";
+    }
+}
+
+TEST(DiagnosticsReport, AnArchiveThatCannotBeWrittenIsShown)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into any folder";
     ReportFixture f;
+    // A Downloads folder the user cannot write into: the error is shown, nothing revealed.
+    const QString blocked = f.sim->paths.home() + QStringLiteral("/Downloads");
+    f.sim->workspace.downloads = blocked;
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    ASSERT_TRUE(QFile::setPermissions(blocked, QFile::ReadOwner | QFile::ExeOwner));
     f.report.presentArchive();
-    ASSERT_EQ(f.sim->workspace.selected.size(), 1);
-    f.report.presentArchive();
-    EXPECT_EQ(f.sim->workspace.selected.size(), 1);
+    QFile::setPermissions(blocked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(f.sim->workspace.selected.isEmpty());
     ASSERT_EQ(f.sim->alerts.shown.size(), 1u);
-    EXPECT_TRUE(f.sim->alerts.shown[0].title.contains(QStringLiteral("already exists")));
-    EXPECT_EQ(f.sim->alerts.shown[0].buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(f.sim->alerts.shown[0].style, AlertStyle::warning);
     f.log.flushLog();
     EXPECT_TRUE(readAll(f.logs() + QStringLiteral("/milestone-a.txt"))
                     .contains("| ERR   | could not make the report error="));
-    EXPECT_EQ(QDir(f.temporary()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("Tervalin Report 2024-05-01 08.20.30.zip")})
-        << "no folder and no partial archive is left";
 }
 
 TEST(DiagnosticsReport, ExportBuildsInTheBackgroundAndRevealsTheFolder)

@@ -4,6 +4,7 @@
 #include "editors/mousemap/PulsingWave.h"
 
 #include "base/VirtualScheduler.h"
+#include "platform/windowserver/sim/SimWindowServer.h"
 
 #include <QDir>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QTest>
 #include <QVariantAnimation>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -239,7 +241,7 @@ TEST(PulsingWaveButton, ringsRunHalfASecondApartOnlyWhileShown)
 {
     VirtualScheduler scheduler;
     QWidget window;
-    auto* spot = new PulsingWaveButton(MouseButton::middleClickButton, scheduler, &window);
+    auto* spot = new PulsingWaveButton(MouseButton::middleClickButton, scheduler, nullptr, &window);
     EXPECT_EQ(spot->toolTip(), QStringLiteral("MiddleClickButton"));
     const auto running = [&] {
         std::vector<bool> states;
@@ -267,6 +269,47 @@ TEST(PulsingWaveButton, ringsRunHalfASecondApartOnlyWhileShown)
         for (const PulsingWave* ring : spot->rings()) {
             EXPECT_EQ(ring->scale(), PulsingWave::kStartScale);
             EXPECT_EQ(ring->opacity(), PulsingWave::kStartOpacity);
+        }
+    }
+}
+
+// With the window server, the rings also stop while their window is fully covered or
+// minimised, and start afresh when it is visible again: a map nobody sees costs nothing.
+TEST(PulsingWaveButton, ringsStopWhileTheirWindowIsCoveredOrMinimised)
+{
+    VirtualScheduler scheduler;
+    SimWindowServer windowServer;
+    QWidget window;
+    window.resize(200, 200);
+    auto* spot = new PulsingWaveButton(MouseButton::middleClickButton, scheduler, &windowServer, &window);
+    const auto started = [&] { return spot->rings().front()->isStarted(); };
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settle();
+    EXPECT_TRUE(started()) << "shown and visible";
+
+    const quint64 id = window.windowHandle()->winId();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool running;
+    } steps[] = {
+        {"covered", [&] { windowServer.setCovered(id, true); }, false},
+        {"uncovered", [&] { windowServer.setCovered(id, false); }, true},
+        {"minimised", [&] { window.showMinimized(); }, false},
+        {"restored", [&] { window.showNormal(); }, true},
+        {"hidden", [&] { window.hide(); }, false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        settle();
+        EXPECT_EQ(started(), step.running) << step.name;
+        if (!step.running) {
+            EXPECT_EQ(scheduler.pendingCount(), 0u) << step.name << ": nothing is left to run";
         }
     }
 }
@@ -322,7 +365,7 @@ TEST(PulsingWave, paintsTheRingOfItsProgressAboutTheCentre)
 TEST(PulsingWaveButton, onlyTheDotTakesClicks)
 {
     VirtualScheduler scheduler;
-    PulsingWaveButton spot(MouseButton::leftTopButton, scheduler);
+    PulsingWaveButton spot(MouseButton::leftTopButton, scheduler, nullptr);
     int clicks = 0;
     QObject::connect(&spot, &QAbstractButton::clicked, [&] { ++clicks; });
     const QPoint centre = spot.rect().center() + QPoint(1, 1);

@@ -221,25 +221,30 @@ class TypingTest : public ::testing::TestWithParam<TypingCase> {};
 TEST_P(TypingTest, typesOnlyIntoTheTargetsWindow)
 {
     const TypingCase& c = GetParam();
-    SimFixture fixture;
-    SimPlatform& sim = *fixture.sim;
-    sim.typing.currentRoute = c.route;
-    sim.typing.focused = c.focused;
-    sim.typing.focusSucceeds = c.focusSucceeds;
-    std::optional<TypingOutcome> outcome;
-    typeTextInto(sim.typing, sim.pasteboard, kEditor, QString::fromUtf8("🇫🇷"),
-                 [&](TypingOutcome o) { outcome = o; });
-    EXPECT_EQ(outcome, c.expected);
-    const bool typed = c.expected == TypingOutcome::typed;
-    EXPECT_EQ(sim.typing.typed, typed ? QStringList({QString::fromUtf8("🇫🇷")}) : QStringList());
-    if (typed) {
-        EXPECT_EQ(sim.typing.typedInto.back(), kEditor);
-    }
-    const bool pasted = c.expected == TypingOutcome::pasted;
-    EXPECT_EQ(sim.typing.pastes, pasted ? 1 : 0);
-    if (pasted) {
-        EXPECT_EQ(sim.pasteboard.string(), QString::fromUtf8("🇫🇷"));
-        EXPECT_TRUE(sim.pasteboard.types().contains(transientPasteboardType()));
+    // Into a terminal emulator the paste is its own (Ctrl+Shift+V); typed keys are the same.
+    for (const bool terminal : {false, true}) {
+        SCOPED_TRACE(terminal ? "terminal" : "other window");
+        SimFixture fixture;
+        SimPlatform& sim = *fixture.sim;
+        sim.typing.currentRoute = c.route;
+        sim.typing.focused = c.focused;
+        sim.typing.focusSucceeds = c.focusSucceeds;
+        std::optional<TypingOutcome> outcome;
+        typeTextInto(sim.typing, sim.pasteboard, kEditor, terminal, QString::fromUtf8("🇫🇷"),
+                     [&](TypingOutcome o) { outcome = o; });
+        EXPECT_EQ(outcome, c.expected);
+        const bool typed = c.expected == TypingOutcome::typed;
+        EXPECT_EQ(sim.typing.typed, typed ? QStringList({QString::fromUtf8("🇫🇷")}) : QStringList());
+        if (typed) {
+            EXPECT_EQ(sim.typing.typedInto.back(), kEditor);
+        }
+        const bool pasted = c.expected == TypingOutcome::pasted;
+        EXPECT_EQ(sim.typing.pastes, pasted ? 1 : 0);
+        EXPECT_EQ(sim.typing.terminalPastes, pasted && terminal ? 1 : 0);
+        if (pasted) {
+            EXPECT_EQ(sim.pasteboard.string(), QString::fromUtf8("🇫🇷"));
+            EXPECT_TRUE(sim.pasteboard.types().contains(transientPasteboardType()));
+        }
     }
 }
 

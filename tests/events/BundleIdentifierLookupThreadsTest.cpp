@@ -17,7 +17,8 @@ public:
     }
     std::optional<pid_t> parentProcess(pid_t) const override { return std::nullopt; }
     std::optional<pid_t> processGroup(pid_t) const override { return std::nullopt; }
-    QStringList runningApplicationIdentifiers() const override { return {}; }
+    std::optional<RunningProgram> runningProgram(const QStringList&) const override { return std::nullopt; }
+    std::optional<RunningProgram> deviceHolder(const QByteArray&) const override { return std::nullopt; }
 };
 
 // The main thread (the device manager) and the input thread (the chain) ask one lookup at once,

@@ -53,6 +53,7 @@ class Trusted final : public Accessibility {
 public:
     bool isTrusted() const override { return true; }
     void requestTrust() override {}
+    Subscription watchTrust(std::function<void()>) const override { return {}; }
 };
 
 // Every device the test makes is named with this, and the backend under test takes no other.

@@ -1,4 +1,5 @@
 #include "platform/session/linux/LogindSessionEvents.h"
+#include "platform/session/linux/SessionBusAddress.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -16,6 +17,26 @@
 #include <sys/prctl.h>
 
 namespace {
+
+// The bus the environment names is kept; without one, the user's bus socket is named (whether
+// it exists or not), so that no library starts a daemon of its own.
+TEST(SessionBusAddress, NamesAnExistingBusAndNeverAutolaunch)
+{
+    struct Case {
+        QByteArray named;
+        QByteArray runtime;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"unix:path=/tmp/bus-1", "/run/user/7", "unix:path=/tmp/bus-1"},
+        {"", "/run/user/7", "unix:path=/run/user/7/bus"},
+        {"  ", "", "unix:path=/run/user/1000/bus"},
+        {"", "relative/dir", "unix:path=/run/user/1000/bus"},
+        {"", "/tmp/a b;c,d", "unix:path=/tmp/a%20b%3bc%2cd/bus"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sessionBusAddress(c.named, c.runtime, 1000), c.expected) << c.runtime.constData();
+}
 
 const QString kSessionPath = QStringLiteral("/org/freedesktop/login1/session/_31");
 

@@ -7,10 +7,12 @@
 #include "platform/paths/linux/LinuxPaths.h"
 #include "platform/process/ProcessInfo.h"
 #include "platform/process/linux/LinuxProcessInfo.h"
+#include "platform/runningapps/linux/LinuxRunningApplications.h"
 #include "support/TempRoot.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,75 @@
 #include <thread>
 
 namespace {
+
+// A /proc of a few processes: each pid's command name (as the kernel keeps it, cut to 15
+// characters) and command line; a process of another user shows these, nothing more.
+TEST(LinuxRunningApplications, FindsAProgramByTheNameItsProcessRunsUnder)
+{
+    QTemporaryDir proc;
+    const auto process = [&](int pid, const QByteArray& comm, const QByteArray& cmdline) {
+        const QString folder = proc.path() + QLatin1Char('/') + QString::number(pid);
+        QDir().mkpath(folder);
+        QFile commFile(folder + QStringLiteral("/comm"));
+        ASSERT_TRUE(commFile.open(QIODevice::WriteOnly));
+        commFile.write(comm + "\n");
+        QFile cmdlineFile(folder + QStringLiteral("/cmdline"));
+        ASSERT_TRUE(cmdlineFile.open(QIODevice::WriteOnly));
+        cmdlineFile.write(cmdline);
+    };
+    process(1, "systemd", QByteArray("/sbin/init\0", 11));
+    process(40, "input-remapper-", QByteArray("/usr/bin/python3\0/usr/bin/input-remapper-service\0", 51));
+    process(52, "python3", QByteArray("python3\0-O\0/usr/bin/solaar\0--window=hide\0", 44));
+    process(61, "keyd", QByteArray());                             // a kernel-side view: no command line
+    process(70, "bash", QByteArray("bash\0/home/u/logid\0", 20));  // a script of that name under bash
+    QDir().mkpath(proc.path() + QStringLiteral("/self"));          // not a process number
+    const LinuxRunningApplications running(proc.path());
+
+    struct Case {
+        QStringList wanted;
+        std::optional<RunningProgram> found;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("keyd"), QStringLiteral("input-remapper-service")},
+         RunningProgram{40, QStringLiteral("input-remapper-service")}},
+        {{QStringLiteral("solaar")}, RunningProgram{52, QStringLiteral("solaar")}},
+        {{QStringLiteral("keyd")}, RunningProgram{61, QStringLiteral("keyd")}},
+        {{QStringLiteral("logid")}, RunningProgram{70, QStringLiteral("logid")}},
+        {{QStringLiteral("input-remapper-reader-service")}, std::nullopt},  // same first 15, another name
+        {{QStringLiteral("kmonad"), QStringLiteral("sys")}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(running.runningProgram(c.wanted), c.found) << c.wanted.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(LinuxRunningApplications(proc.path() + QStringLiteral("/none"))
+                  .runningProgram({QStringLiteral("keyd")}),
+              std::nullopt);
+}
+
+// The process holding a device is found by its open descriptors; processes whose descriptors
+// cannot be read (another user's) are passed over.
+TEST(LinuxRunningApplications, FindsTheProcessHoldingADevice)
+{
+    QTemporaryDir proc;
+    const auto process = [&](int pid, const QByteArray& comm, const QList<QByteArray>& open) {
+        const QString folder = proc.path() + QLatin1Char('/') + QString::number(pid);
+        QDir().mkpath(folder + QStringLiteral("/fd"));
+        QFile commFile(folder + QStringLiteral("/comm"));
+        ASSERT_TRUE(commFile.open(QIODevice::WriteOnly));
+        commFile.write(comm + "\n");
+        int fd = 0;
+        for (const QByteArray& target : open)
+            ASSERT_TRUE(QFile::link(QString::fromUtf8(target),
+                                    folder + QStringLiteral("/fd/") + QString::number(fd++)));
+    };
+    process(12, "bash", {"/dev/pts/1", "/dev/input/event70"});
+    process(30, "evsieve", {"/dev/null", "/dev/input/event7"});
+    QDir().mkpath(proc.path() + QStringLiteral("/44"));  // no fd folder to read
+    const LinuxRunningApplications running(proc.path());
+    EXPECT_EQ(running.deviceHolder("/dev/input/event7"), (RunningProgram{30, QStringLiteral("evsieve")}));
+    EXPECT_EQ(running.deviceHolder("/dev/input/event70"), (RunningProgram{12, QStringLiteral("bash")}));
+    EXPECT_EQ(running.deviceHolder("/dev/input/event8"), std::nullopt);
+}
 
 TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded)
 {

@@ -179,14 +179,29 @@ TEST(FeedUpdater, OnlyAnHttpsDownloadPageIsOpened)
 
 TEST(FeedUpdater, WithoutAnHttpsFeedNothingIsFetched)
 {
-    for (const QString& url : {QString(), QStringLiteral("http://updates.tervalin.app/feed.json")}) {
-        FeedFixture f(QByteArray(R"({"version": "9"})"), url);
+    // A build without a feed checks nothing and logs nothing; asked by the user, it says where
+    // updates come from. A feed that is not https is a failure.
+    struct Case {
+        QString url;
+        bool checks;
+        const char* alertTitle;
+        bool logged;
+    };
+    for (const Case& c :
+         {Case{QString(), false, "Updates Come with the Package", false},
+          Case{QStringLiteral("http://updates.tervalin.app/feed.json"), true, "Update check failed", true}}) {
+        FeedFixture f(QByteArray(R"({"version": "9"})"), c.url);
+        EXPECT_EQ(f.updater.checksForUpdates(), c.checks) << c.url.toStdString();
         f.updater.checkForUpdatesInBackground();
-        EXPECT_TRUE(f.fetched.isEmpty()) << url.toStdString();
+        EXPECT_TRUE(f.fetched.isEmpty()) << c.url.toStdString();
         EXPECT_TRUE(f.reports.found.isEmpty());
+        EXPECT_TRUE(f.sim.alerts.shown.empty()) << "a background check shows nothing";
         f.updater.checkForUpdates(nullptr);
         ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
-        EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("Update check failed"));
+        EXPECT_EQ(f.sim.alerts.shown[0].title, QString::fromLatin1(c.alertTitle));
+        EXPECT_EQ(f.sim.alerts.shown[0].style, c.logged ? AlertStyle::warning : AlertStyle::informational);
+        EXPECT_EQ(f.sim.systemLog.recentEntries(QStringLiteral("t"), {}).empty(), !c.logged)
+            << c.url.toStdString();
     }
 }
 

@@ -64,6 +64,12 @@ TEST(StatusItemMenu, HoldsItsItemsAndTheGalleryWhenEitherGalleryPreferenceIsOn)
         EXPECT_EQ(f.sim.tray.contextMenu[1].title, QStringLiteral("Visit tervalin.app"));
         EXPECT_TRUE(f.sim.tray.contextMenu[4].separator);
     }
+    // A build without an update feed: both menus say where updates come from.
+    ShellFixture f;
+    f.sim.updater.hasFeed = false;
+    EXPECT_EQ(menuTitles(f.statusItem().mainBarMenu()).value(2),
+              QStringLiteral("Updates Come with the Package..."));
+    EXPECT_EQ(f.sim.tray.contextMenu[2].title, QStringLiteral("Updates Come with the Package..."));
 }
 
 TEST(StatusItemMenu, RendersToAPng)

@@ -37,16 +37,27 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QPixmap pixmap = MouseMapStyle::iconPixmap(m_name, std::nullopt, size() * devicePixelRatioF());
-        if (pixmap.isNull())
+        // Stretched to the layer once per name and size, then laid down pixel for pixel: the
+        // hot-spots' rings repaint parts of the picture many times a second, and a scaled
+        // drawing costs each of those repaints a smooth transformation.
+        const QSize pixels = size() * devicePixelRatioF();
+        if (m_pictureName != m_name || m_picture.size() != pixels) {
+            m_picture = MouseMapStyle::iconPixmap(m_name, std::nullopt, pixels);
+            if (!m_picture.isNull() && m_picture.size() != pixels)
+                m_picture = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_pictureName = m_name;
+        }
+        if (m_picture.isNull())
             return;
+        m_picture.setDevicePixelRatio(devicePixelRatioF());
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRectF(rect()), pixmap, QRectF(pixmap.rect()));
+        painter.drawPixmap(QPointF(0, 0), m_picture);
     }
 
 private:
     QString m_name;
+    QPixmap m_picture;
+    QString m_pictureName;
 };
 
 // Places a layer by its centre given in the map area's coordinates; the area starts below the
@@ -69,7 +80,7 @@ MouseMapView::MouseMapView(Services services, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(kAreaHeight + 2 * kVerticalPadding);
     for (const MouseButton button : MouseMapGeometry::kHotSpotOrder) {
-        auto* spot = new PulsingWaveButton(button, services.scheduler, m_area);
+        auto* spot = new PulsingWaveButton(button, services.scheduler, services.windowServer, m_area);
         connect(spot, &QAbstractButton::clicked, this, [this, button] { tap(button); });
         m_hotSpots[std::size_t(button)] = spot;
     }

@@ -19,6 +19,7 @@ class LeftClickModifierCard;
 class MouseButtonInfoCard;
 class PulsingWaveButton;
 class Scheduler;
+class WindowServer;
 class Sheet;
 
 // The picture of the current mouse with a pulsing hot-spot on each of its five buttons, a card
@@ -50,6 +51,9 @@ public:
         // The action choice's services; its custom gestures are those the cards show.
         ActionSelectionServices actionSelection;
         Scheduler& scheduler;
+        // Where the window's visibility comes from: the hot-spots' rings stop while it is
+        // hidden, minimised or covered. None: they run while shown.
+        WindowServer* windowServer = nullptr;
         // None, or empty: no sheet is registered.
         const ModifierMappingSheetFactory* modifierMappingSheet = nullptr;
     };

@@ -2,6 +2,7 @@
 
 #include "editors/mousemap/MouseMapGeometry.h"
 #include "editors/mousemap/MouseMapStyle.h"
+#include "ui/kit/WindowVisibility.h"
 
 #include <QEasingCurve>
 #include <QImage>
@@ -22,8 +23,14 @@ QEasingCurve easeOut()
     return curve;
 }
 
-// The steps a ring's growth is drawn in: one for each frame of the animation timer.
-constexpr int kSteps = 90;
+// The steps a ring's growth is drawn in, 30 a second: a faint growing ring looks the same as
+// at the animation timer's 60, and the map is painted half as often.
+constexpr int kSteps = 45;
+
+int stepOf(double progress)
+{
+    return std::clamp(int(std::lround(progress * kSteps)), 0, kSteps);
+}
 // Room for a ring at its largest, its stroke included.
 constexpr int kPictureSide = 60;
 
@@ -96,22 +103,26 @@ void PulsingWave::stop()
 
 void PulsingWave::setProgress(double t)
 {
+    const bool redraw = stepOf(t) != stepOf(m_progress) || t == 0;
     m_progress = t;
     m_scale = kStartScale + (kEndScale - kStartScale) * t;
     m_opacity = kStartOpacity * (1 - t);
-    emit changed();
+    // Only a new step looks different.
+    if (redraw)
+        emit changed();
 }
 
 void PulsingWave::paint(QPainter& painter, QPointF centre) const
 {
     if (m_opacity <= 0)
         return;
-    const int step = std::clamp(int(std::lround(m_progress * kSteps)), 0, kSteps);
+    const int step = stepOf(m_progress);
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     painter.drawPixmap(centre - QPointF(kPictureSide / 2.0, kPictureSide / 2.0), ringPicture(step, ratio));
 }
 
-PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, QWidget* parent)
+PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, WindowServer* windowServer,
+                                     QWidget* parent)
     : QAbstractButton(parent), m_button(button)
 {
     setFixedSize(kSide, kSide);
@@ -121,6 +132,11 @@ PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, Q
     for (std::size_t i = 0; i < m_rings.size(); ++i) {
         m_rings[i] = new PulsingWave(std::chrono::milliseconds(500 * i), scheduler, this);
         connect(m_rings[i], &PulsingWave::changed, this, qOverload<>(&QWidget::update));
+    }
+    if (windowServer) {
+        m_windowVisibility = new WindowVisibility(*windowServer, *this);
+        connect(m_windowVisibility, &WindowVisibility::visibleChanged, this,
+                &PulsingWaveButton::followVisibility);
     }
 }
 
@@ -150,13 +166,24 @@ bool PulsingWaveButton::hitButton(const QPoint& position) const
 void PulsingWaveButton::showEvent(QShowEvent* event)
 {
     QAbstractButton::showEvent(event);
-    for (PulsingWave* ring : m_rings)
-        ring->start();
+    followVisibility();
 }
 
 void PulsingWaveButton::hideEvent(QHideEvent* event)
 {
     QAbstractButton::hideEvent(event);
-    for (PulsingWave* ring : m_rings)
-        ring->stop();
+    followVisibility();
+}
+
+void PulsingWaveButton::followVisibility()
+{
+    const bool run = isVisible() && (!m_windowVisibility || m_windowVisibility->wasVisible());
+    if (run == m_rings.front()->isStarted())
+        return;
+    for (PulsingWave* ring : m_rings) {
+        if (run)
+            ring->start();
+        else
+            ring->stop();
+    }
 }

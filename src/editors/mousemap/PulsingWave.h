@@ -12,6 +12,8 @@
 #include <memory>
 
 class QPainter;
+class WindowServer;
+class WindowVisibility;
 class QVariantAnimation;
 
 // One expanding ring of a hot-spot: after its delay it grows from scale 1 to 2.5 while it
@@ -58,8 +60,9 @@ private:
 };
 
 // The hot-spot of one button: three rings half a second apart under a blue dot with a white
-// ring. The rings run only while the hot-spot is shown, afresh at every showing. A click on
-// the dot runs the action; the tooltip names the button.
+// ring. The rings run only while the hot-spot is shown and, given the window server, while its
+// window is visible (not hidden, minimised or fully covered); afresh each time they start. A
+// click on the dot runs the action; the tooltip names the button.
 class PulsingWaveButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -67,7 +70,8 @@ public:
     static constexpr int kSide = 56;
     static constexpr double kDotDiameter = 16;
 
-    PulsingWaveButton(MouseButton button, Scheduler& scheduler, QWidget* parent = nullptr);
+    PulsingWaveButton(MouseButton button, Scheduler& scheduler, WindowServer* windowServer,
+                      QWidget* parent = nullptr);
 
     MouseButton button() const { return m_button; }
     const std::array<PulsingWave*, 3>& rings() const { return m_rings; }
@@ -80,6 +84,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Starts or stops the rings as the hot-spot and its window are shown.
+    void followVisibility();
+
     MouseButton m_button;
     std::array<PulsingWave*, 3> m_rings{};
+    WindowVisibility* m_windowVisibility = nullptr;
 };

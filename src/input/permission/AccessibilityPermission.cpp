@@ -3,18 +3,15 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/eventtap/EventTaps.h"
 
-#include <chrono>
 #include <memory>
-
-using namespace std::chrono_literals;
+#include <utility>
 
 AccessibilityPermission::AccessibilityPermission(const Accessibility& accessibility, EventTaps& taps,
-                                                 Scheduler& scheduler, EventLog log, QObject* parent)
-    : QObject(parent), m_accessibility(&accessibility), m_taps(&taps), m_log(std::move(log)),
-      m_pollingTimer(scheduler)
+                                                 EventLog log, QObject* parent)
+    : QObject(parent), m_accessibility(&accessibility), m_taps(&taps), m_log(std::move(log))
 {
     m_isGranted = permissionTest(accessibility, taps);
-    m_pollingTimer.start(1000ms, true, [this] { checkAccessibilityPermission(); });
+    m_watch = accessibility.watchTrust([this] { checkAccessibilityPermission(); });
 }
 
 bool AccessibilityPermission::canCreateEventTap(EventTaps& taps)
@@ -51,18 +48,23 @@ void AccessibilityPermission::checkAccessibilityPermission()
     }
 }
 
-void AccessibilityPermission::waitForAccessibilityPermission(const Accessibility& accessibility,
-                                                             EventTaps& taps, Scheduler& scheduler,
-                                                             EventLog log, std::function<void()> action)
+Subscription AccessibilityPermission::waitForAccessibilityPermission(const Accessibility& accessibility,
+                                                                     EventTaps& taps, EventLog log,
+                                                                     std::function<void()> action)
 {
     if (permissionTest(accessibility, taps)) {
         log.info([] { return QStringLiteral("Accessibility permission granted"); });
         action();
-        return;
+        return {};
     }
-    scheduler.schedule(
-        1000ms, [&accessibility, &taps, &scheduler, log, action = std::move(action)]() mutable {
-            log.info([] { return QStringLiteral("Polling accessibility permission"); });
-            waitForAccessibilityPermission(accessibility, taps, scheduler, std::move(log), std::move(action));
-        });
+    log.info([] { return QStringLiteral("Waiting for accessibility permission"); });
+    // The action may end the wait: it runs last, from a copy.
+    auto pending = std::make_shared<std::function<void()>>(std::move(action));
+    return accessibility.watchTrust([&accessibility, &taps, log, pending] {
+        if (!*pending || !permissionTest(accessibility, taps))
+            return;
+        log.info([] { return QStringLiteral("Accessibility permission granted"); });
+        const std::function<void()> run = std::exchange(*pending, nullptr);
+        run();
+    });
 }

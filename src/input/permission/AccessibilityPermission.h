@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Scheduler.h"
+#include "base/Subscription.h"
 #include "events/EventLog.h"
 
 #include <QObject>
@@ -11,15 +11,16 @@ class Accessibility;
 class EventTaps;
 
 // Whether the program may tap input: trusted, and a throw-away tap can actually be created.
-// Watched once a second; each change is announced once.
+// Asked again whenever the platform says the access may have changed (never on a timer); each
+// change is announced once.
 //
 // Contract:
-// - isGranted starts as the permission test's answer, which is not announced. Each tick that
+// - isGranted starts as the permission test's answer, which is not announced. Each check that
 //   finds another answer sets it, writes "Accessibility permission granted" or "... revoked"
 //   at info level and emits exactly one of accessibilityPermissionGranted() and
-//   accessibilityPermissionRevoked(); a tick with the same answer does nothing.
+//   accessibilityPermissionRevoked(); a check with the same answer does nothing.
 // - The probe tap is asked for only when the trust check passes, and never outlives the test.
-// - The poll lives as long as the object. Main thread only.
+// - The watch lives as long as the object. Main thread only.
 class AccessibilityPermission : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isGranted READ isGranted NOTIFY isGrantedChanged)
@@ -27,8 +28,8 @@ class AccessibilityPermission : public QObject {
 public:
     static constexpr const char* kLogCategory = "AccessibilityPermission";
 
-    AccessibilityPermission(const Accessibility& accessibility, EventTaps& taps, Scheduler& scheduler,
-                            EventLog log, QObject* parent = nullptr);
+    AccessibilityPermission(const Accessibility& accessibility, EventTaps& taps, EventLog log,
+                            QObject* parent = nullptr);
 
     bool isGranted() const { return m_isGranted; }
 
@@ -37,14 +38,15 @@ public:
     // Trusted and the probe succeeds.
     static bool permissionTest(const Accessibility& accessibility, EventTaps& taps);
 
-    // Runs `action` at once when the permission is there; otherwise writes "Polling
-    // accessibility permission" and asks again a second later, until it is. The action runs
-    // exactly once. Every argument must outlive the wait.
-    static void waitForAccessibilityPermission(const Accessibility& accessibility, EventTaps& taps,
-                                               Scheduler& scheduler, EventLog log,
-                                               std::function<void()> action);
+    // Runs `action` at once when the permission is there; otherwise writes "Waiting for
+    // accessibility permission" once and asks again each time the platform says the access
+    // may have changed, until it is there. The action runs at most once; the wait ends with
+    // the returned subscription. Every argument must outlive the wait.
+    [[nodiscard]] static Subscription waitForAccessibilityPermission(const Accessibility& accessibility,
+                                                                     EventTaps& taps, EventLog log,
+                                                                     std::function<void()> action);
 
-    // One tick of the poll.
+    // One check: the test made again.
     void checkAccessibilityPermission();
 
 signals:
@@ -57,5 +59,5 @@ private:
     EventTaps* m_taps;
     EventLog m_log;
     bool m_isGranted = false;
-    Timer m_pollingTimer;
+    Subscription m_watch;
 };

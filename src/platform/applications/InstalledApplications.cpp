@@ -91,5 +91,7 @@ std::optional<DesktopApplication> readDesktopEntry(QByteArrayView text, const QS
         name = values.value(QStringLiteral("Name"));
     if (name.isEmpty())
         name = fallbackName;
-    return DesktopApplication{identifier, name, values.value(QStringLiteral("Icon"))};
+    return DesktopApplication{
+        identifier, name, values.value(QStringLiteral("Icon")),
+        values.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts)};
 }

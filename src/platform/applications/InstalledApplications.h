@@ -14,6 +14,8 @@ struct DesktopApplication {
     QString name;
     // An absolute path or an icon-theme name; empty when the entry names none.
     QString icon;
+    // The entry's Categories, in its order ("TerminalEmulator", "Utility", ...).
+    QStringList categories;
     friend bool operator==(const DesktopApplication&, const DesktopApplication&) = default;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/Subscription.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The desktop's clipboard as the clipboard history reads it: a change count that grows with
@@ -27,4 +30,14 @@ public:
     // The types the owner offers ("TARGETS"); none when there is no owner or it did not answer.
     virtual std::optional<QStringList> targets() = 0;
     virtual std::optional<QByteArray> data(const QString& type) = 0;
+    // Whether observeChanges() reports every rise of the change count; without it the count
+    // has to be polled.
+    virtual bool notifiesChanges() const { return false; }
+    // Calls `changed` on the monitor's own thread after each rise of the change count, until
+    // the subscription ends (a call already under way may still finish).
+    [[nodiscard]] virtual Subscription observeChanges(std::function<void()> changed)
+    {
+        (void)changed;
+        return {};
+    }
 };

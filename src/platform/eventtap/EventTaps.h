@@ -1,11 +1,16 @@
 #pragma once
 
 #include "base/Scheduler.h"
+#include "base/Subscription.h"
 #include "platform/events/InputEvent.h"
+
+#include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Where a tap sits in the event stream. Events from devices enter at the HID location and pass
 // its taps, then the session location's taps, then reach the applications.
@@ -152,10 +157,26 @@ class EventTaps {
 public:
     virtual ~EventTaps() = default;
 
+    // A device another program holds: taking it failed as busy, so it is left to that program.
+    struct BusyDevice {
+        QString name;
+        QByteArray devnode;
+        friend bool operator==(const BusyDevice&, const BusyDevice&) = default;
+    };
+
     virtual std::unique_ptr<EventTapHandle> createTap(const EventTapSpec& spec,
                                                       EventTapCallback callback) = 0;
     virtual void post(EventTapLocation location, const InputEvent& event) = 0;
     virtual bool post(EventTapProxy after, const InputEvent& event) = 0;
     // The thread the callbacks run on; none: the main thread.
     virtual EventTapThread* callbackThread() { return nullptr; }
+    // The devices that could not be taken because another program holds them, in the order
+    // found; a device leaves the list when it is unplugged. Main thread.
+    virtual std::vector<BusyDevice> busyDevices() const { return {}; }
+    // Calls `changed` on the main thread whenever busyDevices() changes. Main thread.
+    [[nodiscard]] virtual Subscription observeBusyDevices(std::function<void()> changed)
+    {
+        (void)changed;
+        return {};
+    }
 };

@@ -15,21 +15,22 @@ void whenProcessFocused(TextTyping& typing, pid_t target, std::function<void(boo
     typing.focusProcess(target, std::move(then));
 }
 
-void typeTextInto(TextTyping& typing, Pasteboard& pasteboard, pid_t target, const QString& text,
-                  std::function<void(TypingOutcome)> done)
+void typeTextInto(TextTyping& typing, Pasteboard& pasteboard, pid_t target, bool terminal,
+                  const QString& text, std::function<void(TypingOutcome)> done)
 {
-    whenProcessFocused(typing, target, [&typing, &pasteboard, text, done = std::move(done)](bool focused) {
-        if (!focused) {
-            done(TypingOutcome::notFocused);
-            return;
-        }
-        if (typing.route() == TextTyping::Route::keystrokes) {
-            done(typing.typeKeys(text) ? TypingOutcome::typed : TypingOutcome::failed);
-            return;
-        }
-        pasteboard.clearContents();
-        const bool placed =
-            pasteboard.setString(text) && pasteboard.setData(QByteArray(), transientPasteboardType());
-        done(placed && typing.pressPaste() ? TypingOutcome::pasted : TypingOutcome::failed);
-    });
+    whenProcessFocused(
+        typing, target, [&typing, &pasteboard, terminal, text, done = std::move(done)](bool focused) {
+            if (!focused) {
+                done(TypingOutcome::notFocused);
+                return;
+            }
+            if (typing.route() == TextTyping::Route::keystrokes) {
+                done(typing.typeKeys(text) ? TypingOutcome::typed : TypingOutcome::failed);
+                return;
+            }
+            pasteboard.clearContents();
+            const bool placed =
+                pasteboard.setString(text) && pasteboard.setData(QByteArray(), transientPasteboardType());
+            done(placed && typing.pressPaste(terminal) ? TypingOutcome::pasted : TypingOutcome::failed);
+        });
 }

@@ -21,7 +21,8 @@ class Pasteboard;
 // - typeKeys() presses keys that produce `text` in the focused window, every Unicode scalar
 //   in order (joiner sequences, variation selectors and flags arrive whole); false when
 //   nothing could be pressed. The keyboard is left as it was found.
-// - pressPaste() presses Ctrl+V in the focused window; false when it could not.
+// - pressPaste() presses Ctrl+V in the focused window (Ctrl+Shift+V for a terminal emulator);
+//   false when it could not.
 // - Main thread only.
 class TextTyping {
 public:
@@ -33,7 +34,7 @@ public:
     virtual std::optional<pid_t> focusedProcess() const = 0;
     virtual void focusProcess(pid_t pid, std::function<void(bool)> done) = 0;
     virtual bool typeKeys(const QString& text) = 0;
-    virtual bool pressPaste() = 0;
+    virtual bool pressPaste(bool terminal) = 0;
 };
 
 // How a typing request ended.
@@ -56,7 +57,7 @@ inline QString transientPasteboardType()
 void whenProcessFocused(TextTyping& typing, pid_t target, std::function<void(bool focused)> then);
 
 // Types `text` into `target`'s window: as keys on X11 after the focus check; elsewhere through
-// the clipboard (with the transient type, which leaves the text on the clipboard) and Ctrl+V.
-// `done` runs once, on the main thread.
-void typeTextInto(TextTyping& typing, Pasteboard& pasteboard, pid_t target, const QString& text,
-                  std::function<void(TypingOutcome)> done);
+// the clipboard (with the transient type, which leaves the text on the clipboard) and Ctrl+V,
+// or Ctrl+Shift+V when `target` is a terminal emulator. `done` runs once, on the main thread.
+void typeTextInto(TextTyping& typing, Pasteboard& pasteboard, pid_t target, bool terminal,
+                  const QString& text, std::function<void(TypingOutcome)> done);

@@ -103,9 +103,6 @@ Result<UpdateFeedEntry> FeedUpdater::parseFeed(const QByteArray& body, const QUr
 void FeedUpdater::start(UpdaterDelegate& delegate)
 {
     m_delegate = &delegate;
-    if (m_settings.feedUrl.isEmpty())
-        m_log.write(m_settings.logSubsystem, QString::fromLatin1(kLogCategory), SystemLogLevel::Info,
-                    QStringLiteral("No update feed in this build: no update checks"));
 }
 
 void FeedUpdater::checkForUpdates(QObject* sender)
@@ -120,8 +117,15 @@ void FeedUpdater::checkForUpdatesInBackground()
 
 void FeedUpdater::check(bool userInitiated)
 {
-    if (m_settings.feedUrl.isEmpty()) {
-        fail(userInitiated, tr("This build does not check for updates."));
+    if (!checksForUpdates()) {
+        // Not a failure: the package manager brings the updates. Only a user who asked hears so.
+        if (userInitiated)
+            m_alerts.runModal({.style = AlertStyle::informational,
+                               .title = tr("Updates Come with the Package"),
+                               .text = tr("%1 is updated with the package it was installed from: use your "
+                                          "system's software updates.")
+                                           .arg(m_settings.appName),
+                               .buttons = {tr("OK")}});
         return;
     }
     const QUrl url(m_settings.feedUrl, QUrl::StrictMode);

@@ -46,6 +46,7 @@ public:
     void start(UpdaterDelegate& delegate) override;
     void checkForUpdates(QObject* sender) override;
     void checkForUpdatesInBackground() override;
+    bool checksForUpdates() const override { return !m_settings.feedUrl.isEmpty(); }
 
     // The feed's entry; an error names what is wrong with it. A download page that is not
     // https is replaced by the product site.

@@ -24,4 +24,7 @@ public:
     virtual void checkForUpdates(QObject* sender) = 0;
     // A silent check: reports to the delegate and shows nothing.
     virtual void checkForUpdatesInBackground() = 0;
+    // Whether the program checks for updates at all; a build without an update feed gets its
+    // updates with its package, and then no check fetches, logs or reports anything.
+    virtual bool checksForUpdates() const = 0;
 };

@@ -9,8 +9,9 @@
 class Workspace {
 public:
     virtual ~Workspace() = default;
-    // Shows the item selected in a file-manager window. Main thread only.
-    virtual void selectInFileManager(const QString& path) = 0;
+    // Shows the item selected in a file-manager window (or opens its folder); false when no
+    // file manager could be reached. Main thread only.
+    virtual bool selectInFileManager(const QString& path) = 0;
     // Opens a file or folder with the desktop's default handler, or starts the application
     // that a desktop file (a path ending in ".desktop") describes. Answers false when the
     // desktop could not start anything. Main thread only.

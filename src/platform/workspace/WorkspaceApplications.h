@@ -13,7 +13,15 @@ struct WorkspaceApplication {
     std::optional<QString> localizedName;
     bool regular = true;  // has ordinary windows and shows among the user's applications
     QImage icon;          // null when the application has none
+    QString windowInstance;  // the instance part of its window's class (X11 WM_CLASS); may be empty
 };
+
+class InstalledApplications;
+
+// Whether the application is a terminal emulator, which pastes on Ctrl+Shift+V: its window
+// class is a known terminal's, or the desktop entry named after its window class lists the
+// category TerminalEmulator.
+bool isTerminalEmulator(const WorkspaceApplication& application, const InstalledApplications& installed);
 
 // The applications with windows on the desktop, and which one is in front. Main thread only.
 class WorkspaceApplications {

@@ -7,6 +7,7 @@ public:
     virtual ~SyntheticKeyboard() = default;
 
     virtual bool available() const = 0;
-    // Control down, V down, V up, Control up; false when nothing could be sent.
-    virtual bool typeControlV() = 0;
+    // Control down, V down, V up, Control up (with Shift held around them when `withShift`,
+    // the paste of terminal emulators); false when nothing could be sent.
+    virtual bool typeControlV(bool withShift) = 0;
 };

@@ -2,9 +2,12 @@
 
 #include "platform/screens/Screens.h"
 #include "platform/systemlog/SystemLog.h"
-#include "ui/kit/IconCatalogue.h"
+#include "platform/workspace/Workspace.h"
+#include "ui/kit/ConflictingPrograms.h"
 #include "ui/kit/HomeBanners.h"
+#include "ui/kit/IconCatalogue.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -13,8 +16,9 @@
 
 LogitechOptionsDisableWindow::LogitechOptionsDisableWindow(Services services)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), m_services(std::move(services)),
-      m_open(new QPushButton(tr("Open Accessibility Settings"), this)),
-      m_cancel(new QPushButton(tr("Cancel"), this)), m_move(new QPropertyAnimation(this, "pos", this))
+      m_heading(new QLabel(this)), m_sentence(new QLabel(this)), m_steps(new QVBoxLayout),
+      m_open(new QPushButton(tr("Open Its Settings"), this)), m_cancel(new QPushButton(tr("Cancel"), this)),
+      m_move(new QPropertyAnimation(this, "pos", this))
 {
     setWindowTitle(QString());
     setFixedSize(600, 550);
@@ -31,34 +35,20 @@ LogitechOptionsDisableWindow::LogitechOptionsDisableWindow(Services services)
         IconCatalogue::tinted(QStringLiteral("exclamationmark.triangle.fill"), QColor(255, 149, 0), 24)
             .pixmap(24, 24));
     title->addWidget(symbol);
-    auto* heading = new QLabel(tr("Disable Logitech Options+"), this);
-    QFont headline = heading->font();
+    QFont headline = m_heading->font();
     headline.setBold(true);
     headline.setPixelSize(15);
-    heading->setFont(headline);
-    title->addWidget(heading, 1);
+    m_heading->setFont(headline);
+    title->addWidget(m_heading, 1);
     layout->addLayout(title);
 
     auto* body = new QVBoxLayout;
     body->setSpacing(8);
-    auto* sentence = new QLabel(tr("To use ") + m_services.appName +
-                                    tr(", you need to disable Logitech Options+ in Accessibility settings:"),
-                                this);
-    sentence->setWordWrap(true);
-    body->addWidget(sentence);
-    auto* steps = new QVBoxLayout;
-    steps->setSpacing(6);
-    // The steps name what the user sees in the other vendor's software: never translated.
-    steps->addWidget(new InstructionStep(
-        QStringLiteral("1"), QStringLiteral("Click the button below to open Accessibility Settings"), this));
-    steps->addWidget(new InstructionStep(
-        QStringLiteral("2"),
-        QStringLiteral("Find \"Logi Options+.app\" and \"LogiPluginService.app\" in the list"), this));
-    steps->addWidget(new InstructionStep(
-        QStringLiteral("3"), QStringLiteral("Toggle OFF the switches next to both apps to disable them"),
-        this));
+    m_sentence->setWordWrap(true);
+    body->addWidget(m_sentence);
+    m_steps->setSpacing(6);
     body->addSpacing(10);
-    body->addLayout(steps);
+    body->addLayout(m_steps);
     body->addSpacing(8);
     auto* openRow = new QHBoxLayout;
     openRow->addStretch(1);
@@ -66,8 +56,6 @@ LogitechOptionsDisableWindow::LogitechOptionsDisableWindow(Services services)
     openRow->addWidget(m_open);
     openRow->addStretch(1);
     body->addLayout(openRow);
-    body->addSpacing(8);
-    body->addWidget(new InstructionStep(QStringLiteral("4"), QStringLiteral("Quit Logitech Options+"), this));
     layout->addLayout(body);
     layout->addStretch(1);
 
@@ -81,8 +69,24 @@ LogitechOptionsDisableWindow::LogitechOptionsDisableWindow(Services services)
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void LogitechOptionsDisableWindow::present()
+void LogitechOptionsDisableWindow::present(const ConflictingProgram& program)
 {
+    m_heading->setText(tr("Stop %1").arg(program.name));
+    m_sentence->setText(tr("%1 takes the same mice and keyboards as %2, and a device answers to one of them "
+                           "only. To use %2 with a device, do one of these:")
+                            .arg(program.name, m_services.appName));
+    while (QLayoutItem* item = m_steps->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    int number = 0;
+    for (const QString& step : program.steps) {
+        auto* shown = new InstructionStep(QString::number(++number), step, this);
+        m_steps->addWidget(shown);
+        shown->show();  // added to a window that may be on screen already
+    }
+    m_settingsPath = existingSettingsPath(program, m_services.home);
+    m_open->setVisible(!m_settingsPath.isEmpty());
     if (!m_placed) {
         m_placed = true;
         for (const ScreenInfo& screen : m_services.screens.screens()) {
@@ -104,9 +108,15 @@ QPoint LogitechOptionsDisableWindow::targetPosition() const
 
 void LogitechOptionsDisableWindow::openAccessibilitySettings()
 {
-    m_services.systemLog.write(
-        m_services.subsystem, QStringLiteral("settings"), SystemLogLevel::Info,
-        QStringLiteral("Open Accessibility Settings: no such settings pane on this desktop"));
+    if (m_settingsPath.isEmpty())
+        return;
+    // A folder opens in the file manager; a single file is shown selected in its folder.
+    const bool opened = QFileInfo(m_settingsPath).isDir()
+                            ? m_services.workspace.open(m_settingsPath)
+                            : m_services.workspace.selectInFileManager(m_settingsPath);
+    if (!opened)
+        m_services.systemLog.write(m_services.subsystem, QStringLiteral("settings"), SystemLogLevel::Info,
+                                   QStringLiteral("nothing could open ") + m_settingsPath);
     const QRect frame = m_move->state() == QAbstractAnimation::Running
                             ? QRect(targetPosition(), frameGeometry().size())
                             : frameGeometry();

@@ -35,20 +35,3 @@ std::vector<DeviceDisplayable> buildDisplayableDevices(const std::vector<DeviceP
     items.push_back({DefaultKeyboard{}});
     return items;
 }
-
-const QStringList& otherVendorIdentifiers()
-{
-    static const QStringList identifiers = {QStringLiteral("com.logitech.logioptionsplus"),
-                                            QStringLiteral("com.logitech.LogiOptionsPlus"),
-                                            QStringLiteral("com.logi.optionsplus")};
-    return identifiers;
-}
-
-bool isOtherVendorRunning(const QStringList& running)
-{
-    for (const QString& identifier : running) {
-        if (otherVendorIdentifiers().contains(identifier, Qt::CaseSensitive))
-            return true;
-    }
-    return false;
-}

@@ -43,9 +43,3 @@ QString deviceDisplayName(const Device& device);
 // The grid: the mice in the manager's order (or the default mouse when there is none), then
 // the trackpads, then the keyboard.
 std::vector<DeviceDisplayable> buildDisplayableDevices(const std::vector<DevicePtr>& devices);
-
-// The identifiers of the other vendor's mouse software that conflicts with the program's
-// input handling, compared exactly (case counts).
-const QStringList& otherVendorIdentifiers();
-// Whether one of `running` is one of otherVendorIdentifiers().
-bool isOtherVendorRunning(const QStringList& running);

@@ -105,7 +105,7 @@ HomeView::HomeView(Services services, QWidget* parent)
         [this] { m_state.openProductSite(); }, m_banners);
     m_otherVendorBanner = new HomeBanner(
         HomeBanner::systemRed(), QStringLiteral("exclamationmark.triangle.fill"), m_state.otherVendorText(),
-        tr("Disable"), [this] { m_state.showOtherVendorPrompt(); }, m_banners);
+        tr("How to Stop It"), [this] { m_state.showOtherVendorPrompt(); }, m_banners);
     for (QWidget* banner :
          {static_cast<QWidget*>(m_permissionBanner), static_cast<QWidget*>(m_updateBanner),
           static_cast<QWidget*>(m_outOfDateBanner), static_cast<QWidget*>(m_otherVendorBanner)})
@@ -156,6 +156,7 @@ void HomeView::followBanners()
     m_outOfDateBanner->setVisible(banners.update == HomeBanners::Update::outOfDate);
     m_outOfDateBanner->setText(m_state.outOfDateText());
     m_otherVendorBanner->setVisible(banners.otherVendor);
+    m_otherVendorBanner->setText(m_state.otherVendorText());
     placeOverlays();
 }
 

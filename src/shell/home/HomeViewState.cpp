@@ -5,12 +5,14 @@
 #include "input/devices/DeviceManager.h"
 #include "input/permission/AccessibilityPermission.h"
 #include "platform/accessibility/Accessibility.h"
+#include "platform/eventtap/EventTaps.h"
 #include "platform/runningapps/RunningApplications.h"
 #include "platform/updater/Updater.h"
 #include "platform/workspace/Workspace.h"
 #include "ui/state/DeviceState.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/VersionRequirement.h"
+#include "ui/kit/ConflictingPrograms.h"
 
 HomeViewState::HomeViewState(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
@@ -26,6 +28,34 @@ HomeViewState::HomeViewState(Services services, QObject* parent)
             &HomeViewState::bannersChanged);
     m_forceOutOfDate = m_services.preferences.observe<bool>(PreferenceKeys::forceOutOfDateMode,
                                                             [this](bool, bool) { emit bannersChanged(); });
+    m_busyDevices = m_services.eventTaps.observeBusyDevices([this] { followBusyDevices(); });
+    followBusyDevices();
+}
+
+void HomeViewState::followBusyDevices()
+{
+    const std::vector<EventTaps::BusyDevice> busy = m_services.eventTaps.busyDevices();
+    if (busy.empty()) {
+        if (m_busy) {
+            m_busy.reset();
+            emit bannersChanged();
+        }
+        return;
+    }
+    const EventTaps::BusyDevice& first = busy.front();
+    if (m_busy && m_busy->device == first.name)
+        return;
+    const std::optional<RunningProgram> holder = m_services.runningApplications.deviceHolder(first.devnode);
+    const ConflictingProgram* program = holder ? ::conflictingProgram(holder->executable) : nullptr;
+    m_busy = BusyDevice{first.name, holder ? std::optional(holder->executable) : std::nullopt, program};
+    m_services.debugLog.logLine(
+        DebugLogCategory::err,
+        QStringLiteral("device held by another program device=\"") + first.name +
+            QStringLiteral("\" holder=") +
+            (holder ? holder->executable + QLatin1Char('/') + QString::number(holder->pid)
+                    : QStringLiteral("?")),
+        true);
+    emit bannersChanged();
 }
 
 HomeViewState::~HomeViewState() = default;
@@ -110,7 +140,7 @@ HomeBanners HomeViewState::banners() const
     else if (m_services.preferences.value(PreferenceKeys::forceOutOfDateMode) ||
              m_services.versionCheckState.requiresUpdate())
         banners.update = HomeBanners::Update::outOfDate;
-    banners.otherVendor = m_isLogitechOptionsRunning;
+    banners.otherVendor = isLogitechOptionsRunning() || m_busy.has_value();
     return banners;
 }
 
@@ -130,7 +160,17 @@ QString HomeViewState::outOfDateText() const
 
 QString HomeViewState::otherVendorText() const
 {
-    return tr("Please disable Logitech Options+ to use %1").arg(m_services.appName);
+    if (m_busy) {
+        if (m_busy->holder)
+            return tr("%1 is held by %2: stop it to use the device with %3")
+                .arg(m_busy->device, m_busy->program ? m_busy->program->name : *m_busy->holder,
+                     m_services.appName);
+        return tr("%1 is held by another program, so %2 cannot use it")
+            .arg(m_busy->device, m_services.appName);
+    }
+    if (!m_conflict)
+        return {};
+    return tr("Please stop %1 to use %2").arg(m_conflict->name, m_services.appName);
 }
 
 void HomeViewState::installUpdate()
@@ -151,8 +191,11 @@ void HomeViewState::openProductSite()
 
 void HomeViewState::showOtherVendorPrompt()
 {
+    const ConflictingProgram* program = m_busy && m_busy->program ? m_busy->program : m_conflict;
+    if (!program)
+        return;
     if (m_services.showOtherVendorPrompt) {
-        m_services.showOtherVendorPrompt();
+        m_services.showOtherVendorPrompt(*program);
         return;
     }
     m_services.debugLog.logLine(DebugLogCategory::ui,
@@ -166,7 +209,8 @@ void HomeViewState::requestAccessibilityPermission()
 
 void HomeViewState::detectLogitechOptions()
 {
-    m_isLogitechOptionsRunning =
-        isOtherVendorRunning(m_services.runningApplications.runningApplicationIdentifiers());
+    static const QStringList executables = conflictingExecutables();
+    const std::optional<RunningProgram> running = m_services.runningApplications.runningProgram(executables);
+    m_conflict = running ? ::conflictingProgram(running->executable) : nullptr;
     emit bannersChanged();
 }

@@ -9,11 +9,14 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class AccessibilityPermission;
+struct ConflictingProgram;
 class DebugLog;
 class DeviceManager;
 class DeviceState;
+class EventTaps;
 class PreferenceStore;
 class RunningApplications;
 class SoftwareUpdateState;
@@ -57,14 +60,15 @@ public:
         Accessibility& accessibility;
         PreferenceStore& preferences;
         RunningApplications& runningApplications;
+        EventTaps& eventTaps;  // which devices another program holds
         Workspace& workspace;
         Updater& updater;
         DebugLog& debugLog;
         QString appName;
         QUrl productSite;
-        // Shows the instructions for switching the other vendor's software off; empty until
-        // the settings pages register it.
-        std::function<void()> showOtherVendorPrompt;
+        // Shows the instructions for stopping a program that takes the same devices; empty
+        // until the settings pages register it.
+        std::function<void(const ConflictingProgram&)> showOtherVendorPrompt;
     };
 
     explicit HomeViewState(Services services, QObject* parent = nullptr);
@@ -99,14 +103,25 @@ public:
     void showOtherVendorPrompt();
     void requestAccessibilityPermission();
     // Registers what the other-vendor banner's button shows.
-    void setOtherVendorPrompt(std::function<void()> show)
+    void setOtherVendorPrompt(std::function<void(const ConflictingProgram&)> show)
     {
         m_services.showOtherVendorPrompt = std::move(show);
     }
 
-    // The other-vendor check: one tick of the visibility timer.
+    // The check for programs that take the same devices: one tick of the visibility timer
+    // (only while the window is shown), which reads the running processes' names.
     void detectLogitechOptions();
-    bool isLogitechOptionsRunning() const { return m_isLogitechOptionsRunning; }
+    bool isLogitechOptionsRunning() const { return m_conflict != nullptr; }
+    // The program the last check found, or null.
+    const ConflictingProgram* conflictingProgram() const { return m_conflict; }
+    // A device the input backend could not take because another program holds it, with that
+    // program when it can be told (looked up once, when the device turns up busy).
+    struct BusyDevice {
+        QString device;
+        std::optional<QString> holder;      // the holding process's command name
+        const ConflictingProgram* program;  // the known program it is, or null
+    };
+    const std::optional<BusyDevice>& busyDevice() const { return m_busy; }
 
 signals:
     void navigationChanged();
@@ -116,6 +131,9 @@ signals:
 private:
     Services m_services;
     QList<DeviceDisplayable> m_navigationPath;
-    bool m_isLogitechOptionsRunning = false;
+    const ConflictingProgram* m_conflict = nullptr;
+    std::optional<BusyDevice> m_busy;
+    Subscription m_busyDevices;
+    void followBusyDevices();
     Subscription m_forceOutOfDate;
 };

@@ -2,6 +2,7 @@
 
 #include "diagnostics/DebugLog.h"
 #include "platform/pasteboard/Pasteboard.h"
+#include "platform/translation/SystemTranslation.h"
 #include "textrecognition/translation/LanguageTags.h"
 #include "textrecognition/translation/TargetLanguageOption.h"
 
@@ -44,7 +45,24 @@ TranslatePopoverState::TranslatePopoverState(TranslationServices services, std::
     };
     connect(m_providerRaw.notifier(), &PreferenceNotifier::changed, this, follow);
     connect(m_targetLanguageID.notifier(), &PreferenceNotifier::changed, this, follow);
+    // Without a provider that works here the settings open, once the popover is on screen
+    // (they take the keyboard focus, which its window gets only then).
+    m_awaitingProviderChoice = needsProviderChoice();
+    if (m_awaitingProviderChoice) {
+        QPointer<TranslatePopoverState> self(this);
+        m_services.queue([self] {
+            if (!self || !self->m_awaitingProviderChoice)
+                return;
+            self->m_awaitingProviderChoice = false;
+            self->openSettings();
+        });
+    }
     sync();
+}
+
+bool TranslatePopoverState::needsProviderChoice() const
+{
+    return hasText() && provider() == TranslationProvider::apple && !m_services.system.isAvailable();
 }
 
 bool TranslatePopoverState::hasText() const
@@ -110,7 +128,7 @@ QString TranslatePopoverState::subtitle() const
 
 void TranslatePopoverState::sync()
 {
-    if (m_showingSettings) {
+    if (m_showingSettings || m_awaitingProviderChoice) {
         m_runner.stop();
         return;
     }
@@ -176,6 +194,7 @@ void TranslatePopoverState::selectTargetLanguage(const QString& id)
 
 void TranslatePopoverState::openSettings()
 {
+    m_awaitingProviderChoice = false;
     m_showingSettings = true;
     sync();
     if (m_onSettingsVisibilityChanged)

@@ -56,6 +56,9 @@ public:
     std::optional<QString> sourceFlag() const;
     bool originalExpanded() const { return m_originalExpanded; }
     bool showingSettings() const { return m_showingSettings; }
+    // The chosen provider cannot translate on this desktop (the system one, where there is no
+    // system service): the popover opens its settings instead of failing.
+    bool needsProviderChoice() const;
     int translationAttempt() const { return m_translationAttempt; }
     bool justCopied() const { return m_justCopied; }
     TranslationRunner& runner() { return m_runner; }
@@ -95,6 +98,8 @@ private:
     bool m_originalExpanded = false;
     std::optional<QString> m_sourceLanguageCode;
     bool m_showingSettings = false;
+    // Set while the settings are about to open because no usable provider is chosen.
+    bool m_awaitingProviderChoice = false;
     int m_translationAttempt = 0;
     bool m_justCopied = false;
     TranslationRunner m_runner;

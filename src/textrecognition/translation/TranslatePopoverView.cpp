@@ -1,5 +1,6 @@
 #include "textrecognition/translation/TranslatePopoverView.h"
 
+#include "platform/translation/SystemTranslation.h"
 #include "ui/kit/IconCatalogue.h"
 #include "textrecognition/translation/TargetLanguageOption.h"
 #include "textrecognition/translation/TranslationSettingsView.h"
@@ -129,10 +130,10 @@ TranslatePopoverView::TranslatePopoverView(TranslationServices services, std::op
     header->addWidget(m_gear, 0, Qt::AlignVCenter);
     column->addLayout(header);
 
-    // The provider menu: the five, the chosen one checked.
+    // The provider menu: those offered here, the chosen one checked.
     m_providerMenu = new QMenu(m_providerChip);
     auto* providers = new QActionGroup(m_providerMenu);
-    for (TranslationProvider provider : TranslationProviders::all()) {
+    for (TranslationProvider provider : TranslationProviders::offered(services.system.isAvailable())) {
         QAction* action = m_providerMenu->addAction(TranslationProviders::displayName(provider));
         action->setCheckable(true);
         action->setData(int(provider));

@@ -33,6 +33,16 @@ const std::array<TranslationProvider, 5>& all()
     return providers;
 }
 
+std::vector<TranslationProvider> offered(bool systemAvailable)
+{
+    std::vector<TranslationProvider> providers;
+    for (TranslationProvider provider : all()) {
+        if (provider != TranslationProvider::apple || systemAvailable)
+            providers.push_back(provider);
+    }
+    return providers;
+}
+
 QString rawValue(TranslationProvider provider)
 {
     switch (provider) {

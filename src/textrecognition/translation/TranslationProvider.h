@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class PreferenceStore;
 
@@ -15,6 +16,9 @@ namespace TranslationProviders {
 
 // The five, in the order pickers and menus list them.
 const std::array<TranslationProvider, 5>& all();
+// The ones a user may choose: the system provider only where the desktop has a translation
+// service of its own.
+std::vector<TranslationProvider> offered(bool systemAvailable);
 
 QString rawValue(TranslationProvider provider);
 // The provider of exactly this raw value (case-sensitive, untrimmed), if any.

@@ -1,5 +1,6 @@
 #include "textrecognition/translation/TranslationSettingsView.h"
 
+#include "platform/translation/SystemTranslation.h"
 #include "ui/kit/IconCatalogue.h"
 #include "textrecognition/translation/TranslationViewParts.h"
 
@@ -72,8 +73,10 @@ TranslationSettingsView::TranslationSettingsView(TranslationSettingsState::Servi
     providerBlock->setSpacing(6);
     providerBlock->addWidget(fieldLabel(tr("Provider"), *this));
     m_picker = new QComboBox;
-    for (TranslationProvider provider : TranslationProviders::all())
+    for (TranslationProvider provider : TranslationProviders::offered(services.system.isAvailable()))
         m_picker->addItem(TranslationProviders::displayName(provider), int(provider));
+    // Shown while the stored choice is one this desktop does not offer.
+    m_picker->setPlaceholderText(tr("Choose a provider"));
     m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     providerBlock->addWidget(m_picker, 0, Qt::AlignLeft);
     column->addLayout(providerBlock);

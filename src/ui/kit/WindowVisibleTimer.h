@@ -1,15 +1,13 @@
 #pragma once
 
 #include "base/Scheduler.h"
-#include "base/Subscription.h"
+#include "ui/kit/WindowVisibility.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
 
-class QWindow;
 class WindowServer;
 
 // A zero-size view that runs an action while the window showing it is visible: once as soon
@@ -39,21 +37,12 @@ public:
     // Whether the window it is in counts as visible now.
     bool windowIsVisible() const;
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void movedToWindow();
-    void watchHandle();
     void updateTimer();
     void run();
 
     std::chrono::milliseconds m_interval;
     std::function<void()> m_action;
     Timer m_timer;
-    QPointer<QWidget> m_window;
-    QPointer<QWindow> m_handle;
-    Subscription m_occlusion;
-    bool m_covered = false;
+    WindowVisibility* m_visibility;
 };

@@ -25,37 +25,43 @@ struct PermissionFixture {
     }
 };
 
-// Each second's answer against what is announced: one notice per change, none otherwise.
-TEST(AccessibilityPermission, PollAnnouncesEachChangeExactlyOnce)
+// Each change notice of the platform against what is announced: one notice per change, none
+// otherwise, and nothing at all on a timer.
+TEST(AccessibilityPermission, EachChangeIsAnnouncedExactlyOnceAndNothingPolls)
 {
     PermissionFixture f;
-    AccessibilityPermission permission(f.sim.accessibility, f.sim.eventTaps, f.sim.scheduler, f.log);
+    AccessibilityPermission permission(f.sim.accessibility, f.sim.eventTaps, f.log);
     QStringList notices;
     QObject::connect(&permission, &AccessibilityPermission::accessibilityPermissionGranted,
                      [&] { notices << "granted"; });
     QObject::connect(&permission, &AccessibilityPermission::accessibilityPermissionRevoked,
                      [&] { notices << "revoked"; });
     EXPECT_TRUE(permission.isGranted());
+    EXPECT_EQ(f.sim.accessibility.watcherCount(), 1u);
 
-    struct Tick {
+    struct Change {
         bool trusted;
         bool probeRefused;
         bool granted;
         const char* notice;  // nullptr: none
     };
-    const Tick ticks[] = {
+    const Change changes[] = {
         {true, false, true, nullptr},   {false, false, false, "revoked"}, {false, false, false, nullptr},
         {true, true, false, nullptr},  // trusted, but no tap can be made: still not granted
         {true, false, true, "granted"}, {true, false, true, nullptr},
     };
-    for (const Tick& tick : ticks) {
-        f.sim.accessibility.trusted = tick.trusted;
-        f.sim.eventTaps.refuseCreation = tick.probeRefused;
+    for (const Change& change : changes) {
+        f.sim.eventTaps.refuseCreation = change.probeRefused;
         notices.clear();
-        f.sim.scheduler.advance(1s);
-        EXPECT_EQ(permission.isGranted(), tick.granted);
-        EXPECT_EQ(notices, tick.notice ? QStringList{tick.notice} : QStringList{});
+        f.sim.accessibility.setTrusted(change.trusted);
+        EXPECT_EQ(permission.isGranted(), change.granted);
+        EXPECT_EQ(notices, change.notice ? QStringList{change.notice} : QStringList{});
     }
+    // Without a notice nothing is asked, however long.
+    f.sim.accessibility.trusted = false;
+    f.sim.scheduler.advance(60s);
+    EXPECT_TRUE(permission.isGranted());
+    EXPECT_EQ(f.sim.scheduler.pendingCount(), 0u);
     EXPECT_EQ(f.lines(),
               (QStringList{"Accessibility permission revoked", "Accessibility permission granted"}));
     EXPECT_EQ(f.sim.eventTaps.installedTapCount(), 0) << "the probe tap never outlives the test";
@@ -65,22 +71,30 @@ TEST(AccessibilityPermission, WaitRunsTheActionOnceWhenThePermissionArrives)
 {
     PermissionFixture f;
     int runs = 0;
-    AccessibilityPermission::waitForAccessibilityPermission(f.sim.accessibility, f.sim.eventTaps,
-                                                            f.sim.scheduler, f.log, [&] { ++runs; });
+    Subscription granted = AccessibilityPermission::waitForAccessibilityPermission(
+        f.sim.accessibility, f.sim.eventTaps, f.log, [&] { ++runs; });
     EXPECT_EQ(runs, 1) << "runs before returning when granted";
+    EXPECT_EQ(f.sim.accessibility.watcherCount(), 0u);
 
     f.sim.accessibility.trusted = false;
-    AccessibilityPermission::waitForAccessibilityPermission(f.sim.accessibility, f.sim.eventTaps,
-                                                            f.sim.scheduler, f.log, [&] { ++runs; });
-    f.sim.scheduler.advance(2s);
+    Subscription wait = AccessibilityPermission::waitForAccessibilityPermission(
+        f.sim.accessibility, f.sim.eventTaps, f.log, [&] { ++runs; });
+    f.sim.scheduler.advance(10s);
+    f.sim.accessibility.announce();  // another device changed: still no access
     EXPECT_EQ(runs, 1);
-    f.sim.accessibility.trusted = true;
-    f.sim.scheduler.advance(1s);
-    f.sim.scheduler.advance(5s);
+    f.sim.accessibility.setTrusted(true);
+    f.sim.accessibility.announce();
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(f.lines(), (QStringList{"Accessibility permission granted", "Polling accessibility permission",
-                                      "Polling accessibility permission", "Polling accessibility permission",
-                                      "Accessibility permission granted"}));
+    EXPECT_EQ(f.lines(),
+              (QStringList{"Accessibility permission granted", "Waiting for accessibility permission",
+                           "Accessibility permission granted"}));
+    // A wait that ends first never runs its action.
+    f.sim.accessibility.trusted = false;
+    Subscription abandoned = AccessibilityPermission::waitForAccessibilityPermission(
+        f.sim.accessibility, f.sim.eventTaps, f.log, [&] { ++runs; });
+    abandoned.reset();
+    f.sim.accessibility.setTrusted(true);
+    EXPECT_EQ(runs, 2);
 }
 
 }  // namespace

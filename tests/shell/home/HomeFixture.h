@@ -64,7 +64,7 @@ struct HomeFixture : DevicesFixture {
     VersionRequirement versionCheckState;
     SoftwareUpdateState softwareUpdateState{sim.scheduler, sim.systemLog, subsystem};
     AccessibilityPermission permission{
-        sim.accessibility, sim.eventTaps, sim.scheduler,
+        sim.accessibility, sim.eventTaps,
         EventLog(sim.systemLog, subsystem, QStringLiteral("AccessibilityPermission"))};
     KeyboardShortcutsState shortcuts{preferences};
     DiagnosticsReport report{debugLog};
@@ -77,6 +77,7 @@ struct HomeFixture : DevicesFixture {
                          .accessibility = sim.accessibility,
                          .preferences = preferences,
                          .runningApplications = processes,
+                         .eventTaps = sim.eventTaps,
                          .workspace = sim.workspace,
                          .updater = sim.updater,
                          .debugLog = debugLog,

@@ -1,12 +1,15 @@
 #include "HomeFixture.h"
 
 #include "platform/hid/sim/SimHidServiceClient.h"
+#include "ui/kit/ConflictingPrograms.h"
 #include "ui/kit/WindowVisibleTimer.h"
 
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -162,7 +165,7 @@ TEST(HomeBannerRows, FollowPermissionUpdatesVersionAndOtherVendor)
     };
     for (const Case& c : cases) {
         HomeFixture f;
-        f.sim.accessibility.trusted = c.trusted;
+        f.sim.accessibility.setTrusted(c.trusted);
         f.advance(1100ms);
         if (c.updateFound)
             f.softwareUpdateState.updaterDidFindValidUpdate(QStringLiteral("2.3"));
@@ -170,7 +173,7 @@ TEST(HomeBannerRows, FollowPermissionUpdatesVersionAndOtherVendor)
         f.versionCheckState.setRequiresUpdate(c.requiresUpdate);
         f.preferences.set(PreferenceKeys::forceOutOfDateMode, c.forceOutOfDate);
         if (c.otherVendor)
-            f.processes.processes[4242] = {QStringLiteral("com.logi.optionsplus")};
+            f.processes.processes[4242] = {QStringLiteral("keyd")};
         int changes = 0;
         QObject::connect(&f.state, &HomeViewState::bannersChanged, [&] { ++changes; });
         f.state.detectLogitechOptions();
@@ -185,20 +188,87 @@ TEST(HomeBannerRows, FollowPermissionUpdatesVersionAndOtherVendor)
     }
 }
 
-TEST(HomeOtherVendor, MatchesOnlyTheExactIdentifiers)
+// Each program that takes the same devices is found by the name its process runs under, the
+// first process wins, and the banner names the program; the button shows its instructions.
+TEST(HomeOtherVendor, FindsEachProgramThatTakesTheSameDevices)
 {
-    const std::vector<std::pair<QString, bool>> cases = {
-        {QStringLiteral("com.logitech.logioptionsplus"), true},
-        {QStringLiteral("com.logitech.LogiOptionsPlus"), true},
-        {QStringLiteral("com.logi.optionsplus"), true},
-        {QStringLiteral("com.logi.OptionsPlus"), false},
-        {QStringLiteral("COM.LOGITECH.LOGIOPTIONSPLUS"), false},
-        {QStringLiteral("com.logitech.logioptionsplus.agent"), false},
-        {QString(), false},
+    struct Case {
+        std::map<pid_t, QString> processes;
+        const char* banner;  // nullptr: none
     };
-    for (const auto& [identifier, expected] : cases)
-        EXPECT_EQ(isOtherVendorRunning({QStringLiteral("firefox"), identifier}), expected)
-            << identifier.toStdString();
+    const Case cases[] = {
+        {{{3, QStringLiteral("firefox")}}, nullptr},
+        {{{3, QStringLiteral("logid")}}, "Please stop logiops to use Tervalin"},
+        {{{3, QStringLiteral("input-remapper-service")}}, "Please stop Input Remapper to use Tervalin"},
+        {{{3, QStringLiteral("keyd")}}, "Please stop keyd to use Tervalin"},
+        {{{3, QStringLiteral("kmonad")}}, "Please stop KMonad to use Tervalin"},
+        {{{3, QStringLiteral("evsieve")}}, "Please stop evsieve to use Tervalin"},
+        {{{3, QStringLiteral("udevmon")}}, "Please stop Interception Tools (udevmon) to use Tervalin"},
+        {{{3, QStringLiteral("imwheel")}}, "Please stop IMWheel to use Tervalin"},
+        {{{3, QStringLiteral("solaar")}}, "Please stop Solaar to use Tervalin"},
+        {{{9, QStringLiteral("solaar")}, {4, QStringLiteral("keyd")}}, "Please stop keyd to use Tervalin"},
+        {{{3, QStringLiteral("Keyd")}, {4, QStringLiteral("keyd.sh")}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        HomeFixture f;
+        for (const auto& [pid, name] : c.processes)
+            f.processes.processes[pid] = {name};
+        QStringList shown;
+        f.state.setOtherVendorPrompt([&](const ConflictingProgram& program) { shown << program.name; });
+        f.state.detectLogitechOptions();
+        const QString first = c.processes.begin()->second;
+        EXPECT_EQ(f.state.banners().otherVendor, c.banner != nullptr) << first.toStdString();
+        EXPECT_EQ(f.state.otherVendorText(), c.banner ? QString::fromUtf8(c.banner) : QString())
+            << first.toStdString();
+        f.state.showOtherVendorPrompt();
+        EXPECT_EQ(shown.size(), c.banner ? 1 : 0) << first.toStdString();
+        if (c.banner) {
+            EXPECT_FALSE(f.state.conflictingProgram()->steps.isEmpty());
+        }
+    }
+}
+
+// A device whose grab failed as busy is named in the banner, with the program holding it when
+// it can be found (looked up once, when the device turns up), and the button shows that
+// program's instructions; the banner goes when the device does.
+TEST(HomeOtherVendor, NamesADeviceAnotherProgramHolds)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> holder;  // the holding process's name; none: not found
+        const char* banner;
+        const char* prompt;  // nullptr: the button shows nothing
+    };
+    const Case cases[] = {
+        {"known program", QStringLiteral("keyd"),
+         "MX Master 3 is held by keyd: stop it to use the device with Tervalin", "keyd"},
+        {"other program", QStringLiteral("my-remapper"),
+         "MX Master 3 is held by my-remapper: stop it to use the device with Tervalin", nullptr},
+        {"holder not found", std::nullopt,
+         "MX Master 3 is held by another program, so Tervalin cannot use it", nullptr},
+    };
+    for (const Case& c : cases) {
+        HomeFixture f;
+        const QByteArray node = "/dev/input/event7";
+        if (c.holder) {
+            f.processes.processes[321] = {*c.holder};
+            f.processes.holders[node] = 321;
+        }
+        QStringList prompts;
+        f.state.setOtherVendorPrompt([&](const ConflictingProgram& program) { prompts << program.name; });
+        int changes = 0;
+        QObject::connect(&f.state, &HomeViewState::bannersChanged, [&] { ++changes; });
+        EXPECT_FALSE(f.state.banners().otherVendor) << c.name;
+        f.sim.eventTaps.setBusyDevices({{QStringLiteral("MX Master 3"), node}});
+        EXPECT_EQ(changes, 1) << c.name;
+        EXPECT_TRUE(f.state.banners().otherVendor) << c.name;
+        EXPECT_EQ(f.state.otherVendorText(), QString::fromUtf8(c.banner)) << c.name;
+        f.state.showOtherVendorPrompt();
+        EXPECT_EQ(prompts, c.prompt ? QStringList{QString::fromUtf8(c.prompt)} : QStringList{}) << c.name;
+        f.sim.eventTaps.setBusyDevices({});
+        EXPECT_FALSE(f.state.banners().otherVendor) << c.name;
+        EXPECT_EQ(changes, 2) << c.name;
+    }
 }
 
 TEST(HomeOtherVendor, ChecksOnlyWhileTheWindowIsVisible)
@@ -217,7 +287,7 @@ TEST(HomeOtherVendor, ChecksOnlyWhileTheWindowIsVisible)
     f.advance(5s);
     EXPECT_EQ(ticks, 0) << "hidden";
 
-    f.processes.processes[10] = {QStringLiteral("com.logitech.LogiOptionsPlus")};
+    f.processes.processes[10] = {QStringLiteral("logid")};
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     f.advance(0ms);
@@ -340,9 +410,11 @@ TEST(HomeBannerActions, OpenTheSiteStartTheUpdateAndAskForAccess)
     f.state.requestAccessibilityPermission();
     EXPECT_EQ(f.sim.accessibility.trustRequests, 2) << "every click asks again";
     int prompts = 0;
+    f.processes.processes[50] = {QStringLiteral("keyd")};
+    f.state.detectLogitechOptions();
     f.state.showOtherVendorPrompt();
     EXPECT_TRUE(f.logLines().last().contains(QStringLiteral("not available"))) << "no prompt registered yet";
-    f.state.setOtherVendorPrompt([&] { ++prompts; });
+    f.state.setOtherVendorPrompt([&](const ConflictingProgram&) { ++prompts; });
     f.state.showOtherVendorPrompt();
     EXPECT_EQ(prompts, 1);
     f.state.installUpdate();

@@ -158,11 +158,11 @@ TEST(HomeWindowRender, EightCardsScroll)
 TEST(HomeWindowRender, EveryBannerAtOnceAndTheOutOfDateBanner)
 {
     HomeFixture f;
-    f.sim.accessibility.trusted = false;
+    f.sim.accessibility.setTrusted(false);
     f.advance(1100ms);
     f.softwareUpdateState.updaterDidFindValidUpdate(QStringLiteral("2.3"));
     f.advance(0ms);
-    f.processes.processes[77] = {QStringLiteral("com.logitech.logioptionsplus")};
+    f.processes.processes[77] = {QStringLiteral("input-remapper-service")};
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
     ShownHome home(f);
     f.advance(0ms);
@@ -173,7 +173,7 @@ TEST(HomeWindowRender, EveryBannerAtOnceAndTheOutOfDateBanner)
     EXPECT_EQ(home.view().updateAvailableBanner()->text(),
               QStringLiteral("Version 2.3 of Tervalin is available"));
     EXPECT_EQ(home.view().otherVendorBanner()->text(),
-              QStringLiteral("Please disable Logitech Options+ to use Tervalin"));
+              QStringLiteral("Please stop Input Remapper to use Tervalin"));
     const QStringList texts = labelTexts(home.view().permissionBanner());
     EXPECT_TRUE(texts.contains(QStringLiteral("Tervalin needs input access")));
     EXPECT_LT(home.view().permissionBanner()->y(), home.view().updateAvailableBanner()->y());
@@ -187,7 +187,7 @@ TEST(HomeWindowRender, EveryBannerAtOnceAndTheOutOfDateBanner)
 
     f.softwareUpdateState.updaterDidNotFindUpdate();
     f.advance(0ms);
-    f.sim.accessibility.trusted = true;
+    f.sim.accessibility.setTrusted(true);
     f.processes.processes.clear();
     f.versionCheckState.setRequiresUpdate(true);
     f.advance(2100ms);

@@ -256,6 +256,43 @@ TEST(TranslatePopoverState, SettingsStopTheRunAndClosingThemRunsAgain)
     EXPECT_EQ(state->translatedText(), QStringLiteral("Guten Morgen"));
 }
 
+TEST(TranslatePopoverState, WithoutAUsableProviderTheSettingsOpenInsteadOfAFailure)
+{
+    struct Case {
+        const char* name;
+        const char* stored;
+        bool systemAvailable;
+        std::optional<QString> text;
+        bool opensSettings;
+    };
+    const Case cases[] = {
+        {"never chosen, no system service", "apple", false, QStringLiteral("Good morning"), true},
+        {"a system service", "apple", true, QStringLiteral("Good morning"), false},
+        {"nothing to translate", "apple", false, QStringLiteral("  "), false},
+        {"an AI provider", "chatgpt", false, QStringLiteral("Good morning"), false},
+    };
+    for (const Case& c : cases) {
+        PopoverFixture f;
+        f.preferences.set(PreferenceKeys::translationProvider, QString::fromLatin1(c.stored));
+        f.sim.translation.available = c.systemAvailable;
+        auto state = f.open(c.text);
+        EXPECT_FALSE(state->showingSettings()) << c.name << ": the settings open once on screen";
+        f.settle();
+        EXPECT_EQ(state->showingSettings(), c.opensSettings) << c.name;
+        EXPECT_EQ(f.visibility, c.opensSettings ? QList<bool>{true} : QList<bool>{}) << c.name;
+        if (c.opensSettings) {
+            EXPECT_EQ(state->translationError(), std::nullopt) << c.name;
+            EXPECT_TRUE(f.sim.translation.requests().empty()) << c.name;
+            // Choosing a provider there and closing the settings translates with it.
+            f.sim.network.answer(reply(QStringLiteral("Guten Morgen")));
+            state->selectProvider(TranslationProvider::chatgpt);
+            state->closeSettings();
+            f.settle();
+            EXPECT_EQ(state->translatedText(), QStringLiteral("Guten Morgen")) << c.name;
+        }
+    }
+}
+
 TEST(TranslatePopoverState, DelayedStepsOutliveNothing)
 {
     PopoverFixture f;

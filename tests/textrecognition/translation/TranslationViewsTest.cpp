@@ -195,14 +195,28 @@ TEST(TranslationSettingsView, ShowsTheFormForEachProviderAndRendersToPngs)
         EXPECT_TRUE(view->resetButton()->isVisibleTo(view));
         EXPECT_TRUE(view->saveButton()->isEnabled());
     }
-    // The system provider.
+    // No provider chosen yet on a desktop without a translation service (the stored default
+    // "apple"): the popover opens the settings by itself once on screen, instead of failing;
+    // the picker does not offer the missing service and the note says why.
     {
         f.preferences.set(PreferenceKeys::translationProvider, QStringLiteral("apple"));
-        TranslatePopoverView* popover = openSettings();
+        const std::size_t requests = f.sim.network.requests().size();
+        auto* popover = new TranslatePopoverView(f.services(), QStringLiteral("Hello"), {});
         PopoverWindow window(popover);
+        f.settle();
         TranslationSettingsView* view = popover->settingsView();
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->providerPicker()->currentText(), QStringLiteral("System"));
+        EXPECT_EQ(popover->titleLabel()->text(), QStringLiteral("Translating…"))
+            << "the popover's own status is left as it was, never \"Translation failed\"";
+        EXPECT_EQ(f.sim.network.requests().size(), requests);
+        EXPECT_TRUE(f.sim.translation.requests().empty());
+        QStringList offered;
+        for (int i = 0; i < view->providerPicker()->count(); ++i)
+            offered << view->providerPicker()->itemText(i);
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("ChatGPT"), QStringLiteral("Gemini"),
+                                        QStringLiteral("Claude"), QStringLiteral("OpenRouter")}));
+        EXPECT_EQ(view->providerPicker()->currentIndex(), -1);
+        EXPECT_EQ(view->providerPicker()->placeholderText(), QStringLiteral("Choose a provider"));
         EXPECT_TRUE(view->systemNote()->isVisibleTo(view));
         EXPECT_EQ(
             view->systemNote()->text(),
@@ -210,13 +224,28 @@ TEST(TranslationSettingsView, ShowsTheFormForEachProviderAndRendersToPngs)
                            "its key."));
         EXPECT_FALSE(view->keyBlock()->isVisibleTo(view));
         EXPECT_FALSE(view->modelBlock()->isVisibleTo(view));
-        EXPECT_TRUE(view->saveButton()->isEnabled());
-        savePng(window, "translation-settings-system.png");
+        savePng(window, "translation-settings-choose-provider.png");
         // Choosing a provider in the picker stores it at once.
-        view->providerPicker()->setCurrentIndex(2);
-        emit view->providerPicker()->activated(2);
+        view->providerPicker()->setCurrentIndex(1);
+        emit view->providerPicker()->activated(1);
         EXPECT_EQ(f.preferences.value(PreferenceKeys::translationProvider), QStringLiteral("gemini"));
         EXPECT_TRUE(view->keyBlock()->isVisibleTo(view));
+        EXPECT_FALSE(view->systemNote()->isVisibleTo(view));
+    }
+    // Where the desktop has a service, "System" is offered and chosen like any other.
+    {
+        f.preferences.set(PreferenceKeys::translationProvider, QStringLiteral("apple"));
+        f.sim.translation.available = true;
+        TranslatePopoverView* popover = openSettings();
+        PopoverWindow window(popover);
+        TranslationSettingsView* view = popover->settingsView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->providerPicker()->count(), 5);
+        EXPECT_EQ(view->providerPicker()->currentText(), QStringLiteral("System"));
+        EXPECT_EQ(view->systemNote()->text(),
+                  QStringLiteral("The system's own translation service is used. No API key required."));
+        EXPECT_TRUE(view->saveButton()->isEnabled());
+        f.settle();
     }
 }
 

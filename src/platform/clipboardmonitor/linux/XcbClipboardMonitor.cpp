@@ -121,10 +121,22 @@ void XcbClipboardMonitor::watch()
     const uint8_t selectionNotify =
         xcb_get_extension_data(connection, &xcb_xfixes_id)->first_event + XCB_XFIXES_SELECTION_NOTIFY;
     for (;;) {
+        bool changed = false;
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == selectionNotify)
+            if ((event->response_type & 0x7f) == selectionNotify) {
                 ++m_changeCount;
+                changed = true;
+            }
             std::free(event);
+        }
+        if (changed) {
+            std::function<void()> observer;
+            {
+                std::lock_guard lock(m_changedMutex);
+                observer = m_changed;
+            }
+            if (observer)
+                observer();
         }
         if (xcb_connection_has_error(connection))
             return;
@@ -257,4 +269,16 @@ std::optional<QStringList> XcbClipboardMonitor::targets()
 std::optional<QByteArray> XcbClipboardMonitor::data(const QString& type)
 {
     return convert(type, nullptr);
+}
+
+Subscription XcbClipboardMonitor::observeChanges(std::function<void()> changed)
+{
+    {
+        std::lock_guard lock(m_changedMutex);
+        m_changed = std::move(changed);
+    }
+    return Subscription([this] {
+        std::lock_guard lock(m_changedMutex);
+        m_changed = nullptr;
+    });
 }

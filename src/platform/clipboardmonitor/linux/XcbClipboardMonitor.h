@@ -3,7 +3,9 @@
 #include "platform/clipboardmonitor/ClipboardMonitor.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 // The X11 clipboard (also XWayland's) over connections of its own, never Qt's: a read
@@ -23,6 +25,8 @@ public:
     qint64 changeCount() const override { return m_changeCount.load(); }
     std::optional<QStringList> targets() override;
     std::optional<QByteArray> data(const QString& type) override;
+    bool notifiesChanges() const override { return m_available; }
+    Subscription observeChanges(std::function<void()> changed) override;
 
     static constexpr int kReadTimeoutMs = 30000;
 
@@ -34,6 +38,8 @@ private:
     int m_readTimeoutMs;
     bool m_available = false;
     std::atomic<qint64> m_changeCount{0};
+    std::mutex m_changedMutex;
+    std::function<void()> m_changed;
     std::unique_ptr<Connection> m_watcher;
     std::unique_ptr<Connection> m_reader;
     int m_stopPipe[2] = {-1, -1};

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 // A scripted clipboard: the test sets an owner's data by type; an owner can hang (reads block
@@ -41,7 +42,28 @@ public:
             m_owner = std::move(data);
         }
         ++m_changeCount;
+        std::function<void()> observer;
+        {
+            std::lock_guard lock(m_mutex);
+            observer = m_changed;
+        }
+        if (observer)
+            observer();
     }
+    bool notifiesChanges() const override { return notifies; }
+    Subscription observeChanges(std::function<void()> changed) override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_changed = std::move(changed);
+        }
+        return Subscription([this] {
+            std::lock_guard lock(m_mutex);
+            m_changed = nullptr;
+        });
+    }
+    // Whether changes are told (as the X11 monitor does) or must be polled.
+    bool notifies = false;
     void setAvailable(bool available) { m_available = available; }
     void setRefuses(bool refuses)
     {
@@ -76,4 +98,5 @@ private:
     bool m_refuses = false;
     bool m_hung = false;
     int m_reads = 0;
+    std::function<void()> m_changed;
 };

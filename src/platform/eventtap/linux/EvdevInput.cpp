@@ -254,6 +254,14 @@ void EvdevInput::addDevice(const char* devnode)
         if (const int rc = calls.grab(device->dev, LIBEVDEV_GRAB); rc != 0) {
             warn(QStringLiteral("cannot take the input device %1, it is left as it is: %2")
                      .arg(described, reason(-rc)));
+            if (-rc == EBUSY) {
+                // Another program holds it: the user hears which device (and, from the main
+                // thread, which program).
+                changeBusy([&](std::vector<EventTaps::BusyDevice>& busy) {
+                    busy.push_back({device->name, device->devnode});
+                    return true;
+                });
+            }
             return;
         }
         device->output = createOutput(*device);
@@ -292,6 +300,10 @@ void EvdevInput::removeDevice(const char* devnode)
 {
     if (!devnode)
         return;
+    changeBusy([devnode](std::vector<EventTaps::BusyDevice>& busy) {
+        return std::erase_if(busy,
+                             [devnode](const EventTaps::BusyDevice& d) { return d.devnode == devnode; }) > 0;
+    });
     const auto found =
         std::find_if(m_devices.begin(), m_devices.end(),
                      [&](const std::unique_ptr<Device>& device) { return device->devnode == devnode; });
@@ -552,4 +564,29 @@ QByteArray EvdevInput::outputNode(quint64 source)
     std::lock_guard lock(m_writeMutex);
     const auto found = m_outputFds.find(source);
     return source == kPostedOutput || found == m_outputFds.end() ? QByteArray() : found->second.node;
+}
+
+std::vector<EventTaps::BusyDevice> EvdevInput::busyDevices() const
+{
+    std::lock_guard lock(m_busyMutex);
+    return m_busy;
+}
+
+void EvdevInput::setBusyDevicesChanged(std::function<void()> changed)
+{
+    std::lock_guard lock(m_busyMutex);
+    m_busyChanged = std::move(changed);
+}
+
+void EvdevInput::changeBusy(const std::function<bool(std::vector<EventTaps::BusyDevice>&)>& change)
+{
+    std::function<void()> changed;
+    {
+        std::lock_guard lock(m_busyMutex);
+        if (!change(m_busy))
+            return;
+        changed = m_busyChanged;
+    }
+    if (changed)
+        changed();
 }

@@ -70,6 +70,12 @@ public:
     // The event node of the output device of a source device (by its registry number); empty
     // while it has none. Any thread.
     QByteArray outputNode(quint64 source);
+    // The devices left alone because another program holds them (their grab failed as busy),
+    // until they are unplugged. Any thread.
+    std::vector<EventTaps::BusyDevice> busyDevices() const;
+    // Called on the reader thread (or the starting one) after busyDevices() changed; set before
+    // reading the list, so that no change goes unreported. Any thread.
+    void setBusyDevicesChanged(std::function<void()> changed);
 
 private:
     struct Device;
@@ -111,6 +117,11 @@ private:
     std::vector<std::unique_ptr<Device>> m_devices;
     EvdevModifiers m_modifiers;
     QPointF m_location;
+
+    mutable std::mutex m_busyMutex;
+    std::vector<EventTaps::BusyDevice> m_busy;
+    std::function<void()> m_busyChanged;
+    void changeBusy(const std::function<bool(std::vector<EventTaps::BusyDevice>&)>& change);
 
     std::mutex m_writeMutex;
     EvdevOutputs m_outputs;

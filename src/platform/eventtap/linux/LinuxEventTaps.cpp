@@ -193,6 +193,14 @@ bool LinuxEventTaps::startInput()
     }
     m_input = std::move(started).value();
     m_writer.store(m_input.get());
+    // Busy devices are rare: each change goes to the main thread's watchers.
+    m_input->setBusyDevicesChanged([this] {
+        QMetaObject::invokeMethod(
+            m_context.get(), [this] { announceBusyDevices(); }, Qt::QueuedConnection);
+    });
+    if (!m_input->busyDevices().empty())
+        QMetaObject::invokeMethod(
+            m_context.get(), [this] { announceBusyDevices(); }, Qt::QueuedConnection);
     m_guard = std::thread([this] { guard(); });
     return true;
 }
@@ -502,4 +510,23 @@ void LinuxEventTaps::publishMask()
 QByteArray LinuxEventTaps::outputNode(quint64 device) const
 {
     return m_input ? m_input->outputNode(device) : QByteArray();
+}
+
+std::vector<EventTaps::BusyDevice> LinuxEventTaps::busyDevices() const
+{
+    return m_input ? m_input->busyDevices() : std::vector<BusyDevice>{};
+}
+
+Subscription LinuxEventTaps::observeBusyDevices(std::function<void()> changed)
+{
+    const int id = m_nextBusyWatcher++;
+    m_busyWatchers.emplace(id, std::move(changed));
+    return Subscription([this, id] { m_busyWatchers.erase(id); });
+}
+
+void LinuxEventTaps::announceBusyDevices()
+{
+    const auto watchers = m_busyWatchers;
+    for (const auto& [id, watcher] : watchers)
+        watcher();
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     void post(EventTapLocation location, const InputEvent& event) override;
     bool post(EventTapProxy after, const InputEvent& event) override;
     EventTapThread* callbackThread() override { return &m_loop; }
+    std::vector<BusyDevice> busyDevices() const override;
+    Subscription observeBusyDevices(std::function<void()> changed) override;
 
     // Called on the input thread for each device event before the taps see it, except moves and
     // drags (the target lookup: location and target process); it must not wait on other threads.
@@ -99,6 +102,11 @@ private:
     void guard();
     // Off the input thread: waits until no callback runs.
     void waitForCallbacks() const;
+
+    // Main thread: who hears of busy devices.
+    std::map<int, std::function<void()>> m_busyWatchers;
+    int m_nextBusyWatcher = 0;
+    void announceBusyDevices();
 
     const Accessibility* m_accessibility;
     const PointerMotionSettings* m_motion;

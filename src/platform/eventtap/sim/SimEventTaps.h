@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,26 @@ public:
     // Makes creation fail as a refusing system would.
     bool refuseCreation = false;
 
+    std::vector<BusyDevice> busyDevices() const override { return m_busy; }
+    Subscription observeBusyDevices(std::function<void()> changed) override
+    {
+        const int id = m_nextBusyWatcher++;
+        m_busyWatchers.emplace(id, std::move(changed));
+        return Subscription([this, id] { m_busyWatchers.erase(id); });
+    }
+    // Another program holds these devices now; the watchers hear of it.
+    void setBusyDevices(std::vector<BusyDevice> busy)
+    {
+        m_busy = std::move(busy);
+        const auto watchers = m_busyWatchers;
+        for (const auto& [id, watcher] : watchers)
+            watcher();
+    }
+
 private:
+    std::vector<BusyDevice> m_busy;
+    std::map<int, std::function<void()>> m_busyWatchers;
+    int m_nextBusyWatcher = 0;
     struct Tap;
     class Handle;
     struct Pending {

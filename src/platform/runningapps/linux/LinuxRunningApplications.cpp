@@ -1,6 +1,16 @@
 #include "platform/runningapps/linux/LinuxRunningApplications.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -78,21 +88,144 @@ std::optional<pid_t> LinuxRunningApplications::processGroup(pid_t pid) const
     return std::nullopt;
 }
 
-QStringList LinuxRunningApplications::runningApplicationIdentifiers() const
+namespace {
+
+// Reads a small file of /proc into `buffer` without allocating; the length read, 0 on failure.
+std::size_t readSmall(const char* path, char* buffer, std::size_t size)
 {
-    // Processes of other users are unreadable and simply have no identifier here.
-    QList<pid_t> pids;
-    for (const QString& entry : QDir(m_proc).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isNumber = false;
-        const int pid = entry.toInt(&isNumber);
-        if (isNumber && pid > 0)
-            pids.append(pid_t(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const ssize_t n = ::read(fd, buffer, size);
+    ::close(fd);
+    return n > 0 ? std::size_t(n) : 0;
+}
+
+std::string_view fileName(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool isInterpreter(std::string_view command)
+{
+    for (const std::string_view interpreter : {"python", "perl", "ruby", "node", "sh", "bash"}) {
+        if (command.substr(0, interpreter.size()) == interpreter)
+            return true;
     }
-    std::sort(pids.begin(), pids.end());
-    QStringList identifiers;
-    for (pid_t pid : pids) {
-        if (std::optional<QString> identifier = applicationIdentifier(pid))
-            identifiers.append(*identifier);
+    return false;
+}
+
+}  // namespace
+
+std::optional<RunningProgram> LinuxRunningApplications::runningProgram(const QStringList& executables) const
+{
+    // The kernel keeps 15 characters of a command name.
+    constexpr std::size_t kCommandLength = 15;
+    std::vector<QByteArray> names;
+    names.reserve(std::size_t(executables.size()));
+    for (const QString& executable : executables)
+        names.push_back(QFile::encodeName(executable));
+    const QByteArray root = QFile::encodeName(m_proc);
+    DIR* proc = ::opendir(root.constData());
+    if (!proc)
+        return std::nullopt;
+    std::optional<RunningProgram> found;
+    pid_t foundPid = 0;
+    char path[PATH_MAX];
+    char text[512];
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0' || (found && pid_t(pid) >= foundPid))
+            continue;
+        std::snprintf(path, sizeof path, "%s/%ld/comm", root.constData(), pid);
+        std::size_t n = readSmall(path, text, sizeof text - 1);
+        if (n == 0)
+            continue;
+        const std::string_view command(text, text[n - 1] == '\n' ? n - 1 : n);
+        const QByteArray* match = nullptr;
+        const QByteArray* cut = nullptr;  // a longer name whose first 15 characters these are
+        for (const QByteArray& name : names) {
+            const std::string_view wanted(name.constData(), std::size_t(name.size()));
+            if (command == wanted)
+                match = &name;
+            else if (!cut && wanted.size() > kCommandLength && command == wanted.substr(0, kCommandLength))
+                cut = &name;
+        }
+        if (!match && (cut || isInterpreter(command))) {
+            // The command line tells a cut name apart, and names the script an interpreter
+            // runs ("python3 -O /usr/bin/solaar"): the program, then its first argument that
+            // is no option.
+            std::snprintf(path, sizeof path, "%s/%ld/cmdline", root.constData(), pid);
+            n = readSmall(path, text, sizeof text - 1);
+            text[n] = '\0';
+            bool program = true;
+            for (std::size_t at = 0; at < n && !match; at += std::strlen(text + at) + 1) {
+                if (!program && text[at] == '-')
+                    continue;
+                const std::string_view argument = fileName(std::string_view(text + at));
+                for (const QByteArray& name : names) {
+                    if (argument == std::string_view(name.constData(), std::size_t(name.size())))
+                        match = &name;
+                }
+                if (!program)
+                    break;
+                program = false;
+            }
+            // Without a command line to read, the cut name is the best answer.
+            if (!match && n == 0)
+                match = cut;
+        }
+        if (match) {
+            foundPid = pid_t(pid);
+            found = RunningProgram{foundPid, QFile::decodeName(*match)};
+        }
     }
-    return identifiers;
+    ::closedir(proc);
+    return found;
+}
+
+std::optional<RunningProgram> LinuxRunningApplications::deviceHolder(const QByteArray& devnode) const
+{
+    const QByteArray root = QFile::encodeName(m_proc);
+    DIR* proc = ::opendir(root.constData());
+    if (!proc)
+        return std::nullopt;
+    std::optional<RunningProgram> found;
+    char path[PATH_MAX];
+    char target[PATH_MAX];
+    const pid_t self = ::getpid();
+    while (!found) {
+        const dirent* entry = ::readdir(proc);
+        if (!entry)
+            break;
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0' || pid_t(pid) == self)
+            continue;
+        std::snprintf(path, sizeof path, "%s/%ld/fd", root.constData(), pid);
+        DIR* fds = ::opendir(path);  // fails for processes of other users
+        if (!fds)
+            continue;
+        while (const dirent* fd = ::readdir(fds)) {
+            if (fd->d_name[0] == '.')
+                continue;
+            std::snprintf(path, sizeof path, "%s/%ld/fd/%s", root.constData(), pid, fd->d_name);
+            const ssize_t n = ::readlink(path, target, sizeof target - 1);
+            if (n <= 0 || std::string_view(target, std::size_t(n)) !=
+                              std::string_view(devnode.constData(), std::size_t(devnode.size())))
+                continue;
+            std::snprintf(path, sizeof path, "%s/%ld/comm", root.constData(), pid);
+            char comm[64];
+            std::size_t length = readSmall(path, comm, sizeof comm);
+            if (length && comm[length - 1] == '\n')
+                --length;
+            found = RunningProgram{pid_t(pid), QString::fromLocal8Bit(comm, qsizetype(length))};
+            break;
+        }
+        ::closedir(fds);
+    }
+    ::closedir(proc);
+    return found;
 }

@@ -14,7 +14,8 @@ public:
     std::optional<QString> applicationIdentifier(pid_t pid) const override;
     std::optional<pid_t> parentProcess(pid_t pid) const override;
     std::optional<pid_t> processGroup(pid_t pid) const override;
-    QStringList runningApplicationIdentifiers() const override;
+    std::optional<RunningProgram> runningProgram(const QStringList& executables) const override;
+    std::optional<RunningProgram> deviceHolder(const QByteArray& devnode) const override;
 
 private:
     std::optional<std::pair<pid_t, pid_t>> parentAndGroup(pid_t pid) const;

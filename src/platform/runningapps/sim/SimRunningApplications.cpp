@@ -25,12 +25,12 @@ std::optional<pid_t> SimRunningApplications::processGroup(pid_t pid) const
     return it->second.group;
 }
 
-QStringList SimRunningApplications::runningApplicationIdentifiers() const
+std::optional<RunningProgram> SimRunningApplications::runningProgram(const QStringList& executables) const
 {
-    QStringList identifiers;
+    ++programQueries;
     for (const auto& [pid, process] : processes) {
-        if (process.identifier)
-            identifiers.append(*process.identifier);
+        if (process.identifier && executables.contains(*process.identifier))
+            return RunningProgram{pid, *process.identifier};
     }
-    return identifiers;
+    return std::nullopt;
 }

@@ -266,16 +266,16 @@ void LinuxTextTyping::restoreMapping()
     xcb_flush(m_display->connection());
 }
 
-bool LinuxTextTyping::pressPaste()
+bool LinuxTextTyping::pressPaste(bool terminal)
 {
     if (route() == Route::clipboard) {
         // Through the input backend's virtual keyboard, which reaches Wayland windows.
         for (const bool down : {true, false}) {
             InputEvent event = makeKeyboardEvent(KeyCode::ansiV, down);
-            event.flags = EventFlags::control;
+            event.flags = EventFlags::control | (terminal ? EventFlags::shift : 0);
             m_eventTaps.post(EventTapLocation::session, event);
         }
         return true;
     }
-    return m_keyboard.typeControlV();
+    return m_keyboard.typeControlV(terminal);
 }

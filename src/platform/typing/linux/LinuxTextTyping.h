@@ -30,7 +30,7 @@ public:
     std::optional<pid_t> focusedProcess() const override;
     void focusProcess(pid_t pid, std::function<void(bool)> done) override;
     bool typeKeys(const QString& text) override;
-    bool pressPaste() override;
+    bool pressPaste(bool terminal) override;
 
     // How long a remapped keycode keeps its keysym after its press: clients look the keysym up
     // when they handle the press, which may be a little later.

@@ -25,11 +25,13 @@ public:
         typedInto.push_back(focused);
         return true;
     }
-    bool pressPaste() override
+    bool pressPaste(bool terminal) override
     {
         ++pastes;
+        terminalPastes += terminal ? 1 : 0;
         return true;
     }
+    int terminalPastes = 0;
 
     Route currentRoute = Route::keystrokes;
     std::optional<pid_t> focused;

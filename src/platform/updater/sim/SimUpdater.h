@@ -18,7 +18,9 @@ public:
         calls << QStringLiteral("user check");
     }
     void checkForUpdatesInBackground() override { calls << QStringLiteral("background check"); }
+    bool checksForUpdates() const override { return hasFeed; }
 
+    bool hasFeed = true;
     UpdaterDelegate* delegate = nullptr;
     QObject* lastSender = nullptr;
     QStringList calls;

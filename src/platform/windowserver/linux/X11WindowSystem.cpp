@@ -545,7 +545,9 @@ QList<WorkspaceApplication> X11WindowSystem::applications(std::optional<pid_t> o
         const bool standard =
             s->role(w) == WindowRole::standard && !s->hasState(w, s->ewmh._NET_WM_STATE_SKIP_TASKBAR);
         if (it == out.end()) {
-            out << WorkspaceApplication{*pid, s->className(w), standard, s->icon(w)};
+            const std::optional<X11Properties::WindowClass> cls = s->windowClass(w);
+            out << WorkspaceApplication{*pid, cls ? std::optional(cls->className) : std::nullopt, standard,
+                                        s->icon(w), cls ? cls->instance : QString()};
         } else {
             it->regular = it->regular || standard;
         }

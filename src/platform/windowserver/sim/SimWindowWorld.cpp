@@ -227,7 +227,7 @@ QList<WorkspaceApplication> SimWindowWorld::runningApplications() const
 {
     QList<WorkspaceApplication> out;
     for (const App& app : apps)
-        out << WorkspaceApplication{app.pid, app.name, app.regular, app.icon};
+        out << WorkspaceApplication{app.pid, app.name, app.regular, app.icon, app.windowInstance};
     return out;
 }
 
@@ -236,7 +236,7 @@ std::optional<WorkspaceApplication> SimWindowWorld::application(pid_t pid) const
     const App* app = findApp(pid);
     if (!app)
         return std::nullopt;
-    return WorkspaceApplication{app->pid, app->name, app->regular, app->icon};
+    return WorkspaceApplication{app->pid, app->name, app->regular, app->icon, app->windowInstance};
 }
 
 std::optional<WorkspaceApplication> SimWindowWorld::frontmostApplication() const

@@ -19,6 +19,7 @@ public:
         bool regular = true;
         bool windowsReadable = true;  // false: its window list cannot be read
         QImage icon = QImage();
+        QString windowInstance = QString();
     };
     struct Window {
         quint32 number = 0;

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-void LinuxWorkspace::selectInFileManager(const QString& path)
+bool LinuxWorkspace::selectInFileManager(const QString& path)
 {
     const QUrl item = QUrl::fromLocalFile(path);
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -19,9 +19,9 @@ void LinuxWorkspace::selectInFileManager(const QString& path)
         call << QStringList{item.toString(QUrl::FullyEncoded)} << QString();
         const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
         if (reply.type() == QDBusMessage::ReplyMessage)
-            return;
+            return true;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
 bool LinuxWorkspace::open(const QString& path)

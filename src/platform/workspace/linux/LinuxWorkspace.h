@@ -6,7 +6,7 @@
 // answers it, the item's folder is opened instead.
 class LinuxWorkspace final : public Workspace {
 public:
-    void selectInFileManager(const QString& path) override;
+    bool selectInFileManager(const QString& path) override;
     // Files and folders through the desktop's URL handler; desktop files through "gio launch".
     bool open(const QString& path) override;
     bool openUrl(const QUrl& url) override;

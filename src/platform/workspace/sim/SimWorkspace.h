@@ -8,10 +8,13 @@
 
 class SimWorkspace final : public Workspace {
 public:
-    void selectInFileManager(const QString& path) override
+    bool selectInFileManager(const QString& path) override
     {
         std::lock_guard lock(m_mutex);
+        if (!hasFileManager)
+            return false;
         selected << path;
+        return true;
     }
     bool open(const QString& path) override
     {
@@ -31,6 +34,7 @@ public:
     QStringList opened;
     QList<QUrl> openedUrls;
     std::optional<QString> downloads;
+    bool hasFileManager = true;
 
 private:
     std::mutex m_mutex;

@@ -5,6 +5,7 @@
 
 namespace {
 constexpr xcb_keysym_t kControlL = 0xffe3;
+constexpr xcb_keysym_t kShiftL = 0xffe1;
 constexpr xcb_keysym_t kLowerV = 0x0076;
 }  // namespace
 
@@ -57,22 +58,26 @@ xcb_keycode_t XTestKeyboard::keycodeOf(xcb_keysym_t keysym)
     return found;
 }
 
-bool XTestKeyboard::typeControlV()
+bool XTestKeyboard::typeControlV(bool withShift)
 {
     if (!connect())
         return false;
     const xcb_keycode_t control = keycodeOf(kControlL);
     const xcb_keycode_t v = keycodeOf(kLowerV);
-    if (!control || !v)
+    const xcb_keycode_t shift = withShift ? keycodeOf(kShiftL) : 0;
+    if (!control || !v || (withShift && !shift))
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-    const struct {
-        uint8_t type;
-        xcb_keycode_t code;
-    } steps[] = {
-        {XCB_KEY_PRESS, control}, {XCB_KEY_PRESS, v}, {XCB_KEY_RELEASE, v}, {XCB_KEY_RELEASE, control}};
-    for (const auto& step : steps)
-        xcb_test_fake_input(m_connection, step.type, step.code, XCB_CURRENT_TIME, root, 0, 0, 0);
+    const auto send = [&](uint8_t type, xcb_keycode_t code) {
+        if (code)
+            xcb_test_fake_input(m_connection, type, code, XCB_CURRENT_TIME, root, 0, 0, 0);
+    };
+    send(XCB_KEY_PRESS, control);
+    send(XCB_KEY_PRESS, shift);
+    send(XCB_KEY_PRESS, v);
+    send(XCB_KEY_RELEASE, v);
+    send(XCB_KEY_RELEASE, shift);
+    send(XCB_KEY_RELEASE, control);
     xcb_flush(m_connection);
     return !xcb_connection_has_error(m_connection);
 }

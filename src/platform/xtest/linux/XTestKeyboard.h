@@ -11,7 +11,7 @@ public:
     ~XTestKeyboard() override;
 
     bool available() const override;
-    bool typeControlV() override;
+    bool typeControlV(bool withShift) override;
 
 private:
     xcb_keycode_t keycodeOf(xcb_keysym_t keysym);

@@ -5,14 +5,16 @@
 class SimSyntheticKeyboard final : public SyntheticKeyboard {
 public:
     bool available() const override { return isAvailable; }
-    bool typeControlV() override
+    bool typeControlV(bool withShift) override
     {
         if (!isAvailable)
             return false;
         ++pastes;
+        shiftedPastes += withShift ? 1 : 0;
         return true;
     }
 
     bool isAvailable = true;
     int pastes = 0;
+    int shiftedPastes = 0;
 };
