@@ -10,6 +10,7 @@
 #include "input/permission/AccessibilityPermission.h"
 #include "input/tap/EventTap.h"
 #include "platform/Platform.h"
+#include "platform/alerts/Alerts.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/loginitem/LaunchAtLogin.h"
@@ -24,6 +25,7 @@
 #include "shell/SoftwareUpdateState.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -309,17 +311,26 @@ void AppDelegate::relaunchForAccessibility()
 
 void AppDelegate::openImageInEditor(const QUrl& url)
 {
+    // The user asked for the file: they are told which one did not open, and why.
+    const auto refused = [this](const QString& name, const QString& where, const QString& reason) {
+        note(SystemLogLevel::Error, QStringLiteral("Failed to load image from %1: %2").arg(where, reason));
+        m_components.platform.desktop.alerts.runModal(
+            {.style = AlertStyle::warning,
+             .title = QCoreApplication::translate("AppDelegate", "“%1” could not be opened").arg(name),
+             .text = reason,
+             .buttons = {QCoreApplication::translate("AppDelegate", "OK")}});
+    };
     // Only local files: nothing is fetched for anyone.
     if (!url.isLocalFile()) {
-        note(SystemLogLevel::Error,
-             QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
+        refused(url.fileName().isEmpty() ? url.toDisplayString() : url.fileName(), url.toDisplayString(),
+                QCoreApplication::translate("AppDelegate", "Only files on this computer can be opened."));
         return;
     }
     const QString path = url.toLocalFile();
     // Within the decoding limits: a file over them opens no editor.
-    const std::optional<QImage> decoded = decodeImageFile(path);
+    Result<QImage> decoded = readImageFile(path);
     if (!decoded) {
-        note(SystemLogLevel::Error, QStringLiteral("Failed to load image from %1").arg(path));
+        refused(QFileInfo(path).fileName(), path, decoded.message());
         return;
     }
     const QImage& image = *decoded;

@@ -1,13 +1,16 @@
 #include "app/AppDelegate.h"
+#include "actions/imagework/ImageFiles.h"
 #include "app/Components.h"
 #include "diagnostics/DebugLog.h"
 #include "input/tap/EventTap.h"
+#include "platform/sim/SimPlatform.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/VersionRequirement.h"
 #include "support/TempRoot.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -287,6 +290,53 @@ TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreSkipped)
     f.delegate->openUrls({QUrl(QStringLiteral("https://example.com/a.png")), QUrl::fromLocalFile(notImage),
                           QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)});
     EXPECT_EQ(f.calls, (QStringList{QStringLiteral("editor ") + image, QStringLiteral("editor ") + image}));
+}
+
+// A file that does not open as an image opens no editor and says so, naming the file and why.
+TEST(OpenFiles, AnImageThatCannotBeOpenedIsNamedInAnAlert)
+{
+    QTemporaryDir folder;
+    QImage pixels(64, 48, QImage::Format_ARGB32);
+    pixels.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(pixels.save(&buffer, "PNG"));
+    }
+    QByteArray huge;
+    {
+        QBuffer buffer(&huge);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImage(kMaxImageSide + 1, 1, QImage::Format_Mono).save(&buffer, "PNG"));
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // none: the file is missing
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"cut.png", png.left(png.size() / 2), "The image data is damaged or incomplete."},
+        {"huge.png", huge, "The image is 32769 × 1 pixels; images up to 32768 pixels a side can be opened."},
+        {"notes.png", QByteArray("not an image"), "The file is not an image, or not in a format that can be opened."},
+        {"gone.png", QByteArray(), "The file could not be read: No such file or directory."},
+    };
+    StartUpFixture f;
+    f.delegate->applicationDidFinishLaunching();
+    f.calls.clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(writeAll(path, c.bytes));
+        }
+        f.sim.alerts.shown.clear();
+        f.delegate->openUrls({QUrl::fromLocalFile(path)});
+        ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
+        EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("“%1” could not be opened").arg(QLatin1String(c.name)));
+        EXPECT_EQ(f.sim.alerts.shown[0].text, QString::fromUtf8(c.reason));
+    }
+    EXPECT_TRUE(f.calls.filter(QStringLiteral("editor ")).isEmpty());
 }
 
 }  // namespace
