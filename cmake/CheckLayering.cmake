@@ -1,7 +1,10 @@
 # Fails when a library links a library of a higher layer, when libraries link each other in a
 # cycle, when a library's file includes a header of a library that it does not depend on,
 # directly or through its dependencies, or a header under the source root that no library
-# holds. Run as a script:
+# holds. Folders are held to the same order, so that the tree shows the layers: a folder (a
+# top-level one, and a second-level one) stands at the highest layer of the files it holds; a
+# file may include a header of another folder only when that folder's layer is not higher, and
+# no two folders include each other's headers. Run as a script:
 #   cmake -DLIBRARIES=<file> -DSOURCE_ROOT=<dir> -P CheckLayering.cmake
 # LIBRARIES is a CMake file that sets LAYER_LIBRARIES (the names) and, for each name N,
 # LAYER_N_SOURCES (its files, absolute or relative to SOURCE_ROOT; generated headers are named
@@ -88,6 +91,39 @@ foreach(lib IN LISTS LAYER_LIBRARIES)
   endforeach()
 endforeach()
 
+# The folder of a path under the source root at a depth (1: top-level, 2: second-level); a
+# file directly in a top-level folder belongs to that folder at both depths.
+function(folder_of path depth out)
+  get_filename_component(dir "${path}" DIRECTORY)
+  string(REPLACE "/" ";" parts "${dir}")
+  list(LENGTH parts count)
+  if(count GREATER depth)
+    list(SUBLIST parts 0 ${depth} parts)
+  endif()
+  list(JOIN parts "/" folder)
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# Each folder's layer: the highest of its files' libraries.
+foreach(lib IN LISTS LAYER_LIBRARIES)
+  list(FIND LAYER_ORDER "${LAYER_${lib}_LAYER}" level)
+  foreach(src IN LISTS LAYER_${lib}_SOURCES)
+    if(src MATCHES "/generated/")
+      continue()
+    endif()
+    include_name("${src}" where)
+    foreach(depth 1 2)
+      folder_of("${where}" ${depth} folder)
+      if(folder STREQUAL "")
+        continue()
+      endif()
+      if(NOT DEFINED "FOLDER_${depth}_LEVEL_${folder}" OR level GREATER "${FOLDER_${depth}_LEVEL_${folder}}")
+        set("FOLDER_${depth}_LEVEL_${folder}" ${level})
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 foreach(lib IN LISTS LAYER_LIBRARIES)
   reach(${lib} allowed)
   foreach(src IN LISTS LAYER_${lib}_SOURCES)
@@ -104,16 +140,57 @@ foreach(lib IN LISTS LAYER_LIBRARIES)
           message("${lib}: ${where} includes \"${header}\", which no library holds")
           math(EXPR failures "${failures} + 1")
         endif()
+        continue()
       elseif(NOT owner IN_LIST allowed)
         message("${lib}: ${where} includes \"${header}\" of ${owner}, which ${lib} does not depend on")
         math(EXPR failures "${failures} + 1")
       endif()
+      # Every include from one folder into another, with its first example.
+      foreach(depth 1 2)
+        folder_of("${where}" ${depth} from)
+        folder_of("${header}" ${depth} to)
+        if(from STREQUAL to OR from STREQUAL "" OR to STREQUAL "")
+          continue()
+        endif()
+        # Two top-level folders seen again at the second level: already checked at the first.
+        if(depth EQUAL 2 AND NOT from MATCHES "/" AND NOT to MATCHES "/")
+          continue()
+        endif()
+        set(edge "${from}>${to}")
+        if(NOT DEFINED "EDGE_${depth}_${edge}")
+          set("EDGE_${depth}_${edge}" "${where} includes \"${header}\"")
+          list(APPEND edges_${depth} "${edge}")
+        endif()
+      endforeach()
     endforeach()
   endforeach()
 endforeach()
 
+
+foreach(depth 1 2)
+  foreach(edge IN LISTS edges_${depth})
+    string(REPLACE ">" ";" ends "${edge}")
+    list(GET ends 0 from)
+    list(GET ends 1 to)
+    set(fromLevel "${FOLDER_${depth}_LEVEL_${from}}")
+    set(toLevel "${FOLDER_${depth}_LEVEL_${to}}")
+    if(toLevel GREATER fromLevel)
+      list(GET LAYER_ORDER ${fromLevel} fromLayer)
+      list(GET LAYER_ORDER ${toLevel} toLayer)
+      message("folder ${from} (layer ${fromLayer}) includes ${to}, a folder of the higher layer ${toLayer}: ${EDGE_${depth}_${edge}}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+    # Each pair once: from the side whose name sorts first.
+    set(back "EDGE_${depth}_${to}>${from}")
+    if(DEFINED "${back}" AND from STRLESS to)
+      message("folders ${from} and ${to} include each other's headers: ${EDGE_${depth}_${edge}}; ${${back}}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+endforeach()
+
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} link(s) or include(s) cross the layering")
+  message(FATAL_ERROR "${failures} link(s), include(s) or folder(s) cross the layering")
 endif()
 list(LENGTH LAYER_LIBRARIES count)
 message("Layering holds for ${count} libraries")

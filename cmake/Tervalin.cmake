@@ -22,10 +22,11 @@ endif()
 #   input              the event path: taps, chain, transformers, devices
 #   actions            what mappings run, the gesture indicator
 #   windows            window management and its panels
+#   ui                 the windows' view states and the widgets their pages share
 #   features           the settings and home windows' states and views, the subsystems above
 #   app                the composition root and the program
 set(TERVALIN_LAYERS base json keys platform platform_impl net events config diagnostics input actions
-    windows features app)
+    windows ui features app)
 
 function(tervalin_set_layer target layer)
   list(FIND TERVALIN_LAYERS "${layer}" index)

@@ -6,7 +6,7 @@
 
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/buttons/ButtonsSettings.h"
-#include "settings/pages/PageControls.h"
+#include "ui/kit/PageControls.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
-#include "editors/actions/ActionSelectionView.h"
+#include "editors/picker/ActionSelectionView.h"
 #include "editors/gestures/CustomGestureManager.h"
 #include "editors/keyboard/KeyboardView.h"
 #include "platform/sim/SimPlatform.h"

@@ -2,7 +2,7 @@
 #include "input/EventPipelineHarness.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/buttons/GestureIndicator.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 #include "platform/events/sim/SimEvents.h"
 
 #include <benchmark/benchmark.h>

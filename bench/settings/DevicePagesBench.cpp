@@ -8,13 +8,13 @@
 #include "settings/mouse/MouseFixture.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 #include "editors/mousemap/MouseMapView.h"
 #include "platform/applications/linux/DesktopEntryFolders.h"
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/mouse/AppSelectorView.h"
 #include "settings/mouse/MouseView.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 
 #include <QImage>
 #include <QTemporaryDir>

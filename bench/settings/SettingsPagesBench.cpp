@@ -8,7 +8,7 @@
 #include "platform/applications/linux/DesktopEntryFolders.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
-#include "settings/pages/PageControls.h"
+#include "ui/kit/PageControls.h"
 #include "settings/pages/ScrollingSettings.h"
 
 #include <QApplication>

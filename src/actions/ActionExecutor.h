@@ -4,7 +4,7 @@
 
 #include "base/Result.h"
 #include "config/schemes/MappingAction.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 #include "input/buttons/ActionRunner.h"
 #include "platform/desktopactions/DesktopActions.h"
 

@@ -6,7 +6,7 @@
 #include "actions/imagework/ImageWork.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 #include "platform/Platform.h"
 #include "platform/paths/Paths.h"
 #include "platform/screencapture/ScreenCapture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 
 #include <QSet>
 #include <QString>

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "actions/ActionShell.h"
 #include "editors/mousemap/ModifierMappingSheetFactory.h"
 
+#include <QPointF>
 #include <QString>
 
 #include <memory>
@@ -264,4 +266,21 @@ public:
     // also loads the emoji table).
     std::unique_ptr<EmojiHistoryManager> emojiHistory;
     std::unique_ptr<EmojiPickerWindow> emojiPicker;
+
+private:
+    // Each subsystem's wiring, in its own file (Wiring<Subsystem>.cpp); the constructor calls
+    // them in the start-up order, after the log, the preferences, the configuration and the
+    // diagnostics that all of them use.
+    void wireScreenshots();
+    void wireClipboardAndEmoji();
+    void wireWindows();
+    void wireTextRecognition();
+    void wireActions();
+    void wireBackend(const BackendSettings& backend);
+    void wireInput();
+    void wireShell();
+    void wireTranslation();
+    void wireSettings();
+    // Opens the clipboard manager or the emoji picker at a point, made at the first opening.
+    bool showPointerWindow(PointerWindow window, QPointF point);
 };

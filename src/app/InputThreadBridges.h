@@ -4,7 +4,7 @@
 #include "input/buttons/ActionRunner.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/buttons/WindowSelectors.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -5,8 +5,8 @@
 #include "platform/workspace/Workspace.h"
 #include "screenshots/gallery/ScreenshotMenuGalleryView.h"
 #include "screenshots/gallery/TilePainting.h"
-#include "shell/IconCatalogue.h"
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QAbstractListModel>
 #include <QFileIconProvider>

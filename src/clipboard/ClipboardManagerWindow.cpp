@@ -2,7 +2,7 @@
 
 #include "platform/windowserver/WindowServer.h"
 #include "platform/workspace/ApplicationActivation.h"
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QEvent>
 #include <QPointer>

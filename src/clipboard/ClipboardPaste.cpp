@@ -1,6 +1,6 @@
 #include "clipboard/ClipboardPaste.h"
 
-#include "input/events/OwnEventMarkers.h"
+#include "events/OwnEventMarkers.h"
 #include "keys/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/accessibility/Accessibility.h"

@@ -1,8 +1,8 @@
 #include "editors/ButtonMappingButtonRecorder.h"
 
 #include "platform/evdev/KeyEventCodes.h"
-#include "settings/pages/MappingDescriptions.h"
-#include "settings/state/SettingsState.h"
+#include "ui/kit/MappingDescriptions.h"
+#include "ui/state/SettingsState.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

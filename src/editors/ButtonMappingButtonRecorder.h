@@ -2,7 +2,7 @@
 
 #include "base/Scheduler.h"
 #include "config/schemes/ButtonMapping.h"
-#include "editors/Binding.h"
+#include "ui/kit/Binding.h"
 
 #include <QPushButton>
 

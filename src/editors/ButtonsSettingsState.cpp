@@ -1,8 +1,8 @@
 #include "editors/ButtonsSettingsState.h"
 
 #include "config/state/ConfigurationState.h"
-#include "settings/pages/PointerSettingsState.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/PointerSettingsState.h"
+#include "ui/state/SchemeState.h"
 
 #include <algorithm>
 #include <cmath>

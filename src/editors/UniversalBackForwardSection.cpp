@@ -1,7 +1,7 @@
 #include "editors/UniversalBackForwardSection.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "settings/pages/PageControls.h"
+#include "ui/kit/PageControls.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 class ButtonsSettingsState;
 class CoalescedRefresh;

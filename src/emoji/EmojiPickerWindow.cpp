@@ -6,8 +6,8 @@
 #include "platform/Platform.h"
 #include "platform/typing/TextTyping.h"
 #include "platform/workspace/ApplicationActivation.h"
-#include "shell/views/TintedBlur.h"
-#include "shell/views/WeakRef.h"
+#include "ui/kit/TintedBlur.h"
+#include "ui/kit/WeakRef.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -11,7 +11,7 @@
 #include "platform/tray/SystemTray.h"
 #include "platform/updater/Updater.h"
 #include "platform/workspace/Workspace.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 #include "shell/PopoverWindow.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"

@@ -1,6 +1,6 @@
 #include "shell/VersionUpdatePopoverView.h"
 
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/VersionRequirement.h"
 

@@ -1,6 +1,6 @@
 #include "textrecognition/CapturePopoverViews.h"
 
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 #include "textrecognition/LinkDetector.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "actions/ActionsFixture.h"
 #include "input/EventPipelineHarness.h"
-#include "input/events/OwnEventMarkers.h"
+#include "events/OwnEventMarkers.h"
 #include "input/gestureevents/GestureEvent.h"
 #include "platform/events/SystemDefinedKeyEvent.h"
 #include "platform/events/sim/SimEvents.h"

@@ -4,7 +4,7 @@
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/buttons/ButtonsSettings.h"
 #include "settings/buttons/ModifierMappingView.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 #include "settings/window/SettingsPages.h"
 #include "support/TempRoot.h"
 

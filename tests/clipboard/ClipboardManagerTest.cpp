@@ -2,7 +2,7 @@
 #include "base/NotificationCenter.h"
 #include "clipboard/ClipboardManagerWindow.h"
 #include "clipboard/ClipboardPaste.h"
-#include "input/events/OwnEventMarkers.h"
+#include "events/OwnEventMarkers.h"
 #include "keys/KeyCodes.h"
 #include "platform/events/InputEvent.h"
 

@@ -1,6 +1,6 @@
 #include "config/schemes/ConnectedDevices.h"
 #include "config/state/Configuration.h"
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 #include "platform/runningapps/RunningApplications.h"
 
 #include "DocumentTestSupport.h"

@@ -1,9 +1,9 @@
 #include "SheetsFixture.h"
 
 #include "editors/actions/ActionCell.h"
-#include "editors/actions/ActionSelectionView.h"
-#include "editors/gestures/CustomGestureEditorView.h"
-#include "editors/gestures/DuplicateGestureNamePrompt.h"
+#include "editors/picker/ActionSelectionView.h"
+#include "editors/picker/CustomGestureEditorView.h"
+#include "editors/picker/DuplicateGestureNamePrompt.h"
 #include "editors/gestures/GesturePreviews.h"
 #include "editors/gestures/MouseDraggableHScrollView.h"
 #include "editors/keyboard/KeyCombinationSheets.h"

@@ -1,4 +1,4 @@
-#include "editors/Binding.h"
+#include "ui/kit/Binding.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "EditorsFixture.h"
 #include "base/VirtualScheduler.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 
 #include <QApplication>
 #include <QDir>

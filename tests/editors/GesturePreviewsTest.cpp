@@ -1,7 +1,7 @@
 #include "SheetsFixture.h"
 
 #include "editors/actions/ActionCell.h"
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 #include "editors/gestures/EditableGesturePreview.h"
 #include "editors/gestures/GesturePreviews.h"
 

@@ -2,7 +2,7 @@
 
 #include "editors/keyboard/KeyboardView.h"
 #include "platform/events/InputEvent.h"
-#include "settings/window/GradientBackgroundModifier.h"
+#include "ui/kit/GradientBackgroundModifier.h"
 #include "shell/home/HomeWindow.h"
 
 #include <gtest/gtest.h>

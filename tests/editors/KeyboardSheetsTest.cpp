@@ -1,6 +1,6 @@
 #include "SheetsFixture.h"
 
-#include "editors/gestures/DuplicateGestureNamePrompt.h"
+#include "editors/picker/DuplicateGestureNamePrompt.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
 #include "editors/keyboard/KeyCombinationSheets.h"
 #include "editors/keyboard/KeyboardView.h"

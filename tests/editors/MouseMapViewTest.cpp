@@ -1,6 +1,6 @@
 #include "EditorsFixture.h"
 
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 #include "editors/actions/ActionCell.h"
 #include "editors/mousemap/ConnectionLinesView.h"
 #include "editors/mousemap/GestureDirectionsPreviewLite.h"
@@ -8,7 +8,7 @@
 #include "editors/mousemap/MouseMapCards.h"
 #include "editors/mousemap/MouseMapView.h"
 #include "editors/mousemap/PulsingWave.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QTest>
 #include <QVariantAnimation>

@@ -6,7 +6,7 @@
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/chain/EventDevices.h"
 #include "input/chain/EventTransformerManager.h"
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 #include "input/smoothscroll/SmoothScrollingEngine.h"
 #include "input/tap/EventTap.h"
 #include "input/buttons/ActionRunner.h"

@@ -1,5 +1,5 @@
-# Runs the layering check over a small tree with known crossings (includes, an upward link and
-# a cycle) and checks that it fails naming each of them, and only them.
+# Runs the layering check over a small tree with known crossings (includes, an upward link, a
+# cycle, folders that include each other or a folder of a higher layer) and checks that it fails naming each of them, and only them.
 #   cmake -DCHECK=<CheckLayering.cmake> -DFIXTURE=<folder> -P CheckLayeringTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,7 +22,12 @@ set(expected
   [[up (layer bottom) links high of the higher layer top]]
   [[ring1 links ring2, which leads back to ring1: a cycle]]
   [[ring2 links ring1, which leads back to ring2: a cycle]]
-  [[6 link(s) or include(s) cross the layering]])
+  [[folder low (layer bottom) includes mid, a folder of the higher layer middle: low/Low.cpp includes "mid/Mid.h"]]
+  [[folders low and mid include each other's headers: low/Low.cpp includes "mid/Mid.h"; mid/Mid.h includes "low/Low.h"]]
+  [[folders knot and tie include each other's headers: knot/top/KnotTop.cpp includes "tie/TieMid.h"; tie/TieMid.h includes "knot/base/KnotBase.h"]]
+  [[folder tie (layer middle) includes knot, a folder of the higher layer top: tie/TieMid.h includes "knot/base/KnotBase.h"]]
+  [[folders pair/one and pair/two include each other's headers: pair/one/One.cpp includes "pair/two/Two.h"; pair/two/Two.cpp includes "pair/one/One.h"]]
+  [[11 link(s), include(s) or folder(s) cross the layering]])
 foreach(line IN LISTS expected)
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
@@ -38,7 +43,7 @@ foreach(header "mid/Mid.h\" of" "low/Low.h\" of" "NotUnderTheRoot.h")
     list(APPEND problems "reported an allowed include: ${header}")
   endif()
 endforeach()
-string(FIND "${output}" "mid/Mid.h includes" at)
+string(FIND "${output}" "mid: mid/Mid.h includes" at)
 if(NOT at EQUAL -1)
   list(APPEND problems "reported mid's include of low, which it links")
 endif()
@@ -47,6 +52,15 @@ foreach(link "mid (layer" "high (layer" "high links mid" "mid links low")
   string(FIND "${output}" "${link}" at)
   if(NOT at EQUAL -1)
     list(APPEND problems "reported an allowed link: ${link}")
+  endif()
+endforeach()
+
+# Allowed: a folder that includes folders of its own layer or lower ones, one way; a
+# second-level folder that includes one of a lower layer in another top-level folder.
+foreach(folder "folder high" "folder mid" "folder knot" "folder knot/top" "folders high" "folders knot/top")
+  string(FIND "${output}" "${folder} " at)
+  if(NOT at EQUAL -1)
+    list(APPEND problems "reported an allowed folder include: ${folder}")
   endif()
 endforeach()
 

@@ -10,7 +10,7 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevDevices.h"
-#include "platform/evdev/linux/EvdevInput.h"
+#include "platform/eventtap/linux/EvdevInput.h"
 #include "platform/evdev/linux/EvdevSystemCalls.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"

@@ -1,5 +1,5 @@
 #include "input/EventPipelineHarness.h"
-#include "platform/evdev/linux/InputThreadLoop.h"
+#include "platform/eventtap/linux/InputThreadLoop.h"
 
 #include <gtest/gtest.h>
 

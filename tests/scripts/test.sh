@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# scripts/test fails the run when the build breaks, a test fails, no test runs or the fuzzer
-# fails, and still closes with the test count; the fuzz run fails when clang cannot link a
+# scripts/test fails the run when the build breaks, a test fails, no test runs, the fuzzer
+# fails or a sanitizer suite fails, and still closes with the count of all suites' tests; the fuzz run fails when clang cannot link a
 # fuzzer. Each case builds a tiny project of its own, never this one.
 source "$(dirname "$0")/standins.sh"
 
 # name | CMake lines of the project | what its fuzz run does ("" when it has none)
 #      | exit status expected (0 or "fail") | last line expected ("" when any)
+#      | sanitizer suites run ("" for none)
+asan='set_tests_properties(s PROPERTIES LABELS asan)'
 cases=(
-  "all pass|add_test(NAME a COMMAND true);add_test(NAME b COMMAND true)||0|tests: 2 passed, 0 failed"
-  "a test fails|add_test(NAME a COMMAND true);add_test(NAME b COMMAND false)||fail|tests: 1 passed, 1 failed"
-  "the build breaks|add_custom_target(broken ALL COMMAND false);add_test(NAME a COMMAND true)||fail|"
-  "no test runs|||fail|"
-  "the fuzzer fails|add_test(NAME a COMMAND true)|exit 1|fail|tests: 1 passed, 0 failed"
-  "the fuzzer passes|add_test(NAME a COMMAND true)|exit 0|0|tests: 1 passed, 0 failed"
+  "all pass|add_test(NAME a COMMAND true);add_test(NAME b COMMAND true)||0|tests: 2 passed, 0 failed|"
+  "a test fails|add_test(NAME a COMMAND true);add_test(NAME b COMMAND false)||fail|tests: 1 passed, 1 failed|"
+  "the build breaks|add_custom_target(broken ALL COMMAND false);add_test(NAME a COMMAND true)||fail||"
+  "no test runs|||fail||"
+  "the fuzzer fails|add_test(NAME a COMMAND true)|exit 1|fail|tests: 1 passed, 0 failed|"
+  "the fuzzer passes|add_test(NAME a COMMAND true)|exit 0|0|tests: 1 passed, 0 failed|"
+  "a sanitizer suite passes|add_test(NAME a COMMAND true);add_test(NAME s COMMAND true);$asan||0|tests: 3 passed, 0 failed|asan"
+  "a sanitizer suite fails|add_test(NAME a COMMAND true);add_test(NAME s COMMAND false);$asan||fail|tests: 1 passed, 2 failed|asan"
+  "a sanitizer suite has no test|add_test(NAME a COMMAND true)||fail|tests: 1 passed, 0 failed|asan"
 )
 
 for c in "${cases[@]}"; do
-  IFS='|' read -r name lines fuzz expected last <<<"$c"
+  IFS='|' read -r name lines fuzz expected last sanitizers <<<"$c"
   project="$work/$name"
   mkdir -p "$project/src"
   { echo "cmake_minimum_required(VERSION 3.25)"; echo "project(tiny NONE)"; echo "enable_testing()"
@@ -28,7 +33,7 @@ for c in "${cases[@]}"; do
   fi
   status=0
   out=$(TERVALIN_SOURCE_DIR="$project/src" TERVALIN_BUILD_DIR="$project/build" \
-    "$root/scripts/test" 2>&1) || status=$?
+    TERVALIN_SANITIZERS="$sanitizers" "$root/scripts/test" 2>&1) || status=$?
   if [ "$expected" = 0 ] && [ "$status" -ne 0 ]; then
     fail "$name: exited $status, expected 0"
   elif [ "$expected" = fail ] && [ "$status" -eq 0 ]; then

@@ -1,5 +1,5 @@
-#include "shell/views/TintedBlur.h"
-#include "shell/views/WeakRef.h"
+#include "ui/kit/TintedBlur.h"
+#include "ui/kit/WeakRef.h"
 
 #include <QImage>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "actions/hotkeys/SymbolicHotKeys.h"
 
-#include "input/events/OwnEventMarkers.h"
+#include "events/OwnEventMarkers.h"
 #include "platform/desktopactions/DesktopActions.h"
 #include "platform/events/SystemDefinedKeyEvent.h"
 #include "platform/eventtap/EventTaps.h"

@@ -1,8 +1,8 @@
 #include "config/schemes/ButtonMapping.h"
 
 #include "base/Hashing.h"
-#include "input/events/MouseEventView.h"
-#include "input/events/ScrollWheelEventView.h"
+#include "events/MouseEventView.h"
+#include "events/ScrollWheelEventView.h"
 #include "platform/events/InputEvent.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/coding/Coding.h"
-#include "input/events/Clamp.h"
+#include "events/Clamp.h"
 #include "json/Decimal.h"
 
 #include <concepts>

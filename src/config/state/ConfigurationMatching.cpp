@@ -1,5 +1,5 @@
 #include "config/state/Configuration.h"
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 #include "platform/hid/PointerDevice.h"
 #include "platform/runningapps/RunningApplications.h"
 

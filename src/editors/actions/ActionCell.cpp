@@ -1,6 +1,6 @@
 #include "editors/actions/ActionCell.h"
 
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "editors/actions/ActionDisplay.h"
 
 #include "config/preferences/CustomGestureLookup.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>

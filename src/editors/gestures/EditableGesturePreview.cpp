@@ -1,6 +1,6 @@
 #include "editors/gestures/EditableGesturePreview.h"
 
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 #include "editors/gestures/GesturePreviews.h"
 
 #include <QEnterEvent>

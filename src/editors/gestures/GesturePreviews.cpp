@@ -1,7 +1,7 @@
 #include "editors/gestures/GesturePreviews.h"
 
-#include "editors/actions/ActionCellPainting.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/ActionCellPainting.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "editors/keyboard/KeyCombinationSheets.h"
 
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
 #include "platform/events/InputEvent.h"
 

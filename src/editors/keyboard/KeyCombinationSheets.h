@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/schemes/KeyboardShortcut.h"
-#include "editors/Binding.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Binding.h"
+#include "ui/kit/Sheet.h"
 
 #include <QAbstractButton>
 

@@ -1,10 +1,10 @@
 #include "editors/keyboard/KeyboardView.h"
 
 #include "config/preferences/KeyboardShortcutsState.h"
-#include "editors/actions/ActionCellPainting.h"
+#include "ui/kit/ActionCellPainting.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
-#include "settings/window/GradientBackgroundModifier.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/GradientBackgroundModifier.h"
+#include "ui/kit/PageKit.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "config/state/ConfigurationState.h"
 #include "editors/ButtonsSettingsState.h"
 #include "platform/events/InputEvent.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/DeviceState.h"
+#include "ui/state/SchemeState.h"
 
 #include <QCoreApplication>
 

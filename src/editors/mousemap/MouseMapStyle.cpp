@@ -1,8 +1,8 @@
 #include "editors/mousemap/MouseMapStyle.h"
 
-#include "settings/window/PageKit.h"
-#include "shell/IconCatalogue.h"
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/PageKit.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -3,14 +3,14 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
 #include "editors/ButtonsSettingsState.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 #include "editors/mousemap/ConnectionLinesView.h"
 #include "editors/mousemap/MouseMapCards.h"
 #include "editors/mousemap/MouseMapStyle.h"
 #include "editors/mousemap/PulsingWave.h"
-#include "settings/pages/PageControls.h"
-#include "settings/state/DeviceState.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/PageControls.h"
+#include "ui/state/DeviceState.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QPainter>
 

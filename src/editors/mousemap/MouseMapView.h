@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/actions/ActionSelectionView.h"
+#include "editors/picker/ActionSelectionView.h"
 #include "editors/mousemap/ModifierMappingSheetFactory.h"
 #include "editors/mousemap/MouseMapOperations.h"
 

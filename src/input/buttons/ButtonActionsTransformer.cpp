@@ -4,7 +4,7 @@
 #include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/buttons/ButtonRecording.h"
-#include "input/events/MouseButtons.h"
+#include "events/MouseButtons.h"
 #include "input/buttons/ActionRunner.h"
 
 #include <cmath>

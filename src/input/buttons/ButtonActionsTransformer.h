@@ -5,7 +5,7 @@
 #include "config/schemes/ButtonMapping.h"
 #include "input/buttons/WindowSelectors.h"
 #include "input/chain/EventTransformer.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 #include "input/gestureevents/GestureEvent.h"
 #include "platform/keyrepeat/KeyRepeat.h"
 

@@ -8,7 +8,7 @@
 #include "diagnostics/DebugLog.h"
 #include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
-#include "input/events/MouseButtons.h"
+#include "events/MouseButtons.h"
 #include "input/gestureevents/GestureEvent.h"
 #include "input/buttons/ActionRunner.h"
 #include "platform/eventtap/EventTaps.h"

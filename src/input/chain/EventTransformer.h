@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/events/EventFacts.h"
+#include "events/EventFacts.h"
 #include "platform/events/InputEvent.h"
 
 #include <memory>

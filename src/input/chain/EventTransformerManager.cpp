@@ -4,7 +4,7 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "input/chain/EventDevices.h"
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 #include "platform/eventtap/EventTaps.h"
 
 #include <thread>

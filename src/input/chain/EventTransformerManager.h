@@ -5,7 +5,7 @@
 #include "config/state/Configuration.h"
 #include "input/chain/EventTransformer.h"
 #include "input/chain/TransformerFactory.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 
 #include <QSet>
 #include <QString>

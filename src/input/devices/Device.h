@@ -4,7 +4,7 @@
 #include "config/schemes/DeviceMatcher.h"
 #include "input/chain/EventDevices.h"
 #include "input/devices/KnownDevices.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 #include "platform/hid/PointerDevice.h"
 
 #include <QMetaType>

@@ -3,7 +3,7 @@
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/DebugLog.h"
 #include "input/devices/DeviceSchemes.h"
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 #include "platform/events/InputEvent.h"
 #include "platform/hid/HidEventSystem.h"
 #include "platform/pointeraccel/DesktopAcceleration.h"

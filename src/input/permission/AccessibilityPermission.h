@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Scheduler.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 
 #include <QObject>
 

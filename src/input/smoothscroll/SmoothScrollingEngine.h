@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Scheduler.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 #include "input/tap/EventTap.h"
 #include "platform/events/InputEvent.h"
 

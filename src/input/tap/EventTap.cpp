@@ -1,8 +1,8 @@
 #include "input/tap/EventTap.h"
 
 #include "input/chain/EventTransformerManager.h"
-#include "input/events/EventFacts.h"
-#include "input/events/OwnEventMarkers.h"
+#include "events/EventFacts.h"
+#include "events/OwnEventMarkers.h"
 #include "input/permission/AccessibilityPermission.h"
 #include "platform/accessibility/Accessibility.h"
 

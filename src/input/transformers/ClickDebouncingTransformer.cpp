@@ -1,6 +1,6 @@
 #include "input/transformers/ClickDebouncingTransformer.h"
 
-#include "input/events/MouseButtons.h"
+#include "events/MouseButtons.h"
 
 #include <utility>
 

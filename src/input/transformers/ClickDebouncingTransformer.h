@@ -2,7 +2,7 @@
 
 #include "input/chain/EventTransformer.h"
 #include "input/chain/TransformerChainPlan.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/chain/EventTransformer.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 
 class ActionRunnerSlot;
 class KeyboardShortcutsState;

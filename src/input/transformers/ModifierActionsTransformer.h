@@ -3,7 +3,7 @@
 #include "config/schemes/SchemeScrolling.h"
 #include "config/schemes/ScrollingModifiers.h"
 #include "input/chain/EventTransformer.h"
-#include "input/events/ScrollWheelEventView.h"
+#include "events/ScrollWheelEventView.h"
 
 class EventTaps;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/chain/TransformerFactory.h"
-#include "input/events/ScrollWheelEventView.h"
+#include "events/ScrollWheelEventView.h"
 #include "platform/systemlog/SystemLog.h"
 
 #include <QString>

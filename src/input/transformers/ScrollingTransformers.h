@@ -3,8 +3,8 @@
 #include "config/schemes/SchemeScrolling.h"
 #include "input/chain/EventTransformer.h"
 #include "input/chain/TransformerChainPlan.h"
-#include "input/events/EventLog.h"
-#include "input/events/ScrollWheelEventView.h"
+#include "events/EventLog.h"
+#include "events/ScrollWheelEventView.h"
 
 // The transformers that shape wheel scrolling before modifiers, buttons and smooth scrolling
 // see it. Each passes every event that is not a scroll-wheel event untouched and never

@@ -1,7 +1,7 @@
 #include "input/transformers/UniversalBackForwardTransformer.h"
 
-#include "input/events/BundleIdentifierLookup.h"
-#include "input/events/MouseButtons.h"
+#include "events/BundleIdentifierLookup.h"
+#include "events/MouseButtons.h"
 #include "input/gestureevents/GestureEvent.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "config/schemes/SchemeButtons.h"
 #include "input/chain/EventTransformer.h"
-#include "input/events/EventLog.h"
+#include "events/EventLog.h"
 
 #include <QString>
 #include <QStringView>

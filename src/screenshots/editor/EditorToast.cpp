@@ -1,8 +1,8 @@
 #include "screenshots/editor/EditorToast.h"
 
 #include "screenshots/annotation/ScreenshotEditingState.h"
-#include "shell/IconCatalogue.h"
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QPainter>
 #include <QPainterPath>

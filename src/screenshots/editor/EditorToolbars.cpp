@@ -4,7 +4,7 @@
 #include "screenshots/editor/EditorGeometry.h"
 #include "screenshots/editor/ScreenshotEditingWindow.h"
 #include "screenshots/editor/TileButton.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QColorDialog>
 #include <QHBoxLayout>

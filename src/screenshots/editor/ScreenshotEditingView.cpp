@@ -7,7 +7,7 @@
 #include "screenshots/editor/EditorToast.h"
 #include "screenshots/editor/EditorToolbars.h"
 #include "screenshots/editor/ScreenshotEditingWindow.h"
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

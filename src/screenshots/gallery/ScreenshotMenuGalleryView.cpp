@@ -6,8 +6,8 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "platform/workspace/Workspace.h"
 #include "screenshots/gallery/TilePainting.h"
-#include "shell/IconCatalogue.h"
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QAbstractListModel>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 #include "screenshots/gallery/TileGridPage.h"
 
 #include "screenshots/gallery/TilePainting.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>

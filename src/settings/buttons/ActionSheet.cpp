@@ -1,6 +1,6 @@
 #include "settings/buttons/ActionSheet.h"
 
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 
 #include <QDialog>
 

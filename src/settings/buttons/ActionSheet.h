@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/schemes/MappingAction.h"
-#include "editors/Binding.h"
+#include "ui/kit/Binding.h"
 
 #include <functional>
 

@@ -4,11 +4,11 @@
 #include "editors/ButtonsSettingsState.h"
 #include "settings/buttons/ButtonMappingEditSheet.h"
 #include "settings/buttons/ButtonMappingListItem.h"
-#include "settings/pages/PageControls.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
-#include "settings/window/PageKit.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/PageControls.h"
+#include "ui/state/DeviceState.h"
+#include "ui/state/SchemeState.h"
+#include "ui/kit/PageKit.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "settings/buttons/ButtonMappingEditSheet.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "editors/actions/ButtonMappingActionPicker.h"
+#include "editors/picker/ButtonMappingActionPicker.h"
 #include "settings/buttons/AssignedMappings.h"
 #include "settings/buttons/ControlAlignment.h"
-#include "settings/pages/MappingDescriptions.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/MappingDescriptions.h"
+#include "ui/kit/PageKit.h"
 
 #include <QApplication>
 #include <QCheckBox>

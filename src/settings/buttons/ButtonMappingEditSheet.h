@@ -1,10 +1,10 @@
 #pragma once
 
 #include "config/schemes/ButtonMapping.h"
-#include "editors/Binding.h"
+#include "ui/kit/Binding.h"
 #include "settings/buttons/ButtonsPageServices.h"
 
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "settings/buttons/ButtonMappingListItem.h"
 
-#include "settings/pages/MappingDescriptions.h"
-#include "settings/window/PageKit.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/MappingDescriptions.h"
+#include "ui/kit/PageKit.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QDialog>
 #include <QEnterEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/schemes/ButtonMapping.h"
-#include "editors/Binding.h"
+#include "ui/kit/Binding.h"
 #include "settings/buttons/ActionSheet.h"
 
 #include <functional>

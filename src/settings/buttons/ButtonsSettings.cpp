@@ -4,7 +4,7 @@
 #include "editors/UniversalBackForwardSection.h"
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/buttons/ClickDebouncingSection.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "settings/buttons/ClickDebouncingSection.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "settings/pages/PageControls.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageControls.h"
+#include "ui/kit/PageKit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

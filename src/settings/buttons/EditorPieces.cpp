@@ -1,7 +1,7 @@
 #include "settings/buttons/EditorPieces.h"
 
 #include "editors/ButtonMappingButtonRecorder.h"
-#include "editors/actions/ButtonMappingActionPicker.h"
+#include "editors/picker/ButtonMappingActionPicker.h"
 
 void useEditorPieces(ButtonsPageServices& services, Scheduler& scheduler,
                      std::optional<ActionSelectionServices> actionSelection)

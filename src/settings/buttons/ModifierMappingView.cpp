@@ -1,10 +1,10 @@
 #include "settings/buttons/ModifierMappingView.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "settings/pages/PageControls.h"
-#include "settings/state/SchemeState.h"
-#include "settings/window/PageKit.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/PageControls.h"
+#include "ui/state/SchemeState.h"
+#include "ui/kit/PageKit.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "input/devices/KnownDevices.h"
 #include "settings/buttons/ButtonsPageServices.h"
 
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 
 #include <QDialog>
 #include <QList>

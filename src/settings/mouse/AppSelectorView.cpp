@@ -5,10 +5,10 @@
 #include "platform/applications/InstalledApplications.h"
 #include "platform/runningapps/RunningApplications.h"
 #include "platform/workspace/WorkspaceApplications.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
-#include "shell/IconCatalogue.h"
-#include "shell/home/WindowVisibleTimer.h"
+#include "ui/state/DeviceState.h"
+#include "ui/state/SchemeState.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/WindowVisibleTimer.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/Binding.h"
-#include "settings/state/InstalledApp.h"
+#include "ui/kit/Binding.h"
+#include "ui/state/InstalledApp.h"
 
 #include <QAbstractButton>
 #include <QIcon>

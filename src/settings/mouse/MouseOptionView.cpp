@@ -1,11 +1,11 @@
 #include "settings/mouse/MouseOptionView.h"
 
-#include "settings/pages/DecimalRounding.h"
-#include "settings/pages/PageControls.h"
+#include "ui/state/DecimalRounding.h"
+#include "ui/kit/PageControls.h"
 #include "settings/pages/ScrollingSettingsState.h"
-#include "settings/state/SchemeState.h"
-#include "settings/window/PageKit.h"
-#include "shell/IconCatalogue.h"
+#include "ui/state/SchemeState.h"
+#include "ui/kit/PageKit.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "editors/ButtonsSettingsState.h"
 #include "settings/mouse/MouseOptionView.h"
 #include "settings/pages/ScrollingSettingsState.h"
-#include "settings/window/GradientBackgroundModifier.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/GradientBackgroundModifier.h"
+#include "ui/kit/PageKit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "settings/mouse/TrackpadView.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "editors/actions/ActionSelectionView.h"
-#include "settings/pages/PageControls.h"
-#include "settings/state/SchemeState.h"
-#include "settings/window/GradientBackgroundModifier.h"
-#include "settings/window/PageKit.h"
-#include "shell/IconCatalogue.h"
+#include "editors/picker/ActionSelectionView.h"
+#include "ui/kit/PageControls.h"
+#include "ui/state/SchemeState.h"
+#include "ui/kit/GradientBackgroundModifier.h"
+#include "ui/kit/PageKit.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "settings/pages/AppPicker.h"
 
 #include "settings/pages/AppPickerState.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/SchemeState.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "platform/applications/InstalledApplications.h"
 #include "platform/runningapps/RunningApplications.h"
 #include "platform/workspace/WorkspaceApplications.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/DeviceState.h"
+#include "ui/state/SchemeState.h"
 
 #include <algorithm>
 

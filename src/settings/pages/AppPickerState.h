@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/state/InstalledApp.h"
+#include "ui/state/InstalledApp.h"
 
 #include <QList>
 #include <QObject>

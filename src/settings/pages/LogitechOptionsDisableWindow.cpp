@@ -2,8 +2,8 @@
 
 #include "platform/screens/Screens.h"
 #include "platform/systemlog/SystemLog.h"
-#include "shell/IconCatalogue.h"
-#include "shell/home/HomeBanners.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/HomeBanners.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "settings/pages/PointerSettings.h"
 
-#include "settings/pages/PageControls.h"
-#include "settings/pages/PointerSettingsState.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageControls.h"
+#include "ui/state/PointerSettingsState.h"
+#include "ui/kit/PageKit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "settings/pages/ScrollingSettings.h"
 
-#include "settings/pages/DecimalRounding.h"
-#include "settings/pages/PageControls.h"
+#include "ui/state/DecimalRounding.h"
+#include "ui/kit/PageControls.h"
 #include "settings/pages/ScrollingSettingsState.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

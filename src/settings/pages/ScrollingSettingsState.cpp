@@ -1,7 +1,7 @@
 #include "settings/pages/ScrollingSettingsState.h"
 
-#include "settings/pages/DecimalRounding.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/DecimalRounding.h"
+#include "ui/state/SchemeState.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "settings/window/DevicePicker.h"
 
 #include "config/preferences/PreferenceKeys.h"
-#include "settings/state/DevicePickerStates.h"
-#include "settings/state/DeviceState.h"
-#include "settings/window/PageKit.h"
+#include "ui/state/DevicePickerStates.h"
+#include "ui/state/DeviceState.h"
+#include "ui/kit/PageKit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "config/state/ConfigurationState.h"
 #include "platform/loginitem/LaunchAtLogin.h"
 #include "settings/window/LogExport.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "settings/window/SettingsWindow.h"
 
-#include "settings/state/SchemeState.h"
-#include "settings/window/PageKit.h"
+#include "ui/state/SchemeState.h"
+#include "ui/kit/PageKit.h"
 #include "settings/window/Sidebar.h"
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

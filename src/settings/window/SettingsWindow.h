@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 #include "settings/window/DevicePicker.h"
 #include "settings/window/GeneralSettings.h"
 #include "settings/window/SettingsPages.h"

@@ -1,6 +1,6 @@
 #include "settings/window/Sidebar.h"
 
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 
 #include <QAbstractButton>
 #include <QWidget>

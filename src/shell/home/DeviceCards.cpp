@@ -1,7 +1,7 @@
 #include "shell/home/DeviceCards.h"
 
-#include "shell/IconCatalogue.h"
-#include "shell/home/HomeButton.h"
+#include "ui/kit/IconCatalogue.h"
+#include "ui/kit/HomeButton.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "shell/home/HomeView.h"
 
-#include "settings/window/GradientBackgroundModifier.h"
+#include "ui/kit/GradientBackgroundModifier.h"
 #include "shell/SoftwareUpdateState.h"
-#include "shell/home/HomeBanners.h"
+#include "ui/kit/HomeBanners.h"
 #include "shell/home/LanguageSelectorView.h"
-#include "shell/home/WindowVisibleTimer.h"
+#include "ui/kit/WindowVisibleTimer.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/window/GradientBackgroundModifier.h"
+#include "ui/kit/GradientBackgroundModifier.h"
 #include "shell/home/DeviceCards.h"
 #include "shell/home/HomePages.h"
 #include "shell/home/HomeViewState.h"

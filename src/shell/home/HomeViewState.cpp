@@ -8,7 +8,7 @@
 #include "platform/runningapps/RunningApplications.h"
 #include "platform/updater/Updater.h"
 #include "platform/workspace/Workspace.h"
-#include "settings/state/DeviceState.h"
+#include "ui/state/DeviceState.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/VersionRequirement.h"
 

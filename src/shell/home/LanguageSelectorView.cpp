@@ -1,7 +1,7 @@
 #include "shell/home/LanguageSelectorView.h"
 
 #include "config/preferences/PreferenceKeys.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 #include "shell/home/LanguageManager.h"
 
 #include <QMenu>

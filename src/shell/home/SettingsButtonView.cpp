@@ -8,7 +8,7 @@
 #include "platform/alerts/Alerts.h"
 #include "platform/loginitem/LaunchAtLogin.h"
 #include "platform/workspace/Workspace.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QDir>
 #include <QFileDialog>

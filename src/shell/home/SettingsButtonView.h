@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "shell/home/HomeButton.h"
+#include "ui/kit/HomeButton.h"
 
 #include <functional>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "platform/alerts/Alerts.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/state/ExportedSettings.h"
-#include "shell/home/HomeButton.h"
+#include "ui/kit/HomeButton.h"
 
 #include <QString>
 #include <QStringList>

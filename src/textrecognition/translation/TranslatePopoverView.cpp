@@ -1,6 +1,6 @@
 #include "textrecognition/translation/TranslatePopoverView.h"
 
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 #include "textrecognition/translation/TargetLanguageOption.h"
 #include "textrecognition/translation/TranslationSettingsView.h"
 #include "textrecognition/translation/TranslationViewParts.h"

@@ -1,6 +1,6 @@
 #include "textrecognition/translation/TranslationViewParts.h"
 
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QPainter>
 #include <QPainterPath>

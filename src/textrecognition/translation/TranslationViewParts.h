@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QColor>
 #include <QLabel>

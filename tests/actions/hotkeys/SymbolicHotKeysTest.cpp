@@ -1,5 +1,5 @@
 #include "actions/hotkeys/SymbolicHotKeys.h"
-#include "input/events/OwnEventMarkers.h"
+#include "events/OwnEventMarkers.h"
 #include "platform/desktopactions/sim/SimDesktopActions.h"
 #include "platform/events/SystemDefinedKeyEvent.h"
 #include "platform/eventtap/EventTaps.h"

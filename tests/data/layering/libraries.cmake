@@ -1,8 +1,11 @@
 # Four libraries: mid links low, high links mid (and so reaches low), side stands alone; the
 # folder "stray" belongs to none. Three more break the order of links: up, the lowest, links
-# high, and ring1 and ring2 link each other.
+# high, and ring1 and ring2 link each other. The folders knot and tie include each other
+# without a cycle of libraries (knottop links tiemid, which links knotbase), and tie includes
+# knot, whose highest layer is above its own; the folders pair/one and pair/two of one library
+# include each other.
 set(LAYER_ORDER bottom middle top)
-set(LAYER_LIBRARIES low mid high side up ring1 ring2)
+set(LAYER_LIBRARIES low mid high side up ring1 ring2 knotbase knottop tiemid pair)
 set(LAYER_low_SOURCES "low/Low.h;low/Low.cpp")
 set(LAYER_low_DEPS "")
 set(LAYER_low_LAYER bottom)
@@ -24,3 +27,15 @@ set(LAYER_ring1_LAYER middle)
 set(LAYER_ring2_SOURCES "")
 set(LAYER_ring2_DEPS "ring1")
 set(LAYER_ring2_LAYER middle)
+set(LAYER_knotbase_SOURCES "knot/base/KnotBase.h")
+set(LAYER_knotbase_DEPS "")
+set(LAYER_knotbase_LAYER bottom)
+set(LAYER_knottop_SOURCES "knot/top/KnotTop.cpp")
+set(LAYER_knottop_DEPS "tiemid")
+set(LAYER_knottop_LAYER top)
+set(LAYER_tiemid_SOURCES "tie/TieMid.h")
+set(LAYER_tiemid_DEPS "knotbase")
+set(LAYER_tiemid_LAYER middle)
+set(LAYER_pair_SOURCES "pair/one/One.h;pair/one/One.cpp;pair/two/Two.h;pair/two/Two.cpp")
+set(LAYER_pair_DEPS "")
+set(LAYER_pair_LAYER middle)

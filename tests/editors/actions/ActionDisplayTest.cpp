@@ -4,7 +4,7 @@
 #include "editors/actions/ActionCatalogue.h"
 #include "editors/actions/StoredGestures.h"
 #include "platform/preferences/sim/SimPreferences.h"
-#include "shell/IconCatalogue.h"
+#include "ui/kit/IconCatalogue.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "editors/actions/ButtonMappingActionPicker.h"
+#include "editors/picker/ButtonMappingActionPicker.h"
 
 #include "editors/actions/StoredGestures.h"
 #include "platform/preferences/sim/SimPreferences.h"

@@ -4,8 +4,8 @@
 
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/buttons/GestureIndicator.h"
-#include "settings/state/SettingsState.h"
-#include "input/events/MouseButtons.h"
+#include "ui/state/SettingsState.h"
+#include "events/MouseButtons.h"
 #include "input/gestureevents/GestureEvent.h"
 #include "platform/events/sim/SimEvents.h"
 #include "json/JsonWriter.h"

@@ -3,7 +3,7 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "input/devices/DeviceManager.h"
-#include "input/events/BundleIdentifierLookup.h"
+#include "events/BundleIdentifierLookup.h"
 #include "platform/hid/sim/SimHidServiceClient.h"
 #include "platform/runningapps/RunningApplications.h"
 #include "platform/runningapps/sim/SimRunningApplications.h"

@@ -1,5 +1,5 @@
 #include "input/EventPipelineHarness.h"
-#include "input/events/OwnEventMarkers.h"
+#include "events/OwnEventMarkers.h"
 #include "platform/events/sim/SimEvents.h"
 #include "platform/eventtap/sim/SimEventTaps.h"
 

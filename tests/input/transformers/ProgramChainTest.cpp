@@ -1,6 +1,6 @@
 #include "input/EventPipelineHarness.h"
 
-#include "input/events/OwnEventMarkers.h"
+#include "events/OwnEventMarkers.h"
 #include "input/gestureevents/GestureEvent.h"
 #include "input/transformers/KeyboardShortcutsTransformer.h"
 #include "input/transformers/ModifierActionsTransformer.h"

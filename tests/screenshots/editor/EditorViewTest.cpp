@@ -5,7 +5,7 @@
 #include "screenshots/editor/EditorToolbars.h"
 #include "screenshots/editor/TextBoxView.h"
 #include "screenshots/editor/TileButton.h"
-#include "shell/views/TintedBlur.h"
+#include "ui/kit/TintedBlur.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "editors/ButtonsSettingsState.h"
 #include "settings/buttons/ActionSheet.h"
 #include "settings/buttons/ButtonsPageServices.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/SettingsState.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "settings/buttons/ButtonMappingEditSheet.h"
 #include "settings/buttons/ButtonMappingListItem.h"
 #include "settings/buttons/ClickDebouncingSection.h"
-#include "settings/pages/PageControls.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageControls.h"
+#include "ui/kit/PageKit.h"
 
 #include <QCheckBox>
 #include <QEnterEvent>

@@ -3,7 +3,7 @@
 #include "settings/buttons/ButtonMappingEditSheet.h"
 #include "settings/buttons/EditorPieces.h"
 #include "settings/buttons/ModifierMappingView.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

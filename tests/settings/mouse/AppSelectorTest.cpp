@@ -1,6 +1,6 @@
 #include "MouseFixture.h"
 
-#include "shell/home/WindowVisibleTimer.h"
+#include "ui/kit/WindowVisibleTimer.h"
 
 #include <QTest>
 #include <QWindow>

@@ -1,7 +1,7 @@
 #include "MouseFixture.h"
 
 #include "settings/mouse/MouseOptionView.h"
-#include "settings/pages/PageControls.h"
+#include "ui/kit/PageControls.h"
 #include "settings/pages/ScrollingSettingsState.h"
 
 #include <QAbstractButton>

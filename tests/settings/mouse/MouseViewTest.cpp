@@ -1,13 +1,13 @@
 #include "MouseFixture.h"
 
 #include "editors/ButtonsSettingsState.h"
-#include "editors/Sheet.h"
+#include "ui/kit/Sheet.h"
 #include "editors/mousemap/MouseMapView.h"
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/mouse/MouseOptionView.h"
 #include "settings/mouse/MouseView.h"
-#include "settings/pages/PageControls.h"
-#include "settings/state/SettingsState.h"
+#include "ui/kit/PageControls.h"
+#include "ui/state/SettingsState.h"
 
 #include <QAbstractButton>
 #include <QLabel>

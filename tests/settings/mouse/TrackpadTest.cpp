@@ -3,7 +3,7 @@
 #include "config/schemes/DefaultMappings.h"
 #include "editors/ButtonsSettingsState.h"
 #include "editors/actions/ActionCell.h"
-#include "editors/actions/ActionSelectionView.h"
+#include "editors/picker/ActionSelectionView.h"
 #include "settings/mouse/TrackpadView.h"
 
 #include <QAbstractButton>

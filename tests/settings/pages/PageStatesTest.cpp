@@ -1,6 +1,6 @@
 #include "PagesFixture.h"
 
-#include "settings/pages/DecimalRounding.h"
+#include "ui/state/DecimalRounding.h"
 
 #include <gtest/gtest.h>
 

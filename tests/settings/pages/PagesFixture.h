@@ -2,10 +2,10 @@
 
 #include "input/devices/DevicesFixture.h"
 
-#include "settings/pages/PointerSettingsState.h"
+#include "ui/state/PointerSettingsState.h"
 #include "settings/pages/ScrollingSettingsState.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
+#include "ui/state/DeviceState.h"
+#include "ui/state/SchemeState.h"
 #include "json/JsonWriter.h"
 
 #include <QCoreApplication>

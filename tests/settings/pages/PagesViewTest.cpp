@@ -1,11 +1,11 @@
 #include "PagesFixture.h"
 
 #include "config/preferences/ActionDisplayText.h"
-#include "settings/pages/MappingDescriptions.h"
-#include "settings/pages/PageControls.h"
+#include "ui/kit/MappingDescriptions.h"
+#include "ui/kit/PageControls.h"
 #include "settings/pages/PointerSettings.h"
 #include "settings/pages/ScrollingSettings.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

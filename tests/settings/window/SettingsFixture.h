@@ -2,10 +2,10 @@
 
 #include "input/devices/DevicesFixture.h"
 
-#include "settings/state/DevicePickerStates.h"
-#include "settings/state/DeviceState.h"
-#include "settings/state/SchemeState.h"
-#include "settings/state/SettingsState.h"
+#include "ui/state/DevicePickerStates.h"
+#include "ui/state/DeviceState.h"
+#include "ui/state/SchemeState.h"
+#include "ui/state/SettingsState.h"
 #include "settings/window/LogExport.h"
 #include "settings/window/SettingsPages.h"
 #include "settings/window/SettingsWindow.h"

@@ -2,7 +2,7 @@
 
 #include "platform/hid/sim/SimHidServiceClient.h"
 #include "platform/loginitem/linux/XdgAutostart.h"
-#include "settings/window/PageKit.h"
+#include "ui/kit/PageKit.h"
 #include "settings/window/Sidebar.h"
 
 #include <QCheckBox>

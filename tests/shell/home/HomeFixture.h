@@ -7,7 +7,7 @@
 #include "diagnostics/DebugLog.h"
 #include "diagnostics/DiagnosticsReport.h"
 #include "input/permission/AccessibilityPermission.h"
-#include "settings/state/DeviceState.h"
+#include "ui/state/DeviceState.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/VersionRequirement.h"
 #include "shell/home/HomeView.h"

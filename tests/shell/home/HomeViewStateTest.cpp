@@ -1,7 +1,7 @@
 #include "HomeFixture.h"
 
 #include "platform/hid/sim/SimHidServiceClient.h"
-#include "shell/home/WindowVisibleTimer.h"
+#include "ui/kit/WindowVisibleTimer.h"
 
 #include <QTest>
 #include <QWindow>

@@ -1,7 +1,7 @@
 #include "HomeFixture.h"
 
 #include "platform/hid/sim/SimHidServiceClient.h"
-#include "shell/home/HomeBanners.h"
+#include "ui/kit/HomeBanners.h"
 #include "shell/home/LanguageSelectorView.h"
 
 #include <QLabel>

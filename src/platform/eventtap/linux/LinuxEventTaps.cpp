@@ -1,7 +1,7 @@
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 
 #include "platform/accessibility/Accessibility.h"
-#include "platform/evdev/linux/EvdevInput.h"
+#include "platform/eventtap/linux/EvdevInput.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/evdev/linux/InputThreadLoop.h"
+#include "platform/eventtap/linux/InputThreadLoop.h"
 #include "platform/eventtap/EventTaps.h"
 
 #include <QByteArray>

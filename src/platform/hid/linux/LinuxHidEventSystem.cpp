@@ -1,7 +1,7 @@
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 
 #include "platform/evdev/linux/EvdevDevices.h"
-#include "platform/evdev/linux/EvdevInput.h"
+#include "platform/eventtap/linux/EvdevInput.h"
 
 #include <QSocketNotifier>
 

@@ -1,0 +1,125 @@
+// Input: smooth scrolling, the devices, the transformer chains, the permission monitor and
+// the event tap.
+#include "app/Components.h"
+
+#include "app/backend/BackendService.h"
+#include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
+#include "diagnostics/DebugLog.h"
+#include "editors/mousemap/KnownDeviceManager.h"
+#include "events/BundleIdentifierLookup.h"
+#include "input/buttons/ActionRunner.h"
+#include "input/buttons/ButtonActionsTransformer.h"
+#include "input/chain/EventTransformerManager.h"
+#include "input/devices/DeviceManager.h"
+#include "input/permission/AccessibilityPermission.h"
+#include "input/smoothscroll/SmoothScrollingEngine.h"
+#include "input/tap/EventTap.h"
+#include "input/transformers/ProgramTransformerFactory.h"
+#include "platform/Platform.h"
+#include "platform/appinfo/AppInfo.h"
+#include "platform/systemlog/SystemLog.h"
+
+void Components::wireInput()
+{
+    SystemLog& log = platform.system.systemLog;
+    const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
+    EventTapThread* inputThread = platform.input.eventTaps.callbackThread();
+    const Configuration::ProcessLookup processes{*bundleIdentifiers, platform.desktop.runningApplications};
+    smoothScrolling = SmoothScrollingEngine::create(
+        {.displayLinks = platform.input.displayLinks,
+         .clock = platform.system.scheduler,
+         .log = EventLog(log, subsystem, QString::fromLatin1(SmoothScrollingEngine::kLogCategory)),
+         // A glide step goes from the frame to the output on the input thread.
+         .mainQueue = inputThread
+                          ? SmoothScrollingEngine::MainQueueAsync([inputThread](std::function<void()> work) {
+                                inputThread->async(std::move(work));
+                            })
+                          : SmoothScrollingEngine::MainQueueAsync()});
+    knownDevices = std::make_unique<KnownDeviceManager>(KnownDeviceManager::knownDevicesAssetData());
+    deviceManager = std::make_unique<DeviceManager>(DeviceManager::Services{
+        .hid = platform.input.hid,
+        .activation = platform.desktop.applicationActivation,
+        .scheduler = platform.system.scheduler,
+        .configuration = *configuration,
+        .preferences = *preferenceStore,
+        .processes = processes,
+        .systemLog = log,
+        .subsystem = subsystem,
+        .debugLog = debugLog.get(),
+        .knownDevices = knownDevices.get(),
+        .deviceRecords = backendService->isEnabled() ? backendService.get() : nullptr,
+        .inputThread = inputThread,
+        .desktopAcceleration = &platform.input.desktopAcceleration,
+    });
+    transformerManager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
+        .configuration = *configuration,
+        .preferences = *preferenceStore,
+        .devices = deviceManager->eventDevices(),
+        .processes = processes,
+        .shortcuts = keyboardShortcuts.get(),
+        .log = EventLog(log, subsystem, QString::fromLatin1(EventTransformerManager::kLogCategory)),
+        .factory = programTransformerFactory(TransformerServices{
+            .taps = platform.input.eventTaps,
+            .bundles = *bundleIdentifiers,
+            .shortcuts = *keyboardShortcuts,
+            .actions = *actionRunnerSlot,
+            .log = log,
+            .subsystem = subsystem,
+            // The transformers' info lines (one for each wheel event changed) stay off: the
+            // journal keeps every line it is given.
+            .logThreshold = SystemLogLevel::Default,
+            .smoothScrolling = smoothScrolling,
+            .buttons = buttonActions.get(),
+        }),
+        .inputThread = inputThread,
+    });
+    accessibilityPermission = std::make_unique<AccessibilityPermission>(
+        platform.input.accessibility, platform.input.eventTaps, platform.system.scheduler,
+        EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));
+}
+
+void Components::startInputServices()
+{
+    deviceManager->start();
+    startEventTap();
+}
+
+void Components::startEventTap()
+{
+    if (eventTap) {
+        if (AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) {
+            eventTap->start();
+            eventTap->setEnabled(true);
+        } else {
+            eventTap->stop();
+        }
+        return;
+    }
+    if (!AccessibilityPermission::permissionTest(platform.input.accessibility, platform.input.eventTaps)) {
+        platform.system.systemLog.write(
+            AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+            QString::fromLatin1(EventTap::kLogCategory), SystemLogLevel::Error,
+            QStringLiteral(
+                "No access to the input devices: the program needs to read /dev/input/event* and to "
+                "write /dev/uinput. Grant it with a udev rule and a group (see the README); never run "
+                "the program as root."));
+        return;
+    }
+    eventTap = std::make_unique<EventTap>(EventTap::Services{
+        .taps = platform.input.eventTaps,
+        .accessibility = platform.input.accessibility,
+        .manager = *transformerManager,
+        .log = EventLog(platform.system.systemLog, AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+                        QString::fromLatin1(EventTap::kLogCategory)),
+        .proxyStore = smoothScrolling.get(),
+    });
+}
+
+void Components::stopInputServices()
+{
+    if (eventTap)
+        eventTap->setEnabled(false);
+    deviceManager->stop();
+}

@@ -1,0 +1,538 @@
+#include "platform/eventtap/linux/EvdevInput.h"
+
+#include "platform/evdev/linux/EvdevDevices.h"
+#include "platform/evdev/linux/EvdevSystemCalls.h"
+#include "platform/eventtap/linux/InputThreadLoop.h"
+
+#include <QDebug>
+
+#include <libevdev/libevdev-uinput.h>
+#include <libevdev/libevdev.h>
+#include <libudev.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace {
+
+bool isEventNode(const char* devnode)
+{
+    return devnode && std::strncmp(devnode, "/dev/input/event", 16) == 0;
+}
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void warn(const QString& text)
+{
+    qWarning().noquote() << text;
+}
+
+}  // namespace
+
+struct EvdevInput::Device {
+    QByteArray devnode;
+    QString name;
+    int fd = -1;
+    libevdev* dev = nullptr;
+    EvdevDeviceKind kind = EvdevDeviceKind::other;
+    std::unique_ptr<EvdevTranslator> translator;
+    quint64 registryID = 0;
+    libevdev_uinput* output = nullptr;
+    Watch input{Watch::source, this};
+    Watch outputWatch{Watch::output, this};
+
+    ~Device()
+    {
+        if (output)
+            evdevSystemCalls().destroyOutput(output);
+        if (dev)
+            libevdev_free(dev);
+        if (fd >= 0)
+            ::close(fd);  // releases the grab
+    }
+};
+
+bool EvdevInput::isOwnDevice(const char* name)
+{
+    return name && (std::strcmp(name, kVirtualDeviceName) == 0 ||
+                    std::strncmp(name, kOutputNamePrefix, std::strlen(kOutputNamePrefix)) == 0);
+}
+
+Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
+                                                      DeviceFilter filter, InputThreadLoop* loop)
+{
+    const EvdevSystemCalls& calls = evdevSystemCalls();
+    std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
+    const auto fail = [](const QString& text) { return Result<std::unique_ptr<EvdevInput>>::failure(text); };
+
+    libevdev* model = libevdev_new();
+    libevdev_set_name(model, kVirtualDeviceName);
+    libevdev_set_id_bustype(model, BUS_VIRTUAL);
+    for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL, REL_WHEEL_HI_RES, REL_HWHEEL_HI_RES})
+        libevdev_enable_event_code(model, EV_REL, code, nullptr);
+    // Every keyboard key, and the mouse buttons; no joystick, tablet or touch codes, so that
+    // the desktop takes it for a mouse and a keyboard.
+    for (int code = KEY_ESC; code < BTN_MISC; ++code)
+        libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    for (int code = BTN_LEFT; code <= BTN_TASK; ++code)
+        libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    for (int code = KEY_OK; code < BTN_TRIGGER_HAPPY; ++code)
+        libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    const int rc = calls.createOutput(model, &input->m_posted);
+    libevdev_free(model);
+    if (rc != 0)
+        return fail(QStringLiteral("cannot create the virtual input device through /dev/uinput: %1")
+                        .arg(reason(-rc)));
+    if (const char* node = calls.outputDevnode(input->m_posted))
+        input->m_ownDevnodes.push_back(node);
+    input->m_outputFds[kPostedOutput] = {calls.outputFd(input->m_posted),
+                                         QString::fromLatin1(kVirtualDeviceName), false, QByteArray()};
+
+    input->m_epoll = calls.epollCreate(EPOLL_CLOEXEC);
+    if (input->m_epoll < 0)
+        return fail(QStringLiteral("cannot read the input devices: epoll_create1: %1").arg(reason(errno)));
+    input->m_wake = calls.eventFd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (input->m_wake < 0)
+        return fail(QStringLiteral("cannot read the input devices: eventfd: %1").arg(reason(errno)));
+    epoll_event wake{.events = EPOLLIN, .data = {.ptr = &input->m_wakeWatch}};
+    if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, input->m_wake, &wake) != 0)
+        return fail(QStringLiteral("cannot read the input devices: epoll_ctl: %1").arg(reason(errno)));
+    if (loop) {
+        if (!loop->isUsable())
+            return fail(
+                QStringLiteral("cannot read the input devices: eventfd or timerfd: %1").arg(reason(errno)));
+        epoll_event queue{.events = EPOLLIN, .data = {.ptr = &input->m_queueWatch}};
+        epoll_event timer{.events = EPOLLIN, .data = {.ptr = &input->m_timerWatch}};
+        if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, loop->queueFd(), &queue) != 0 ||
+            calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, loop->timerFd(), &timer) != 0)
+            return fail(QStringLiteral("cannot read the input devices: epoll_ctl: %1").arg(reason(errno)));
+        input->m_loop = loop;
+    }
+
+    if (calls.listDevices) {
+        for (const std::string& devnode : calls.listDevices())
+            input->addDevice(devnode.c_str());
+    } else if ((input->m_udev = udev_new())) {
+        // Without a udev daemon, the kernel's own notices are all there is.
+        const bool daemon = access("/run/udev/control", F_OK) == 0;
+        input->m_monitor = udev_monitor_new_from_netlink(input->m_udev, daemon ? "udev" : "kernel");
+        if (input->m_monitor) {
+            udev_monitor_filter_add_match_subsystem_devtype(input->m_monitor, "input", nullptr);
+            udev_monitor_enable_receiving(input->m_monitor);
+            epoll_event monitor{.events = EPOLLIN, .data = {.ptr = &input->m_monitorWatch}};
+            if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, udev_monitor_get_fd(input->m_monitor),
+                               &monitor) != 0)
+                warn(QStringLiteral("input devices plugged in from now on are not followed: epoll_ctl: %1")
+                         .arg(reason(errno)));
+        }
+        input->enumerate();
+    }
+    input->m_thread = std::thread([raw = input.get()] { raw->run(); });
+    return input;
+}
+
+EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter)
+    : m_handOver(std::move(handOver)), m_motion(motion), m_filter(std::move(filter))
+{}
+
+EvdevInput::~EvdevInput()
+{
+    m_stopping = true;
+    if (m_wake >= 0) {
+        const quint64 one = 1;
+        (void)!::write(m_wake, &one, sizeof one);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    releaseAll();
+    if (m_monitor)
+        udev_monitor_unref(m_monitor);
+    if (m_udev)
+        udev_unref(m_udev);
+    if (m_posted)
+        evdevSystemCalls().destroyOutput(m_posted);
+    if (m_wake >= 0)
+        ::close(m_wake);
+    if (m_epoll >= 0)
+        ::close(m_epoll);
+}
+
+void EvdevInput::enumerate()
+{
+    udev_enumerate* enumerate = udev_enumerate_new(m_udev);
+    udev_enumerate_add_match_subsystem(enumerate, "input");
+    udev_enumerate_scan_devices(enumerate);
+    udev_list_entry* entry;
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))
+    {
+        udev_device* device = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
+        if (!device)
+            continue;
+        addDevice(udev_device_get_devnode(device));
+        udev_device_unref(device);
+    }
+    udev_enumerate_unref(enumerate);
+}
+
+libevdev_uinput* EvdevInput::createOutput(Device& device)
+{
+    // The source's own codes and identity, under a name of its own; repeats come from the
+    // source, so the output device makes none.
+    libevdev* model = nullptr;
+    const EvdevSystemCalls& calls = evdevSystemCalls();
+    if (calls.newFromFd(device.fd, &model) != 0)
+        return nullptr;
+    const QByteArray name = kOutputNamePrefix + device.name.toUtf8();
+    libevdev_set_name(model, name.constData());
+    libevdev_disable_event_type(model, EV_REP);
+    if (device.kind == EvdevDeviceKind::mouse) {
+        for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL, REL_WHEEL_HI_RES, REL_HWHEEL_HI_RES})
+            libevdev_enable_event_code(model, EV_REL, code, nullptr);
+        for (int code = BTN_LEFT; code <= BTN_TASK; ++code)
+            libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    } else {
+        for (int code = KEY_ESC; code < BTN_MISC; ++code)
+            libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+    }
+    libevdev_uinput* output = nullptr;
+    const int rc = calls.createOutput(model, &output);
+    libevdev_free(model);
+    if (rc != 0) {
+        warn(QStringLiteral("cannot create the output device for %1 (%2): %3")
+                 .arg(device.name, QString::fromLocal8Bit(device.devnode), reason(-rc)));
+        return nullptr;
+    }
+    return output;
+}
+
+void EvdevInput::addDevice(const char* devnode)
+{
+    if (!isEventNode(devnode))
+        return;
+    for (const QByteArray& own : m_ownDevnodes)
+        if (own == devnode)
+            return;
+    for (const std::unique_ptr<Device>& known : m_devices)
+        if (known->devnode == devnode)
+            return;
+    const EvdevSystemCalls& calls = evdevSystemCalls();
+    auto device = std::make_unique<Device>();
+    device->devnode = devnode;
+    device->name = QString::fromLocal8Bit(devnode);
+    device->fd = calls.open(devnode, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (device->fd < 0) {
+        warn(QStringLiteral("cannot open the input device %1: %2").arg(device->name, reason(errno)));
+        return;
+    }
+    if (const int rc = calls.newFromFd(device->fd, &device->dev); rc != 0) {
+        device->dev = nullptr;
+        warn(QStringLiteral("cannot read the input device %1: %2").arg(device->name, reason(-rc)));
+        return;
+    }
+    if (const char* name = libevdev_get_name(device->dev); isOwnDevice(name) || (m_filter && !m_filter(name)))
+        return;
+    device->name = QString::fromUtf8(libevdev_get_name(device->dev));
+    device->kind = classifyEvdevDevice(device->dev);
+    device->registryID = calls.deviceNumber(device->fd);
+    if (device->kind == EvdevDeviceKind::other)
+        return;
+    device->translator = std::make_unique<EvdevTranslator>(&m_modifiers, device->registryID);
+    if (libevdev_get_fd(device->dev) >= 0)
+        libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
+    const QString described = QStringLiteral("%1 (%2)").arg(device->name, QString::fromLocal8Bit(devnode));
+    if (device->kind != EvdevDeviceKind::touchpad) {
+        if (const int rc = calls.grab(device->dev, LIBEVDEV_GRAB); rc != 0) {
+            warn(QStringLiteral("cannot take the input device %1, it is left as it is: %2")
+                     .arg(described, reason(-rc)));
+            return;
+        }
+        device->output = createOutput(*device);
+        if (!device->output)
+            return;  // closing the device releases the grab
+        if (const char* node = calls.outputDevnode(device->output))
+            m_ownDevnodes.push_back(node);
+    }
+    device->translator->location = m_location;
+    epoll_event watch{.events = EPOLLIN, .data = {.ptr = &device->input}};
+    if (calls.epollCtl(m_epoll, EPOLL_CTL_ADD, device->fd, &watch) != 0) {
+        warn(QStringLiteral("cannot take the input device %1, it is left as it is: epoll_ctl: %2")
+                 .arg(described, reason(errno)));
+        return;
+    }
+    if (device->output && device->kind == EvdevDeviceKind::keyboard) {
+        // The output's own descriptor carries the lock lights the desktop sets.
+        const int outputFd = calls.outputFd(device->output);
+        epoll_event lights{.events = EPOLLIN, .data = {.ptr = &device->outputWatch}};
+        if (calls.setNonBlocking(outputFd) != 0)
+            warn(QStringLiteral("the lock lights of %1 are not followed: fcntl: %2")
+                     .arg(described, reason(errno)));
+        else if (calls.epollCtl(m_epoll, EPOLL_CTL_ADD, outputFd, &lights) != 0)
+            warn(QStringLiteral("the lock lights of %1 are not followed: epoll_ctl: %2")
+                     .arg(described, reason(errno)));
+    }
+    if (device->output) {
+        std::lock_guard lock(m_writeMutex);
+        m_outputFds[device->registryID] = {calls.outputFd(device->output), kOutputNamePrefix + device->name,
+                                           false, QByteArray(calls.outputDevnode(device->output))};
+    }
+    m_devices.push_back(std::move(device));
+}
+
+void EvdevInput::removeDevice(const char* devnode)
+{
+    if (!devnode)
+        return;
+    const auto found =
+        std::find_if(m_devices.begin(), m_devices.end(),
+                     [&](const std::unique_ptr<Device>& device) { return device->devnode == devnode; });
+    if (found == m_devices.end())
+        return;
+    std::unique_ptr<Device> gone = std::move(*found);
+    m_devices.erase(found);
+    epoll_ctl(m_epoll, EPOLL_CTL_DEL, gone->fd, nullptr);
+    // The modifiers it held come up, wherever they went out.
+    std::vector<InputEvent> released;
+    for (quint16 code : m_modifiers.forget(gone->registryID)) {
+        if (const std::optional<quint16> key = virtualKeyForEvdevKey(code)) {
+            InputEvent event;
+            event.type = InputEventType::flagsChanged;
+            event.flags = m_modifiers.flags();
+            event.setIntegerField(EventField::keyboardKeycode, *key);
+            event.setIntegerField(EvdevField::keyValue, 0);
+            released.push_back(std::move(event));
+        }
+    }
+    std::lock_guard lock(m_writeMutex);
+    if (gone->output) {
+        const EvdevSystemCalls& calls = evdevSystemCalls();
+        epoll_ctl(m_epoll, EPOLL_CTL_DEL, calls.outputFd(gone->output), nullptr);
+        if (const char* node = calls.outputDevnode(gone->output))
+            std::erase(m_ownDevnodes, QByteArray(node));
+    }
+    m_outputFds.erase(gone->registryID);
+    m_outputs.forget(gone->registryID);
+    writeLocked(released, kPostedOutput, 1);
+}
+
+void EvdevInput::releaseAll()
+{
+    while (!m_devices.empty())
+        removeDevice(m_devices.back()->devnode.constData());
+}
+
+void EvdevInput::run()
+{
+    if (m_loop)
+        m_loop->enter();
+    struct Leave {
+        InputThreadLoop* loop;
+        ~Leave()
+        {
+            if (loop)
+                loop->leave();
+        }
+    } leave{m_loop};
+    epoll_event ready[16];
+    while (!m_stopping) {
+        const int count = evdevSystemCalls().epollWait(m_epoll, ready, 16, -1);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            // Nothing more will be read: the devices go back to the desktop at once.
+            warn(QStringLiteral("stopped reading the input devices, every device is released: epoll_wait: %1")
+                     .arg(reason(errno)));
+            m_failed = true;
+            releaseAll();
+            return;
+        }
+        for (int i = 0; i < count && !m_stopping; ++i) {
+            const Watch* watch = static_cast<const Watch*>(ready[i].data.ptr);
+            if (watch->kind == Watch::wake)
+                return;
+            if (watch->kind == Watch::queue) {
+                m_loop->runQueued();
+                continue;
+            }
+            if (watch->kind == Watch::timer) {
+                m_loop->runTimers();
+                continue;
+            }
+            if (watch->kind == Watch::monitor) {
+                readMonitor();
+                // A device that went with the notices is no longer in the list.
+                break;
+            }
+            const auto found =
+                std::find_if(m_devices.begin(), m_devices.end(),
+                             [&](const std::unique_ptr<Device>& d) { return d.get() == watch->device; });
+            if (found == m_devices.end())
+                continue;
+            if (watch->kind == Watch::output) {
+                readOutput(**found);
+                continue;
+            }
+            readDevice(**found);
+            // A device that failed went with its watch; the other entries may name it.
+            if (std::find_if(m_devices.begin(), m_devices.end(), [&](const std::unique_ptr<Device>& d) {
+                    return d.get() == watch->device;
+                }) == m_devices.end())
+                break;
+        }
+    }
+}
+
+void EvdevInput::readMonitor()
+{
+    while (udev_device* device = udev_monitor_receive_device(m_monitor)) {
+        const char* action = udev_device_get_action(device);
+        const char* devnode = udev_device_get_devnode(device);
+        if (action && std::strcmp(action, "add") == 0)
+            addDevice(devnode);
+        else if (action && std::strcmp(action, "remove") == 0)
+            removeDevice(devnode);
+        udev_device_unref(device);
+    }
+}
+
+void EvdevInput::readOutput(Device& device)
+{
+    // The desktop sets the lock lights on the output keyboard; they belong on the real one.
+    input_event events[16];
+    const int fd = evdevSystemCalls().outputFd(device.output);
+    ssize_t got;
+    while ((got = ::read(fd, events, sizeof events)) > 0) {
+        for (size_t i = 0; i < size_t(got) / sizeof(input_event); ++i) {
+            if (events[i].type == EV_LED && libevdev_has_event_code(device.dev, EV_LED, events[i].code))
+                libevdev_kernel_set_led_value(device.dev, events[i].code,
+                                              events[i].value ? LIBEVDEV_LED_ON : LIBEVDEV_LED_OFF);
+        }
+    }
+}
+
+void EvdevInput::readDevice(Device& device)
+{
+    const EvdevSystemCalls& calls = evdevSystemCalls();
+    input_event event;
+    int flag = LIBEVDEV_READ_FLAG_NORMAL;
+    for (;;) {
+        const int rc = calls.nextEvent(device.dev, flag, &event);
+        if (rc == LIBEVDEV_READ_STATUS_SYNC) {
+            if (flag == LIBEVDEV_READ_FLAG_NORMAL) {
+                // Events were lost: drop the broken frame; what the resync reports (keys
+                // released or pressed meanwhile) makes the next frame.
+                m_frame.clear();
+                flag = LIBEVDEV_READ_FLAG_SYNC;
+                continue;
+            }
+            m_frame.push_back(event);
+            if (event.type == EV_SYN && event.code == SYN_REPORT) {
+                handleFrame(device, m_frame.data(), m_frame.size());
+                m_frame.clear();
+            }
+            continue;
+        }
+        if (rc == -EAGAIN && flag == LIBEVDEV_READ_FLAG_SYNC) {
+            flag = LIBEVDEV_READ_FLAG_NORMAL;
+            if (!m_frame.empty()) {
+                handleFrame(device, m_frame.data(), m_frame.size());
+                m_frame.clear();
+            }
+            continue;
+        }
+        if (rc == -EAGAIN)
+            return;
+        if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
+            // Unplugged, or broken: either way it is given back to the desktop.
+            if (rc != -ENODEV)
+                warn(QStringLiteral("cannot read the input device %1 (%2), it is released: %3")
+                         .arg(device.name, QString::fromLocal8Bit(device.devnode), reason(-rc)));
+            m_frame.clear();
+            removeDevice(QByteArray(device.devnode).constData());
+            return;
+        }
+        m_frame.push_back(event);
+        if (event.type == EV_SYN && event.code == SYN_REPORT) {
+            handleFrame(device, m_frame.data(), m_frame.size());
+            m_frame.clear();
+        }
+    }
+}
+
+void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t count)
+{
+    m_events.clear();
+    device.translator->location = m_location;
+    device.translator->translate(frame, count, m_events);
+    m_location = device.translator->location;
+    double gain = 1;
+    for (InputEvent& event : m_events) {
+        event.hidEvent = HidEvent{.type = 0, .senderID = device.registryID, .fields = {}};
+        event.setIntegerField(EvdevField::output, qint64(device.registryID));
+        if (m_motion && event.fields().contains(EventField::mouseDeltaX))
+            gain = m_motion->factor(device.registryID, event.doubleField(EventField::mouseDeltaX),
+                                    event.doubleField(EventField::mouseDeltaY));
+    }
+    // A touchpad's events reach the desktop on their own; it is only watched.
+    if (device.kind == EvdevDeviceKind::touchpad)
+        return;
+    const EventMask mask = m_mask.load(std::memory_order_relaxed);
+    const bool handOver = std::any_of(m_events.begin(), m_events.end(), [mask](const InputEvent& event) {
+        return eventMaskHolds(mask, event.type);
+    });
+    if (handOver)
+        m_handOver(m_events);
+    std::lock_guard lock(m_writeMutex);
+    writeLocked(m_events, device.registryID, gain);
+}
+
+void EvdevInput::write(const std::vector<InputEvent>& events)
+{
+    std::lock_guard lock(m_writeMutex);
+    writeLocked(events, kPostedOutput, 1);
+}
+
+void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defaultOutput, double gain)
+{
+    m_outputs.recycle(m_frames);
+    m_outputs.encode(events, defaultOutput, m_frames, gain);
+    const auto write = evdevSystemCalls().write;
+    for (const EvdevOutputs::Frame& frame : m_frames) {
+        auto found = m_outputFds.find(frame.output);
+        if (found == m_outputFds.end())
+            found = m_outputFds.find(kPostedOutput);  // its own device went meanwhile
+        OutputFd& output = found->second;
+        const char* data = reinterpret_cast<const char*>(frame.events.data());
+        size_t left = frame.events.size() * sizeof(input_event);
+        int error = 0;
+        while (left > 0) {
+            const ssize_t written = write(output.fd, data, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                error = written < 0 ? errno : EIO;
+                break;
+            }
+            data += written;
+            left -= size_t(written);
+        }
+        if (error && !output.failing)
+            warn(QStringLiteral("cannot write to the input device %1: %2").arg(output.name, reason(error)));
+        output.failing = error != 0;
+    }
+}
+
+QByteArray EvdevInput::outputNode(quint64 source)
+{
+    std::lock_guard lock(m_writeMutex);
+    const auto found = m_outputFds.find(source);
+    return source == kPostedOutput || found == m_outputFds.end() ? QByteArray() : found->second.node;
+}

@@ -1,0 +1,120 @@
+#include "platform/eventtap/linux/InputThreadLoop.h"
+
+#include <ctime>
+
+#include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+InputThreadLoop::InputThreadLoop()
+    : m_queueFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      m_timerFd(::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK))
+{
+    m_queue.reserve(64);
+    m_running.reserve(64);
+}
+
+InputThreadLoop::~InputThreadLoop()
+{
+    if (m_queueFd >= 0)
+        ::close(m_queueFd);
+    if (m_timerFd >= 0)
+        ::close(m_timerFd);
+}
+
+void InputThreadLoop::async(std::function<void()> work)
+{
+    bool wake;
+    {
+        std::lock_guard lock(m_queueMutex);
+        wake = m_queue.empty();
+        m_queue.push_back(std::move(work));
+    }
+    if (wake && m_queueFd >= 0) {
+        const quint64 one = 1;
+        (void)!::write(m_queueFd, &one, sizeof one);
+    }
+}
+
+void InputThreadLoop::runQueued()
+{
+    quint64 count;
+    (void)!::read(m_queueFd, &count, sizeof count);
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_running.swap(m_queue);
+    }
+    for (std::function<void()>& work : m_running)
+        work();
+    m_running.clear();
+}
+
+Scheduler::TimerId InputThreadLoop::schedule(std::chrono::milliseconds delay, std::function<void()> work)
+{
+    const TimerId id = ++m_lastId;
+    const MonotonicTime deadline = monotonicNow() + delay;
+    if (isCurrent())
+        insert(id, deadline, std::move(work));
+    else
+        async([this, id, deadline, work = std::move(work)]() mutable {
+            insert(id, deadline, std::move(work));
+        });
+    return id;
+}
+
+void InputThreadLoop::cancel(TimerId id)
+{
+    if (isCurrent())
+        remove(id);
+    else
+        async([this, id] { remove(id); });
+}
+
+void InputThreadLoop::insert(TimerId id, MonotonicTime deadline, std::function<void()> work)
+{
+    m_timers.emplace(std::pair(deadline, id), std::move(work));
+    m_deadlines.emplace(id, deadline);
+    arm();
+}
+
+void InputThreadLoop::remove(TimerId id)
+{
+    const auto found = m_deadlines.find(id);
+    if (found == m_deadlines.end())
+        return;
+    m_timers.erase(std::pair(found->second, id));
+    m_deadlines.erase(found);
+    arm();
+}
+
+void InputThreadLoop::runTimers()
+{
+    quint64 expirations;
+    (void)!::read(m_timerFd, &expirations, sizeof expirations);
+    m_armedFor = {};
+    const MonotonicTime now = monotonicNow();
+    // One at a time: a timer's work may arm or cancel others.
+    while (!m_timers.empty() && m_timers.begin()->first.first <= now) {
+        auto due = m_timers.extract(m_timers.begin());
+        m_deadlines.erase(due.key().second);
+        due.mapped()();
+    }
+    arm();
+}
+
+void InputThreadLoop::arm()
+{
+    const MonotonicTime next = m_timers.empty() ? MonotonicTime{} : m_timers.begin()->first.first;
+    if (next == m_armedFor || m_timerFd < 0)
+        return;
+    m_armedFor = next;
+    itimerspec spec{};
+    if (next != MonotonicTime{}) {
+        const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(next.time_since_epoch());
+        spec.it_value.tv_sec = std::max<time_t>(0, time_t(since.count() / 1'000'000'000));
+        spec.it_value.tv_nsec = long(since.count() % 1'000'000'000);
+        if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
+            spec.it_value.tv_nsec = 1;  // zero would disarm it
+    }
+    ::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+}

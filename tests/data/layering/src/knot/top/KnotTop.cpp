@@ -1,0 +1,1 @@
+#include "tie/TieMid.h"

@@ -1,0 +1,1 @@
+#include "pair/two/Two.h"
