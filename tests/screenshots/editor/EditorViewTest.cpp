@@ -239,8 +239,8 @@ TEST_F(EditorView, AStrokeBeingDrawnLooksAsItWillOnceAdded)
 }
 
 // A pen stroke of any length shows, on the canvas and in the saved image, from where the
-// button went down to where it came up: a click is a dot, and a flick whose moves were never
-// reported (X11 merges and reorders quick motion) still reaches its release point.
+// button went down to where it came up: a click, or a flick whose moves all reported the press
+// point, is a dot; a release away from the last move still reaches the release point.
 TEST_F(EditorView, APenStrokeOfAnyLengthDraws)
 {
     struct Case {
