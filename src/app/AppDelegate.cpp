@@ -1,7 +1,9 @@
 #include "app/AppDelegate.h"
 
+#include "actions/ActionExecutor.h"
 #include "actions/imagework/ImageFiles.h"
 #include "app/Components.h"
+#include "app/NamedActions.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/CPUWatchdog.h"
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 using namespace std::chrono_literals;
@@ -122,21 +125,38 @@ void AppDelegate::applicationDidFinishLaunching()
     else
         logUnavailable(QStringLiteral("the text-recognition warm-up"));
     step(12);
-    if (m_launch.arguments.contains(QStringLiteral("--show"))) {
-        if (hooks.showSettingsWindow)
-            hooks.showSettingsWindow();
-        else
-            logUnavailable(QStringLiteral("the settings window"));
-    }
+    const CommandLine& commandLine = m_launch.commandLine;
+    if (commandLine.showSettings)
+        bringSettingsWindowForward();
     step(13);
     m_components.crashReporter->promptIfNew();
     step(14);
-    activateAndShowHomeWindow();
+    // The home window opens unless this launch, or another one while this one started, asked
+    // for something else: the settings window is then the one in front, and the actions'
+    // windows (an area to choose, a picker that pastes into the window that was in front) come
+    // first. (A window shown after another one takes the focus from it once it is mapped.)
+    if (!commandLine.showSettings && !m_pendingSettingsWindow && commandLine.actions.isEmpty() &&
+        m_pendingActions.isEmpty())
+        activateAndShowHomeWindow();
     m_finishedLaunching = true;
-    // Files handed over before the start-up ended (this launch's own, or another's).
-    const QList<QUrl> pending = std::exchange(m_pendingUrls, {});
-    if (!pending.isEmpty())
-        openUrls(pending);
+    if (std::exchange(m_pendingSettingsWindow, false))
+        bringSettingsWindowForward();
+    // What was handed over before the start-up ended (by another launch), then what this
+    // launch's own command line asks for.
+    for (const OpenedImage& opened : std::exchange(m_pendingImages, {}))
+        showEditor(opened.image, opened.path);
+    if (!commandLine.files.isEmpty())
+        (void)openUrls(commandLine.files);
+    for (const QString& name : std::exchange(m_pendingActions, {}) + commandLine.actions)
+        runNamedAction(name);
+}
+
+void AppDelegate::bringSettingsWindowForward()
+{
+    if (m_components.hooks->showSettingsWindow)
+        m_components.hooks->showSettingsWindow();
+    else
+        logUnavailable(QStringLiteral("the settings window"));
 }
 
 void AppDelegate::activateAndShowHomeWindow()
@@ -187,14 +207,50 @@ bool AppDelegate::applicationShouldHandleReopen()
     return false;
 }
 
-void AppDelegate::openUrls(const QList<QUrl>& urls)
+QStringList AppDelegate::openUrls(const QList<QUrl>& urls)
 {
-    if (!m_finishedLaunching) {
-        m_pendingUrls += urls;
+    QStringList failures;
+    for (const QUrl& url : urls) {
+        Result<QImage> image = readImageFile(url);
+        if (!image)
+            failures << image.message();
+        else if (m_finishedLaunching)
+            showEditor(*image, url.toLocalFile());
+        else
+            m_pendingImages.append({url.toLocalFile(), std::move(image).value()});
+    }
+    if (!failures.isEmpty())
+        alertUnopenedFiles(failures);
+    return failures;
+}
+
+void AppDelegate::showSettingsWindow()
+{
+    if (m_finishedLaunching)
+        bringSettingsWindowForward();
+    else
+        m_pendingSettingsWindow = true;
+}
+
+void AppDelegate::runNamedAction(const QString& name)
+{
+    const std::optional<MappingAction> action = NamedActions::find(name);
+    if (!action) {
+        note(SystemLogLevel::Error, NamedActions::unknownNameMessage(name));
         return;
     }
-    for (const QUrl& url : urls)
-        openImageInEditor(url);
+    if (!m_finishedLaunching) {
+        m_pendingActions << name;
+        return;
+    }
+    // On a later turn: the caller (a bus call, the start-up) has its answer first.
+    QTimer::singleShot(0, this, [this, action = *action] {
+        Platform& platform = m_components.platform;
+        const EventLog log(platform.system.systemLog,
+                           AppInfoManager(platform.system.appInfo).bundleIdentifier(),
+                           QStringLiteral("ActionExecutor"));
+        m_components.actionExecutor->runAction(action, log);
+    });
 }
 
 void AppDelegate::checkForUpdates(QObject* sender)
@@ -309,34 +365,58 @@ void AppDelegate::relaunchForAccessibility()
         m_launch.terminate();
 }
 
-void AppDelegate::openImageInEditor(const QUrl& url)
+Result<QImage> AppDelegate::readImageFile(const QUrl& url)
 {
-    // The user asked for the file: they are told which one did not open, and why.
-    const auto refused = [this](const QString& name, const QString& where, const QString& reason) {
-        note(SystemLogLevel::Error, QStringLiteral("Failed to load image from %1: %2").arg(where, reason));
-        m_components.platform.desktop.alerts.runModal(
-            {.style = AlertStyle::warning,
-             .title = QCoreApplication::translate("AppDelegate", "“%1” could not be opened").arg(name),
-             .text = reason,
-             .buttons = {QCoreApplication::translate("AppDelegate", "OK")}});
+    const auto failure = [this, &url](const QString& why) {
+        note(SystemLogLevel::Error,
+             QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
+        return Result<QImage>::failure(
+            QStringLiteral("Could not open \"%1\": %2")
+                .arg(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(), why));
     };
     // Only local files: nothing is fetched for anyone.
-    if (!url.isLocalFile()) {
-        refused(url.fileName().isEmpty() ? url.toDisplayString() : url.fileName(), url.toDisplayString(),
-                QCoreApplication::translate("AppDelegate", "Only files on this computer can be opened."));
-        return;
-    }
-    const QString path = url.toLocalFile();
+    if (!url.isLocalFile())
+        return failure(QStringLiteral("only files on this computer open."));
+    const QFileInfo file(url.toLocalFile());
+    if (!file.exists())
+        return failure(QStringLiteral("there is no such file."));
+    if (file.isDir())
+        return failure(QStringLiteral("it is a folder."));
+    if (!file.isReadable())
+        return failure(QStringLiteral("it may not be read."));
     // Within the decoding limits: a file over them opens no editor.
-    Result<QImage> decoded = readImageFile(path);
-    if (!decoded) {
-        refused(QFileInfo(path).fileName(), path, decoded.message());
-        return;
-    }
-    const QImage& image = *decoded;
+    Result<QImage> decoded = loadImageFile(file.filePath());
+    if (!decoded)
+        return failure(decoded.message());
+    return std::move(decoded).value();
+}
+
+void AppDelegate::showEditor(const QImage& image, const QString& path)
+{
     const QPointF pointer = m_components.platform.desktop.screens.pointerLocation().value_or(QPointF());
     if (m_components.hooks->openEditor)
         m_components.hooks->openEditor(image, pointer, path, true);
     else
         logUnavailable(QStringLiteral("the screenshot editor"));
+}
+
+Status AppDelegate::openImageInEditor(const QUrl& url)
+{
+    const Result<QImage> image = readImageFile(url);
+    if (!image)
+        return Status::failure(image.message());
+    showEditor(*image, url.toLocalFile());
+    return {};
+}
+
+void AppDelegate::alertUnopenedFiles(const QStringList& lines)
+{
+    QTimer::singleShot(0, this, [this, lines] {
+        m_components.platform.desktop.alerts.runModal(
+            {.style = AlertStyle::warning,
+             .title = lines.size() == 1 ? tr("The file could not be opened")
+                                        : tr("%n files could not be opened", nullptr, int(lines.size())),
+             .text = lines.join(u'\n'),
+             .buttons = {tr("OK")}});
+    });
 }

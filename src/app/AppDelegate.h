@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/CommandLine.h"
+#include "base/Result.h"
 #include "base/Subscription.h"
 #include "platform/systemlog/SystemLog.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,8 +21,8 @@ class AppDelegate : public QObject {
     Q_OBJECT
 public:
     struct Launch {
-        // The process's arguments after the program name ("--show" is one).
-        QStringList arguments;
+        // What the process's command line asks for.
+        CommandLine commandLine;
         // The program's absolute path, taken at start; a relaunch starts it again.
         QString executablePath;
         qint64 processIdentifier = 0;
@@ -39,8 +42,19 @@ public:
     // Another launch asked the program to come forward: the home window when none of the
     // program's windows is visible. Answers whether windows were visible.
     bool applicationShouldHandleReopen();
-    // Another launch (or this one's own arguments) handed over files.
-    void openUrls(const QList<QUrl>& urls);
+    // Another launch (or this one's own command line) handed over files: each is read now and
+    // opens in its own editor, at once or, before the start-up has ended, when it ends. Answers
+    // one line for each file that could not be opened, naming it and saying why; the same
+    // lines are shown together in one alert on a later turn (so that a caller's answer is not
+    // held up by it).
+    QStringList openUrls(const QList<QUrl>& urls);
+    // Another launch asked for the settings window: brought to the front, now or once the
+    // start-up has ended.
+    void showSettingsWindow();
+    // Another launch (or this one's own command line) or the desktop asked for an action of
+    // NamedActions: it runs on a later turn of the main loop, never before the start-up has
+    // ended. An unknown name is logged and skipped.
+    void runNamedAction(const QString& name);
     // The update check a user asked for; `sender` is the item that asked.
     void checkForUpdates(QObject* sender);
 
@@ -50,7 +64,8 @@ public:
     void handleAccessibilityPermissionRevoked();
     void observeSessionChanges();
     void relaunchForAccessibility();
-    void openImageInEditor(const QUrl& url);
+    // Reads the image of `url` and opens it in an editor; the failure says why it could not.
+    Status openImageInEditor(const QUrl& url);
 
     // The shell script of the relaunch: waits for `pid` to end, then runs its $0.
     static QString relaunchScript(qint64 pid);
@@ -70,12 +85,24 @@ private:
               bool notable = false);
     void logUnavailable(const QString& what);
     void activateAndShowHomeWindow();
+    void bringSettingsWindowForward();
+    // The image of a local file, or why there is none (also logged).
+    Result<QImage> readImageFile(const QUrl& url);
+    void showEditor(const QImage& image, const QString& path);
+    void alertUnopenedFiles(const QStringList& lines);
 
     Components& m_components;
     Launch m_launch;
     bool m_finishedLaunching = false;
     bool m_terminated = false;
     bool m_relaunching = false;
-    QList<QUrl> m_pendingUrls;
+    struct OpenedImage {
+        QString path;
+        QImage image;
+    };
+    // What was asked for before the start-up ended.
+    QList<OpenedImage> m_pendingImages;
+    QStringList m_pendingActions;
+    bool m_pendingSettingsWindow = false;
     Subscription m_session;
 };

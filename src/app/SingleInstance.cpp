@@ -1,10 +1,13 @@
 #include "app/SingleInstance.h"
 
+#include "app/NamedActions.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusError>
 #include <QDBusMessage>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QVariantMap>
 
 #include <fcntl.h>
@@ -17,15 +20,32 @@ class ApplicationAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
-    ApplicationAdaptor(SingleInstance* instance) : QDBusAbstractAdaptor(instance), m_instance(instance) {}
+    explicit ApplicationAdaptor(SingleInstance* instance)
+        : QDBusAbstractAdaptor(instance), m_instance(instance)
+    {}
 
 public slots:
     void Activate(const QVariantMap& platformData) { m_instance->activate(); }
     void Open(const QStringList& uris, const QVariantMap& platformData) { m_instance->open(uris); }
+    // The parameter is not used: no action takes one.
     void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData)
     {
-        m_instance->activate();
+        m_instance->activateAction(name);
     }
+
+private:
+    SingleInstance* m_instance;
+};
+
+class ProgramAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.tervalin.Tervalin")
+public:
+    explicit ProgramAdaptor(SingleInstance* instance) : QDBusAbstractAdaptor(instance), m_instance(instance)
+    {}
+
+public slots:
+    void ShowSettings(const QVariantMap& platformData) { m_instance->showSettings(); }
 
 private:
     SingleInstance* m_instance;
@@ -57,22 +77,7 @@ SingleInstance::~SingleInstance()
         ::close(m_lockDescriptor);
 }
 
-QList<QUrl> SingleInstance::fileArguments(const QStringList& arguments)
-{
-    QList<QUrl> files;
-    for (const QString& argument : arguments) {
-        if (argument.isEmpty() || argument.startsWith(u'-'))
-            continue;
-        const QUrl url(argument, QUrl::StrictMode);
-        if (url.isValid() && url.scheme().size() > 1)
-            files << url;
-        else
-            files << QUrl::fromLocalFile(QFileInfo(argument).absoluteFilePath());
-    }
-    return files;
-}
-
-SingleInstance::Claim SingleInstance::claim(const QStringList& arguments, const QString& lockFolder)
+SingleInstance::Claim SingleInstance::claim(const CommandLine& commandLine, const QString& lockFolder)
 {
     const QString service = QString::fromLatin1(kServiceName);
     if (m_bus.isConnected() && m_bus.interface()) {
@@ -81,11 +86,12 @@ SingleInstance::Claim SingleInstance::claim(const QStringList& arguments, const 
                                                QDBusConnectionInterface::DontAllowReplacement);
         if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
             new ApplicationAdaptor(this);
+            new ProgramAdaptor(this);
             m_bus.registerObject(QString::fromLatin1(kObjectPath), this);
             m_registered = true;
             return Claim::first;
         }
-        return forward(fileArguments(arguments)) ? Claim::forwarded : Claim::failed;
+        return forward(commandLine);
     }
 
     // No session bus: the lock decides.
@@ -103,26 +109,46 @@ SingleInstance::Claim SingleInstance::claim(const QStringList& arguments, const 
     return Claim::first;
 }
 
-bool SingleInstance::forward(const QList<QUrl>& files)
+SingleInstance::Claim SingleInstance::forward(const CommandLine& commandLine)
 {
-    const QString interface = QStringLiteral("org.freedesktop.Application");
-    QDBusMessage call;
-    if (files.isEmpty()) {
-        call = QDBusMessage::createMethodCall(QString::fromLatin1(kServiceName),
-                                              QString::fromLatin1(kObjectPath), interface,
-                                              QStringLiteral("Activate"));
-        call << platformData();
-    } else {
+    const QString service = QString::fromLatin1(kServiceName);
+    const QString path = QString::fromLatin1(kObjectPath);
+    const QString application = QStringLiteral("org.freedesktop.Application");
+    QStringList refusals;
+    bool answered = true;
+    const auto send = [&](const QString& interface, const QString& method, const QVariantList& arguments) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+        call.setArguments(arguments);
+        const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return;
+        // The instance's own refusals carry a message for the user; anything else means that
+        // it did not answer.
+        const QString name = reply.errorName();
+        if (name == QLatin1String(kOpenFailedError) ||
+            name == QDBusError::errorString(QDBusError::InvalidArgs))
+            refusals << reply.errorMessage();
+        else
+            answered = false;
+    };
+
+    if (!commandLine.asksForWork())
+        send(application, QStringLiteral("Activate"), {platformData()});
+    if (commandLine.showSettings)
+        send(QString::fromLatin1(kServiceName), QStringLiteral("ShowSettings"), {platformData()});
+    if (!commandLine.files.isEmpty()) {
         QStringList uris;
-        for (const QUrl& file : files)
+        for (const QUrl& file : commandLine.files)
             uris << file.toString(QUrl::FullyEncoded);
-        call = QDBusMessage::createMethodCall(QString::fromLatin1(kServiceName),
-                                              QString::fromLatin1(kObjectPath), interface,
-                                              QStringLiteral("Open"));
-        call << uris << platformData();
+        send(application, QStringLiteral("Open"), {uris, platformData()});
     }
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    for (const QString& action : commandLine.actions)
+        send(application, QStringLiteral("ActivateAction"), {action, QVariantList(), platformData()});
+
+    if (!answered)
+        return Claim::failed;
+    m_refusal = refusals.join(u'\n');
+    return refusals.isEmpty() ? Claim::forwarded : Claim::refused;
 }
 
 void SingleInstance::activate()
@@ -136,8 +162,26 @@ void SingleInstance::open(const QStringList& uris)
     QList<QUrl> urls;
     for (const QString& uri : uris)
         urls << QUrl(uri, QUrl::StrictMode);
-    if (onOpen)
-        onOpen(urls);
+    const QStringList failures = onOpen ? onOpen(urls) : QStringList();
+    if (!failures.isEmpty() && calledFromDBus())
+        sendErrorReply(QString::fromLatin1(kOpenFailedError), failures.join(u'\n'));
+}
+
+void SingleInstance::activateAction(const QString& name)
+{
+    if (!NamedActions::find(name)) {
+        if (calledFromDBus())
+            sendErrorReply(QDBusError::InvalidArgs, NamedActions::unknownNameMessage(name));
+        return;
+    }
+    if (onAction)
+        onAction(name);
+}
+
+void SingleInstance::showSettings()
+{
+    if (onShowSettings)
+        onShowSettings();
 }
 
 #include "SingleInstance.moc"

@@ -1,52 +1,67 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
 
 #include <functional>
-#include <optional>
 
 // One running instance per user. The first launch owns the session-bus name and serves
-// org.freedesktop.Application; a later one hands its files (Open) or asks to be shown
-// (Activate) and ends. Without a session bus an exclusive lock on a file in the user's
-// private runtime folder decides instead, and a later launch can only say that the program
-// is already running.
-class SingleInstance : public QObject {
+// org.freedesktop.Application and the program's own interface (com.tervalin.Tervalin:
+// ShowSettings); a later launch hands over what its command line asks for and ends: its files
+// (Open), the settings window (ShowSettings), its actions (ActivateAction, one call each), or,
+// when it asks for none of these, to be shown (Activate). The instance answers a file it could
+// not open with the error com.tervalin.Tervalin.Error.OpenFailed and an unknown action name with
+// org.freedesktop.DBus.Error.InvalidArgs, each with a message for the user. Without a session
+// bus an exclusive lock on a file in the user's private runtime folder decides instead, and a
+// later launch can only say that the program is already running.
+class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
     static constexpr const char* kServiceName = "com.tervalin.Tervalin";
     static constexpr const char* kObjectPath = "/com/tervalin/Tervalin";
+    static constexpr const char* kOpenFailedError = "com.tervalin.Tervalin.Error.OpenFailed";
 
     enum class Claim {
         first,      // this process is the instance; serve() it
-        forwarded,  // another instance got the request; exit 0
+        forwarded,  // another instance did all that was asked; exit 0
+        refused,    // another instance got the request and refused part of it (refusal())
         running,    // another instance holds the lock and could not be told (no bus)
-        failed,     // neither the bus nor the lock could decide
+        failed,     // neither the bus nor the lock could decide, or the instance did not answer
     };
 
     explicit SingleInstance(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // `arguments` without the program name; those not starting with "-" are files (paths or
-    // URIs). `lockFolder` is used only without a bus.
-    Claim claim(const QStringList& arguments, const QString& lockFolder);
-    // The files of `arguments` as URIs: local paths become absolute file: URIs.
-    static QList<QUrl> fileArguments(const QStringList& arguments);
+    // `commandLine` is what this launch asks for (it must be ok()); `lockFolder` is used only
+    // without a bus.
+    Claim claim(const CommandLine& commandLine, const QString& lockFolder);
+    // After Claim::refused: what the instance said, one line per refusal.
+    const QString& refusal() const { return m_refusal; }
 
     // What the instance does when asked; main thread.
     std::function<void()> onActivate;
-    std::function<void(const QList<QUrl>&)> onOpen;
+    // Opens the files; answers one line for each that could not be opened (empty: all opened).
+    std::function<QStringList(const QList<QUrl>&)> onOpen;
+    std::function<void()> onShowSettings;
+    // Runs the named action; only names of NamedActions reach it.
+    std::function<void(const QString& name)> onAction;
 
-    // Called by the bus adaptor.
+    // Called by the bus adaptors; a refusal goes back to the caller as an error reply.
     void activate();
     void open(const QStringList& uris);
+    void activateAction(const QString& name);
+    void showSettings();
 
 private:
-    bool forward(const QList<QUrl>& files);
+    Claim forward(const CommandLine& commandLine);
 
     QDBusConnection m_bus;
     int m_lockDescriptor = -1;
     bool m_registered = false;
+    QString m_refusal;
 };

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/CommandLine.h"
 #include "app/Components.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
@@ -10,9 +11,11 @@
 #include "textrecognition/OcrHelper.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -21,10 +24,30 @@ int main(int argc, char** argv)
     // reaches the running instance.
     runOCRHelperIfRequested(argc, argv);
 
-    QApplication application(argc, argv);
+    // Qt takes its own options (-style, -reverse, ...) out of what it is given, also after "--":
+    // it is given only what comes before, so that every name after "--" stays a file.
+    int endOfOptions = argc;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            endOfOptions = i;
+            break;
+        }
+    }
+    // Qt changes the count as it takes its options out.
+    int qtArgumentCount = endOfOptions;
+    QApplication application(qtArgumentCount, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    for (int i = endOfOptions; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // A command line that cannot be followed does nothing at all, here or in a running copy.
+    const CommandLine commandLine = CommandLine::parse(arguments, QDir::currentPath());
+    if (!commandLine.ok()) {
+        std::fprintf(stderr, "tervalin: %s\n%s\n", qPrintable(commandLine.error),
+                     qPrintable(CommandLine::usage()));
+        return 2;
+    }
     // Taken now: a relaunch starts this same file again.
     const QString executablePath = QApplication::applicationFilePath();
 
@@ -36,11 +59,14 @@ int main(int argc, char** argv)
 
     SingleInstance instance;
     const Result<QString> runtimeFolder = platform.system.paths.temporaryFolder();
-    switch (instance.claim(arguments, runtimeFolder ? runtimeFolder.value() : QString())) {
+    switch (instance.claim(commandLine, runtimeFolder ? runtimeFolder.value() : QString())) {
     case SingleInstance::Claim::first:
         break;
     case SingleInstance::Claim::forwarded:
         return 0;
+    case SingleInstance::Claim::refused:
+        std::fprintf(stderr, "%s\n", qPrintable(instance.refusal()));
+        return 1;
     case SingleInstance::Claim::running:
         std::fprintf(stderr, "%s is already running.\n", qPrintable(info.appName()));
         return 1;
@@ -62,20 +88,18 @@ int main(int argc, char** argv)
     // Never destroyed: the log's and the watchdog's threads, and the reapers of child
     // processes, may still reach the components while the process ends.
     Components& components = *new Components(platform);
-    AppDelegate delegate(components, {.arguments = arguments,
+    AppDelegate delegate(components, {.commandLine = commandLine,
                                       .executablePath = executablePath,
                                       .processIdentifier = qint64(::getpid()),
                                       .terminate = [] { QCoreApplication::quit(); }});
     instance.onActivate = [&delegate] { (void)delegate.applicationShouldHandleReopen(); };
-    instance.onOpen = [&delegate](const QList<QUrl>& urls) { delegate.openUrls(urls); };
+    instance.onOpen = [&delegate](const QList<QUrl>& urls) { return delegate.openUrls(urls); };
+    instance.onShowSettings = [&delegate] { delegate.showSettingsWindow(); };
+    instance.onAction = [&delegate](const QString& name) { delegate.runNamedAction(name); };
     QuitSignals quitSignals;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &delegate,
                      &AppDelegate::applicationWillTerminate);
-    const QList<QUrl> files = SingleInstance::fileArguments(arguments);
-    QTimer::singleShot(0, &delegate, [&delegate, files] {
-        delegate.applicationDidFinishLaunching();
-        if (!files.isEmpty())
-            delegate.openUrls(files);
-    });
+    // The command line's files and actions are taken up at the end of the start-up.
+    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
     return application.exec();
 }

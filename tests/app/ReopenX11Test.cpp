@@ -11,7 +11,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,77 @@ struct Display {
         return shown;
     }
 
+    // The program's managed windows, bottom to top.
+    std::vector<xcb_window_t> stacking() const
+    {
+        std::vector<xcb_window_t> windows;
+        xcb_ewmh_get_windows_reply_t list;
+        if (!xcb_ewmh_get_windows_reply(&ewmh, xcb_ewmh_get_client_list_stacking(&ewmh, 0), &list, nullptr))
+            return windows;
+        for (uint32_t i = 0; i < list.windows_len; ++i) {
+            if (isProgram(list.windows[i]))
+                windows.push_back(list.windows[i]);
+        }
+        xcb_ewmh_get_windows_reply_wipe(&list);
+        return windows;
+    }
+
+    std::optional<xcb_window_t> activeWindow() const
+    {
+        xcb_window_t window = 0;
+        if (!xcb_ewmh_get_active_window_reply(&ewmh, xcb_ewmh_get_active_window(&ewmh, 0), &window,
+                                              nullptr) ||
+            window == XCB_NONE)
+            return std::nullopt;
+        return window;
+    }
+
+    int width(xcb_window_t window) const
+    {
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+        const int value = geometry ? geometry->width : 0;
+        std::free(geometry);
+        return value;
+    }
+
+    QString title(xcb_window_t window) const
+    {
+        xcb_ewmh_get_utf8_strings_reply_t name;
+        if (!xcb_ewmh_get_wm_name_reply(&ewmh, xcb_ewmh_get_wm_name(&ewmh, window), &name, nullptr))
+            return {};
+        const QString value = QString::fromUtf8(name.strings, int(name.strings_len));
+        xcb_ewmh_get_utf8_strings_reply_wipe(&name);
+        return value;
+    }
+
+    // The settings window (the program's one window 850 points wide), when it is shown.
+    std::optional<xcb_window_t> settingsWindow() const
+    {
+        for (const xcb_window_t window : stacking()) {
+            if (width(window) == 850)
+                return window;
+        }
+        return std::nullopt;
+    }
+
+    // Whether the settings window is shown above every other window of the program and has the
+    // focus.
+    bool settingsInFront() const
+    {
+        const std::optional<xcb_window_t> settings = settingsWindow();
+        const std::vector<xcb_window_t> windows = stacking();
+        return settings && windows.back() == *settings && activeWindow() == settings;
+    }
+
+    std::optional<xcb_window_t> windowTitled(const QString& name) const
+    {
+        for (const xcb_window_t window : stacking()) {
+            if (title(window) == name)
+                return window;
+        }
+        return std::nullopt;
+    }
+
     bool trayIsRunning() const
     {
         xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
@@ -177,4 +250,153 @@ TEST(ReopenOnDisplay, ASecondLaunchShowsTheHomeWindowAgainWhileTheTrayHoldsTheIc
         first.kill();
     tray.kill();
     tray.waitForFinished();
+}
+
+namespace {
+
+// The program on a private display with openbox and a private session bus.
+struct ProgramOnDisplay {
+    XvfbDisplay server;
+    Display display;
+    std::optional<PrivateBus> bus;
+    QTemporaryDir home;
+    QTemporaryDir temporary;
+    QProcessEnvironment env;
+    QProcess first;
+
+    bool start(const QStringList& arguments)
+    {
+        if (!server.start() || !display.open(server.name) ||
+            !waitForWindowManager(display.ewmh, display.root))
+            return false;
+        bus.emplace();
+        if (bus->address.isEmpty())
+            return false;
+        env = programEnvironment(home.path(), temporary.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), server.name);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address);
+        first.setProcessEnvironment(env);
+        first.setChildProcessModifier(XvfbDisplay::dieWithParent);
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.setStandardOutputFile(QProcess::nullDevice());
+        first.start(QStringLiteral(TERVALIN_EXECUTABLE), arguments);
+        return first.waitForStarted(5000);
+    }
+
+    // A second launch in `folder`: its exit code and standard error.
+    std::pair<int, QByteArray> launchAgain(const QStringList& arguments, const QString& folder = {})
+    {
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setStandardOutputFile(QProcess::nullDevice());
+        if (!folder.isEmpty())
+            second.setWorkingDirectory(folder);
+        second.start(QStringLiteral(TERVALIN_EXECUTABLE), arguments);
+        if (!second.waitForFinished(int(kSeconds * 1000))) {
+            second.kill();
+            second.waitForFinished();
+            return {-1, {}};
+        }
+        return {second.exitCode(), second.readAllStandardError()};
+    }
+
+    void activate(xcb_window_t window)
+    {
+        xcb_ewmh_request_change_active_window(&display.ewmh, 0, window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+                                              XCB_CURRENT_TIME, XCB_NONE);
+        xcb_flush(display.c);
+    }
+
+    void close(xcb_window_t window)
+    {
+        xcb_ewmh_request_close_window(&display.ewmh, 0, window, XCB_CURRENT_TIME,
+                                      XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_flush(display.c);
+    }
+
+    ~ProgramOnDisplay()
+    {
+        first.terminate();
+        if (!first.waitForFinished(int(kSeconds * 1000)))
+            first.kill();
+    }
+};
+
+}  // namespace
+
+// "--show" brings the settings window to the front: at the start (with no home window to take
+// the focus from it once mapped) and when a second launch hands it to the running copy,
+// whatever the settings window was doing.
+TEST(LaunchOnDisplay, ShowBringsTheSettingsWindowToTheFront)
+{
+    ProgramOnDisplay p;
+    ASSERT_TRUE(p.start({QStringLiteral("--show")}));
+    ASSERT_TRUE(waitFor([&] { return p.display.settingsInFront(); }, kSeconds));
+    EXPECT_EQ(p.display.stacking().size(), 1u) << "no home window takes the focus from it";
+    // The home window over it, from the tray's menu or a plain second launch.
+    p.close(*p.display.settingsWindow());
+    ASSERT_TRUE(waitFor([&] { return !p.display.settingsWindow(); }, kSeconds));
+    EXPECT_EQ(p.launchAgain({}).first, 0);
+    ASSERT_TRUE(waitFor([&] { return p.display.stacking().size() == 1; }, kSeconds))
+        << "the home window shows";
+
+    struct Case {
+        const char* name;
+        std::function<void(ProgramOnDisplay&)> before;
+    } cases[] = {
+        {"closed", [](ProgramOnDisplay&) {}},
+        {"behind the home window",
+         [](ProgramOnDisplay& p) {
+             for (const xcb_window_t window : p.display.stacking()) {
+                 if (window != p.display.settingsWindow())
+                     p.activate(window);
+             }
+             ASSERT_TRUE(waitFor([&] { return !p.display.settingsInFront(); }, kSeconds));
+         }},
+        {"closed again",
+         [](ProgramOnDisplay& p) {
+             p.close(*p.display.settingsWindow());
+             ASSERT_TRUE(waitFor([&] { return !p.display.settingsWindow(); }, kSeconds));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before(p);
+        EXPECT_EQ(p.launchAgain({QStringLiteral("--show")}).first, 0);
+        EXPECT_TRUE(waitFor([&] { return p.display.settingsInFront(); }, kSeconds));
+    }
+}
+
+// Actions by name, from a second launch or at the start; a file that cannot be opened is named
+// in an alert of the running copy and in the second launch's answer.
+TEST(LaunchOnDisplay, ActionsRunAndUnopenedFilesAreNamed)
+{
+    ProgramOnDisplay p;
+    ASSERT_TRUE(p.start({QStringLiteral("--action"), QStringLiteral("emoji.picker")}));
+    ASSERT_TRUE(
+        waitFor([&] { return p.display.windowTitled(QStringLiteral("Emoji Picker")).has_value(); }, kSeconds))
+        << "the action runs at the start";
+    EXPECT_EQ(p.display.stacking().size(), 1u) << "and no home window opens with it";
+
+    EXPECT_EQ(p.launchAgain({QStringLiteral("--action"), QStringLiteral("clipboard.manager")}).first, 0);
+    EXPECT_TRUE(waitFor(
+        [&] { return p.display.windowTitled(QStringLiteral("Clipboard Manager")).has_value(); }, kSeconds));
+
+    const auto [status, errors] = p.launchAgain({QStringLiteral("--action"), QStringLiteral("ocr.capture")});
+    EXPECT_EQ(status, 2);
+    EXPECT_TRUE(errors.contains("screenshot.detectText")) << errors.toStdString();
+
+    QTemporaryDir folder;
+    const auto [openStatus, openErrors] = p.launchAgain({QStringLiteral("Notes:draft.png")}, folder.path());
+    EXPECT_EQ(openStatus, 1);
+    EXPECT_TRUE(
+        openErrors.contains(QStringLiteral("Could not open \"%1/Notes:draft.png\": there is no such file.")
+                                .arg(folder.path())
+                                .toUtf8()))
+        << openErrors.toStdString();
+    // Alerts carry the program's name; this start opened no other window titled so.
+    EXPECT_TRUE(
+        waitFor([&] { return p.display.windowTitled(QStringLiteral("Tervalin")).has_value(); }, kSeconds))
+        << "an alert names the file";
 }

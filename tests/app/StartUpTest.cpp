@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -43,7 +44,7 @@ struct StartUpFixture {
             record(QStringLiteral("editor ") + path);
         };
         delegate = std::make_unique<AppDelegate>(
-            components, AppDelegate::Launch{.arguments = std::move(arguments),
+            components, AppDelegate::Launch{.commandLine = CommandLine::parse(arguments, QStringLiteral("/")),
                                             .executablePath = QStringLiteral("/opt/tervalin/bin/tervalin"),
                                             .processIdentifier = 4242,
                                             .terminate = [this] { ++terminations; }});
@@ -77,13 +78,44 @@ TEST(StartUp, RunsItsStepsInOrder)
     EXPECT_TRUE(f.components.eventTap && f.components.eventTap->isEnabled());
 }
 
-TEST(StartUp, ShowBringsTheSettingsWindowBeforeTheHomeWindow)
+// What the end of the start-up shows and runs for the launch's command line, and for what
+// another launch handed over before it ended: the home window only when nothing else was asked
+// for, since a window shown after another takes the focus from it.
+TEST(StartUp, TheCommandLineDecidesWhichWindowOpens)
 {
-    StartUpFixture f({QStringLiteral("--show")});
-    f.delegate->applicationDidFinishLaunching();
-    const qsizetype settings = f.calls.indexOf(QStringLiteral("settings window"));
-    ASSERT_GE(settings, 0);
-    EXPECT_LT(settings, f.calls.indexOf(QStringLiteral("home window")));
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::function<void(AppDelegate&)> handedOver;  // before the start-up ends
+        QStringList windows;                           // from step 14 on
+        int downloadsOpened;
+    } cases[] = {
+        {"nothing asked", {}, {}, {"14", "home window"}, 0},
+        {"the settings window", {"--show"}, {}, {"14"}, 0},
+        {"the settings window handed over while starting",
+         {},
+         [](AppDelegate& d) { d.showSettingsWindow(); },
+         {"14", "settings window"},
+         0},
+        {"an action", {"--action", "openDownloadsFolder"}, {}, {"14"}, 1},
+        {"an action handed over while starting",
+         {},
+         [](AppDelegate& d) { d.runNamedAction(QStringLiteral("openDownloadsFolder")); },
+         {"14"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartUpFixture f(c.arguments);
+        f.sim.workspace.downloads = QStringLiteral("/home/ann/Downloads");
+        if (c.handedOver)
+            c.handedOver(*f.delegate);
+        f.delegate->applicationDidFinishLaunching();
+        EXPECT_TRUE(f.sim.workspace.opened.isEmpty()) << "actions run on a later turn";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.calls.mid(f.calls.indexOf(QStringLiteral("14"))), c.windows);
+        EXPECT_EQ(f.sim.workspace.opened.size(), c.downloadsOpened);
+    }
 }
 
 TEST(StartUp, ARelaunchingMoveCheckEndsTheStartUp)
@@ -269,7 +301,7 @@ TEST(Reopen, ShowsTheHomeWindowOnlyWhenNoWindowIsVisible)
     }
 }
 
-TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreSkipped)
+TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreNamedInOneAlert)
 {
     QTemporaryDir folder;
     const QString image = folder.path() + QStringLiteral("/shot.png");
@@ -278,22 +310,37 @@ TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreSkipped)
     ASSERT_TRUE(pixels.save(image));
     const QString notImage = folder.path() + QStringLiteral("/notes.png");
     ASSERT_TRUE(writeAll(notImage, "not an image"));
+    const QString missing = folder.path() + QStringLiteral("/Notes:draft.png");
 
     StartUpFixture f;
-    // Handed over before the start-up ended: opened once it has.
-    f.delegate->openUrls({QUrl::fromLocalFile(image)});
+    // Handed over before the start-up ended: read at once, opened once it has.
+    EXPECT_EQ(f.delegate->openUrls({QUrl::fromLocalFile(image)}), QStringList{});
     EXPECT_FALSE(f.calls.contains(QStringLiteral("editor ") + image));
     f.delegate->applicationDidFinishLaunching();
     EXPECT_TRUE(f.calls.contains(QStringLiteral("editor ") + image));
 
     f.calls.clear();
-    f.delegate->openUrls({QUrl(QStringLiteral("https://example.com/a.png")), QUrl::fromLocalFile(notImage),
-                          QUrl::fromLocalFile(image), QUrl::fromLocalFile(image)});
+    const QStringList failures = f.delegate->openUrls(
+        {QUrl(QStringLiteral("https://example.com/a.png")), QUrl::fromLocalFile(notImage),
+         QUrl::fromLocalFile(image), QUrl::fromLocalFile(missing), QUrl::fromLocalFile(folder.path()),
+         QUrl::fromLocalFile(image)});
     EXPECT_EQ(f.calls, (QStringList{QStringLiteral("editor ") + image, QStringLiteral("editor ") + image}));
+    const QStringList expected{
+        QStringLiteral("Could not open \"https://example.com/a.png\": only files on this computer open."),
+        QStringLiteral("Could not open \"%1\": it is no image, or not in a format that can be read.").arg(notImage),
+        QStringLiteral("Could not open \"%1\": there is no such file.").arg(missing),
+        QStringLiteral("Could not open \"%1\": it is a folder.").arg(folder.path()),
+    };
+    EXPECT_EQ(failures, expected);
+    EXPECT_TRUE(f.sim.alerts.shown.empty()) << "the caller has its answer before the alert";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
+    EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("4 files could not be opened"));
+    EXPECT_EQ(f.sim.alerts.shown[0].text, expected.join(u'\n'));
 }
 
-// A file that does not open as an image opens no editor and says so, naming the file and why.
-TEST(OpenFiles, AnImageThatCannotBeOpenedIsNamedInAnAlert)
+// A file that does not open as an image says why: cut short, or over the size limits.
+TEST(OpenFiles, AnImageThatCannotBeOpenedIsNamedWithWhy)
 {
     QTemporaryDir folder;
     QImage pixels(64, 48, QImage::Format_ARGB32);
@@ -312,14 +359,12 @@ TEST(OpenFiles, AnImageThatCannotBeOpenedIsNamedInAnAlert)
     }
     struct Case {
         const char* name;
-        QByteArray bytes;  // none: the file is missing
+        QByteArray bytes;
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"cut.png", png.left(png.size() / 2), "The image data is damaged or incomplete."},
-        {"huge.png", huge, "The image is 32769 × 1 pixels; images up to 32768 pixels a side can be opened."},
-        {"notes.png", QByteArray("not an image"), "The file is not an image, or not in a format that can be opened."},
-        {"gone.png", QByteArray(), "The file could not be read: No such file or directory."},
+        {"cut.png", png.left(png.size() / 2), "the image data is damaged or incomplete."},
+        {"huge.png", huge, "the image is 32769 × 1 pixels; images up to 32768 pixels a side can be opened."},
     };
     StartUpFixture f;
     f.delegate->applicationDidFinishLaunching();
@@ -327,14 +372,13 @@ TEST(OpenFiles, AnImageThatCannotBeOpenedIsNamedInAnAlert)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.filePath(QString::fromLatin1(c.name));
-        if (!c.bytes.isEmpty()) {
-            ASSERT_TRUE(writeAll(path, c.bytes));
-        }
+        ASSERT_TRUE(writeAll(path, c.bytes));
         f.sim.alerts.shown.clear();
-        f.delegate->openUrls({QUrl::fromLocalFile(path)});
+        const QString line = QStringLiteral("Could not open \"%1\": %2").arg(path, QString::fromUtf8(c.reason));
+        EXPECT_EQ(f.delegate->openUrls({QUrl::fromLocalFile(path)}), QStringList{line});
+        QCoreApplication::processEvents();
         ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
-        EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("“%1” could not be opened").arg(QLatin1String(c.name)));
-        EXPECT_EQ(f.sim.alerts.shown[0].text, QString::fromUtf8(c.reason));
+        EXPECT_EQ(f.sim.alerts.shown[0].text, line);
     }
     EXPECT_TRUE(f.calls.filter(QStringLiteral("editor ")).isEmpty());
 }

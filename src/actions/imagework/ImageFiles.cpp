@@ -22,7 +22,7 @@ Result<QImage> decode(QImageReader& reader, QSize fitInto)
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.width() > kMaxImageSide || size.height() > kMaxImageSide)
-        return Result<QImage>::failure(tr("The image is %1 × %2 pixels; images up to %3 pixels a side can be opened.")
+        return Result<QImage>::failure(tr("the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.")
                                            .arg(size.width())
                                            .arg(size.height())
                                            .arg(kMaxImageSide));
@@ -41,22 +41,22 @@ Result<QImage> decode(QImageReader& reader, QSize fitInto)
     // Refused by the allocation limit, at four bytes a pixel or fewer.
     if (decoded.isValid() && qint64(decoded.width()) * decoded.height() * 4 > (qint64(kImageAllocationLimitMiB) << 20))
         return Result<QImage>::failure(
-            tr("The image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.")
+            tr("the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.")
                 .arg(size.width())
                 .arg(size.height())
                 .arg(kImageAllocationLimitMiB));
     switch (reader.error()) {
     case QImageReader::UnsupportedFormatError:
-        return Result<QImage>::failure(tr("The file is not an image, or not in a format that can be opened."));
+        return Result<QImage>::failure(tr("it is no image, or not in a format that can be read."));
     case QImageReader::InvalidDataError:
-        return Result<QImage>::failure(tr("The image data is damaged or incomplete."));
+        return Result<QImage>::failure(tr("the image data is damaged or incomplete."));
     case QImageReader::FileNotFoundError:
     case QImageReader::DeviceError:
-        return Result<QImage>::failure(tr("The file could not be read."));
+        return Result<QImage>::failure(tr("the file could not be read."));
     case QImageReader::UnknownError:
         break;
     }
-    return Result<QImage>::failure(tr("The image data is damaged or incomplete."));
+    return Result<QImage>::failure(tr("the image data is damaged or incomplete."));
 }
 
 std::optional<QImage> optionalImage(Result<QImage> result)
@@ -68,18 +68,18 @@ std::optional<QImage> optionalImage(Result<QImage> result)
 
 }  // namespace
 
-Result<QImage> readImageFile(const QString& path, QSize fitInto)
+Result<QImage> loadImageFile(const QString& path, QSize fitInto)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<QImage>::failure(tr("The file could not be read: %1.").arg(file.errorString()));
+        return Result<QImage>::failure(tr("the file could not be read (%1).").arg(file.errorString()));
     QImageReader reader(&file);
     return decode(reader, fitInto);
 }
 
 std::optional<QImage> decodeImageFile(const QString& path, QSize fitInto)
 {
-    return optionalImage(readImageFile(path, fitInto));
+    return optionalImage(loadImageFile(path, fitInto));
 }
 
 std::optional<QImage> decodeImageData(const QByteArray& data, QSize fitInto)

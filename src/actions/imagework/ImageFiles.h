@@ -21,7 +21,8 @@ inline constexpr int kImageAllocationLimitMiB = 512;
 // scaled down to fit into that size (keeping its proportions; never scaled up), from an
 // embedded thumbnail when the file has one large enough.
 std::optional<QImage> decodeImageFile(const QString& path, QSize fitInto = {});
-// The same, with the reason for the user when the file cannot be opened: unreadable, no image
-// or a format that cannot be read, damaged or incomplete, or over the limits.
-Result<QImage> readImageFile(const QString& path, QSize fitInto = {});
+// The same, with the reason when the file cannot be opened (unreadable, no image or a format
+// that cannot be read, damaged or incomplete, over the limits), worded to follow "Could not
+// open <file>: ".
+Result<QImage> loadImageFile(const QString& path, QSize fitInto = {});
 std::optional<QImage> decodeImageData(const QByteArray& data, QSize fitInto = {});
