@@ -240,7 +240,7 @@ TEST_F(EditorView, AStrokeBeingDrawnLooksAsItWillOnceAdded)
 
 // A pen stroke of any length shows, on the canvas and in the saved image, from where the
 // button went down to where it came up: a click, or a flick whose moves all reported the press
-// point, is a dot; a release away from the last move still reaches the release point.
+// point, is a dot; a release away from the last reported move still reaches the release point.
 TEST_F(EditorView, APenStrokeOfAnyLengthDraws)
 {
     struct Case {
