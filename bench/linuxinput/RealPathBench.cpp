@@ -1,18 +1,34 @@
-// The real path: the device reader over a fake wheel mouse (frames from a pipe), the program's
-// own tap, chain and log threshold on the input thread, output written to /dev/null. Reported
-// per event: CPU of the process (less the feeding thread's), allocations counted at malloc,
-// and, in the same run, the floor: one thread reading the same frames and writing them.
+// The real path: the device reader with its libevdev over a fake wheel mouse (frames from a pipe
+// that answers the evdev ioctls), the target tracker following a private Xvfb display (a client
+// window under the pointer, the pointer moved there as the frames move it), the program's own
+// tap, chain and log threshold on the input thread, and the output writer (to /dev/null).
+// Reported per evdev event (a frame holds 2.9 of them in this mix, its SYN_REPORT included) and
+// per frame: CPU of the process (less the feeding thread's and the main thread's), allocations
+// counted at malloc (for the input thread and for the process), and for the 1 kHz pace the
+// latency from a frame's write into the device to the first write out of the program. In the
+// same run, the floor: one thread reading the same frames and writing them.
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
+#include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
+#include "platform/screens/sim/SimScreens.h"
+#include "platform/targets/linux/X11InputTargets.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,12 +37,27 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-// Every heap allocation of the process, Qt's and libevdev's included.
+// Every heap allocation of the process, Qt's, libevdev's and the X library's included; those of
+// the input thread also on their own.
 namespace {
 std::atomic<long long> g_mallocs{0};
+std::atomic<long long> g_inputThreadMallocs{0};
+thread_local bool t_inputThread = false;
+thread_local bool t_uncounted = false;  // the thread that feeds the frames
+inline void counted()
+{
+    if (t_uncounted)
+        return;
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    if (t_inputThread)
+        g_inputThreadMallocs.fetch_add(1, std::memory_order_relaxed);
 }
+}  // namespace
 extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
@@ -34,34 +65,75 @@ void* __libc_realloc(void*, size_t);
 void* __libc_memalign(size_t, size_t);
 void* malloc(size_t size)
 {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    counted();
     return __libc_malloc(size);
 }
 void* calloc(size_t count, size_t size)
 {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    counted();
     return __libc_calloc(count, size);
 }
 void* realloc(void* p, size_t size)
 {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    counted();
     return __libc_realloc(p, size);
 }
 void* memalign(size_t alignment, size_t size)
 {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    counted();
     return __libc_memalign(alignment, size);
 }
 int posix_memalign(void** out, size_t alignment, size_t size)
 {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    counted();
     *out = __libc_memalign(alignment, size);
     return *out ? 0 : ENOMEM;
 }
 void* aligned_alloc(size_t alignment, size_t size)
 {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    counted();
     return __libc_memalign(alignment, size);
+}
+
+// The evdev ioctls on a pipe, answered as a five-button wheel mouse's device node answers them,
+// so that the reader's libevdev takes the pipe for the device.
+int ioctl(int fd, unsigned long request, ...)
+{
+    va_list arguments;
+    va_start(arguments, request);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    struct stat node {};
+    if (_IOC_TYPE(request) != 'E' || ::fstat(fd, &node) != 0 || !S_ISFIFO(node.st_mode))
+        return int(::syscall(SYS_ioctl, fd, request, argument));
+    if (_IOC_DIR(request) != _IOC_READ)
+        return 0;  // grab, clock
+    const unsigned size = _IOC_SIZE(request);
+    auto* bytes = static_cast<unsigned char*>(argument);
+    std::memset(bytes, 0, size);
+    const auto set = [&](unsigned bit) {
+        if (bit / 8 < size)
+            bytes[bit / 8] |= quint8(1u << (bit % 8));
+    };
+    const unsigned number = _IOC_NR(request);
+    if (number == _IOC_NR(EVIOCGVERSION)) {
+        *static_cast<int*>(argument) = EV_VERSION;
+    } else if (number == _IOC_NR(EVIOCGID)) {
+        *static_cast<input_id*>(argument) = {BUS_USB, 0x46d, 0xc077, 0x111};
+    } else if (number == _IOC_NR(EVIOCGNAME(0))) {
+        std::strncpy(static_cast<char*>(argument), FakeEvdevDevice::kName, size ? size - 1 : 0);
+        return int(std::strlen(FakeEvdevDevice::kName) + 1);
+    } else if (number == 0x20) {  // the event types
+        for (unsigned type : {EV_SYN, EV_KEY, EV_REL})
+            set(type);
+    } else if (number == 0x20 + EV_KEY) {
+        for (unsigned code : {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA})
+            set(code);
+    } else if (number == 0x20 + EV_REL) {
+        for (unsigned code : {REL_X, REL_Y, REL_WHEEL, REL_WHEEL_HI_RES})
+            set(code);
+    }
+    return int(size);
 }
 }
 
@@ -70,9 +142,78 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qint32 kTarget = 4242;
-constexpr int kFrames = 210'000;  // one event each
+constexpr int kBackToBackFrames = 210'000;
+constexpr int kPacedFrames = 60'000;
 
-enum class Preset { mouse, wheel, forwarded, typical };
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A private Xvfb display with a client window over the whole screen that names kTarget's
+// process; the feeder moves the pointer over it as the frames move it.
+class Display {
+public:
+    bool start()
+    {
+        m_xvfb.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
+        if (!m_xvfb.waitForStarted(5000))
+            return false;
+        while (!m_xvfb.canReadLine())
+            if (!m_xvfb.waitForReadyRead(10000))
+                return false;
+        const QByteArray number = m_xvfb.readLine().trimmed();
+        if (number.isEmpty())
+            return false;
+        qputenv("DISPLAY", ":" + number);
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return false;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const char pidName[] = "_NET_WM_PID";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, sizeof pidName - 1, pidName), nullptr);
+        const quint32 window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 0, 0, 1024, 768, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const qint32 pid = kTarget;
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32, 1,
+                            &pid);
+        std::free(atom);
+        xcb_map_window(m_connection, window);
+        moveTo(512, 384);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        return true;
+    }
+    ~Display()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        m_xvfb.kill();
+        m_xvfb.waitForFinished(5000);
+    }
+    // As a device moves it: the display tells its clients (the tracker) of the move.
+    void moveTo(qint16 x, qint16 y)
+    {
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, x, y, 0);
+        xcb_flush(m_connection);
+    }
+
+private:
+    QProcess m_xvfb;
+    xcb_connection_t* m_connection = nullptr;
+    quint32 m_root = 0;
+};
+
+Display* g_display = nullptr;
+
+enum class Preset { mouse, wheel, forwarded, user };
 
 // The schemes of each preset; the bench stops when the program would reject one.
 QString schemes(Preset preset)
@@ -88,19 +229,35 @@ QString schemes(Preset preset)
             "scrolling": {"reverse": {"vertical": true}, "distance": {"vertical": 3}}}])");
     case Preset::forwarded:
         return QStringLiteral("[]");
-    case Preset::typical:
+    case Preset::user:
         break;
     }
-    QStringList mappings;
-    for (int button = 3; button < 11; ++button)
-        mappings << QStringLiteral(R"({"button": %1, "action": "missionControl"})").arg(button);
+    // As a user sets it up: smooth scrolling, Ctrl+wheel zooms, the middle, back and forward
+    // buttons type keystrokes.
     return QStringLiteral(R"([{"if": [{"device": {"category": "mouse"}}],
-        "scrolling": {"reverse": {"vertical": true}, "distance": {"vertical": 3}, "acceleration": 1.5},
-        "buttons": {"mappings": [%1], "clickDebouncing": {"timeout": 40, "buttons": [0, 1]}}}])")
-        .arg(mappings.join(QLatin1Char(',')));
+        "scrolling": {"smooth": true, "modifiers": {"vertical": {"control": {"type": "zoom"}}}},
+        "buttons": {"mappings": [
+            {"button": 2, "action": {"keystroke": {"keyCode": 8, "modifierFlagsRawValue": 262144}}},
+            {"button": 3, "action": {"keystroke": {"keyCode": 33, "modifierFlagsRawValue": 1048576}}},
+            {"button": 4, "action": {"keystroke": {"keyCode": 30, "modifierFlagsRawValue": 1048576}}}]}}])");
 }
 
+enum class FrameKind { move, wheel, button };
+
 // The mix: of ten frames, seven moves, two wheel notches and one middle-button press or release.
+FrameKind kindOf(int n)
+{
+    switch (n % 10) {
+    case 3:
+    case 7:
+        return FrameKind::wheel;
+    case 9:
+        return FrameKind::button;
+    default:
+        return FrameKind::move;
+    }
+}
+
 const std::vector<input_event>& frameNumber(int n)
 {
     static const std::vector<input_event> move{makeInputEvent(EV_REL, REL_X, 2),
@@ -113,15 +270,23 @@ const std::vector<input_event>& frameNumber(int n)
                                                 makeInputEvent(EV_SYN, SYN_REPORT, 0)};
     static const std::vector<input_event> release{makeInputEvent(EV_KEY, BTN_MIDDLE, 0),
                                                   makeInputEvent(EV_SYN, SYN_REPORT, 0)};
-    switch (n % 10) {
-    case 3:
-    case 7:
+    switch (kindOf(n)) {
+    case FrameKind::wheel:
         return wheel;
-    case 9:
+    case FrameKind::button:
         return (n / 10) % 2 == 0 ? press : release;
-    default:
-        return move;
+    case FrameKind::move:
+        break;
     }
+    return move;
+}
+
+long long eventsIn(int frames)
+{
+    long long events = 0;
+    for (int n = 0; n < frames; ++n)
+        events += qint64(frameNumber(n).size());
+    return events;
 }
 
 double cpuSeconds(clockid_t clock)
@@ -131,18 +296,63 @@ double cpuSeconds(clockid_t clock)
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Writes the frames into `fd`, as fast as it takes them or one a millisecond; its own CPU time
-// is left out of the figures.
+// Read-to-write latency: the feeder stamps a move or button frame as it writes it; the first
+// write out of a move or a key after that takes the stamp. Wheel frames are left out: smooth
+// scrolling sends them out as glide steps at the screen's refresh, by design later.
+std::atomic<qint64> g_fedAt{0};
+std::vector<qint64> g_latencies;
+std::atomic<std::size_t> g_latencyCount{0};
+
+ssize_t timedWrite(int fd, const void* data, size_t size)
+{
+    const ssize_t written = ::write(fd, data, size);
+    const auto* events = static_cast<const input_event*>(data);
+    bool answers = false;
+    for (std::size_t i = 0; i < size / sizeof(input_event) && !answers; ++i)
+        answers = events[i].type == EV_KEY || (events[i].type == EV_REL && events[i].code == REL_X);
+    if (answers) {
+        if (const qint64 fed = g_fedAt.exchange(0, std::memory_order_acq_rel)) {
+            const std::size_t slot = g_latencyCount.fetch_add(1, std::memory_order_relaxed);
+            if (slot < g_latencies.size())
+                g_latencies[slot] = nowNs() - fed;
+        }
+    }
+    return written;
+}
+
+struct Latency {
+    double p50us = 0;
+    double p99us = 0;
+};
+
+Latency takeLatencies()
+{
+    const std::size_t count = std::min(g_latencyCount.exchange(0), g_latencies.size());
+    if (count == 0)
+        return {};
+    std::sort(g_latencies.begin(), g_latencies.begin() + qsizetype(count));
+    return {double(g_latencies[count / 2]) / 1e3, double(g_latencies[std::min(count - 1, count * 99 / 100)]) / 1e3};
+}
+
+// Writes the frames into `fd`, as fast as it takes them or one a millisecond, moving the
+// display's pointer with every `moveEvery`-th move; its own CPU time and allocations are left
+// out of the figures.
 struct Feeder {
-    Feeder(int fd, bool paced, int frames)
-        : thread([this, fd, paced, frames] {
+    Feeder(int fd, bool paced, int frames, int moveEvery)
+        : thread([this, fd, paced, frames, moveEvery] {
+              t_uncounted = true;
               auto next = std::chrono::steady_clock::now();
               for (int n = 0; n < frames; ++n) {
                   if (paced) {
                       next += 1ms;
                       std::this_thread::sleep_until(next);
                   }
+                  const FrameKind kind = kindOf(n);
+                  if (kind == FrameKind::move && g_display && moveEvery > 0 && n % moveEvery == 0)
+                      g_display->moveTo(qint16(100 + n % 800), qint16(100 + n % 500));
                   const std::vector<input_event>& frame = frameNumber(n);
+                  if (paced && kind != FrameKind::wheel)
+                      g_fedAt.store(nowNs(), std::memory_order_release);
                   const char* data = reinterpret_cast<const char*>(frame.data());
                   std::size_t left = frame.size() * sizeof(input_event);
                   while (left > 0) {
@@ -170,29 +380,98 @@ struct Feeder {
     double cpu = 0;
 };
 
-// The program's path over the fake device; every handed-over event is counted as annotated.
+// The program's path over the fake device, with the tracker's targets; every handed-over event
+// is counted as annotated.
 struct RealPath {
     explicit RealPath(Preset preset)
-        : device(false), path(schemes(preset), {}, [this](InputEvent& event) {
-              // The target lookup on a cache hit.
-              event.setTargetProcessId(kTarget);
-              annotated.fetch_add(1, std::memory_order_release);
-          })
+        : device(false, true), targets(X11InputTargets::start({})),
+          path(schemes(preset), {},
+               [this](InputEvent& event) {
+                   annotateWithTargets(targets->current(), event);
+                   annotated.fetch_add(1, std::memory_order_release);
+               },
+               &frameClocks)
     {
+        if (!targets) {
+            std::fprintf(stderr, "no display for the target tracker\n");
+            std::exit(2);
+        }
+        evdevSystemCalls().write = timedWrite;
         path.harness.connect(
             FakeEvdevDevice::kDeviceNumber,
             {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
         path.harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
+        // The input thread's allocations are counted on their own.
+        std::atomic<bool> marked{false};
+        path.taps.callbackThread()->async([&marked] {
+            t_inputThread = true;
+            marked = true;
+        });
+        while (!marked)
+            std::this_thread::sleep_for(1ms);
+        while (targets->current().pointer.processId != kTarget)
+            std::this_thread::sleep_for(1ms);
+    }
+
+    static SimScreens& screens()
+    {
+        static SimScreens* screens = [] {
+            auto* made = new SimScreens;
+            made->list = {ScreenInfo{.frame = QRectF(0, 0, 1024, 768), .isMain = true, .refreshRate = 60}};
+            made->pointer = QPointF(512, 384);
+            return made;
+        }();
+        return *screens;
     }
 
     FakeEvdevDevice device;  // first: the reader starts over it
+    std::unique_ptr<X11InputTargets> targets;
+    LinuxDisplayLinks frameClocks{screens()};
     std::atomic<long long> annotated{0};
     ProgramPath path;
 };
 
+// CPU seconds of the process's threads by name: the reader, the tracker, and the rest.
+struct ThreadCpu {
+    double reader = 0;
+    double tracker = 0;
+    double rest = 0;
+};
+
+ThreadCpu threadCpu()
+{
+    ThreadCpu cpu;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        const QByteArray line = stat.readAll();
+        // Fields after the name in parentheses: utime and stime are the 12th and 13th.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        const double seconds = (fields[11].toDouble() + fields[12].toDouble()) / tick;
+        if (name == "input reader")
+            cpu.reader += seconds;
+        else if (name == "input targets")
+            cpu.tracker += seconds;
+        else
+            cpu.rest += seconds;
+    }
+    return cpu;
+}
+
 struct Figures {
     double cpuPerEvent = 0;
-    double mallocsPerEvent = 0;
+    double cpuPerFrame = 0;
+    double inputMallocsPerFrame = 0;
+    double processMallocsPerFrame = 0;
+    Latency latency;
+    quint64 trackerAnswers = 0;
+    ThreadCpu perFrame;  // µs of CPU per frame of the reader, the tracker and the rest
 };
 
 // Feeds `frames` frames and waits until the reader has taken them all.
@@ -200,17 +479,21 @@ Figures runRealPath(RealPath& path, bool paced, int frames)
 {
     // Warm-up: the chains are built and cached, buffers grown.
     {
-        Feeder warm(path.device.sourceWriteFd(), false, 1000);
+        Feeder warm(path.device.sourceWriteFd(), false, 1000, 0);
     }
-    std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(100ms);
     const long long handedBefore = path.annotated.load();
     long long handed = 0;
     for (int n = 0; n < frames; ++n)
-        handed += frameNumber(n)[0].type == EV_KEY || frameNumber(n)[0].code == REL_WHEEL ? 1 : 0;
+        handed += kindOf(n) != FrameKind::move ? 1 : 0;
+    g_latencyCount = 0;
+    const quint64 answers = path.targets->answers();
     const long long mallocs = g_mallocs.load();
+    const long long inputMallocs = g_inputThreadMallocs.load();
+    const ThreadCpu threadsBefore = threadCpu();
     const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    Feeder feeder(path.device.sourceWriteFd(), paced, frames);
+    Feeder feeder(path.device.sourceWriteFd(), paced, frames, paced ? 1 : 50);
     feeder.join();
     // The last frames: every frame the taps see is annotated once.
     while (path.annotated.load(std::memory_order_acquire) - handedBefore < handed ||
@@ -218,8 +501,19 @@ Figures runRealPath(RealPath& path, bool paced, int frames)
         std::this_thread::sleep_for(200us);
     const double spent = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - feeder.cpu -
                          (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
-    const double events = double(frames);
-    return {spent / events, double(g_mallocs.load() - mallocs) / events};
+    Figures figures;
+    figures.cpuPerEvent = spent / double(eventsIn(frames));
+    figures.cpuPerFrame = spent / double(frames);
+    figures.inputMallocsPerFrame = double(g_inputThreadMallocs.load() - inputMallocs) / frames;
+    figures.processMallocsPerFrame = double(g_mallocs.load() - mallocs) / frames;
+    figures.latency = paced ? takeLatencies() : Latency{};
+    figures.trackerAnswers = path.targets->answers() - answers;
+    const ThreadCpu threadsAfter = threadCpu();
+    figures.perFrame = {(threadsAfter.reader - threadsBefore.reader) * 1e6 / frames,
+                        (threadsAfter.tracker - threadsBefore.tracker) * 1e6 / frames,
+                        // the feeding thread has ended: it is in neither
+                        (threadsAfter.rest - threadsBefore.rest) * 1e6 / frames};
+    return figures;
 }
 
 // One thread reading the same frames and writing them out, frame by frame.
@@ -230,6 +524,7 @@ Figures runFloor(bool paced, int frames)
     ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     double cpu = 0;
+    g_latencyCount = 0;
     const long long mallocs = g_mallocs.load();
     std::thread reader([&] {
         input_event buffer[64];
@@ -242,7 +537,7 @@ Figures runFloor(bool paced, int frames)
             for (ssize_t i = 0; i < got / ssize_t(sizeof(input_event)); ++i) {
                 frame[inFrame++] = buffer[i];
                 if (buffer[i].type == EV_SYN || inFrame == 16) {
-                    (void)!::write(devNull, frame, inFrame * sizeof(input_event));
+                    (void)!timedWrite(devNull, frame, inFrame * sizeof(input_event));
                     inFrame = 0;
                 }
             }
@@ -250,32 +545,49 @@ Figures runFloor(bool paced, int frames)
         cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     });
     {
-        Feeder feeder(fds[1], paced, frames);
+        Feeder feeder(fds[1], paced, frames, 0);
     }
     ::close(fds[1]);
     reader.join();
     ::close(fds[0]);
     ::close(devNull);
-    const double events = double(frames);
-    return {cpu / events, double(g_mallocs.load() - mallocs) / events};
+    Figures figures;
+    figures.cpuPerEvent = cpu / double(eventsIn(frames));
+    figures.cpuPerFrame = cpu / double(frames);
+    figures.processMallocsPerFrame = double(g_mallocs.load() - mallocs) / frames;
+    figures.latency = paced ? takeLatencies() : Latency{};
+    return figures;
 }
 
-void report(benchmark::State& state, const Figures& figures, const Figures& floor)
+void report(benchmark::State& state, const Figures& figures, const Figures& floor, bool paced)
 {
-    state.counters["cpu_us_per_event"] = figures.cpuPerEvent * 1e6;
-    state.counters["floor_cpu_us_per_event"] = floor.cpuPerEvent * 1e6;
+    state.counters["us_cpu_per_event"] = figures.cpuPerEvent * 1e6;
+    state.counters["us_cpu_per_frame"] = figures.cpuPerFrame * 1e6;
+    state.counters["floor_us_cpu_per_event"] = floor.cpuPerEvent * 1e6;
+    state.counters["floor_us_cpu_per_frame"] = floor.cpuPerFrame * 1e6;
     state.counters["x_floor"] = figures.cpuPerEvent / floor.cpuPerEvent;
-    state.counters["mallocs_per_event"] = figures.mallocsPerEvent;
+    state.counters["input_thread_mallocs_per_frame"] = figures.inputMallocsPerFrame;
+    state.counters["process_mallocs_per_frame"] = figures.processMallocsPerFrame;
+    state.counters["tracker_answers"] = double(figures.trackerAnswers);
+    state.counters["reader_us_cpu_per_frame"] = figures.perFrame.reader;
+    state.counters["tracker_us_cpu_per_frame"] = figures.perFrame.tracker;
+    state.counters["other_threads_us_cpu_per_frame"] = figures.perFrame.rest;
+    if (paced) {
+        state.counters["latency_p50_us"] = figures.latency.p50us;
+        state.counters["latency_p99_us"] = figures.latency.p99us;
+        state.counters["floor_latency_p50_us"] = floor.latency.p50us;
+        state.counters["floor_latency_p99_us"] = floor.latency.p99us;
+    }
 }
 
 void realPath(benchmark::State& state, Preset preset, bool paced)
 {
     RealPath path(preset);
-    const int frames = paced ? 5000 : kFrames;
+    const int frames = paced ? kPacedFrames : kBackToBackFrames;
     for (auto _ : state) {
         const Figures figures = runRealPath(path, paced, frames);
         const Figures floor = runFloor(paced, frames);
-        report(state, figures, floor);
+        report(state, figures, floor, paced);
     }
 }
 
@@ -334,21 +646,21 @@ void BM_BackToBack_Forwarded(benchmark::State& state)
 {
     realPath(state, Preset::forwarded, false);
 }
-void BM_BackToBack_Typical(benchmark::State& state)
+void BM_BackToBack_User(benchmark::State& state)
 {
-    realPath(state, Preset::typical, false);
+    realPath(state, Preset::user, false);
 }
-void BM_Paced1kHz_Mouse(benchmark::State& state)
+void BM_Paced1kHz_User(benchmark::State& state)
 {
-    realPath(state, Preset::mouse, true);
+    realPath(state, Preset::user, true);
 }
 
 BENCHMARK(BM_ChainOnACacheHit);
 BENCHMARK(BM_BackToBack_Mouse)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToBack_Wheel)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToBack_Forwarded)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BackToBack_Typical)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Paced1kHz_Mouse)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackToBack_User)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paced1kHz_User)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -356,6 +668,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
+    g_latencies.resize(kPacedFrames * 2);
+    Display display;
+    if (!display.start()) {
+        std::fprintf(stderr, "Xvfb did not start: the target tracker needs a display\n");
+        return 2;
+    }
+    g_display = &display;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

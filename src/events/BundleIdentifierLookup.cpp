@@ -15,13 +15,29 @@ void BundleIdentifierLookup::setShared(BundleIdentifierLookup* lookup)
     g_shared.store(lookup);
 }
 
+LruCache<pid_t, QString>* BundleIdentifierLookup::memoryOfThisThread()
+{
+    const std::thread::id self = std::this_thread::get_id();
+    for (Memory& memory : m_memories)
+        if (memory.owner.load(std::memory_order_acquire) == self)
+            return &memory.cache;
+    for (Memory& memory : m_memories) {
+        std::thread::id free;
+        if (memory.owner.compare_exchange_strong(free, self, std::memory_order_acq_rel))
+            return &memory.cache;
+    }
+    return nullptr;
+}
+
 std::optional<QString> BundleIdentifierLookup::bundleIdentifierForPid(pid_t pid)
 {
-    if (auto cached = m_cache.get(pid))
-        return cached;
+    LruCache<pid_t, QString>* cache = memoryOfThisThread();
+    if (cache)
+        if (auto cached = cache->get(pid))
+            return cached;
     std::optional<QString> identifier = m_applications->applicationIdentifier(pid);
-    if (identifier)
-        m_cache.put(pid, *identifier);
+    if (identifier && cache)
+        cache->put(pid, *identifier);
     return identifier;
 }
 

@@ -395,6 +395,15 @@ TEST(PointerMotionSettings, ScalesBySpeedAndAccelerationUntilRestored)
         EXPECT_DOUBLE_EQ(settings.factor(9, c.dx, c.dy), c.factor) << c.name;
         EXPECT_EQ(settings.factor(10, c.dx, c.dy), 1) << "another device, " << c.name;
     }
+    // Past the devices it keeps, one more moves as it came until another is restored.
+    for (quint64 device = 100; device < 100 + PointerMotionSettings::kDevices; ++device)
+        settings.set(device, 200, std::nullopt);
+    settings.set(500, 200, std::nullopt);
+    EXPECT_EQ(settings.factor(500, 3, 4), 1);
+    EXPECT_EQ(settings.factor(100 + PointerMotionSettings::kDevices - 1, 3, 4), 2);
+    settings.set(100, std::nullopt, std::nullopt);
+    settings.set(500, 200, std::nullopt);
+    EXPECT_EQ(settings.factor(500, 3, 4), 2);
 }
 
 // What of a touchpad's events makes it the active device: its clicks and the finger's moves.

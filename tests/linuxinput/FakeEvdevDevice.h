@@ -16,7 +16,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-// One wheel mouse with five buttons, for the device reader without a kernel device: the test
+// One wheel mouse with five buttons and keys, for the device reader without a kernel device: the test
 // writes its frames into a pipe that the reader takes for the device node, and what the output
 // devices write goes to another pipe (or, for benchmarks, to /dev/null). Installs itself in the
 // reader's system calls for its lifetime; one at a time.
@@ -26,7 +26,9 @@ public:
     static constexpr const char* kName = "Fake wheel mouse";
     static constexpr quint64 kDeviceNumber = 77;
 
-    explicit FakeEvdevDevice(bool keepOutput = true) : m_saved(evdevSystemCalls())
+    // `throughLibevdev`: the reader's own libevdev reads the pipe (the caller answers the evdev
+    // ioctls on it); otherwise frames come straight from the pipe, one event a call.
+    explicit FakeEvdevDevice(bool keepOutput = true, bool throughLibevdev = false) : m_saved(evdevSystemCalls())
     {
         int source[2];
         int output[2];
@@ -51,6 +53,18 @@ public:
             }
             return ::fcntl(s_current->m_sourceRead, F_DUPFD_CLOEXEC, 0);
         };
+        calls.outputFd = [](const libevdev_uinput*) { return s_current->m_outputWrite; };
+        calls.outputDevnode = [](libevdev_uinput*) -> const char* { return nullptr; };
+        calls.destroyOutput = [](libevdev_uinput*) {};
+        calls.deviceNumber = [](int) { return kDeviceNumber; };
+        calls.listDevices = [] { return std::vector<std::string>{kDevnode}; };
+        calls.createOutput = [](const libevdev*, libevdev_uinput** output) {
+            *output =
+                reinterpret_cast<libevdev_uinput*>(&s_current->m_outputs[s_current->m_madeOutputs++ % 8]);
+            return 0;
+        };
+        if (throughLibevdev)
+            return;
         calls.newFromFd = [](int, libevdev** device) {
             libevdev* model = libevdev_new();
             libevdev_set_name(model, kName);
@@ -59,21 +73,16 @@ public:
                 libevdev_enable_event_code(model, EV_REL, code, nullptr);
             for (int code : {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA})
                 libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+            // Keys too, as a mouse with a keypad has them: it stays a mouse.
+            for (int code = KEY_ESC; code <= KEY_SPACE; ++code)
+                libevdev_enable_event_code(model, EV_KEY, code, nullptr);
             *device = model;
             return 0;
         };
         calls.grab = [](libevdev*, libevdev_grab_mode) { return 0; };
-        calls.nextEvent = [](libevdev*, unsigned int, input_event* event) { return s_current->next(event); };
-        calls.createOutput = [](const libevdev*, libevdev_uinput** output) {
-            *output =
-                reinterpret_cast<libevdev_uinput*>(&s_current->m_outputs[s_current->m_madeOutputs++ % 8]);
-            return 0;
+        calls.nextEvent = [](libevdev*, unsigned int flags, input_event* event) {
+            return s_current->next(flags, event);
         };
-        calls.outputFd = [](const libevdev_uinput*) { return s_current->m_outputWrite; };
-        calls.outputDevnode = [](libevdev_uinput*) -> const char* { return nullptr; };
-        calls.destroyOutput = [](libevdev_uinput*) {};
-        calls.deviceNumber = [](int) { return kDeviceNumber; };
-        calls.listDevices = [] { return std::vector<std::string>{kDevnode}; };
     }
     ~FakeEvdevDevice()
     {
@@ -121,9 +130,13 @@ public:
     }
 
 private:
-    // As the kernel hands them out: many events a read, one event a call.
-    int next(input_event* event)
+    // As the kernel hands them out: many events a read, one event a call. A SYN_DROPPED the test
+    // wrote stands for a full buffer: the events after it, to their SYN_REPORT, are what
+    // libevdev's resync would report.
+    int next(unsigned int flags, input_event* event)
     {
+        if ((flags & LIBEVDEV_READ_FLAG_SYNC) && !m_syncing)
+            return -EAGAIN;
         if (m_head == m_count) {
             const ssize_t got = ::read(m_sourceRead, m_buffer.data(), sizeof m_buffer);
             if (got <= 0)
@@ -132,6 +145,14 @@ private:
             m_count = std::size_t(got) / sizeof(input_event);
         }
         *event = m_buffer[m_head++];
+        if (event->type == EV_SYN && event->code == SYN_DROPPED) {
+            m_syncing = true;
+            return LIBEVDEV_READ_STATUS_SYNC;
+        }
+        if (m_syncing) {
+            m_syncing = !(event->type == EV_SYN && event->code == SYN_REPORT);
+            return LIBEVDEV_READ_STATUS_SYNC;
+        }
         return LIBEVDEV_READ_STATUS_SUCCESS;
     }
 
@@ -146,4 +167,5 @@ private:
     std::array<input_event, 64> m_buffer{};
     std::size_t m_head = 0;
     std::size_t m_count = 0;
+    bool m_syncing = false;
 };

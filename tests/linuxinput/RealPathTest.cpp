@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -190,5 +191,76 @@ TEST(RealPath, TheProgramsChainTakesConfigurationsWhileFramesFlow)
             EXPECT_EQ(e.code, pressed) << "a release where its press did not go";
             pressed = 0;
         }
+    }
+}
+
+namespace {
+
+std::mutex g_warningsMutex;
+QStringList g_warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    std::lock_guard lock(g_warningsMutex);
+    if (type == QtWarningMsg)
+        g_warnings.append(text);
+}
+// The warnings logged once one came (the reader logs after the frames went out).
+QStringList awaitWarnings()
+{
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (;;) {
+        {
+            std::lock_guard lock(g_warningsMutex);
+            if (!g_warnings.empty() || std::chrono::steady_clock::now() > deadline)
+                return g_warnings;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+}  // namespace
+
+// The kernel's buffer for a device was full and it dropped events: whatever was dropped, every
+// key that went down comes up again, and the log says what the resync made up for.
+TEST(RealPath, AfterTheKernelDroppedEventsNoKeyStaysHeld)
+{
+    const input_event syn = makeInputEvent(EV_SYN, SYN_REPORT, 0);
+    const input_event dropped = makeInputEvent(EV_SYN, SYN_DROPPED, 0);
+    const input_event pressA = makeInputEvent(EV_KEY, KEY_A, 1);
+    const input_event releaseA = makeInputEvent(EV_KEY, KEY_A, 0);
+    const struct {
+        const char* name;
+        std::vector<input_event> written;  // after SYN_DROPPED: what the resync reports
+        const char* logged;
+    } cases[] = {
+        {"the release came in the frame the drop cut short",
+         {pressA, syn, releaseA, dropped, syn},
+         "0 changes"},
+        {"the key came up among the dropped events", {pressA, syn, dropped, releaseA, syn}, "1 changes"},
+    };
+    const EventMask keys = eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp);
+    for (const auto& c : cases) {
+        FakeEvdevDevice device;
+        SimAccessibility accessibility;
+        LinuxEventTaps taps(accessibility);
+        const std::unique_ptr<EventTapHandle> tap =
+            taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, keys},
+                           [](EventTapProxy, InputEvent&) { return EventTapAnswer::pass(); });
+        {
+            std::lock_guard lock(g_warningsMutex);
+            g_warnings.clear();
+        }
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        device.send(c.written);
+        const std::vector<input_event> seen =
+            device.readOutputUntil([](auto& e) { return count(e, EV_KEY, KEY_A, 0) > 0; });
+        const QStringList warnings = awaitWarnings();
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(count(seen, EV_KEY, KEY_A, 1), 1) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, KEY_A, 0), 1) << c.name;
+        ASSERT_EQ(warnings.size(), 1) << c.name;
+        EXPECT_TRUE(warnings.front().contains(QLatin1String("kernel dropped events")) &&
+                    warnings.front().contains(QLatin1String(c.logged)))
+            << c.name << ": " << warnings.front().toStdString();
     }
 }

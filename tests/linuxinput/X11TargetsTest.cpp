@@ -1,5 +1,9 @@
-#include "platform/evdev/linux/X11TargetLookup.h"
+#include "linuxinput/FakeEvdevDevice.h"
+#include "platform/accessibility/sim/SimAccessibility.h"
+#include "platform/evdev/linux/EvdevTranslation.h"
+#include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/pointeraccel/linux/X11DesktopAcceleration.h"
+#include "platform/targets/linux/X11InputTargets.h"
 #include "platform/workspace/linux/LinuxApplicationActivation.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +14,19 @@
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
+#include <xcb/xtest.h>
 
 #include <sys/prctl.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -74,11 +84,30 @@ public:
                             &window);
         sync();
     }
+    // Moves the pointer as a device does (the display's raw motion tells its clients).
     void pointerTo(qint16 x, qint16 y)
     {
-        xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, x, y);
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, x, y, 0);
         sync();
     }
+    void unmap(quint32 window)
+    {
+        xcb_unmap_window(m_connection, window);
+        sync();
+    }
+    // While grabbed, the display answers this connection only.
+    void grab()
+    {
+        xcb_grab_server(m_connection);
+        sync();
+    }
+    void ungrab()
+    {
+        xcb_ungrab_server(m_connection);
+        xcb_flush(m_connection);
+    }
+    void stop() { ::kill(pid_t(m_xvfb.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(m_xvfb.processId()), SIGCONT); }
 
     // The first slave pointer (the XTEST one, on Xvfb).
     quint16 slavePointer()
@@ -146,7 +175,34 @@ private:
     quint32 m_active = 0;
 };
 
-TEST(X11Targets, NameTheWindowUnderThePointerOrTheFocusedOne)
+template <class Condition>
+bool waitUntil(Condition condition, std::chrono::milliseconds patience = 10s)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+std::optional<QString> applicationOf(pid_t pid)
+{
+    if (pid == 4321)
+        return QStringLiteral("org.example.Plain");
+    if (pid == 5555)
+        return QStringLiteral("org.example.Framed");
+    return std::nullopt;
+}
+
+bool pointerAt(const InputTargets& targets, QPoint place)
+{
+    const InputTargetsSnapshot now = targets.current();
+    return now.known && QPointF(now.pointerX, now.pointerY) == QPointF(place);
+}
+
+TEST(X11InputTargets, FollowThePointerTheFocusAndTheWindows)
 {
     XvfbDisplay display;
     ASSERT_TRUE(display.isUp()) << "Xvfb did not start";
@@ -155,7 +211,8 @@ TEST(X11Targets, NameTheWindowUnderThePointerOrTheFocusedOne)
     const quint32 framed = display.window(frame, 0, 0, 5555);
     display.activate(plain);
 
-    X11TargetLookup lookup;
+    const std::unique_ptr<X11InputTargets> targets = X11InputTargets::start({.application = applicationOf});
+    ASSERT_TRUE(targets);
     const struct {
         const char* name;
         InputEventType type;
@@ -172,24 +229,128 @@ TEST(X11Targets, NameTheWindowUnderThePointerOrTheFocusedOne)
     };
     for (const auto& c : cases) {
         display.pointerTo(qint16(c.pointer.x()), qint16(c.pointer.y()));
+        ASSERT_TRUE(waitUntil([&] { return pointerAt(*targets, c.pointer); })) << c.name;
         InputEvent event;
         event.type = c.type;
-        lookup.annotate(event);
+        annotateWithTargets(targets->current(), event);
         EXPECT_EQ(event.targetProcessId(), c.target) << c.name;
         EXPECT_EQ(event.location, QPointF(c.pointer)) << c.name;
     }
-    // The focus moves: the next key goes to the newly focused window, a press to the one under
-    // the pointer as before.
+    EXPECT_EQ(targets->current().pointer.applicationIdentifier(), QStringLiteral("org.example.Framed"));
+    EXPECT_EQ(targets->current().focus.applicationIdentifier(), QStringLiteral("org.example.Plain"));
+
+    // The focus moves: keys go to the newly focused window.
     display.activate(framed);
-    InputEvent key;
-    key.type = InputEventType::keyDown;
-    lookup.annotate(key);
-    EXPECT_EQ(key.targetProcessId(), 5555);
+    ASSERT_TRUE(waitUntil([&] { return targets->current().focus.processId == 5555; }));
+    EXPECT_EQ(targets->current().focus.window, framed);
+
+    // A window goes from under a still pointer: what is under it now is the target.
     display.pointerTo(50, 60);
-    InputEvent press;
-    press.type = InputEventType::leftMouseDown;
-    lookup.annotate(press);
-    EXPECT_EQ(press.targetProcessId(), 4321);
+    ASSERT_TRUE(waitUntil([&] { return targets->current().pointer.processId == 4321; }));
+    display.unmap(plain);
+    EXPECT_TRUE(waitUntil([&] { return targets->current().pointer.window == 0; }));
+    EXPECT_EQ(targets->current().pointer.processId, 0);
+    EXPECT_EQ(targets->current().pointer.applicationIdentifier(), QString());
+}
+
+std::mutex g_logMutex;
+QStringList g_log;
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    std::lock_guard lock(g_logMutex);
+    g_log.append(text);
+}
+bool logHas(const char* words)
+{
+    std::lock_guard lock(g_logMutex);
+    return std::any_of(g_log.begin(), g_log.end(), [&](const QString& line) { return line.contains(words); });
+}
+
+long countOut(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
+{
+    return std::count_if(events.begin(), events.end(), [&](const input_event& e) {
+        return e.type == type && e.code == code && e.value == value;
+    });
+}
+
+// The display stops answering (grabbed by another client, then stopped outright) while keys and
+// wheel frames come: the reader goes on with the last known targets, nothing is lost, and once
+// the display answers again the targets are the new ones.
+TEST(X11InputTargets, InputFlowsWhileTheDisplayIsStoppedAndTheTargetsCatchUp)
+{
+    XvfbDisplay display;
+    ASSERT_TRUE(display.isUp()) << "Xvfb did not start";
+    const quint32 plain = display.window(0, 0, 0, 4321);
+    display.window(0, 300, 0, 5555);
+    display.activate(plain);
+    display.pointerTo(50, 60);
+
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLog);
+    const std::unique_ptr<X11InputTargets> targets =
+        X11InputTargets::start({.staleAfter = 100ms, .application = applicationOf});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitUntil([&] { return pointerAt(*targets, {50, 60}); }));
+
+    FakeEvdevDevice device;
+    SimAccessibility accessibility;
+    LinuxEventTaps taps(accessibility);
+    taps.annotate = [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
+    std::atomic<int> keysToPlain{0};
+    std::atomic<int> wheelsToPlain{0};
+    std::atomic<int> wheelsToFramed{0};
+    const EventMask mask = eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp) |
+                           eventMaskBit(InputEventType::scrollWheel);
+    const std::unique_ptr<EventTapHandle> tap = taps.createTap(
+        {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
+        [&](EventTapProxy, InputEvent& event) {
+            const qint32 target = event.targetProcessId();
+            if (event.type != InputEventType::scrollWheel)
+                keysToPlain += target == 4321;
+            else if (target == 4321)
+                ++wheelsToPlain;
+            else if (target == 5555)
+                ++wheelsToFramed;
+            return EventTapAnswer::pass();
+        });
+    ASSERT_TRUE(taps.isGrabbing());
+
+    // The pointer moves and the tracker asks where; the display does not answer.
+    display.grab();
+    display.pointerTo(350, 60);
+    ASSERT_TRUE(waitUntil([] { return logHas("has not answered"); }));
+    display.stop();
+    constexpr int kRounds = 100;  // a second of typing and scrolling
+    const std::vector<input_event> key = {makeInputEvent(EV_KEY, KEY_A, 1), makeInputEvent(EV_SYN, SYN_REPORT, 0),
+                                          makeInputEvent(EV_KEY, KEY_A, 0), makeInputEvent(EV_SYN, SYN_REPORT, 0)};
+    const std::vector<input_event> wheel = {makeInputEvent(EV_REL, REL_WHEEL, 1),
+                                            makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120),
+                                            makeInputEvent(EV_SYN, SYN_REPORT, 0)};
+    for (int round = 0; round < kRounds; ++round) {
+        device.send(key);
+        device.send(wheel);
+        std::this_thread::sleep_for(10ms);
+    }
+    // All of it comes out while the display is still stopped.
+    const std::vector<input_event> seen = device.readOutputUntil([](const std::vector<input_event>& e) {
+        return countOut(e, EV_KEY, KEY_A, 0) >= kRounds && countOut(e, EV_REL, REL_WHEEL, 1) >= kRounds;
+    });
+    display.resume();
+    display.ungrab();
+    EXPECT_EQ(countOut(seen, EV_KEY, KEY_A, 1), kRounds);
+    EXPECT_EQ(countOut(seen, EV_KEY, KEY_A, 0), kRounds);
+    EXPECT_EQ(countOut(seen, EV_REL, REL_WHEEL, 1), kRounds);
+    EXPECT_EQ(keysToPlain.load(), 2 * kRounds) << "keys went to the focused window";
+    EXPECT_EQ(wheelsToPlain.load(), kRounds) << "the wheel went where the pointer was last known";
+
+    // The display answers again: the targets catch up, and the next frame goes to the new window.
+    ASSERT_TRUE(waitUntil([&] { return pointerAt(*targets, {350, 60}); }));
+    EXPECT_EQ(targets->current().pointer.processId, 5555);
+    EXPECT_TRUE(waitUntil([] { return logHas("answers again"); }));
+    device.send(wheel);
+    device.readOutputUntil([](const std::vector<input_event>& e) { return countOut(e, EV_REL, REL_WHEEL, 1) > 0; });
+    EXPECT_EQ(wheelsToFramed.load(), 1);
+    qInstallMessageHandler(previous);
 }
 
 TEST(X11Targets, ReportTheFrontmostApplicationAndItsChanges)

@@ -14,7 +14,6 @@
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevDevices.h"
-#include "platform/evdev/linux/X11TargetLookup.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
@@ -37,6 +36,7 @@
 #include "platform/session/linux/LogindSessionEvents.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
+#include "platform/targets/linux/X11InputTargets.h"
 #include "platform/translation/linux/UnavailableSystemTranslation.h"
 #include "platform/tray/linux/QtSystemTray.h"
 #include "platform/typing/linux/LinuxTextTyping.h"
@@ -64,9 +64,13 @@ Platform& Platform::host()
         auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
         auto* activation = new LinuxApplicationActivation;
         auto* syntheticKeyboard = new XTestKeyboard;
-        eventTaps->annotate = [targets = std::make_shared<X11TargetLookup>()](InputEvent& event) {
-            targets->annotate(event);
-        };
+        auto* runningApplications = new LinuxRunningApplications;
+        // Where events go, followed on a thread of its own: the input thread only reads it.
+        if (X11InputTargets* targets =
+                X11InputTargets::start({.application = [runningApplications](pid_t pid) {
+                    return runningApplications->applicationIdentifier(pid);
+                }}).release())
+            eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
         auto* appInfo = new LinuxAppInfo;
         const AppInfoManager info(*appInfo);
         auto* preferences =
@@ -100,7 +104,7 @@ Platform& Platform::host()
             .desktop = {.screens = *screens,
                         .windowServer = *new LinuxWindowServer,
                         .workspace = *workspace,
-                        .runningApplications = *new LinuxRunningApplications,
+                        .runningApplications = *runningApplications,
                         .alerts = *alerts,
                         .windowElements = *windows,
                         .windowList = *windows,

@@ -1,5 +1,7 @@
 #include "platform/evdev/linux/EvdevDevices.h"
 
+#include <QDebug>
+
 #include <libevdev/libevdev.h>
 
 #include <algorithm>
@@ -34,23 +36,47 @@ quint64 evdevRegistryID(int fd)
 void PointerMotionSettings::set(quint64 device, std::optional<double> resolution,
                                 std::optional<double> acceleration)
 {
-    std::lock_guard lock(m_mutex);
-    if (!resolution && !acceleration)
-        m_entries.erase(device);
-    else
-        m_entries[device] = Entry{resolution, acceleration};
+    std::lock_guard lock(m_writing);
+    Entry* slot = nullptr;
+    for (Entry& entry : m_written)
+        if (entry.used && entry.device == device)
+            slot = &entry;
+    if (!resolution && !acceleration) {
+        if (!slot)
+            return;
+        *slot = {};
+    } else {
+        for (Entry& entry : m_written)
+            if (!slot && !entry.used)
+                slot = &entry;
+        if (!slot) {
+            qWarning().noquote() << QStringLiteral("the pointer speed of more than %1 devices cannot be set: "
+                                                   "device %2 moves as the desktop moves it")
+                                        .arg(kDevices)
+                                        .arg(device);
+            return;
+        }
+        *slot = {device, resolution.value_or(0), acceleration.value_or(0), true};
+    }
+    m_table.store(m_written);
+    m_any.store(std::any_of(m_written.begin(), m_written.end(), [](const Entry& entry) { return entry.used; }),
+                std::memory_order_release);
 }
 
 double PointerMotionSettings::factor(quint64 device, double dx, double dy) const
 {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_entries.find(device);
-    if (found == m_entries.end())
+    if (!m_any.load(std::memory_order_acquire))
+        return 1;
+    Table table{};
+    m_table.load(table);
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [device](const Entry& entry) { return entry.used && entry.device == device; });
+    if (found == table.end())
         return 1;
     double factor = 1;
-    if (found->second.resolution && *found->second.resolution > 0)
-        factor = kReferenceResolution / *found->second.resolution;
-    if (found->second.acceleration && *found->second.acceleration > 0)
-        factor *= 1 + std::min(*found->second.acceleration, 3.0) * std::min(std::hypot(dx, dy), 32.0) / 32;
+    if (found->resolution > 0)
+        factor = kReferenceResolution / found->resolution;
+    if (found->acceleration > 0)
+        factor *= 1 + std::min(found->acceleration, 3.0) * std::min(std::hypot(dx, dy), 32.0) / 32;
     return factor;
 }

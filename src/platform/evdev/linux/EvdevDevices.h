@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/AtomicSnapshot.h"
+
 #include <QtGlobal>
 
+#include <array>
+#include <atomic>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
 
 struct libevdev;
 
@@ -18,8 +21,9 @@ EvdevDeviceKind classifyEvdevDevice(const libevdev* device);
 quint64 evdevRegistryID(int fd);
 
 // Pointer speed and acceleration per device, written on the main thread when the program
-// sets them and read by the device reader for every motion it forwards. A device the program
-// never set (or restored) moves as it would without the program.
+// sets them and read by the device reader for every motion it forwards, from a published table
+// that it never waits on. A device the program never set (or restored) moves as it would
+// without the program; so does one set beyond the first kDevices, with a warning.
 //
 // The speed is a resolution in counts per inch: the relative motion is multiplied by
 // kReferenceResolution / resolution. The acceleration a (0 to 3; 0 or below: none) multiplies
@@ -27,16 +31,24 @@ quint64 evdevRegistryID(int fd);
 class PointerMotionSettings {
 public:
     static constexpr double kReferenceResolution = 400;
+    static constexpr std::size_t kDevices = 16;
 
+    // Any thread; writers take turns.
     void set(quint64 device, std::optional<double> resolution, std::optional<double> acceleration);
-    // The factor for one motion of a device.
+    // The factor for one motion of a device; any thread, never waits.
     double factor(quint64 device, double dx, double dy) const;
 
 private:
     struct Entry {
-        std::optional<double> resolution;
-        std::optional<double> acceleration;
+        quint64 device = 0;
+        double resolution = 0;    // 0: none
+        double acceleration = 0;  // 0: none
+        bool used = false;
     };
-    mutable std::mutex m_mutex;
-    std::unordered_map<quint64, Entry> m_entries;
+    using Table = std::array<Entry, kDevices>;
+
+    std::mutex m_writing;
+    Table m_written{};  // as last published; writers only
+    std::atomic<bool> m_any{false};
+    AtomicSnapshot<Table> m_table;
 };

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -331,6 +332,7 @@ void EvdevInput::releaseAll()
 
 void EvdevInput::run()
 {
+    pthread_setname_np(pthread_self(), "input reader");
     if (m_loop)
         m_loop->enter();
     struct Leave {
@@ -427,12 +429,21 @@ void EvdevInput::readDevice(Device& device)
         const int rc = calls.nextEvent(device.dev, flag, &event);
         if (rc == LIBEVDEV_READ_STATUS_SYNC) {
             if (flag == LIBEVDEV_READ_FLAG_NORMAL) {
-                // Events were lost: drop the broken frame; what the resync reports (keys
-                // released or pressed meanwhile) makes the next frame.
-                m_frame.clear();
+                // The kernel's buffer was full and it dropped events. What came of the frame
+                // before them happened (a release among it must go out, or its key stays held):
+                // it goes out as a frame. Then the resync reports what changed meanwhile (keys
+                // released or pressed), as the next frame.
+                if (!m_frame.empty()) {
+                    m_frame.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+                    handleFrame(device, m_frame.data(), m_frame.size());
+                    m_frame.clear();
+                }
                 flag = LIBEVDEV_READ_FLAG_SYNC;
+                m_resyncChanges = 0;
                 continue;
             }
+            if (event.type != EV_SYN)
+                ++m_resyncChanges;
             m_frame.push_back(event);
             if (event.type == EV_SYN && event.code == SYN_REPORT) {
                 handleFrame(device, m_frame.data(), m_frame.size());
@@ -446,6 +457,12 @@ void EvdevInput::readDevice(Device& device)
                 handleFrame(device, m_frame.data(), m_frame.size());
                 m_frame.clear();
             }
+            // The kernel says only that it dropped events, not how many: what changed
+            // meanwhile is what the resync made up for.
+            warn(QStringLiteral("the kernel dropped events of %1 (%2), its buffer was full; the device's "
+                                "state was read again: %3 changes of keys, buttons or axes made up for")
+                     .arg(device.name, QString::fromLocal8Bit(device.devnode))
+                     .arg(m_resyncChanges));
             continue;
         }
         if (rc == -EAGAIN)

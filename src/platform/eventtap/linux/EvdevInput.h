@@ -126,6 +126,7 @@ private:
     // Reader thread only.
     std::vector<InputEvent> m_events;
     std::vector<input_event> m_frame;
+    int m_resyncChanges = 0;  // what the resync after a kernel drop reported
 
     std::thread m_thread;
 };

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/AtomicSnapshot.h"
+#include "platform/targets/InputTargets.h"
+#include "platform/workspace/linux/X11Display.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include <sys/types.h>
+
+// The targets on X11, followed by a thread with its own connection to the display: the focus
+// from the root window's _NET_ACTIVE_WINDOW, the window under the pointer whenever the pointer
+// moves (the display's raw motion, asked about once per burst: the moves of one
+// pointerInterval, and those that come while an answer is awaited, make one question) or
+// windows come, go or move. The process of each
+// top-level window is kept until the window goes; each process's application identifier is
+// looked up on this thread too.
+//
+// When the display stops answering, readers go on with the last published targets, and the log
+// says so once they are older than `staleAfter`, and again when the display answers.
+class X11InputTargets final : public InputTargets {
+public:
+    struct Options {
+        std::chrono::milliseconds staleAfter{250};
+        // The pointer is asked about at most once in this time: moves that come meanwhile
+        // make one question when it is over. Far below the time between reaching a window and
+        // clicking in it; a mouse reporting at 1 kHz would otherwise cost a question a move.
+        std::chrono::milliseconds pointerInterval{10};
+        // The application identifier of a process, called on the tracker's thread.
+        std::function<std::optional<QString>(pid_t)> application;
+    };
+
+    // Starts following the display named by $DISPLAY; none when there is none to open.
+    static std::unique_ptr<X11InputTargets> start(Options options);
+    ~X11InputTargets() override;
+    X11InputTargets(const X11InputTargets&) = delete;
+    X11InputTargets& operator=(const X11InputTargets&) = delete;
+
+    InputTargetsSnapshot current() const override;
+    // How many answers were published; tests wait on it.
+    quint64 answers() const { return m_answers.load(); }
+
+private:
+    X11InputTargets(X11Display display, Options options);
+    void run();
+    void selectNotices();
+    // Reads the notices that came; returns false when the connection broke.
+    bool takeNotices();
+    void refresh();
+    // The reply to a request, waiting on the display (and logging a long wait); none on an
+    // error, a broken connection or a stop.
+    void* await(unsigned int sequence);
+    qint32 processOf(quint32 topLevel);
+    void fillApplication(InputTarget& target);
+    void forget(quint32 window);
+
+    std::optional<X11Display> m_display;
+    Options m_options;
+    int m_stop = -1;  // an eventfd that stops the thread
+    std::atomic<bool> m_stopping{false};
+    AtomicSnapshot<InputTargetsSnapshot> m_published;
+    std::atomic<quint64> m_answers{0};
+    std::thread m_thread;
+
+    // Tracker thread only.
+    quint32 m_pidAtom = 0;
+    quint32 m_activeAtom = 0;
+    quint8 m_inputOpcode = 0;
+    bool m_wantPointer = true;
+    bool m_wantFocus = true;
+    bool m_stalled = false;
+    std::chrono::steady_clock::time_point m_pointerAskedAt{};
+    InputTargetsSnapshot m_targets;
+    struct Known {
+        quint32 window = 0;
+        qint32 pid = 0;
+    };
+    std::array<Known, 64> m_known{};
+    std::size_t m_nextKnown = 0;
+    struct Application {
+        qint32 pid = 0;
+        InputTarget names;  // its application field
+    };
+    std::array<Application, 16> m_applications{};
+    std::size_t m_nextApplication = 0;
+};
