@@ -4,6 +4,7 @@
 #include "actions/imagework/ImageFiles.h"
 #include "app/Components.h"
 #include "app/NamedActions.h"
+#include "base/AtomicFile.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/CPUWatchdog.h"
@@ -17,6 +18,7 @@
 #include "platform/launcher/ProcessLauncher.h"
 #include "platform/loginitem/LaunchAtLogin.h"
 #include "platform/movecheck/MoveCheck.h"
+#include "platform/paths/Paths.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/screens/Screens.h"
 #include "platform/session/SessionEvents.h"
@@ -39,6 +41,9 @@ namespace {
 const QString kCategory = QStringLiteral("AppDelegate");
 // Long enough for the status item to be drawn first.
 constexpr auto kImageWriterCheckDelay = 1s;
+
+// Taken when the program is loaded, before anything of it writes a file.
+const QDateTime kProcessStart = QDateTime::currentDateTimeUtc();
 
 }  // namespace
 
@@ -64,12 +69,35 @@ void AppDelegate::logUnavailable(const QString& what)
                                    false);
 }
 
+void AppDelegate::removeStrayTemporaryFiles()
+{
+    // A rewrite cut short (a kill, a power loss) leaves its temporary file beside the file it
+    // was replacing; those from before this process are no write in progress.
+    QStringList folders{QFileInfo(m_components.configuration->configurationPath()).absolutePath(),
+                        m_components.platform.system.paths.configFolder() + QStringLiteral("/tervalin")};
+    if (const std::optional<QString> logs = m_components.debugLog->logsFolder()) {
+        folders << *logs
+                << *logs + QLatin1Char('/') + diagnosticsFolderName(DiagnosticsFolder::failedCaptures);
+    }
+    folders.removeDuplicates();
+    for (const QString& folder : folders) {
+        if (const int removed = ::removeStrayTemporaryFiles(folder, kProcessStart); removed > 0) {
+            m_components.debugLog->logLine(DebugLogCategory::app,
+                                           QStringLiteral("removed %1 stray temporary file(s) in %2")
+                                               .arg(removed)
+                                               .arg(folder),
+                                           false);
+        }
+    }
+}
+
 void AppDelegate::applicationDidFinishLaunching()
 {
     Platform& platform = m_components.platform;
     ShellHooks& hooks = *m_components.hooks;
     step(1);
     m_components.debugLog->startLog();
+    removeStrayTemporaryFiles();
     // A missing image writer makes saving to its format fail; the log says so soon after the
     // start-up. Asking loads every image-format plug-in, which would hold the start-up for
     // tens of milliseconds.

@@ -83,6 +83,8 @@ private:
     // `debugLine` is not empty.
     void note(SystemLogLevel level, const QString& message, const QString& debugLine = {},
               bool notable = false);
+    // Removes the temporary files that earlier runs left in the program's own folders.
+    void removeStrayTemporaryFiles();
     void logUnavailable(const QString& what);
     void activateAndShowHomeWindow();
     void bringSettingsWindowForward();

@@ -281,6 +281,7 @@ private:
     void wireShell();
     void wireTranslation();
     void wireSettings();
-    // Opens the clipboard manager or the emoji picker at a point, made at the first opening.
-    bool showPointerWindow(PointerWindow window, QPointF point);
+    // Opens the clipboard manager or the emoji picker at a point (screen coordinates, origin at
+    // the primary screen's bottom left), made at the first opening.
+    bool showPointerWindow(PointerWindow window, QPointF screenPoint);
 };

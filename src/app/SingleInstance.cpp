@@ -119,7 +119,9 @@ SingleInstance::Claim SingleInstance::forward(const CommandLine& commandLine)
     const auto send = [&](const QString& interface, const QString& method, const QVariantList& arguments) {
         QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
         call.setArguments(arguments);
-        const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+        // The running instance answers from its main thread, which a long piece of work (a huge
+        // configuration being read) may hold for some seconds: the bus's own default wait.
+        const QDBusMessage reply = m_bus.call(call, QDBus::Block, 25000);
         if (reply.type() == QDBusMessage::ReplyMessage)
             return;
         // The instance's own refusals carry a message for the user; anything else means that

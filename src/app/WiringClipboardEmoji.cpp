@@ -16,6 +16,7 @@
 #include "emoji/EmojiTable.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/screens/DesktopCoordinates.h"
 #include "screenshots/gallery/GalleryServices.h"
 #include "screenshots/gallery/ThumbnailLoader.h"
 #include "shell/ShellHooks.h"
@@ -72,8 +73,12 @@ void Components::wireClipboardAndEmoji()
     emojiHistory = std::make_unique<EmojiHistoryManager>(platform.system.preferences);
 }
 
-bool Components::showPointerWindow(PointerWindow window, QPointF point)
+bool Components::showPointerWindow(PointerWindow window, QPointF screenPoint)
 {
+    // The actions give the pointer with the origin at the primary screen's bottom left; the
+    // windows take it with the origin at the top left.
+    const QPointF point = DesktopCoordinates::flipped(
+        screenPoint, DesktopCoordinates::primaryHeight(platform.desktop.screens.screens()));
     switch (window) {
     case PointerWindow::clipboardManager:
         if (!clipboardManager)

@@ -8,6 +8,7 @@
 #include "diagnostics/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/pasteboard/Pasteboard.h"
 #include "screenshots/annotation/ScreenshotEditingState.h"
 #include "screenshots/editor/ScreenshotEditors.h"
 #include "screenshots/gallery/GalleryServices.h"
@@ -60,6 +61,14 @@ void Components::wireScreenshots()
         .clipboardGrid = {},
     });
     hooks->galleryView = [this]() -> QWidget* { return new ScreenshotMenuView(*gallery); };
+    // The screenshot popover's Copy: the file's bytes as PNG on the clipboard.
+    hooks->copyPng = [&pasteboard = platform.desktop.pasteboard](const QByteArray& bytes) {
+        const std::optional<QByteArray> png = pngDataFromImageData(bytes);
+        if (!png)
+            return false;
+        pasteboard.clearContents();
+        return pasteboard.setData(*png, Pasteboard::pngType());
+    };
     hooks->startScreenshotPruner = [this] { screenshotPruner->start(); };
     hooks->screenshotView = [](const QString& path, std::function<void()> onCopy,
                                std::function<void()> onEdit) {

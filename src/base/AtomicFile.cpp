@@ -4,12 +4,16 @@
 #include "base/WriteAll.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -31,14 +35,60 @@ Status systemFailure(const char* what, const QString& path, int error)
 // Writes the file's new content to `fd`; gives the error with its text.
 using ContentWriter = std::function<Status(int fd)>;
 
+// More links than this in one chain make it a loop, as they do for the system.
+constexpr int kMaxLinksFollowed = 40;
+
+Result<QString> loopOfLinks(const QString& path)
+{
+    return Result<QString>::failure(
+        tr("%1 is a loop of symbolic links that never reaches a file; it was left as it is").arg(path));
+}
+
+// The file that a rewrite of `path` replaces: `path` itself, or the end of its chain of links
+// (which need not exist yet: a dangling chain gets its file).
+Result<QString> finalFileOf(const QString& path)
+{
+    QByteArray current = QFile::encodeName(path);
+    if (char* resolved = ::realpath(current.constData(), nullptr)) {
+        const QString result = QFile::decodeName(resolved);
+        ::free(resolved);
+        return result;
+    }
+    if (errno == ELOOP)
+        return loopOfLinks(path);
+    // Nothing at the end of the chain (or a folder on the way is not there): follow the links
+    // one by one to the name that gets the file.
+    for (int followed = 0;; ++followed) {
+        struct stat entry {};
+        if (::lstat(current.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return QFile::decodeName(current);
+        if (followed == kMaxLinksFollowed)
+            return loopOfLinks(path);
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(current.constData(), target.data(), std::size_t(target.size()));
+        if (length < 0 || length >= target.size())
+            return Result<QString>::failure(tr("Cannot read the link %1: %2")
+                                                .arg(QFile::decodeName(current), errnoText(length < 0 ? errno : ENAMETOOLONG)));
+        target.truncate(length);
+        if (!target.startsWith('/')) {
+            const qsizetype slash = current.lastIndexOf('/');
+            target.prepend(slash < 0 ? QByteArray() : current.left(slash + 1));
+        }
+        current = target;
+    }
+}
+
 // `permissions` are those of a new file; an existing one keeps its own.
 Status replaceAtomically(const QString& path, std::optional<unsigned> permissions,
                          const ContentWriter& writeContent)
 {
-    QFileInfo info(path);
-    // A link stays a link: the file it points to gets the new bytes.
-    const QString finalPath = info.isSymLink() ? info.symLinkTarget() : path;
-    info = QFileInfo(finalPath);
+    // A link stays a link, and so does each link of a chain: the file at its end gets the new
+    // bytes.
+    const Result<QString> resolved = finalFileOf(path);
+    if (!resolved)
+        return Status::failure(resolved.message());
+    const QString finalPath = resolved.value();
+    const QFileInfo info(finalPath);
     if (info.isDir())
         return Status::failure(tr("%1 is a folder").arg(finalPath));
     const QByteArray target = QFile::encodeName(finalPath);
@@ -54,7 +104,9 @@ Status replaceAtomically(const QString& path, std::optional<unsigned> permission
         temporary = QFile::encodeName(
             finalPath +
             QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Closed to others from the start when the new file will be.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    permissions ? (*permissions & 0700) : 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 16))
             return systemFailure("Cannot create a temporary file for %1: %2", finalPath, errno);
     }
@@ -102,9 +154,11 @@ Status replaceAtomically(const QString& path, std::optional<unsigned> permission
 
 }  // namespace
 
-Status writeFileAtomically(const QString& path, const QByteArray& bytes)
+Status writeFileAtomically(const QString& path, const QByteArray& bytes, NewFileAccess access)
 {
-    return replaceAtomically(path, std::nullopt, [&](int fd) {
+    const std::optional<unsigned> permissions =
+        access == NewFileAccess::ownerOnly ? std::optional<unsigned>(0600) : std::nullopt;
+    return replaceAtomically(path, permissions, [&](int fd) {
         if (!writeAll(fd, bytes.constData(), std::size_t(bytes.size())))
             return systemFailure("Cannot write %1: %2", path, errno);
         return Status::success();
@@ -183,4 +237,25 @@ QString unusedCopyName(const QString& path, const QString& label, const QString&
     for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
         candidate = base + QLatin1Char('-') + QString::number(n);
     return candidate;
+}
+
+int removeStrayTemporaryFiles(const QString& folder, const QDateTime& olderThan)
+{
+    static const QRegularExpression ourName(QStringLiteral("^.+\\.[0-9a-f]{8}\\.tmp$"));
+    const qint64 limit = olderThan.toMSecsSinceEpoch();
+    int removed = 0;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!ourName.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        struct stat entry {};
+        if (::lstat(path.constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
+            continue;
+        const qint64 changed = qint64(entry.st_mtim.tv_sec) * 1000 + entry.st_mtim.tv_nsec / 1'000'000;
+        if (changed < limit && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }

@@ -1,6 +1,7 @@
 #include "clipboard/ClipboardFiles.h"
 
 #include "base/TimeFormat.h"
+#include "platform/paths/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,7 @@ QString currentFolderPath(const QString& preference, const QString& fallback)
     const QString folder = preference.isEmpty() || QDir::isRelativePath(preference) ? fallback : preference;
     const bool missing = !folder.isEmpty() && !QFileInfo::exists(folder);
     if (missing)
-        QDir().mkpath(folder);
+        makePrivateFolder(folder);
     // The folder the program makes, and its own default one, are the user's only.
     const QFileInfo info(folder);
     if ((missing || folder == fallback) && info.isDir() && !info.isSymLink() && info.ownerId() == ::getuid())

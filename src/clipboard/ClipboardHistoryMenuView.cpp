@@ -18,8 +18,11 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace TilePainting;
 
@@ -120,7 +123,7 @@ public:
             painter->setPen(Qt::white);
             painter->setFont(fontOf(metrics.hintSize, QFont::DemiBold));
             painter->drawText(content, Qt::AlignCenter,
-                              menu ? QObject::tr("Tap to copy") : QObject::tr("Tap to paste"));
+                              menu ? QObject::tr("Click to copy") : QObject::tr("Click to paste"));
             const QRect button = grid.deleteRect(option.rect);
             painter->fillPath(rounded(button, 3), withAlpha(QColor(255, 59, 48), menu ? 0.7 : 0.8));
             IconCatalogue::tinted(QStringLiteral("trash"), Qt::white, 24)
@@ -181,10 +184,21 @@ private:
             painter.fillRect(content, sidebar);
             painter.setPen(primaryTextOn(sidebar, palette));
             painter.setFont(fontOf(metrics.previewSize, QFont::Normal));
-            painter.drawText(
-                content.adjusted(metrics.previewSize == 10 ? 6 : 4, metrics.previewSize == 10 ? 6 : 4,
-                                 metrics.previewSize == 10 ? -6 : -4, metrics.previewSize == 10 ? -6 : -4),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, *item.textPreview);
+            {
+                // Lines break between words, and inside a word longer than the tile is wide;
+                // whatever does not fit is cut at the tile's edge.
+                const int inset = metrics.previewSize == 10 ? 6 : 4;
+                QRect text = content.adjusted(inset, inset, -inset, -inset);
+                // Whole lines only: the last one that fits ends the preview.
+                const int lineHeight = painter.fontMetrics().lineSpacing();
+                text.setHeight(std::max(1, text.height() / lineHeight) * lineHeight);
+                QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
+                wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                painter.save();
+                painter.setClipRect(text, Qt::IntersectClip);
+                painter.drawText(QRectF(text), *item.textPreview, wrapping);
+                painter.restore();
+            }
             return;
         case ClipboardItemType::image:
             painter.fillRect(content, sidebar);

@@ -5,8 +5,12 @@
 #include "ui/kit/TintedBlur.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -34,7 +38,17 @@ ClipboardManagerWindow::ClipboardManagerWindow(ClipboardViewServices& services,
 void ClipboardManagerWindow::showAt(QPointF point)
 {
     m_previousFrontmost = m_activation.frontmostProcess();
-    move(point.toPoint());
+    // The top-left corner at the pointer, moved in as far as the screen's edges need.
+    QPoint topLeft = point.toPoint();
+    const QScreen* screen = QGuiApplication::screenAt(topLeft);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        topLeft.setX(std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - width())));
+        topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
+    }
+    move(topLeft);
     m_windowServer.showOnAllWorkspaces(quint64(winId()));
     show();
     raise();

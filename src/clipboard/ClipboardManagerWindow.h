@@ -13,9 +13,9 @@ class ApplicationActivation;
 class WindowServer;
 
 // The clipboard manager: a small frameless window above the others on every workspace, opened
-// with its top-left corner at the pointer. A click on a tile puts the item back on the clipboard, hides the
-// window and types Ctrl+V into the application that was in front; the window hides as soon
-// as it loses the focus.
+// with its top-left corner at the pointer, within the screen. A click on a tile puts the item
+// back on the clipboard, hides the window and types Ctrl+V into the application that was in
+// front; the window hides as soon as it loses the focus.
 class ClipboardManagerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
     ClipboardManagerWindow(ClipboardViewServices& services, ApplicationActivation& activation,
                            WindowServer& windowServer, ClipboardPaste& paste);
 
-    // `point`: global, top-left origin.
+    // `point`: global, top-left origin; the window moves in from edges it would cross.
     void showAt(QPointF point);
     void hideWindow();
     ClipboardHistoryMenuView& view() { return *m_view; }

@@ -372,7 +372,8 @@ std::optional<QString> DebugLog::logsFolder() const
             return;
         const QString folder =
             applicationSupportFolder(m_platform.system.paths, m_appName) + QStringLiteral("/Logs");
-        if (QDir().mkpath(folder))
+        // The log tells what the user did and typed: it is the user's alone.
+        if (makePrivateFolder(folder))
             m_logsFolder = folder;
     });
     return m_logsFolder;
@@ -384,7 +385,7 @@ std::optional<QString> DebugLog::diagnosticsFolder(DiagnosticsFolder which) cons
     if (!logs)
         return std::nullopt;
     const QString folder = *logs + QLatin1Char('/') + diagnosticsFolderName(which);
-    QDir().mkpath(folder);
+    makePrivateFolder(folder);
     return folder;
 }
 
@@ -437,7 +438,8 @@ void DebugLog::saveFailedCapture(const QImage& image, const QString& tag)
         }
         const QString name = tag + QLatin1Char(' ') + fileNameStamp(m_platform.system.scheduler.now()) +
                              QStringLiteral(".png");
-        const Status written = writeFileAtomically(*folder + QLatin1Char('/') + name, png);
+        const Status written =
+            writeFileAtomically(*folder + QLatin1Char('/') + name, png, NewFileAccess::ownerOnly);
         if (!written) {
             logLine(DebugLogCategory::err,
                     tag + QStringLiteral(" could not keep the failed capture error=") + written.message(),

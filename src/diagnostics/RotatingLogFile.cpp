@@ -18,7 +18,7 @@ namespace {
 int openForAppend(const QString& path, int extraFlags)
 {
     const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | extraFlags, 0644);
+                          O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | extraFlags, 0600);
     if (fd < 0)
         return -1;
     struct stat info {};
@@ -26,6 +26,9 @@ int openForAppend(const QString& path, int extraFlags)
         ::close(fd);
         return -1;
     }
+    // A log file is the user's alone, whatever the umask.
+    if ((extraFlags & O_CREAT) && info.st_uid == ::geteuid() && (info.st_mode & 07777) != 0600)
+        (void)::fchmod(fd, 0600);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }

@@ -140,11 +140,8 @@ void EmojiPickerWindow::showAt(QPointF point)
         m_target = front != getpid() ? front : std::nullopt;
 
     QPoint topLeft = QCursor::pos();
-    if (topLeft.isNull() && !point.isNull()) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        const int height = primary ? primary->geometry().height() : 0;
-        topLeft = QPoint(int(point.x()), height - int(point.y()));
-    }
+    if (topLeft.isNull() && !point.isNull())
+        topLeft = point.toPoint();
     move(topLeft);
     applyAppearance();
     show();

@@ -34,8 +34,8 @@ public:
     ~EmojiPickerWindow() override;
 
     // Opens with the top-left corner at the pointer (X11; under Wayland the compositor places
-    // it). `point`: the pointer in bottom-left screen coordinates, used when the pointer
-    // cannot be read again.
+    // it). `point`: the pointer (global, top-left origin), used when the pointer cannot be read
+    // again.
     void showAt(QPointF point);
     // Refreshes the grid, focuses the field and selects its text.
     void focusSearchField();

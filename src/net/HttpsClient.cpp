@@ -32,6 +32,7 @@ struct HttpsClient::Shared {
     // the program's start-up need not wait for.
     std::once_flag setUp;
     QString caFile;
+    QString caDir;
     SSL_CTX* context = nullptr;
     QString trustError;  // set when no certificate can be trusted: every request fails
     QByteArray userAgent;
@@ -444,19 +445,27 @@ const QStringList& TlsTrust::systemBundleCandidates()
     return candidates;
 }
 
-TlsTrust TlsTrust::systemBundle()
+TlsTrust TlsTrust::systemBundle(const QProcessEnvironment& environment)
 {
+    TlsTrust trust;
+    trust.caDir = environment.value(QStringLiteral("SSL_CERT_DIR"));
+    trust.caFile = environment.value(QStringLiteral("SSL_CERT_FILE"));
+    if (!trust.caFile.isEmpty())
+        return trust;
     for (const QString& path : systemBundleCandidates()) {
-        if (QFileInfo(path).isFile())
-            return TlsTrust{path};
+        if (QFileInfo(path).isFile()) {
+            trust.caFile = path;
+            break;
+        }
     }
-    return TlsTrust{};
+    return trust;
 }
 
 HttpsClient::HttpsClient(Options options) : m_shared(std::make_shared<Shared>())
 {
     m_shared->userAgent = options.userAgent;
     m_shared->caFile = options.trust.caFile;
+    m_shared->caDir = options.trust.caDir;
     m_shared->cancelFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     for (int i = 0; i < std::max(1, options.workers); ++i)
         m_workers.emplace_back([this] { work(); });
@@ -473,13 +482,19 @@ void HttpsClient::setUpTls()
         }
         SSL_CTX_set_min_proto_version(shared.context, TLS1_2_VERSION);
         SSL_CTX_set_verify(shared.context, SSL_VERIFY_PEER, nullptr);
-        if (shared.caFile.isEmpty()) {
+        if (shared.caFile.isEmpty() && shared.caDir.isEmpty()) {
             shared.trustError = QStringLiteral("no trusted certificate authorities: none of %1 exists")
                                     .arg(TlsTrust::systemBundleCandidates().join(QStringLiteral(", ")));
-        } else if (!SSL_CTX_load_verify_locations(shared.context,
-                                                  QFile::encodeName(shared.caFile).constData(), nullptr)) {
-            shared.trustError =
-                QStringLiteral("could not read the trusted certificate authorities in %1").arg(shared.caFile);
+            return;
+        }
+        const QByteArray file = QFile::encodeName(shared.caFile);
+        const QByteArray dir = QFile::encodeName(shared.caDir);
+        if (!SSL_CTX_load_verify_locations(shared.context, file.isEmpty() ? nullptr : file.constData(),
+                                           dir.isEmpty() ? nullptr : dir.constData())) {
+            QStringList where{shared.caFile, shared.caDir};
+            where.removeAll(QString());
+            shared.trustError = QStringLiteral("could not read the trusted certificate authorities in %1")
+                                    .arg(where.join(QStringLiteral(" and ")));
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/network/Network.h"
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <condition_variable>
@@ -11,13 +12,17 @@
 #include <thread>
 #include <vector>
 
-// The certificate authorities a client trusts: one PEM bundle file.
+// The certificate authorities a client trusts: a PEM bundle file, a folder of hashed
+// certificates (or a ":"-separated list of them), or both.
 struct TlsTrust {
-    QString caFile;  // empty: none found, and every request fails
+    QString caFile;  // empty, and no folder: none found, and every request fails
+    QString caDir;
 
-    // The first present of the distributions' standard bundle files.
-    static TlsTrust systemBundle();
-    static TlsTrust bundle(QString path) { return TlsTrust{std::move(path)}; }
+    // The authorities the environment names, as TLS libraries read it: SSL_CERT_FILE in place
+    // of the standard bundle, SSL_CERT_DIR for a folder; where SSL_CERT_FILE is not set, the
+    // first present of the distributions' standard bundle files.
+    static TlsTrust systemBundle(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    static TlsTrust bundle(QString path) { return TlsTrust{std::move(path), {}}; }
     static const QStringList& systemBundleCandidates();
 };
 

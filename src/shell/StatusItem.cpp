@@ -80,7 +80,14 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
          .icon = IconCatalogue::icon(QStringLiteral("power")),
          .action = run(&StatusItem::quit)},
     });
-    tray.setVisible(true);
+    // The icon follows "showInMenuBar" from the start, whether or not the input access is there.
+    m_showInMenuBar = m_services.preferences.observe(
+        PreferenceKeys::showInMenuBar,
+        std::function<void(const bool&, const bool&)>([self](const bool&, const bool& visible) {
+            if (self)
+                self->m_services.tray.setVisible(visible);
+        }),
+        ObserveOption::initial);
 
     const EventLog permissionLog(m_services.systemLog, m_services.subsystem,
                                  QString::fromLatin1(AccessibilityPermission::kLogCategory));
@@ -136,11 +143,6 @@ void StatusItem::startObserving()
     if (m_observing)
         return;
     m_observing = true;
-    m_showInMenuBar = m_services.preferences.observe(
-        PreferenceKeys::showInMenuBar,
-        std::function<void(const bool&, const bool&)>(
-            [this](const bool&, const bool& visible) { m_services.tray.setVisible(visible); }),
-        ObserveOption::initial);
     // Each true, the current one included (a turn of the event loop later), opens the popover.
     connect(&m_services.versionCheckState, &VersionRequirement::requiresUpdateChanged, this,
             [this](bool value) {

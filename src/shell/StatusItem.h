@@ -65,7 +65,8 @@ public:
     ~StatusItem() override;
 
     bool isVisible() const;
-    // Follows "showInMenuBar" and the two update states from now on; once.
+    // Follows the two update states from now on; once. (The icon follows "showInMenuBar" from
+    // construction.)
     void startObserving();
     bool isObserving() const { return m_observing; }
 

@@ -306,7 +306,7 @@ QString TextDetectedPopoverView::title() const
 QString TextDetectedPopoverView::subtitle() const
 {
     return !m_text     ? tr("Try selecting a different area")
-           : hasLink() ? tr("Tap the link to open it in your browser")
+           : hasLink() ? tr("Click the link to open it in your browser")
                        : tr("Saved to clipboard — ready to paste");
 }
 

@@ -1,14 +1,21 @@
 #include "app/AppDelegate.h"
 #include "app/Components.h"
+#include "app/StatusItemShell.h"
+#include "clipboard/ClipboardManagerWindow.h"
 #include "config/state/ConfigurationState.h"
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/buttons/ButtonsSettings.h"
 #include "settings/buttons/ModifierMappingView.h"
-#include "ui/state/SettingsState.h"
 #include "settings/window/SettingsPages.h"
+#include "shell/PopoverWindow.h"
+#include "shell/StatusItem.h"
 #include "support/TempRoot.h"
+#include "ui/state/SettingsState.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,50 @@ TEST(Components, TheButtonsPagesAndSheetsAreRegisteredWithTheEditorsPieces)
     std::unique_ptr<Sheet> sheet(components.modifierMappingSheet(
         MouseButton::middleClickButton, [] {}, page.get()));
     EXPECT_NE(qobject_cast<ModifierMappingView*>(sheet.get()), nullptr);
+}
+
+// The screenshot popover's Copy puts the screenshot on the clipboard as PNG, whatever format
+// the file is in.
+TEST(Components, TheScreenshotPopoversCopyPutsThePictureOnTheClipboard)
+{
+    for (const char* format : {"png", "jpg"}) {
+        SimFixture fixture;
+        Components components(fixture.platform());
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString path = fixture.root.filePath(QStringLiteral("Screenshot.") + QLatin1String(format));
+        ASSERT_TRUE(picture.save(path, format)) << format;
+        StatusItem& item = components.createStatusItem();
+        item.showScreenshotPopover(path);
+        PopoverWindow* popover = item.popover(StatusItem::PopoverKind::screenshot);
+        ASSERT_NE(popover, nullptr) << format;
+        QPushButton* copy = nullptr;
+        for (QPushButton* button : popover->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Copy"))
+                copy = button;
+        }
+        ASSERT_NE(copy, nullptr) << format;
+        copy->click();
+        const std::optional<QByteArray> png = fixture.sim->pasteboard.data(Pasteboard::pngType());
+        ASSERT_TRUE(png.has_value()) << format;
+        QImage copied;
+        ASSERT_TRUE(copied.loadFromData(*png, "png")) << format;
+        EXPECT_EQ(copied.size(), picture.size()) << format;
+    }
+}
+
+// The clipboard manager opens with its corner at the pointer, which the actions give with the
+// origin at the bottom left of the primary screen.
+TEST(Components, TheClipboardManagerOpensAtThePointer)
+{
+    SimFixture fixture;
+    fixture.sim->screens.list = {ScreenInfo{
+        .frame = QRectF(0, 0, 1920, 1080), .isMain = true, .visibleFrame = QRectF(0, 0, 1920, 1080)}};
+    Components components(fixture.platform());
+    components.actionShell->showWindowAtPointer(PointerWindow::clipboardManager, QPointF(50, 1080 - 60));
+    ASSERT_NE(components.clipboardManager, nullptr);
+    EXPECT_EQ(components.clipboardManager->pos(), QPoint(50, 60));
+    components.clipboardManager->hideWindow();
 }
 
 }  // namespace

@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +79,100 @@ TEST(AtomicFile, ALinkStaysALinkAndAFileKeepsItsPermissions)
     EXPECT_EQ(QFile::permissions(target),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("link.json"), QStringLiteral("real.json")}));
+}
+
+// Each link of a chain stays as it is and only the file at its end is written (made when the
+// chain dangles). A loop of links is refused with a clear message and nothing changes.
+TEST(AtomicFile, AChainOfLinksChangesOnlyTheFinalFile)
+{
+    struct Link {
+        const char* name;
+        const char* target;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Link> links;  // made in this order inside a fresh folder
+        const char* final;        // the file that gets the bytes; none: the write fails
+        const char* message;      // part of the failure's text
+    } cases[] = {
+        {"absolute chain",
+         {{"tervalin.json", "@/dotfiles/link1"}, {"dotfiles/link1", "@/dotfiles/tervalin.json"}},
+         "dotfiles/tervalin.json", ""},
+        {"relative chain",
+         {{"tervalin.json", "dotfiles/link1"}, {"dotfiles/link1", "tervalin.json"}},
+         "dotfiles/tervalin.json", ""},
+        {"dangling chain", {{"tervalin.json", "dotfiles/link1"}, {"dotfiles/link1", "new.json"}},
+         "dotfiles/new.json", ""},
+        {"link to itself", {{"tervalin.json", "tervalin.json"}}, nullptr, "loop of symbolic links"},
+        {"loop of two", {{"tervalin.json", "dotfiles/link1"}, {"dotfiles/link1", "../tervalin.json"}},
+         nullptr, "loop of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dotfiles")));
+        ASSERT_TRUE(writeAll(dir.filePath(QStringLiteral("dotfiles/tervalin.json")), "old"));
+        for (const Link& link : c.links) {
+            QString target = QString::fromUtf8(link.target);
+            target.replace(QLatin1Char('@'), dir.path());
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
+                                QFile::encodeName(dir.filePath(QString::fromUtf8(link.name))).constData()),
+                      0)
+                << c.name;
+        }
+        const QStringList before = entries(dir.path()) + entries(dir.filePath(QStringLiteral("dotfiles")));
+
+        const Status written = writeFileAtomically(dir.filePath(QStringLiteral("tervalin.json")), "new");
+
+        for (const Link& link : c.links)
+            EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromUtf8(link.name))).isSymLink()) << c.name;
+        if (c.final) {
+            ASSERT_TRUE(written) << c.name << ": " << written.message().toStdString();
+            EXPECT_EQ(readAll(dir.filePath(QString::fromUtf8(c.final))), "new") << c.name;
+            if (std::strcmp(c.final, "dotfiles/tervalin.json") != 0) {
+                EXPECT_EQ(readAll(dir.filePath(QStringLiteral("dotfiles/tervalin.json"))), "old") << c.name;
+            }
+        } else {
+            ASSERT_FALSE(written) << c.name;
+            EXPECT_TRUE(written.message().contains(QString::fromUtf8(c.message))) << written.message().toStdString();
+            EXPECT_TRUE(written.message().contains(dir.filePath(QStringLiteral("tervalin.json"))));
+            EXPECT_EQ(readAll(dir.filePath(QStringLiteral("dotfiles/tervalin.json"))), "old") << c.name;
+            EXPECT_EQ(entries(dir.path()) + entries(dir.filePath(QStringLiteral("dotfiles"))), before) << c.name;
+        }
+    }
+}
+
+// A new file for the user's alone is 0600 whatever the umask; others follow the umask; an
+// existing file keeps its own permissions either way.
+TEST(AtomicFile, NewFilesGetTheirAccessAndOldOnesKeepTheirs)
+{
+    struct Case {
+        const char* name;
+        mode_t umask;
+        NewFileAccess access;
+        std::optional<mode_t> existing;
+        mode_t expected;
+    } cases[] = {
+        {"private, no umask", 0, NewFileAccess::ownerOnly, std::nullopt, 0600},
+        {"private, usual umask", 022, NewFileAccess::ownerOnly, std::nullopt, 0600},
+        {"shared, no umask", 0, NewFileAccess::umask, std::nullopt, 0666},
+        {"shared, usual umask", 022, NewFileAccess::umask, std::nullopt, 0644},
+        {"private over an existing file", 0, NewFileAccess::ownerOnly, 0640, 0640},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file"));
+        if (c.existing) {
+            ASSERT_TRUE(writeAll(path, "old")) << c.name;
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *c.existing), 0) << c.name;
+        }
+        const mode_t saved = ::umask(c.umask);
+        const Status written = writeFileAtomically(path, "new", c.access);
+        ::umask(saved);
+        ASSERT_TRUE(written) << c.name << ": " << written.message().toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & 07777, c.expected) << c.name;
+    }
 }
 
 // A new file never replaces what is at its name, a file or a link (even a dangling one), and
@@ -160,6 +260,61 @@ TEST(RegularFile, SpecialAndOversizedFilesAreRefusedAtOnce)
         }
     }
     EXPECT_EQ(readRegularFileHead(regular, 3).value(), "byt");
+}
+
+}  // namespace
+
+namespace {
+
+// Only the temporary files of a cut-short rewrite, by their name and kind, and only those
+// from before the given moment, are removed.
+TEST(AtomicFile, StrayTemporaryFilesFromBeforeAreRemoved)
+{
+    QTemporaryDir dir;
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    const QDateTime before = start.addSecs(-3600);
+    const QDateTime after = start.addSecs(5);
+    struct Case {
+        const char* name;
+        const char* kind;  // "file", "link", "folder"
+        QDateTime changed;
+        bool removed;
+    } cases[] = {
+        {"tervalin.json.0badcafe.tmp", "file", before, true},
+        {"preferences.json.12345678.tmp", "file", before, true},
+        {"tervalin.json.87654321.tmp", "file", after, false},  // a write in progress
+        {"notes.tmp", "file", before, false},
+        {"tervalin.json.0BADCAFE.tmp", "file", before, false},
+        {"tervalin.json.0badcaf.tmp", "file", before, false},
+        {"tervalin.json.0badcafe.tmp.old", "file", before, false},
+        {"link.json.11111111.tmp", "link", before, false},
+        {"folder.json.22222222.tmp", "folder", before, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        const std::string kind = c.kind;
+        if (kind == "file")
+            ASSERT_TRUE(writeAll(path, "partial")) << c.name;
+        else if (kind == "link")
+            ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("notes.tmp")), path)) << c.name;
+        else
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8(c.name))) << c.name;
+        const timespec times[2] = {{c.changed.toSecsSinceEpoch(), 0}, {c.changed.toSecsSinceEpoch(), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << c.name;
+    }
+
+    int expected = 0;
+    for (const Case& c : cases)
+        expected += c.removed ? 1 : 0;
+    EXPECT_EQ(removeStrayTemporaryFiles(dir.path(), start), expected);
+    for (const Case& c : cases) {
+        EXPECT_EQ(QFileInfo(dir.filePath(QString::fromUtf8(c.name))).exists() ||
+                      QFileInfo(dir.filePath(QString::fromUtf8(c.name))).isSymLink(),
+                  !c.removed)
+            << c.name;
+    }
+    EXPECT_EQ(removeStrayTemporaryFiles(dir.filePath(QStringLiteral("missing")), start), 0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -111,8 +113,8 @@ TEST(ClipboardManager, PastesIntoThePreviousApplication)
         writeAll(f.folder + QStringLiteral("/clipboard_text_2024-05-01_10-00-0%1.txt").arg(i),
                  QStringLiteral("clipboard item number %1 with some words").arg(i).toUtf8());
     ClipboardManagerWindow window(f.services, p.applicationActivation, p.windowServer, f.paste);
-    window.showAt(QPointF(300, 200));
-    EXPECT_EQ(window.pos(), QPoint(300, 200));
+    window.showAt(QPointF(300, 100));
+    EXPECT_EQ(window.pos(), QPoint(300, 100));
     EXPECT_EQ(p.windowServer.onAllWorkspaces, std::vector<quint64>{quint64(window.winId())});
     EXPECT_EQ(window.size(), QSize(320, 450));
     EXPECT_EQ(window.previousFrontmostProcess(), 42);
@@ -140,6 +142,35 @@ TEST(ClipboardManager, PastesIntoThePreviousApplication)
     f.clock.advance(1s);
     EXPECT_EQ(p.pasteboard.string(), text);
     EXPECT_EQ(p.eventTaps.delivered.size(), 4u);
+}
+
+// Opened with the pointer near an edge of the screen, the window moves in just enough to be
+// whole on it.
+TEST(ClipboardManager, OpensWholeOnTheScreenNearItsEdges)
+{
+    ManagerFixture f;
+    SimPlatform& p = *f.sim.sim;
+    ClipboardManagerWindow window(f.services, p.applicationActivation, p.windowServer, f.paste);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = ClipboardManagerWindow::kSize;
+    ASSERT_GE(screen.height(), size.height());
+    struct Case {
+        QPoint pointer;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {screen.topLeft() + QPoint(10, 20), screen.topLeft() + QPoint(10, 20)},
+        {screen.bottomRight() - QPoint(5, 5),
+         screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())},
+        {QPoint(screen.left() + 40, screen.bottom() - 10),
+         QPoint(screen.left() + 40, screen.bottom() + 1 - size.height())},
+    };
+    for (const Case& c : cases) {
+        window.showAt(QPointF(c.pointer));
+        EXPECT_EQ(window.pos(), c.expected) << c.pointer.x() << "," << c.pointer.y();
+        EXPECT_TRUE(screen.contains(window.geometry())) << c.pointer.x() << "," << c.pointer.y();
+        window.hideWindow();
+    }
 }
 
 }  // namespace

@@ -123,16 +123,16 @@ TEST(ActionDisplayText, PayloadsFillTheirFormats)
         {Action::customGesture(QStringLiteral("g-1")), "Custom Gesture: g-1"},
         {Action::customGesture(QString()), "Custom Gesture: "},
         // Modifiers are named as the keys they are sent as, in a fixed order.
-        {Action::keystroke(7, 0x180000), "Keystroke: Super+Alt+X"},
+        {Action::keystroke(7, 0x180000), "Keystroke: Alt+Super+X"},
         {Action::keystroke(36, 0), "Keystroke: Return"},
-        {Action::keystroke(9, 0x100000 | 0x20000 | 0x80000 | 0x40000), "Keystroke: Super+Shift+Alt+Ctrl+V"},
+        {Action::keystroke(9, 0x100000 | 0x20000 | 0x80000 | 0x40000), "Keystroke: Ctrl+Alt+Shift+Super+V"},
         {Action::keystroke(0, 0x100000), "Keystroke: Super+A"},
         {Action::keystroke(0, 0x20000), "Keystroke: Shift+A"},
         {Action::keystroke(0, 0x80000), "Keystroke: Alt+A"},
         {Action::keystroke(0, 0x40000), "Keystroke: Ctrl+A"},
         // Caps lock, fn and device bits name no modifier.
         {Action::keystroke(49, 0x10000 | 0x800000 | 0x2), "Keystroke: Space"},
-        {Action::keystroke(9, 0x40000 | 0x20000), "Keystroke: Shift+Ctrl+V"},
+        {Action::keystroke(9, 0x40000 | 0x20000), "Keystroke: Ctrl+Shift+V"},
         // A modifier key itself as the key.
         {Action::keystroke(55, 0x40000), "Keystroke: Ctrl+Super"},
         {Action::keystroke(126, 0x80000), "Keystroke: Alt+\u2191"},

@@ -16,20 +16,23 @@ struct Case {
     const char* expected;  // nullptr: left exactly as it was
 };
 
-void runCases(const Case* begin, const Case* end, void (Configuration::*pass)())
+void runCases(const Case* begin, const Case* end, bool (Configuration::*pass)())
 {
     for (const Case* c = begin; c != end; ++c) {
         const Configuration before = schemesFrom(c->schemes);
         Configuration after = before;
-        (after.*pass)();
+        const bool changed = (after.*pass)();
+        // The loader rewrites the file (and keeps the user's text) on this word alone.
+        EXPECT_EQ(changed, after.schemes != before.schemes) << c->name;
         const std::string expected =
             c->expected ? schemesText(schemesFrom(c->expected)) : schemesText(before);
         EXPECT_EQ(schemesText(after), expected) << c->name;
 
         Configuration once = before;
-        once.normalise();
+        const bool normalisedChanged = once.normalise();
+        EXPECT_EQ(normalisedChanged, once.schemes != before.schemes) << c->name;
         Configuration twice = once;
-        twice.normalise();
+        EXPECT_FALSE(twice.normalise()) << c->name;
         EXPECT_EQ(schemesText(twice), schemesText(once))
             << c->name << ": normalising its own result changes nothing";
     }
@@ -73,6 +76,9 @@ TEST(ConfigurationNormalisation, GenericMouseSchemesFoldPerApplicationAtTheFront
          R"(,"buttons":{"mappings":[{"button":1,"repeat":true,"action":"zoom.in"},{"button":1,"command":true}]}},{"pointer":{}}])"},
         {"a mouse matcher that names more than the category is not generic",
          R"([{"pointer":{}},{"if":{"device":{"category":"mouse","productName":"X"}}},{"if":{"device":{"category":["mouse","trackpad"]}}}])",
+         nullptr},
+        {"one per application, already at the top in order, is left as it is",
+         R"([{"if":)" ANY_MOUSE_IN("A") R"(},{"if":)" ANY_MOUSE_IN("B") R"(,"pointer":{"speed":1}},{"pointer":{}}])",
          nullptr},
         {"two conditions are never folded", R"([{"pointer":{}},{"if":[)" ANY_MOUSE R"(,{"app":"x"}]}])",
          nullptr},

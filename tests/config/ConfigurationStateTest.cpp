@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -54,14 +55,16 @@ protected:
         return names;
     }
 
-    QStringList logMessages() const
+    // The messages logged at `level` (failures to save or keep a file are errors, the rest
+    // information).
+    QStringList logMessages(SystemLogLevel level = SystemLogLevel::Info) const
     {
         QStringList messages;
         const QString subsystem = AppInfoManager(fixture.sim->appInfo).bundleIdentifier();
         for (const SystemLogEntry& entry : fixture.sim->systemLog.recentEntries(subsystem, TimePoint{})) {
             EXPECT_EQ(entry.category, QStringLiteral("AppDelegate"));
-            EXPECT_EQ(entry.level, SystemLogLevel::Info);
-            messages << entry.message;
+            if (entry.level == level)
+                messages << entry.message;
         }
         return messages;
     }
@@ -261,6 +264,12 @@ TEST_F(ConfigurationStateTest, FailedWritesAlertOncePerAttemptAndKeepTheConfigur
     // While quitting a failure is only logged: an alert would keep the program from ending.
     EXPECT_FALSE(state.saveConfiguration(ConfigurationState::SaveFailure::logOnly));
     EXPECT_EQ(alerts().size(), 2u);
+    // Each failure is in the log as an error, alerted or not.
+    const QStringList errors = logMessages(SystemLogLevel::Error);
+    EXPECT_EQ(errors.size(), 3) << errors.join(QLatin1Char('\n')).toStdString();
+    for (const QString& message : errors)
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Failed to save the configuration: "))) << message.toStdString();
+    EXPECT_FALSE(logMessages().join(QLatin1Char('\n')).contains(QStringLiteral("Failed to save")));
 }
 
 TEST_F(ConfigurationStateTest, RevealSelectsTheFileInTheFileManager)
@@ -305,15 +314,16 @@ TEST(ConfigurationStateOnAFullDisk, AFailedSaveKeepsTheFileAndAlerts)
 // load alert and never replaced: later changes fail to save instead.
 TEST(ConfigurationStateWithABadFile, IsRefusedAtOnceAndLeftAsItIs)
 {
-    enum class Make { fifo, linkToDevZero, large };
+    enum class Make { fifo, linkToDevZero, large, linkToItself };
     struct Case {
         const char* name;
         Make make;
-        const char* problem;
+        const char* problem;  // after the file's name
     } cases[] = {
-        {"FIFO", Make::fifo, "is not a regular file"},
-        {"link to /dev/zero", Make::linkToDevZero, "is not a regular file"},
-        {"100 MB file", Make::large, "is larger than 16 MB"},
+        {"FIFO", Make::fifo, " is not a regular file"},
+        {"link to /dev/zero", Make::linkToDevZero, " is not a regular file"},
+        {"100 MB file", Make::large, " is larger than 16 MB"},
+        {"link to itself", Make::linkToItself, ": Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         SimFixture fixture;
@@ -334,6 +344,9 @@ TEST(ConfigurationStateWithABadFile, IsRefusedAtOnceAndLeftAsItIs)
             ASSERT_TRUE(large.resize(100 * 1024 * 1024));
             break;
         }
+        case Make::linkToItself:
+            ASSERT_EQ(::symlink("tervalin.json", QFile::encodeName(file).constData()), 0);
+            break;
         }
         const Configuration before = state.configuration();
         const QFileInfo entryBefore(file);
@@ -345,7 +358,7 @@ TEST(ConfigurationStateWithABadFile, IsRefusedAtOnceAndLeftAsItIs)
 
         ASSERT_EQ(fixture.sim->alerts.shown.size(), 1u) << c.name;
         const QString expected =
-            QStringLiteral("Failed to load the configuration: %1 %2").arg(file, QString::fromUtf8(c.problem));
+            QStringLiteral("Failed to load the configuration: %1%2").arg(file, QString::fromUtf8(c.problem));
         EXPECT_EQ(fixture.sim->alerts.shown[0].title, expected) << c.name;
         EXPECT_EQ(state.configuration(), before) << c.name;
 

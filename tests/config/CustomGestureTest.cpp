@@ -236,10 +236,10 @@ struct BuiltInRow {
 
 const BuiltInRow builtInRows[] = {
     {SimpleAction::windowManagementGesture, "Desktop Navigation & More Gesture",
-     "Tap for Overview. Drag to switch Workspaces or open Application Grid.", "missionControl", "launchpad",
+     "Click for Overview. Drag to switch Workspaces or open Application Grid.", "missionControl", "launchpad",
      "openDownloadsFolder", "missionControl.spaceLeft", "missionControl.spaceRight"},
     {SimpleAction::windowStackGesture, "Window Stack Navigation Gesture",
-     "Tap for Overview. Drag up/down to cycle windows.", "missionControl", "window.stack.rotateUp",
+     "Click for Overview. Drag up/down to cycle windows.", "missionControl", "window.stack.rotateUp",
      "window.stack.rotateDown", "missionControl.spaceLeft", "missionControl.spaceRight"},
     {SimpleAction::horizontalScrollGesture, "Horizontal Scroll Gesture",
      "Drag left or right to scroll horizontally.", "", "", "", "mouse.wheel.scrollLeft",
@@ -257,7 +257,7 @@ const BuiltInRow builtInRows[] = {
      "Drag to snap the focused window to a screen half.", "", "window.snap.topHalf", "window.snap.bottomHalf",
      "window.snap.leftHalf", "window.snap.rightHalf"},
     {SimpleAction::windowMaximizeMinimizeGesture, "Window Hub Gesture",
-     "Tap for Overview. Drag up / down to maximize / minimize, left / right to browse windows.",
+     "Click for Overview. Drag up / down to maximize / minimize, left / right to browse windows.",
      "missionControl", "window.maximizeToggle", "window.minimizeToggle", "window.browseLeft",
      "window.browseRight"},
 };

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 using SimpleAction = MappingAction::SimpleAction;
@@ -219,7 +221,13 @@ TEST(PreferenceStore, AStoredValueOfTheWrongFormReadsAsTheDefaultAndStaysStored)
         const QString key = QString::fromUtf8(c.key);
         f.preferences().set(key, c.stored);
         EXPECT_TRUE(c.readsAsDefault(f.store));
+        EXPECT_TRUE(c.readsAsDefault(f.store));
         EXPECT_EQ(f.preferences().storedValues().value(key), c.stored);
+        // Said once, naming the key.
+        const QStringList reports = f.sim->preferences.reports();
+        ASSERT_EQ(reports.size(), 1) << reports.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(reports[0].contains(QLatin1Char('"') + key + QLatin1Char('"')))
+            << reports[0].toStdString();
     }
 }
 
@@ -324,8 +332,14 @@ TEST(DefaultFolders, LieInTheApplicationFolderAndAreCreatedOnFirstUse)
               appFolder + QStringLiteral("/Screenshots"));
 
     EXPECT_FALSE(QFileInfo::exists(appFolder + QStringLiteral("/Clipboard")));
+    const mode_t savedMask = ::umask(0);
     const QString clipboard = f.store.value(PreferenceKeys::clipboardFolderPath);
+    ::umask(savedMask);
     EXPECT_TRUE(QFileInfo(clipboard).isDir());
+    // Copies hold passwords: the clipboard folder is the user's alone whatever the umask.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(clipboard).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
     EXPECT_EQ(QFileInfo(clipboard).dir().path(),
               QFileInfo(f.store.defaultValue(PreferenceKeys::screenshotFolderPath)).dir().path());
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -353,8 +354,28 @@ TEST(ActionSelectionView, EditOfAVanishedGestureDoesNothingAndDeleteReloads)
     trigger(f.view->tile(QStringLiteral("customGesture.C1"))->menu(), QStringLiteral("Edit"));
     EXPECT_EQ(f.view->gestureEditor(), nullptr);
 
-    trigger(f.view->tile(QStringLiteral("customGesture.C2"))->menu(), QStringLiteral("Delete"));
-    SheetsFixture::settle();
+    // Deleting asks first: Cancel keeps the gesture, Delete removes it.
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::NoButton}) {
+        trigger(f.view->tile(QStringLiteral("customGesture.C2"))->menu(), QStringLiteral("Delete"));
+        SheetsFixture::settle();
+        QMessageBox* prompt = f.view->deletePrompt();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->text(), QStringLiteral("Delete the gesture \"Second\"?"));
+        EXPECT_EQ(f.gestures.customGestures().size(), 1) << "nothing deleted while it asks";
+        if (answer == QMessageBox::Cancel) {
+            EXPECT_TRUE(SheetsFixture::save(*prompt, "action-selection-delete-prompt.png"));
+            prompt->button(QMessageBox::Cancel)->click();
+            SheetsFixture::settle();
+            EXPECT_EQ(f.gestures.customGestures().size(), 1);
+            EXPECT_NE(f.view->tile(QStringLiteral("customGesture.C2")), nullptr);
+        } else {
+            for (QAbstractButton* button : prompt->buttons()) {
+                if (prompt->buttonRole(button) == QMessageBox::DestructiveRole)
+                    button->click();
+            }
+            SheetsFixture::settle();
+        }
+    }
     EXPECT_TRUE(f.gestures.customGestures().isEmpty());
     EXPECT_TRUE(f.view->customGestures().isEmpty());
     EXPECT_EQ(f.view->tile(QStringLiteral("customGesture.C2")), nullptr);

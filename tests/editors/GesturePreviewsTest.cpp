@@ -154,6 +154,15 @@ TEST(ActionCell, DrawsTwoLinesAtMostAndABadgeOnlyForAnEditCallback)
     EXPECT_EQ(plain.shownTitle().count(QLatin1Char('\n')), 1);
     EXPECT_TRUE(plain.shownTitle().endsWith(QChar(0x2026)));
     EXPECT_EQ(plain.size(), ActionCell::cellSize);
+
+    // The longest action names of the catalogue are set a little smaller rather than cut.
+    for (const SimpleAction action :
+         {SimpleAction::keyboardBrightnessDown, SimpleAction::displayBrightnessDown}) {
+        item.title = MappingAction::description(action);
+        const ActionCell cell(item, false, {});
+        EXPECT_FALSE(cell.shownTitle().contains(QChar(0x2026))) << item.title.toStdString();
+        EXPECT_EQ(QString(cell.shownTitle()).replace(QLatin1Char('\n'), QLatin1Char(' ')), item.title);
+    }
 }
 
 }  // namespace

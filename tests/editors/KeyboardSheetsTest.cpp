@@ -1,9 +1,10 @@
 #include "SheetsFixture.h"
 
-#include "editors/picker/DuplicateGestureNamePrompt.h"
+#include "config/preferences/ActionDisplayText.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
 #include "editors/keyboard/KeyCombinationSheets.h"
 #include "editors/keyboard/KeyboardView.h"
+#include "editors/picker/DuplicateGestureNamePrompt.h"
 #include "platform/events/InputEvent.h"
 
 #include <QFontDatabase>
@@ -85,16 +86,16 @@ TEST(KeyCombinationTexts, CombinationText)
         quint64 flags;
         const char* expected;
     } cases[] = {
-        {122, kControl, "Ctrl + F1"},
-        {40, kCommand | kShift, "Super + Shift + K"},
-        {40, kShift | kCommand | EventFlags::option | kControl, "Super + Shift + Alt + Ctrl + K"},
+        {122, kControl, "Ctrl+F1"},
+        {40, kCommand | kShift, "Shift+Super+K"},
+        {40, kShift | kCommand | EventFlags::option | kControl, "Ctrl+Alt+Shift+Super+K"},
         {49, 0, "Space"},
         {128, 0, "Key 128"},
-        {122, kControl | EventFlags::capsLock, "Ctrl + F1"},
+        {122, kControl | EventFlags::capsLock, "Ctrl+F1"},
         {0, 0, "A"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(combinationText(c.keyCode, c.flags), QString::fromUtf8(c.expected)) << c.expected;
+        EXPECT_EQ(keyCombinationText(c.keyCode, c.flags), QString::fromUtf8(c.expected)) << c.expected;
 }
 
 TEST(KeyCombinationTexts, ActionLabel)
@@ -198,12 +199,12 @@ TEST(KeystrokeAssignmentSheet, ASecondClickStopsAndKeepsThePreviousCombination)
     f.keyCode = 40;
     f.flags = kCommand;
     f.open();
-    EXPECT_EQ(f.shown(), "Super + K");
+    EXPECT_EQ(f.shown(), "Super+K");
     f.sheet->combinationButton()->click();
     f.sheet->combinationButton()->click();
     EXPECT_FALSE(f.sheet->recorder()->isRecording());
     EXPECT_FALSE(f.sheet->recorder()->isMonitorInstalled());
-    EXPECT_EQ(f.shown(), "Super + K");
+    EXPECT_EQ(f.shown(), "Super+K");
     EXPECT_EQ(f.keyCode, 40);
 }
 
@@ -254,9 +255,9 @@ TEST(KeyboardShortcutEditSheet, SavesOnlyACombinationWithAModifier)
         bool canSave;
     } cases[] = {
         {Qt::Key_Space, Qt::NoModifier, "Space", false},
-        {Qt::Key_A, Qt::MetaModifier, "Super + A", true},
-        {Qt::Key_K, Qt::MetaModifier | Qt::ShiftModifier, "Super + Shift + K", true},
-        {Qt::Key_F1, Qt::ControlModifier, "Ctrl + F1", true},
+        {Qt::Key_A, Qt::MetaModifier, "Super+A", true},
+        {Qt::Key_K, Qt::MetaModifier | Qt::ShiftModifier, "Shift+Super+K", true},
+        {Qt::Key_F1, Qt::ControlModifier, "Ctrl+F1", true},
     };
     for (const auto& c : cases) {
         ShortcutFixture f;
@@ -340,9 +341,9 @@ TEST(KeyboardView, ListsTheShortcutsAndAddsAndDeletesThem)
                          .modifierFlags = kControl | EventFlags::capsLock,
                          .action = MappingAction::openFileOrApp(QStringLiteral("/Users/me/Notes.txt"))});
     ASSERT_EQ(list->rows().size(), 3);
-    EXPECT_EQ(list->rows()[0]->combinationLabel()->text(), "Ctrl + K");
+    EXPECT_EQ(list->rows()[0]->combinationLabel()->text(), "Ctrl+K");
     EXPECT_EQ(list->rows()[0]->actionLabel()->text(), "Disable");
-    EXPECT_EQ(list->rows()[2]->combinationLabel()->text(), "Ctrl + F1");
+    EXPECT_EQ(list->rows()[2]->combinationLabel()->text(), "Ctrl+F1");
     EXPECT_EQ(list->rows()[2]->actionLabel()->text(), "Open: Notes.txt");
     EXPECT_TRUE(list->rows()[0]->combinationLabel()->font().fixedPitch() ||
                 list->rows()[0]->combinationLabel()->font().styleHint() == QFont::Monospace ||

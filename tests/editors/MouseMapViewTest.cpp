@@ -118,7 +118,7 @@ TEST(MouseMapView, cardsShowWhatEachButtonDoes)
     EXPECT_TRUE(rows[0]->isAssigned());
     EXPECT_EQ(rows[0]->actionText(), actionDisplayInfo(Simple::launchpad, f.preferences.preferences()).title);
     EXPECT_FALSE(rows[1]->isAssigned());
-    EXPECT_EQ(rows[1]->actionText(), QStringLiteral("Tap to assign"));
+    EXPECT_EQ(rows[1]->actionText(), QStringLiteral("Click to assign"));
 }
 
 TEST(MouseMapView, knownDevicePlacesItsSpotsOnItsPicture)

@@ -4,12 +4,18 @@
 #include "support/TlsTestServer.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <chrono>
 #include <future>
+#include <string_view>
 
 using namespace std::chrono_literals;
 
@@ -151,6 +157,68 @@ TEST(HttpsClient, NoTrustedAuthoritiesFailsEveryRequest)
     EXPECT_EQ(result.error().kind, NetworkErrorKind::unavailable);
     EXPECT_TRUE(result.error().message.startsWith(QStringLiteral("no trusted certificate authorities")));
     EXPECT_TRUE(server.connections().empty());
+}
+
+// The folder form of the test authority: its certificate under its subject's hash, as TLS
+// libraries look certificates up in a folder.
+bool writeHashedAuthority(const QString& folder)
+{
+    QFile pem(certificate("ca.pem"));
+    if (!pem.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = pem.readAll();
+    BIO* bio = BIO_new_mem_buf(text.constData(), int(text.size()));
+    X509* ca = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    if (!ca)
+        return false;
+    const unsigned long hash = X509_NAME_hash(X509_get_subject_name(ca));
+    X509_free(ca);
+    QFile hashed(folder + QStringLiteral("/%1.0").arg(hash, 8, 16, QLatin1Char('0')));
+    return hashed.open(QIODevice::WriteOnly) && hashed.write(text) == text.size();
+}
+
+// SSL_CERT_FILE and SSL_CERT_DIR name the authorities when set, as for every TLS program;
+// a file they name that cannot be read fails each request with its name.
+TEST(HttpsClient, TheEnvironmentNamesTheTrustedAuthorities)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(writeHashedAuthority(folder.path()));
+    const QString missing = folder.filePath(QStringLiteral("missing.pem"));
+    struct Case {
+        const char* name;
+        const char* file;  // SSL_CERT_FILE; nullptr: unset
+        QString dir;       // SSL_CERT_DIR; empty: unset
+        bool trusted;
+        const char* message;  // part of the error
+    } cases[] = {
+        {"neither: the system's authorities", nullptr, QString(), false,
+         "certificate is not issued by a trusted authority"},
+        {"SSL_CERT_FILE", "ca.pem", QString(), true, ""},
+        {"SSL_CERT_DIR", nullptr, folder.path(), true, ""},
+        {"SSL_CERT_FILE that is not there", "missing", QString(), false, "missing.pem"},
+    };
+    TlsTestServer server({.certificate = certificate("server.pem")},
+                         [](const TestHttpRequest&) { return httpReply(200, "hello"); });
+    for (const Case& c : cases) {
+        QProcessEnvironment environment;
+        if (c.file) {
+            environment.insert(QStringLiteral("SSL_CERT_FILE"),
+                               std::string_view(c.file) == "missing" ? missing : certificate(c.file));
+        }
+        if (!c.dir.isEmpty())
+            environment.insert(QStringLiteral("SSL_CERT_DIR"), c.dir);
+        HttpsClient client({.trust = TlsTrust::systemBundle(environment), .userAgent = "Tervalin/1"});
+        const NetworkResult result = client.perform(get(server.url()));
+        if (c.trusted) {
+            ASSERT_TRUE(result.ok()) << c.name << ": " << result.error().message.toStdString();
+            EXPECT_EQ(result->body, "hello") << c.name;
+        } else {
+            ASSERT_FALSE(result.ok()) << c.name;
+            EXPECT_TRUE(result.error().message.contains(QString::fromUtf8(c.message)))
+                << c.name << ": " << result.error().message.toStdString();
+        }
+    }
 }
 
 struct HttpCase {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -39,6 +41,57 @@ TEST(LinuxPreferences, EveryValueTypeSurvivesAReopen)
     EXPECT_EQ(prefs.date(QStringLiteral("when")), date);
     EXPECT_EQ(prefs.stringArray(QStringLiteral("list")),
               (QStringList{QStringLiteral("{\"a\":1}"), QStringLiteral("b")}));
+}
+
+// A value of the wrong type reads as absent (the registered default, else nothing), is
+// reported once per key, and stays in the file exactly as written while other preferences
+// change; only setting the key itself replaces it.
+TEST(LinuxPreferences, AValueOfTheWrongTypeReadsAsItsDefaultAndStaysInTheFile)
+{
+    struct Case {
+        const char* key;
+        const char* json;  // as the file has it, and must keep it
+        std::function<bool(const LinuxPreferences&)> readsAsAbsent;
+    } cases[] = {
+        {"showInMenuBar", R"("no")", [](const LinuxPreferences& p) { return p.boolValue(QStringLiteral("showInMenuBar")); }},
+        {"detailedLoggingOn", R"("yes")",
+         [](const LinuxPreferences& p) { return !p.boolValue(QStringLiteral("detailedLoggingOn")); }},
+        {"sessionNumber", "99999999999999999999",
+         [](const LinuxPreferences& p) { return p.integer(QStringLiteral("sessionNumber")) == 0; }},
+        {"ratio", "true", [](const LinuxPreferences& p) { return p.doubleValue(QStringLiteral("ratio")) == 0.0; }},
+        {"nothing", "null", [](const LinuxPreferences& p) { return p.integer(QStringLiteral("nothing")) == 0; }},
+        {"record", R"({"a":[1,{"b":null}]})",
+         [](const LinuxPreferences& p) { return !p.string(QStringLiteral("record")).has_value(); }},
+        {"list", R"(["a",null])", [](const LinuxPreferences& p) { return p.stringArray(QStringLiteral("list")).isEmpty(); }},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.json"));
+    QByteArray file = "{";
+    for (const Case& c : cases)
+        file += QByteArray(file.size() > 1 ? "," : "") + '"' + c.key + "\":" + c.json;
+    ASSERT_TRUE(writeAll(path, file + "}"));
+
+    QStringList reports;
+    LinuxPreferences prefs(path, [&](const QString& message) { reports << message; });
+    prefs.registerDefaults({{QStringLiteral("showInMenuBar"), true}, {QStringLiteral("detailedLoggingOn"), false}});
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.readsAsAbsent(prefs)) << c.key;
+        EXPECT_TRUE(c.readsAsAbsent(prefs)) << c.key << ", read again";
+    }
+    ASSERT_EQ(reports.size(), qsizetype(std::size(cases))) << reports.join(QLatin1Char('\n')).toStdString();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(reports[qsizetype(i)].contains(QLatin1Char('"') + QString::fromUtf8(cases[i].key) + QLatin1Char('"')));
+
+    // Another preference changes: the file is rewritten with every odd value as it was.
+    prefs.set(QStringLiteral("other"), 1);
+    const QByteArray written = readAll(path);
+    const QByteArray compact = QByteArray(written).replace(" ", "").replace("\n", "");
+    for (const Case& c : cases)
+        EXPECT_TRUE(compact.contains('"' + QByteArray(c.key) + "\":" + c.json)) << c.key << " in\n" << written.toStdString();
+
+    // Setting the key itself is the one change that replaces it.
+    prefs.set(QStringLiteral("showInMenuBar"), false);
+    EXPECT_FALSE(LinuxPreferences(path, ignoreReports).boolValue(QStringLiteral("showInMenuBar")));
 }
 
 TEST(LinuxPreferences, EachUnreadableFileIsMovedAsideUnderItsOwnName)

@@ -1,5 +1,6 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/accessibility/linux/LinuxAccessibility.h"
+#include "platform/alerts/linux/LinuxAlerts.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
@@ -11,13 +12,22 @@
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "support/TempRoot.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +135,64 @@ TEST(Paths, LinuxFoldersFollowTheXdgVariablesAndIgnoreRelativeOnes)
     EXPECT_TRUE(temp.value().startsWith(root.path() + QStringLiteral("/tervalin-")));
 }
 
+// Without a runtime folder the predictable name under the temporary folder is used only when
+// it is a private folder of ours; anything else planted there (by another user, say) sends the
+// program to a private folder of its own under the state folder instead of stopping it.
+TEST(Paths, TheRuntimeFallbackIsUsedOnlyWhenItIsPrivateAndOurs)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& path)> plant;  // what is at the name before
+        bool fallback;                                    // the state folder's one is used
+    } cases[] = {
+        {"nothing there", [](const QString&) { return true; }, false},
+        {"a private folder of ours", [](const QString& path) { return ::mkdir(QFile::encodeName(path), 0700) == 0; },
+         false},
+        {"a folder of ours open to others",
+         [](const QString& path) {
+             return ::mkdir(QFile::encodeName(path), 0700) == 0 && ::chmod(QFile::encodeName(path), 0755) == 0;
+         },
+         true},
+        {"another user's private folder",
+         [](const QString& path) {
+             return ::mkdir(QFile::encodeName(path), 0700) == 0 &&
+                    (::geteuid() != 0 || ::chown(QFile::encodeName(path), 4242, 4242) == 0);
+         },
+         true},
+        {"a link to a private folder",
+         [](const QString& path) {
+             return ::mkdir(QFile::encodeName(path + QStringLiteral("-real")), 0700) == 0 &&
+                    QFile::link(path + QStringLiteral("-real"), path);
+         },
+         true},
+        {"a file", [](const QString& path) { return writeAll(path, "x"); }, true},
+    };
+    const mode_t savedMask = ::umask(022);
+    for (const Case& c : cases) {
+        if (std::string_view(c.name) == "another user's private folder" && ::geteuid() != 0)
+            continue;  // only root can give a folder away
+        QTemporaryDir root;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("tmp")));
+        const QString name = root.filePath(QStringLiteral("tmp/tervalin-%1").arg(::geteuid()));
+        ASSERT_TRUE(c.plant(name)) << c.name;
+
+        const Result<QString> folder = LinuxPaths(env).temporaryFolder();
+        ASSERT_TRUE(folder.ok()) << c.name << ": " << folder.message().toStdString();
+        const QString expected =
+            c.fallback ? root.filePath(QStringLiteral("home/.local/state/tervalin/runtime")) : name;
+        EXPECT_EQ(folder.value(), expected) << c.name;
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder.value()).constData(), &info), 0) << c.name;
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << c.name;
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << c.name;
+        EXPECT_EQ(info.st_uid, ::geteuid()) << c.name;
+    }
+    ::umask(savedMask);
+}
+
 TEST(SystemInfo, LinuxValuesComeFromDmiCpuinfoAndTheDistributionVersion)
 {
     QTemporaryDir root;
@@ -187,6 +255,42 @@ TEST(Accessibility, LinuxTrustNeedsAReadableEventDeviceAndAWritableUinput)
     EXPECT_FALSE(accessibility.isTrusted()) << "no uinput";
     writeAll(dev.filePath(QStringLiteral("uinput")), "");
     EXPECT_TRUE(accessibility.isTrusted());
+}
+
+// The label of a message box's informative text.
+QLabel* informativeLabel(QMessageBox& box)
+{
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+}
+
+// An alert's two sentences take two lines, not four; the input access steps show the commands
+// one per line in a fixed-pitch font.
+TEST(Alerts, LinuxBoxesKeepShortSentencesOnFewLinesAndCommandsUnwrapped)
+{
+    const std::unique_ptr<QMessageBox> alert = LinuxAlerts::makeBox(
+        {.style = AlertStyle::warning,
+         .title = QStringLiteral("The settings file could not be read"),
+         .text = QStringLiteral("Line 3, column 7: a comma is missing. The settings stay as they were until "
+                                "the file is mended."),
+         .buttons = {QStringLiteral("OK")}});
+    alert->show();
+    QLabel* text = informativeLabel(*alert);
+    ASSERT_NE(text, nullptr);
+    const QRect wrapped = text->fontMetrics().boundingRect(QRect(0, 0, text->contentsRect().width(), 10000),
+                                                           Qt::TextWordWrap, text->text());
+    EXPECT_LE(wrapped.height(), 2 * text->fontMetrics().lineSpacing()) << "at most two lines";
+
+    const std::unique_ptr<QDialog> steps = LinuxAccessibility::trustSteps();
+    steps->show();
+    auto* commands = steps->findChild<QPlainTextEdit*>(QStringLiteral("commands"));
+    ASSERT_NE(commands, nullptr);
+    EXPECT_EQ(commands->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(QFontInfo(commands->font()).fixedPitch());
+    EXPECT_TRUE(commands->toPlainText().contains(QStringLiteral("OPTIONS+=\"static_node=uinput\"\n")));
+
+    QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
+    EXPECT_TRUE(alert->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/alert-short.png")));
+    EXPECT_TRUE(steps->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/input-access-steps.png")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/loginitem/linux/XdgAutostart.h"
 #include "platform/updater/FeedUpdater.h"
+#include "platform/workspace/linux/LinuxWorkspace.h"
 #include "support/TempRoot.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -225,6 +227,45 @@ TEST(XdgAutostart, WritesAnEntryThatStartsExactlyTheProgram)
 
     autostart.migrateIfNeeded();
     EXPECT_TRUE(fixture.sim->preferences.boolValue(QString::fromLatin1(XdgAutostart::kMigratedKey)));
+}
+
+}  // namespace
+
+namespace {
+
+// A desktop file is started whatever its name: one that starts with "-" reaches "gio launch"
+// as a file, never as an option.
+TEST(LinuxWorkspace, ADesktopFileIsLaunchedWhateverItsName)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+        GTEST_SKIP() << "gio is not installed";
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    struct Case {
+        const char* name;
+        QString path;  // as given to open()
+    } cases[] = {
+        {"relative, starting with -", QStringLiteral("-x.desktop")},
+        {"relative, starting with --", QStringLiteral("--help.desktop")},
+        {"absolute", dir.filePath(QStringLiteral("plain.desktop"))},
+    };
+    LinuxWorkspace workspace;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const QString marker = dir.filePath(QStringLiteral("ran-%1").arg(i));
+        ASSERT_TRUE(writeAll(dir.filePath(QFileInfo(c.path).fileName()),
+                             "[Desktop Entry]\nType=Application\nName=Probe\nExec=touch " +
+                                 QFile::encodeName(marker) + "\n"))
+            << c.name;
+        EXPECT_TRUE(workspace.open(c.path)) << c.name;
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(marker) && waited.elapsed() < 20000)
+            QThread::msleep(10);
+        EXPECT_TRUE(QFileInfo::exists(marker)) << c.name << ": the desktop file's command did not run";
+    }
+    QDir::setCurrent(before);
 }
 
 }  // namespace

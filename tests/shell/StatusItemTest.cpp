@@ -100,23 +100,21 @@ TEST(StatusItemMenu, ItemsRunTheirActions)
     EXPECT_EQ(f.quits, 1);
 }
 
-TEST(StatusItemVisibility, FollowsShowInMenuBarOnlyOnceObserving)
+TEST(StatusItemVisibility, FollowsShowInMenuBarFromTheStartWithOrWithoutInputAccess)
 {
-    // No permission: the item stays visible whatever the preference says.
-    ShellFixture f(false);
-    f.preferences.set(PreferenceKeys::showInMenuBar, false);
-    StatusItem& item = f.statusItem();
-    f.advance(5s);
-    EXPECT_FALSE(item.isObserving());
-    EXPECT_TRUE(item.isVisible());
-
-    // The permission comes: observing starts, the preference applies at once and then follows.
-    f.sim.accessibility.trusted = true;
-    f.advance(2s);
-    EXPECT_TRUE(item.isObserving());
-    EXPECT_FALSE(item.isVisible());
-    f.preferences.set(PreferenceKeys::showInMenuBar, true);
-    EXPECT_TRUE(item.isVisible());
+    for (const bool permission : {false, true}) {
+        ShellFixture f(permission);
+        f.preferences.set(PreferenceKeys::showInMenuBar, false);
+        StatusItem& item = f.statusItem();
+        EXPECT_FALSE(item.isVisible()) << permission;
+        f.advance(5s);
+        EXPECT_EQ(item.isObserving(), permission);
+        EXPECT_FALSE(item.isVisible()) << permission;
+        f.preferences.set(PreferenceKeys::showInMenuBar, true);
+        EXPECT_TRUE(item.isVisible()) << permission;
+        f.preferences.set(PreferenceKeys::showInMenuBar, false);
+        EXPECT_FALSE(item.isVisible()) << permission;
+    }
 }
 
 TEST(StatusItemVersionPopover, OpensFromAnUpdateStateAndFromAClick)

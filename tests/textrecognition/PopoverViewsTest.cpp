@@ -84,7 +84,7 @@ TEST(CapturePopoverViews, ShowTheirStatesAndOpenOnlyDetectedLinks)
          QStringLiteral("Try selecting a different area"), QStringLiteral("exclamationmark.triangle.fill"),
          false, false},
         {"link", QStringLiteral("Docs at https://example.org/start for everyone"),
-         QStringLiteral("Link copied"), QStringLiteral("Tap the link to open it in your browser"),
+         QStringLiteral("Link copied"), QStringLiteral("Click the link to open it in your browser"),
          QStringLiteral("link"), true, true},
         {"text-200", sentence, QStringLiteral("Text copied"),
          QStringLiteral("Saved to clipboard — ready to paste"), QStringLiteral("text.viewfinder"), true,

@@ -28,24 +28,83 @@ using Context = std::unique_ptr<heif_context, ContextDeleter>;
 using Handle = std::unique_ptr<heif_image_handle, HandleDeleter>;
 using Image = std::unique_ptr<heif_image, ImageDeleter>;
 
+// A file larger than the largest image that may be decoded is refused unread.
+constexpr qint64 kMaxFileBytes = qint64(kImageAllocationLimitMiB) << 20;
+
+// The device as libheif reads it: only the parts it asks for (the boxes that describe the
+// images first, the coded data only when an image is decoded), never the whole file at once.
+struct DeviceSource {
+    QIODevice* device;
+    qint64 start;  // where the file begins on the device
+    qint64 size;   // the file's size
+};
+
+int64_t sourcePosition(void* userdata)
+{
+    const auto* source = static_cast<DeviceSource*>(userdata);
+    return source->device->pos() - source->start;
+}
+
+int sourceRead(void* data, size_t size, void* userdata)
+{
+    auto* source = static_cast<DeviceSource*>(userdata);
+    return source->device->read(static_cast<char*>(data), qint64(size)) == qint64(size) ? 0 : 1;
+}
+
+int sourceSeek(int64_t position, void* userdata)
+{
+    auto* source = static_cast<DeviceSource*>(userdata);
+    return position >= 0 && position <= source->size && source->device->seek(source->start + position) ? 0 : 1;
+}
+
+heif_reader_grow_status sourceWait(int64_t targetSize, void* userdata)
+{
+    const auto* source = static_cast<DeviceSource*>(userdata);
+    return targetSize <= source->size ? heif_reader_grow_status_size_reached
+                                      : heif_reader_grow_status_size_beyond_eof;
+}
+
+const heif_reader kDeviceReader{1, sourcePosition, sourceRead, sourceSeek, sourceWait};
+
 struct Opened {
+    std::unique_ptr<DeviceSource> source;  // read from while the images are decoded
+    QByteArray data;                       // the bytes of a device that cannot seek
     Context context;
     Handle primary;
 };
 
-std::optional<Opened> open(const QByteArray& data)
+// Opens the file on `device` at its current position: a seekable device is read in place,
+// one that cannot seek is read up to the limit first. Nothing is decoded yet.
+std::optional<Opened> open(QIODevice* device)
 {
-    Context context(heif_context_alloc());
-    if (!context)
+    if (!device)
         return std::nullopt;
-    if (heif_context_read_from_memory_without_copy(context.get(), data.constData(), size_t(data.size()),
-                                                   nullptr)
-            .code != heif_error_Ok)
+    Opened opened;
+    opened.context = Context(heif_context_alloc());
+    if (!opened.context)
+        return std::nullopt;
+    heif_error read{};
+    if (!device->isSequential()) {
+        const qint64 start = device->pos();
+        const qint64 size = device->size() - start;
+        if (size <= 0 || size > kMaxFileBytes)
+            return std::nullopt;
+        opened.source = std::make_unique<DeviceSource>(DeviceSource{device, start, size});
+        read = heif_context_read_from_reader(opened.context.get(), &kDeviceReader, opened.source.get(), nullptr);
+    } else {
+        opened.data = device->read(kMaxFileBytes + 1);
+        if (opened.data.isEmpty() || opened.data.size() > kMaxFileBytes)
+            return std::nullopt;
+        read = heif_context_read_from_memory_without_copy(opened.context.get(), opened.data.constData(),
+                                                          size_t(opened.data.size()), nullptr);
+    }
+    if (read.code != heif_error_Ok)
         return std::nullopt;
     heif_image_handle* primary = nullptr;
-    if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+    if (heif_context_get_primary_image_handle(opened.context.get(), &primary).code != heif_error_Ok)
         return std::nullopt;
-    return Opened{std::move(context), Handle(primary)};
+    opened.primary = Handle(primary);
+    return opened;
 }
 
 QSize sizeOf(const heif_image_handle* handle)
@@ -102,6 +161,14 @@ QImage decodeHandle(heif_image_handle* handle)
 
 }  // namespace
 
+// The opened file: its libheif context and primary image, and what they read from.
+struct HeifImageHandler::OpenedFile {
+    Opened file;
+};
+
+HeifImageHandler::HeifImageHandler() = default;
+HeifImageHandler::~HeifImageHandler() = default;
+
 bool HeifImageHandler::canRead(QIODevice* device)
 {
     if (!device)
@@ -115,31 +182,29 @@ bool HeifImageHandler::canRead(QIODevice* device)
 
 bool HeifImageHandler::canRead() const
 {
-    if (m_loaded || canRead(device())) {
+    if (m_opened || canRead(device())) {
         setFormat("heic");
         return true;
     }
     return false;
 }
 
-bool HeifImageHandler::load() const
+const HeifImageHandler::OpenedFile* HeifImageHandler::load() const
 {
     if (!m_loaded) {
-        if (!device())
-            return false;
-        m_data = device()->readAll();
         m_loaded = true;
+        if (std::optional<Opened> opened = open(device()))
+            m_opened.reset(new OpenedFile{std::move(*opened)});
     }
-    return !m_data.isEmpty();
+    return m_opened.get();
 }
 
 bool HeifImageHandler::read(QImage* image)
 {
-    if (!load())
+    const OpenedFile* file = load();
+    if (!file)
         return false;
-    const std::optional<Opened> opened = open(m_data);
-    if (!opened)
-        return false;
+    const Opened* opened = &file->file;
     QImage out;
     if (m_scaledSize.isValid()) {
         if (Handle thumbnail = thumbnailFor(opened->primary.get(), m_scaledSize))
@@ -157,12 +222,12 @@ bool HeifImageHandler::read(QImage* image)
 
 QVariant HeifImageHandler::option(ImageOption option) const
 {
-    if (option != Size || !load())
+    if (option != Size)
         return {};
-    const std::optional<Opened> opened = open(m_data);
-    if (!opened)
+    const OpenedFile* file = load();
+    if (!file)
         return {};
-    return sizeOf(opened->primary.get());
+    return sizeOf(file->file.primary.get());
 }
 
 void HeifImageHandler::setOption(ImageOption option, const QVariant& value)

@@ -56,6 +56,11 @@ std::optional<QByteArray> pngDataFromImageFile(const QString& path)
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return pngDataFromImageData(data);
+}
+
+std::optional<QByteArray> pngDataFromImageData(const QByteArray& data)
+{
     static const QByteArray pngStart("\x89PNG", 4);
     if (data.startsWith(pngStart))
         return data;

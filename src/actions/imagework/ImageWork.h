@@ -87,6 +87,8 @@ void runImageWork(ImageWorkQueue& queue, const QString& name, Work work, Complet
 // otherwise its image (EXIF turn applied, within the decoding limits) encoded as PNG; none
 // when the file cannot be read or decoded. Any thread.
 std::optional<QByteArray> pngDataFromImageFile(const QString& path);
+// The same for the bytes of an image file.
+std::optional<QByteArray> pngDataFromImageData(const QByteArray& data);
 
 // With data: clears the pasteboard, puts the data on it as "image/png" and reports true. With
 // none: writes the notable ERR line `tag` + " could not read image file=" + the quoted file

@@ -100,9 +100,14 @@ void InstallationTracker::recordInstallation()
     const QString appVersion = AppInfoManager(m_services.appInfo).appVersion();
 
     log.info(QStringLiteral("🔎 Hardware fields:"));
+    // The system log is readable by others: the machine's own identifiers are never written
+    // there, only the installation id (a digest of them) and whether each is known.
+    const auto known = [](const QString& value) {
+        return value.isEmpty() ? QStringLiteral("(none)") : QStringLiteral("(present, not logged)");
+    };
     log.info(QStringLiteral("    installationId = %1").arg(installationId));
-    log.info(QStringLiteral("    hardwareUUID   = %1").arg(hardwareUUID));
-    log.info(QStringLiteral("    serialNumber   = %1").arg(serialNumber));
+    log.info(QStringLiteral("    hardwareUUID   = %1").arg(known(hardwareUUID)));
+    log.info(QStringLiteral("    serialNumber   = %1").arg(known(serialNumber)));
     log.info(QStringLiteral("    deviceModel    = %1").arg(deviceModel));
     log.info(QStringLiteral("    chipType       = %1").arg(chipType));
     log.info(QStringLiteral("    macOSVersion   = %1").arg(systemVersion));

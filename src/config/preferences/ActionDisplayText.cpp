@@ -82,16 +82,16 @@ QString keystrokeDescription(quint16 keyCode, quint64 flags)
 
 QString keyCombinationText(quint16 keyCode, quint64 flags)
 {
-    // Each modifier is named as the key it is sent as. Super, shift, alt, control: not the
-    // order menus show them in, but the order these texts have always had.
+    // Each modifier is named as the key it is sent as, in the order desktops write them:
+    // Ctrl, Alt, Shift, Super ("Ctrl+Alt+K").
     static constexpr struct {
         quint64 flag;
         quint16 key;
     } modifiers[] = {
-        {EventFlags::command, KeyCode::command},
-        {EventFlags::shift, KeyCode::shift},
-        {EventFlags::option, KeyCode::option},
         {EventFlags::control, KeyCode::control},
+        {EventFlags::option, KeyCode::option},
+        {EventFlags::shift, KeyCode::shift},
+        {EventFlags::command, KeyCode::command},
     };
     QStringList parts;
     for (const auto& modifier : modifiers) {

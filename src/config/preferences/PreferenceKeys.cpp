@@ -4,6 +4,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/paths/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -79,12 +80,16 @@ QString PreferenceStore::computedDefault(ComputedDefault kind)
 
 namespace {
 
-// Creates the folder and its parents; the error's description on failure.
-std::optional<QString> createFolder(const QString& path)
+// Creates the folder and its parents; the error's description on failure. A folder for the
+// user's alone is made 0700 (see makePrivateFolder).
+std::optional<QString> createFolder(const QString& path, bool ownerOnly)
 {
     const std::filesystem::path folder(path.toStdString());
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (ownerOnly && !makePrivateFolder(path))
+        error = std::error_code(errno ? errno : EACCES, std::generic_category());
+    else
+        std::filesystem::create_directories(folder, error);
     if (!error && !std::filesystem::is_directory(folder, error) && !error)
         error = std::make_error_code(std::errc::not_a_directory);
     if (!error)
@@ -93,12 +98,12 @@ std::optional<QString> createFolder(const QString& path)
 }
 
 QString defaultFolder(const Paths& paths, const AppInfo& appInfo, const QString& component,
-                      const char* failureMessage)
+                      const char* failureMessage, bool ownerOnly)
 {
     if (!paths.dataFolder().isEmpty()) {
         const QString folder =
             applicationSupportFolder(paths, AppInfoManager(appInfo).appName()) + QLatin1Char('/') + component;
-        if (const std::optional<QString> error = createFolder(folder)) {
+        if (const std::optional<QString> error = createFolder(folder, ownerOnly)) {
             const QByteArray line = QByteArray(failureMessage) + error->toUtf8() + '\n';
             std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
             std::fflush(stdout);
@@ -117,7 +122,7 @@ QString defaultFolder(const Paths& paths, const AppInfo& appInfo, const QString&
         return QString();
     }
     const QString folder = parent + QLatin1Char('/') + component;
-    (void)createFolder(folder);
+    (void)createFolder(folder, ownerOnly);
     return folder;
 }
 
@@ -126,11 +131,12 @@ QString defaultFolder(const Paths& paths, const AppInfo& appInfo, const QString&
 QString defaultScreenshotFolderPath(const Paths& paths, const AppInfo& appInfo)
 {
     return defaultFolder(paths, appInfo, QStringLiteral("Screenshots"),
-                         "Failed to create default screenshot directory: ");
+                         "Failed to create default screenshot directory: ", false);
 }
 
 QString defaultClipboardFolderPath(const Paths& paths, const AppInfo& appInfo)
 {
+    // Copies hold passwords and private text: the folder is the user's alone.
     return defaultFolder(paths, appInfo, QStringLiteral("Clipboard"),
-                         "Failed to create default clipboard directory: ");
+                         "Failed to create default clipboard directory: ", true);
 }

@@ -246,7 +246,8 @@ private:
 //   by name sees it too; the folder defaults are computed and their folders created at that
 //   moment, once per store. Optional keys register nothing.
 // - Read: the stored value converted to the key's type; the key's default when the entry is
-//   absent or does not convert (nothing is reported and the entry is left as it is).
+//   absent or does not convert (reported once per key and run through the platform
+//   preferences; the entry is left as it is until the key is written).
 // - Write: the stored form under the key; an absent value of an optional key removes the entry.
 // - Observe: the handler gets the old and the new value (each read as above) after every
 //   change of the entry, whoever made it, on the thread that made it; with
@@ -324,6 +325,8 @@ private:
         if (stored) {
             if (std::optional<T> value = PreferenceCoding<T>::fromStored(*stored))
                 return std::move(*value);
+            // Only a stored value can fail: every registered default converts.
+            m_preferences->reportUnusableValue(QString(key.name));
         }
         return defaultValue(key);
     }

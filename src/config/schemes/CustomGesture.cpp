@@ -144,13 +144,14 @@ QList<BuiltInGestureDefinition> buildBuiltInGestures()
     using S = SimpleAction;
     return {
         {S::windowManagementGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Tap for Overview. Drag to switch Workspaces or open Application Grid."),
+         QCoreApplication::translate(
+             "BuiltInGestureDefinition",
+             "Click for Overview. Drag to switch Workspaces or open Application Grid."),
          gestureActions(S::missionControl, S::launchpad, S::openDownloadsFolder, S::missionControlSpaceLeft,
                         S::missionControlSpaceRight)},
         {S::windowStackGesture,
          QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Tap for Overview. Drag up/down to cycle windows."),
+                                     "Click for Overview. Drag up/down to cycle windows."),
          gestureActions(S::missionControl, S::rotateWindowStackUp, S::rotateWindowStackDown,
                         S::missionControlSpaceLeft, S::missionControlSpaceRight)},
         {S::horizontalScrollGesture,
@@ -179,7 +180,7 @@ QList<BuiltInGestureDefinition> buildBuiltInGestures()
                         S::snapWindowRightHalf)},
         {S::windowMaximizeMinimizeGesture,
          QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Tap for Overview. Drag up / down to maximize / minimize, left / "
+                                     "Click for Overview. Drag up / down to maximize / minimize, left / "
                                      "right to browse windows."),
          gestureActions(S::missionControl, S::windowMaximizeToggle, S::windowMinimizeToggle,
                         S::browseWindowsLeft, S::browseWindowsRight)},

@@ -127,10 +127,13 @@ JsonValue SchemeButtons::toJson() const
 
 void SchemeButtons::merge(const SchemeButtons& later)
 {
+    // Appended in place: merging many schemes one after another stays linear in their
+    // mappings.
     if (later.mappings && !later.mappings->isEmpty()) {
-        QList<Mapping> merged = mappings.value_or(QList<Mapping>{});
-        merged.append(*later.mappings);
-        mappings = std::move(merged);
+        if (mappings)
+            mappings->append(*later.mappings);
+        else
+            mappings = later.mappings;
     }
     if (later.universalBackForward)
         universalBackForward = later.universalBackForward;

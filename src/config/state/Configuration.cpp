@@ -5,6 +5,7 @@
 #include "config/jsonc/Notewright.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
+#include "platform/paths/Paths.h"
 #include "json/JsonWriter.h"
 
 #include <QDir>
@@ -103,14 +104,14 @@ Result<Configuration, ConfigurationError> parseConfiguration(const QString& text
 Status writeConfiguration(const QString& path, const Configuration& configuration)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+    if (!makePrivateFolder(folder))
         return Status::failure(
             QCoreApplication::translate("Configuration", "Could not create the folder %1.").arg(folder));
 
     QByteArray bytes = JsonWriter::write(configuration.toJson(), JsonWriter::Pretty);
     bytes.append('\n');
 
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, NewFileAccess::ownerOnly);
 }
 
 std::size_t qHash(const Configuration::MappingKey& key, std::size_t seed)

@@ -132,20 +132,21 @@ struct Configuration {
     Scheme scheme(const PointerDevice* device, std::optional<pid_t> pid, const ProcessLookup& lookup) const;
 
     // Normalisation, applied after every read; both passes change the list in place and leave
-    // it untouched when they have nothing to do. Running them on their own result changes
-    // nothing.
+    // it untouched when they have nothing to do, and say whether they changed it (so that no
+    // copy of the list is needed to tell). Running them on their own result changes nothing.
+    // Each takes time linear in the number of schemes and their mappings.
 
     // Folds every scheme whose only condition asks for any mouse (a device condition with the
     // single category "mouse" and nothing else about the device) into one scheme per "app",
     // in order of first appearance; the folded schemes move to the front, and their mapping
     // lists keep, at each key's first place, the last mapping of that MappingKey.
-    void mergeGenericMouseSchemes();
+    bool mergeGenericMouseSchemes();
     // Of the schemes whose only condition names a device model (vendor and product) keeps the
     // first per DeviceGroupKey and removes the later ones with their settings; the kept one
     // then no longer asks for a serial number.
-    void removeDuplicateDeviceSchemes();
+    bool removeDuplicateDeviceSchemes();
     // Both passes, in that order.
-    void normalise();
+    bool normalise();
 
     static Configuration decode(Decoder& decoder);
     JsonValue toJson() const;

@@ -1,7 +1,6 @@
 #include "config/state/Configuration.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -68,28 +67,31 @@ Configuration::MappingKey::MappingKey(const SchemeButtons::Mapping& mapping)
       modOption(mapping.option.value_or(false)), modControl(mapping.control.value_or(false))
 {}
 
-void Configuration::mergeGenericMouseSchemes()
+bool Configuration::mergeGenericMouseSchemes()
 {
     struct Group {
-        std::optional<QString> app;
         QList<qsizetype> positions;
         Scheme scheme;
     };
     std::vector<Group> groups;  // in order of the first appearance of their key
-    QSet<qsizetype> grouped;
+    // Keyed by the condition's app: whether it names one, and which.
+    QHash<std::pair<bool, QString>, std::size_t> groupOfApp;
+    std::vector<bool> grouped(std::size_t(schemes.size()), false);
 
-    for (qsizetype i = 0; i < schemes.size(); ++i) {
-        const Scheme::If* condition = genericMouseCondition(schemes[i]);
+    // Read through a const list: nothing is copied until the result is built.
+    const QList<Scheme>& source = schemes;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const Scheme::If* condition = genericMouseCondition(source[i]);
         if (!condition)
             continue;
-        grouped.insert(i);
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const Group& g) { return g.app == condition->app; });
-        if (group == groups.end()) {
-            groups.push_back(Group{condition->app, {i}, schemes[i]});
+        grouped[std::size_t(i)] = true;
+        const std::pair<bool, QString> app(condition->app.has_value(), condition->app.value_or(QString()));
+        const auto found = groupOfApp.constFind(app);
+        if (found == groupOfApp.constEnd()) {
+            groupOfApp.insert(app, groups.size());
+            groups.push_back(Group{{i}, Scheme()});
         } else {
-            group->positions.append(i);
-            group->scheme.merge(schemes[i]);
+            groups[*found].positions.append(i);
         }
     }
 
@@ -97,30 +99,47 @@ void Configuration::mergeGenericMouseSchemes()
         return g.positions.size() == 1 && g.positions.front() == 0;
     });
     if (nothingToFold)
-        return;
+        return false;
 
+    // The list stays as it was only when each group is one scheme already in its place and
+    // loses no mapping.
+    bool changed = false;
     QList<Scheme> result;
     result.reserve(schemes.size());
     for (Group& group : groups) {
-        if (group.scheme.buttons.isPresent() && group.scheme.buttons->mappings)
-            removeDuplicateMappings(*group.scheme.buttons.edit().mappings);
+        if (group.positions.size() != 1 || group.positions.front() != result.size())
+            changed = true;
+        // The first scheme of the group is its base; the later ones are merged into it in file
+        // order.
+        group.scheme = std::move(schemes[group.positions.front()]);
+        for (qsizetype k = 1; k < group.positions.size(); ++k)
+            group.scheme.merge(source[group.positions[k]]);
+        if (group.scheme.buttons.isPresent() && group.scheme.buttons->mappings) {
+            QList<SchemeButtons::Mapping>& mappings = *group.scheme.buttons.edit().mappings;
+            const qsizetype count = mappings.size();
+            removeDuplicateMappings(mappings);
+            changed = changed || mappings.size() != count;
+        }
         result.append(std::move(group.scheme));
     }
     for (qsizetype i = 0; i < schemes.size(); ++i) {
-        if (!grouped.contains(i))
-            result.append(schemes[i]);
+        if (!grouped[std::size_t(i)])
+            result.append(std::move(schemes[i]));
     }
     schemes = std::move(result);
+    return changed;
 }
 
-void Configuration::removeDuplicateDeviceSchemes()
+bool Configuration::removeDuplicateDeviceSchemes()
 {
     QHash<DeviceGroupKey, qsizetype> firstOfKey;
-    QSet<qsizetype> removed;
-    QSet<qsizetype> hadDuplicates;
+    std::vector<bool> removed(std::size_t(schemes.size()), false);
+    std::vector<bool> hadDuplicates(std::size_t(schemes.size()), false);
+    qsizetype removedCount = 0;
 
-    for (qsizetype i = 0; i < schemes.size(); ++i) {
-        const Scheme::If* condition = deviceCondition(schemes[i]);
+    const QList<Scheme>& source = schemes;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const Scheme::If* condition = deviceCondition(source[i]);
         if (!condition)
             continue;
         const DeviceMatcher& device = *condition->device;
@@ -129,20 +148,21 @@ void Configuration::removeDuplicateDeviceSchemes()
         if (first == firstOfKey.constEnd()) {
             firstOfKey.insert(key, i);
         } else {
-            removed.insert(i);
-            hadDuplicates.insert(*first);
+            removed[std::size_t(i)] = true;
+            hadDuplicates[std::size_t(*first)] = true;
+            ++removedCount;
         }
     }
-    if (removed.isEmpty())
-        return;
+    if (removedCount == 0)
+        return false;
 
     QList<Scheme> result;
-    result.reserve(schemes.size() - removed.size());
+    result.reserve(schemes.size() - removedCount);
     for (qsizetype i = 0; i < schemes.size(); ++i) {
-        if (removed.contains(i))
+        if (removed[std::size_t(i)])
             continue;
-        Scheme scheme = schemes[i];
-        if (hadDuplicates.contains(i)) {
+        Scheme scheme = std::move(schemes[i]);
+        if (hadDuplicates[std::size_t(i)]) {
             Scheme::If condition = *onlyCondition(scheme);
             condition.device->serialNumber.reset();
             scheme.if_ = SingleValueOrArray<Scheme::If>(QList<Scheme::If>{std::move(condition)});
@@ -150,10 +170,11 @@ void Configuration::removeDuplicateDeviceSchemes()
         result.append(std::move(scheme));
     }
     schemes = std::move(result);
+    return true;
 }
 
-void Configuration::normalise()
+bool Configuration::normalise()
 {
-    mergeGenericMouseSchemes();
-    removeDuplicateDeviceSchemes();
+    const bool merged = mergeGenericMouseSchemes();
+    return removeDuplicateDeviceSchemes() || merged;
 }

@@ -14,6 +14,9 @@
 #include <QStringDecoder>
 #include <QTimeZone>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -22,11 +25,22 @@ constexpr auto kSaveDebounce = 200ms;
 // A configuration larger than this is refused as unreadable: no hand-written file comes near it.
 constexpr qint64 kMaxConfigurationBytes = 16 * 1024 * 1024;
 
+bool isLoopOfLinks(const QString& path)
+{
+    struct stat entry {};
+    return ::stat(QFile::encodeName(path).constData(), &entry) != 0 && errno == ELOOP;
+}
+
 }  // namespace
 
 void ConfigurationLog::info(const QString& message) const
 {
     m_log->write(m_subsystem, QStringLiteral("AppDelegate"), SystemLogLevel::Info, message);
+}
+
+void ConfigurationLog::error(const QString& message) const
+{
+    m_log->write(m_subsystem, QStringLiteral("AppDelegate"), SystemLogLevel::Error, message);
 }
 
 ConfigurationState::ConfigurationState(const Paths& paths, Scheduler& scheduler, Alerts& alerts,
@@ -77,7 +91,9 @@ void ConfigurationState::loadConfiguration()
 {
     setLoading(true);
 
-    if (!QFileInfo::exists(m_configurationPath)) {
+    // A loop of links is a file the user made, not a missing one: it fails to load below and
+    // is never replaced by a default.
+    if (!QFileInfo::exists(m_configurationPath) && !isLoopOfLinks(m_configurationPath)) {
         m_log.info(QStringLiteral("No configuration file found, try creating a default one"));
         m_log.info(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)"));
         (void)saveConfiguration();
@@ -107,10 +123,10 @@ void ConfigurationState::loadConfiguration()
         failLoading(parsed.error().errorDescription(), bytes);
         return;
     }
-    const Configuration& read = parsed.value();
-    Configuration normalised = read;
-    normalised.normalise();
-    const bool changed = normalised.schemes != read.schemes;
+    // Normalised in place: the passes say whether they changed anything, so no copy of a
+    // large file's schemes is made to compare.
+    Configuration normalised = std::move(parsed).value();
+    const bool changed = normalised.normalise();
 
     // The file is readable again: whatever was kept from an earlier failure is no longer at
     // stake.
@@ -154,26 +170,26 @@ bool ConfigurationState::writePendingCopy()
     const PendingCopy& copy = *m_pendingCopy;
     bool kept = false;
     if (copy.bytes) {
-        const Status written = writeFileAtomically(copy.target, *copy.bytes);
+        const Status written = writeFileAtomically(copy.target, *copy.bytes, NewFileAccess::ownerOnly);
         kept = written.ok();
         if (kept) {
             m_lastCopiedBytes = copy.bytes;
             m_lastCopyPath = copy.target;
         } else
-            m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
+            m_log.error(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
                            .arg(copy.target, written.message()));
-    } else if (!QFileInfo::exists(m_configurationPath)) {
+    } else if (!QFileInfo::exists(m_configurationPath) && !isLoopOfLinks(m_configurationPath)) {
         kept = true;  // nothing left to protect
     } else {
         // Only what the load would read is copied: a FIFO, a device or a file over the size
         // limit is not, so saves keep failing and the entry stays as it is.
         const Result<QByteArray, FileReadError> original =
             readRegularFile(m_configurationPath, kMaxConfigurationBytes);
-        const Status copied = original ? writeFileAtomically(copy.target, original.value())
+        const Status copied = original ? writeFileAtomically(copy.target, original.value(), NewFileAccess::ownerOnly)
                                        : Status::failure(original.message());
         kept = copied.ok();
         if (!kept)
-            m_log.info(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
+            m_log.error(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
                            .arg(copy.target, copied.message()));
     }
     if (kept)
@@ -183,11 +199,11 @@ bool ConfigurationState::writePendingCopy()
 
 Status ConfigurationState::saveConfiguration(SaveFailure onFailure)
 {
+    // A failed save loses the user's changes at the next start: an error, not a remark.
     const auto tell = [&](const QString& message) {
+        m_log.error(message);
         if (onFailure == SaveFailure::alert)
-            showAlert(message);
-        else
-            m_log.info(message);
+            runAlert(message);
     };
     if (!writePendingCopy()) {
         const QString reason =
@@ -210,6 +226,11 @@ void ConfigurationState::showAlert(const QString& message)
 {
     // Also in the log: an alert may be missed (no display, or dismissed unread).
     m_log.info(message);
+    runAlert(message);
+}
+
+void ConfigurationState::runAlert(const QString& message)
+{
     AlertRequest alert;
     alert.style = AlertStyle::warning;
     alert.title = message;

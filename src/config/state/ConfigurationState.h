@@ -25,6 +25,7 @@ class ConfigurationLog {
 public:
     ConfigurationLog(SystemLog& log, QString subsystem) : m_log(&log), m_subsystem(std::move(subsystem)) {}
     void info(const QString& message) const;
+    void error(const QString& message) const;
 
 private:
     SystemLog* m_log;
@@ -109,6 +110,7 @@ private:
     void keepCopy(const QString& label, std::optional<QByteArray> bytes);
     bool writePendingCopy();
     void showAlert(const QString& message);
+    void runAlert(const QString& message);
 
     QString m_configurationPath;
     Scheduler* m_scheduler;

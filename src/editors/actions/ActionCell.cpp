@@ -10,9 +10,16 @@ namespace {
 
 constexpr double kTitleSize = 11;
 
-QFont titleFont()
+// A title too long for two lines at the full size is set smaller, down to this share of it,
+// before it is cut.
+constexpr double kSmallestTitleScale = 0.8;
+constexpr double kTitleWidthInset = 8;
+
+QFont titleFont(const QString& title)
 {
-    return systemFont(kTitleSize);
+    return fitCaption(title, systemFont(kTitleSize), ActionCell::cellSize.width() - kTitleWidthInset, 2,
+                      kSmallestTitleScale)
+        .font;
 }
 
 // The pencil badge of an editable cell.
@@ -67,7 +74,7 @@ void ActionCell::update(ActionItem item, bool isSelected, std::function<void()> 
 
 QString ActionCell::shownTitle() const
 {
-    return wrappedText(m_item.title, titleFont(), cellSize.width() - 8, 2);
+    return wrappedText(m_item.title, titleFont(m_item.title), cellSize.width() - kTitleWidthInset, 2);
 }
 
 void ActionCell::paintEvent(QPaintEvent*)
@@ -83,7 +90,8 @@ void ActionCell::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 
     const QString title = shownTitle();
-    const QFontMetricsF metrics(titleFont());
+    const QFont font = titleFont(m_item.title);
+    const QFontMetricsF metrics(font);
     const double textHeight = metrics.lineSpacing() * (title.count(QLatin1Char('\n')) + 1);
     const double total = 40 + 6 + textHeight;
     const double top = (height() - total) / 2;
@@ -93,10 +101,11 @@ void ActionCell::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(tile, 6, 6);
     paintIcon(painter, tile.adjusted(4, 4, -4, -4), m_item.iconName,
               m_isSelected ? QColor(Qt::white) : pal.color(QPalette::WindowText));
-    painter.setFont(titleFont());
+    painter.setFont(font);
     painter.setPen(pal.color(QPalette::WindowText));
-    painter.drawText(QRectF(4, tile.bottom() + 6, width() - 8, textHeight + 2),
-                     Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.drawText(
+        QRectF(kTitleWidthInset / 2, tile.bottom() + 6, width() - kTitleWidthInset, textHeight + 2),
+        Qt::AlignHCenter | Qt::AlignTop, title);
 }
 
 ActionButton::ActionButton(ActionItem item, bool isSelected, std::function<void()> onTap, QWidget* parent)

@@ -69,5 +69,5 @@ ActionItem actionDisplayInfo(const MappingAction& action, const Preferences& pre
 // other action and for a custom gesture that is no longer stored.
 std::optional<GestureInfo> gestureInfoForAction(const MappingAction& action, const Preferences& preferences);
 
-// keyCombinationText (modifiers in the order Super, Shift, Alt, Ctrl, then the key, joined
+// keyCombinationText (modifiers in the order Ctrl, Alt, Shift, Super, then the key, joined
 // with "+") and keyCodeName come from the configuration's action texts and the key codes.

@@ -39,7 +39,8 @@ void paintCellContent(QPainter& painter, const QRectF& rect, const std::optional
     const QFontMetricsF metrics(fitted.font);
     const double textHeight =
         metrics.lineSpacing() * std::max<qsizetype>(1, shown.count(QLatin1Char('\n')) + 1);
-    const double iconSide = std::min(24.0, inner.height());
+    // The caption keeps its lines; the icon takes the height left, down to a small symbol.
+    const double iconSide = std::min({24.0, inner.height(), std::max(12.0, inner.height() - 3 - textHeight)});
     const double total = iconSide + 3 + textHeight;
     double y = inner.top() + std::max(0.0, (inner.height() - total) / 2);
     const QRectF iconRect(inner.center().x() - iconSide / 2, y, iconSide, iconSide);
@@ -101,7 +102,7 @@ void paintDirectionSquare(QPainter& painter, const QRectF& rect, const std::opti
 }
 
 void paintCenterSquare(QPainter& painter, const QRectF& rect, const std::optional<MappingAction>& action,
-                       const Preferences& preferences, const QPalette& palette)
+                       const Preferences& preferences, const QPalette& palette, double gap)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
@@ -116,15 +117,17 @@ void paintCenterSquare(QPainter& painter, const QRectF& rect, const std::optiona
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     paintCellContent(painter, rect, action, preferences, palette, QStringLiteral("hand.tap"), 16,
                      secondary(palette), localized("Click"), secondary(palette));
-    const double chevron = 9;
+    // Each chevron in the middle of its gap, at most as large as the gap is wide.
+    const double chevron = std::min(9.0, gap);
+    const double out = gap / 2;
     const QPointF c = rect.center();
-    paintIcon(painter, QRectF(c.x() - chevron / 2, rect.top() - 6 - chevron / 2, chevron, chevron),
+    paintIcon(painter, QRectF(c.x() - chevron / 2, rect.top() - out - chevron / 2, chevron, chevron),
               QStringLiteral("chevron.up"), accentColor);
-    paintIcon(painter, QRectF(c.x() - chevron / 2, rect.bottom() + 6 - chevron / 2, chevron, chevron),
+    paintIcon(painter, QRectF(c.x() - chevron / 2, rect.bottom() + out - chevron / 2, chevron, chevron),
               QStringLiteral("chevron.down"), accentColor);
-    paintIcon(painter, QRectF(rect.left() - 6 - chevron / 2, c.y() - chevron / 2, chevron, chevron),
+    paintIcon(painter, QRectF(rect.left() - out - chevron / 2, c.y() - chevron / 2, chevron, chevron),
               QStringLiteral("chevron.left"), accentColor);
-    paintIcon(painter, QRectF(rect.right() + 6 - chevron / 2, c.y() - chevron / 2, chevron, chevron),
+    paintIcon(painter, QRectF(rect.right() + out - chevron / 2, c.y() - chevron / 2, chevron, chevron),
               QStringLiteral("chevron.right"), accentColor);
     painter.restore();
 }
@@ -146,8 +149,8 @@ void CenterSquare::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The chevrons stand 6 outside the cell, so the square is drawn inset by that much.
-    paintCenterSquare(painter, QRectF(rect()).adjusted(10, 10, -10, -10), m_action, *m_preferences,
-                      palette());
+    paintCenterSquare(painter, QRectF(rect()).adjusted(10, 10, -10, -10), m_action, *m_preferences, palette(),
+                      m_gap);
 }
 
 GestureDirectionsPreview::GestureDirectionsPreview(const GestureInfo& info, bool showClickAction,
@@ -161,8 +164,10 @@ GestureDirectionsPreview::GestureDirectionsPreview(const GestureInfo& info, bool
       m_bottom(new DirectionSquare(info.bottomAction, preferences, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (showClickAction)
+    if (showClickAction) {
         m_center = new CenterSquare(info.clickAction, preferences, this);
+        m_center->setGap(std::min({rowSpacing, centerSpacing, 12.0}));
+    }
 }
 
 void GestureDirectionsPreview::resizeEvent(QResizeEvent*)
@@ -247,6 +252,7 @@ protected:
 };
 
 constexpr double kTextBlockHeight = 46;
+constexpr double kTileCrossGap = 6;
 
 }  // namespace
 
@@ -297,7 +303,9 @@ void GestureCell::update(GestureInfo info, bool isSelected, Callbacks callbacks,
 void GestureCell::rebuildPreview()
 {
     delete m_preview;
-    m_preview = new GestureDirectionsPreview(m_info, m_showClickAction, 4, 4, 4, *m_preferences, this);
+    // Gaps of 6 hold the click cell's chevrons, drawn to fit them, clear of the labels around.
+    m_preview = new GestureDirectionsPreview(m_info, m_showClickAction, 4, kTileCrossGap, kTileCrossGap,
+                                             *m_preferences, this);
     m_preview->lower();
     resizeEvent(nullptr);
     if (isVisible())

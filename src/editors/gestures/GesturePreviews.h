@@ -35,8 +35,9 @@ GestureCrossLayout gestureCrossLayout(QSizeF size, double verticalPadding, doubl
 // background and four chevrons.
 void paintDirectionSquare(QPainter& painter, const QRectF& rect, const std::optional<MappingAction>& action,
                           const Preferences& preferences, const QPalette& palette);
+// `gap`: the room between the centre and the cells around it, where its chevrons go.
 void paintCenterSquare(QPainter& painter, const QRectF& rect, const std::optional<MappingAction>& action,
-                       const Preferences& preferences, const QPalette& palette);
+                       const Preferences& preferences, const QPalette& palette, double gap = 12);
 
 // One cell of a read-only cross and the action it shows.
 class GestureSquare : public QWidget {
@@ -66,9 +67,14 @@ class CenterSquare : public GestureSquare {
     Q_OBJECT
 public:
     using GestureSquare::GestureSquare;
+    // The room to the cells around, which the chevrons fit into.
+    void setGap(double gap) { m_gap = gap; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    double m_gap = 12;
 };
 
 // A gesture's five actions as a cross filling the widget; without `showClickAction` the

@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QStringList>
 
-#include <array>
-
 namespace {
 
 constexpr quint16 kHighestRecordedKey = 127;
@@ -105,23 +103,6 @@ bool KeyCombinationRecorder::eventFilter(QObject* watched, QEvent* event)
     default:
         return QObject::eventFilter(watched, event);
     }
-}
-
-QString combinationText(quint16 keyCode, quint64 modifierFlags)
-{
-    static constexpr std::array<std::pair<quint64, quint16>, 4> modifiers = {{
-        {EventFlags::command, KeyCode::command},
-        {EventFlags::shift, KeyCode::shift},
-        {EventFlags::option, KeyCode::option},
-        {EventFlags::control, KeyCode::control},
-    }};
-    QStringList parts;
-    for (const auto& [flag, key] : modifiers) {
-        if (modifierFlags & flag)
-            parts.append(keyCodeName(key));
-    }
-    parts.append(keyCodeName(keyCode));
-    return parts.join(QStringLiteral(" + "));
 }
 
 QString actionLabel(const MappingAction& action, const Preferences& preferences)

@@ -52,8 +52,5 @@ std::optional<quint16> recordedKeyCode(const QKeyEvent& event);
 // The four modifier flags (command for Super, shift, option for Alt, control for Ctrl).
 quint64 recordedModifierFlags(Qt::KeyboardModifiers modifiers);
 
-// "Super + Shift + K": the held modifiers' names in the order Super, Shift, Alt, Ctrl, then
-// the key's name, joined with " + "; other flag bits are ignored.
-QString combinationText(quint16 keyCode, quint64 modifierFlags);
 // The action as the shortcut list and the shortcut sheet name it.
 QString actionLabel(const MappingAction& action, const Preferences& preferences);

@@ -1,8 +1,9 @@
 #include "editors/keyboard/KeyCombinationSheets.h"
 
-#include "ui/kit/ActionCellPainting.h"
+#include "config/preferences/ActionDisplayText.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
 #include "platform/events/InputEvent.h"
+#include "ui/kit/ActionCellPainting.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,7 +149,7 @@ void KeyCombinationSheet::refresh()
                                         Qt::red);
     } else {
         const QString text =
-            m_hasCombination ? combinationText(keyCode(), modifierFlags()) : tr("No key combination");
+            m_hasCombination ? keyCombinationText(keyCode(), modifierFlags()) : tr("No key combination");
         m_combinationButton->setContent(text, false, QStringLiteral("record.circle"), accent(palette()));
     }
     m_save->setEnabled(canSave());

@@ -1,8 +1,9 @@
 #include "editors/keyboard/KeyboardView.h"
 
+#include "config/preferences/ActionDisplayText.h"
 #include "config/preferences/KeyboardShortcutsState.h"
-#include "ui/kit/ActionCellPainting.h"
 #include "editors/keyboard/KeyCombinationRecorder.h"
+#include "ui/kit/ActionCellPainting.h"
 #include "ui/kit/GradientBackgroundModifier.h"
 #include "ui/kit/PageKit.h"
 
@@ -49,7 +50,7 @@ KeyboardShortcutListItem::KeyboardShortcutListItem(const KeyboardShortcut& short
                                                    std::function<void()> onDelete,
                                                    const Preferences& preferences, QWidget* parent)
     : QWidget(parent),
-      m_combination(new QLabel(combinationText(shortcut.keyCode, shortcut.modifierFlags), this)),
+      m_combination(new QLabel(keyCombinationText(shortcut.keyCode, shortcut.modifierFlags), this)),
       m_action(new QLabel(::actionLabel(shortcut.action, preferences), this)),
       m_delete(new SymbolButton(QStringLiteral("trash"), QColor(Qt::red), QSize(16, 16), this))
 {

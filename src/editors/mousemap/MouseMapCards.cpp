@@ -19,7 +19,7 @@ using Simple = MappingAction::SimpleAction;
 
 QString tapToAssign()
 {
-    return QCoreApplication::translate("MouseMapView", "Tap to assign");
+    return QCoreApplication::translate("MouseMapView", "Click to assign");
 }
 
 QFont pixelFont(const QFont& base, int pixels, QFont::Weight weight)

@@ -16,7 +16,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -696,6 +698,26 @@ void ActionSelectionView::showDuplicatePrompt(const GestureInfo& source)
 
 void ActionSelectionView::deleteGesture(const QString& id)
 {
-    CustomGestureManager(m_services.preferences).deleteCustomGesture(id);
-    reloadCustomGestures();
+    QString name = id;
+    for (const CustomGestureConfig& gesture : std::as_const(m_customGestures)) {
+        if (gesture.id() == id)
+            name = gesture.name();
+    }
+    // Asked over the sheet; nothing is deleted unless the user says so.
+    delete m_deletePrompt;
+    auto* prompt = new QMessageBox(QMessageBox::Warning, tr("Delete Gesture"),
+                                   tr("Delete the gesture \"%1\"?").arg(name), QMessageBox::NoButton, this);
+    prompt->setInformativeText(tr("This cannot be undone."));
+    QPushButton* confirm = prompt->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    prompt->setDefaultButton(prompt->addButton(QMessageBox::Cancel));
+    prompt->setWindowModality(Qt::WindowModal);
+    prompt->setAttribute(Qt::WA_DeleteOnClose);
+    m_deletePrompt = prompt;
+    connect(prompt, &QMessageBox::finished, this, [this, prompt, confirm, id] {
+        if (prompt->clickedButton() != confirm)
+            return;
+        CustomGestureManager(m_services.preferences).deleteCustomGesture(id);
+        reloadCustomGestures();
+    });
+    prompt->open();
 }

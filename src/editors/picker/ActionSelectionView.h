@@ -6,6 +6,7 @@
 #include "editors/actions/ActionCatalogue.h"
 
 #include <QHash>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <optional>
@@ -90,6 +91,8 @@ public:
     // The sheets this view has open.
     KeystrokeAssignmentSheet* keystrokeSheet() const;
     CustomGestureEditorView* gestureEditor() const;
+    // The question asked before a custom gesture is deleted, while it is open.
+    QMessageBox* deletePrompt() const { return m_deletePrompt; }
     DuplicateGestureNamePrompt* duplicatePrompt() const;
     std::pair<quint16, quint64> keystrokeToAssign() const { return {m_keystrokeKeyCode, m_keystrokeFlags}; }
     const std::optional<GestureInfo>& duplicateSource() const { return m_duplicateSource; }
@@ -137,4 +140,5 @@ private:
     QPointer<KeystrokeAssignmentSheet> m_keystrokeSheet;
     QPointer<CustomGestureEditorView> m_gestureEditor;
     QPointer<DuplicateGestureNamePrompt> m_duplicatePrompt;
+    QPointer<QMessageBox> m_deletePrompt;
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -135,16 +136,6 @@ QString ButtonMappingActionPicker::actionTypeTitle(const ActionType& type, const
     return {};
 }
 
-QString ButtonMappingActionPicker::entryText(const QString& title)
-{
-    QStringList words = title.split(QLatin1Char(' '));
-    for (QString& word : words) {
-        if (!word.isEmpty())
-            word = word.left(1).toUpper() + word.mid(1).toLower();
-    }
-    return words.join(QLatin1Char(' '));
-}
-
 ButtonMappingActionPicker::ButtonMappingActionPicker(Binding<MappingAction> action,
                                                      const Preferences& preferences, QWidget* parent)
     : QWidget(parent), m_action(std::move(action)), m_preferences(preferences)
@@ -154,6 +145,8 @@ ButtonMappingActionPicker::ButtonMappingActionPicker(Binding<MappingAction> acti
     auto* label = new QLabel(translated("Action"), this);
     m_button = new QPushButton(this);
     m_menu = new QMenu(this);
+    // A long menu scrolls within part of the screen rather than filling it from edge to edge.
+    m_menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     m_button->setMenu(m_menu);
     label->setBuddy(m_button);
     row->addWidget(label);
@@ -182,6 +175,8 @@ void ButtonMappingActionPicker::refresh()
 
 void ButtonMappingActionPicker::fillMenu()
 {
+    if (const QScreen* screen = m_button->screen())
+        m_menu->setMaximumHeight(int(screen->availableGeometry().height() * kMenuScreenShare));
     m_menu->clear();
     m_entries.clear();
     addNodes(actionPickerTree());
@@ -197,7 +192,7 @@ void ButtonMappingActionPicker::addNodes(const Nodes& nodes)
             continue;
         }
         const ActionType type = *node->actionType;
-        const QString text = entryText(actionTypeTitle(type, m_preferences));
+        const QString text = actionTypeTitle(type, m_preferences);
         QAction* entry = m_menu->addAction(withLiteralAmpersands(text));
         entry->setCheckable(true);
         m_entries.append({entry, type, text});

@@ -68,13 +68,13 @@ public:
     static void choose(const ActionType& type, const Binding<MappingAction>& action);
     // "Run command", "Scroll up...", a simple action's or stored custom gesture's name.
     static QString actionTypeTitle(const ActionType& type, const Preferences& preferences);
-    // The title with every blank-separated word capitalised ("Scan Text & Qr").
-    static QString entryText(const QString& title);
 
     // Reads the binding again after the caller changed it.
     void refresh();
 
     QPushButton* button() const { return m_button; }
+    // The most of the screen's height the pop-up takes; it scrolls beyond.
+    static constexpr double kMenuScreenShare = 0.6;
     // The pop-up, filled afresh each time it opens.
     QMenu* menu() const { return m_menu; }
     // The text of the entry shown as chosen; empty when the bound action matches no entry.

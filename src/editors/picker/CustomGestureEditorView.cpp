@@ -291,7 +291,7 @@ CustomGestureEditorView::CustomGestureEditorView(QWidget* presenter,
     auto* actions = new EditorCard(content);
     actions->column()->setSpacing(12);
     actions->column()->addWidget(sectionTitle(QStringLiteral("dot.radiowaves.left.and.right"), tr("Actions"),
-                                              tr("Tap a cell to assign an action"), actions));
+                                              tr("Click a cell to assign an action"), actions));
     m_preview = new EditableGesturePreview(
         {m_click, m_top, m_bottom, m_left, m_right},
         [this](GestureDirection direction) { chooseDirection(direction); },

@@ -29,7 +29,7 @@ Status moveReportsFromOldFolder(const Paths& paths, const QString& processName)
     if (names.isEmpty())
         return Status::success();
     const QString folder = crashReportsFolder(paths);
-    if (!QDir().mkpath(folder))
+    if (!makePrivateFolder(folder))
         return Status::failure(QStringLiteral("Cannot create %1").arg(folder));
     Status result = Status::success();
     for (const QString& name : names) {

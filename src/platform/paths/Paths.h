@@ -18,8 +18,9 @@ public:
     // The user's folder for state kept between runs that is not configuration (the XDG state
     // folder): logs, crash reports.
     virtual QString stateFolder() const = 0;
-    // A private per-user temporary folder (mode 0700), created on first use. Fails rather
-    // than hand out a folder that another user owns or could write to.
+    // A private per-user temporary folder (mode 0700), created on first use. Never a folder
+    // that another user owns or could write to: when the usual name is taken by one, a private
+    // folder under the user's own state folder stands in; fails when neither can be had.
     virtual Result<QString> temporaryFolder() const = 0;
 };
 
@@ -33,3 +34,8 @@ QString configurationFilePath(const Paths& paths);
 // Makes `path` a private folder of this user: created with mode 0700 when missing; an existing
 // entry must be a real folder (not a link) owned by this user and closed to others.
 Status ensurePrivateFolder(const QString& path);
+
+// Makes `path` (and any missing folder above it) for files that are the user's alone: a folder
+// made here is 0700 whatever the umask, and an existing one of this user that is not a link is
+// closed to others. Folders above it are made as usual. False when it cannot be made.
+bool makePrivateFolder(const QString& path);

@@ -1,5 +1,6 @@
 #include "platform/preferences/Preferences.h"
 
+#include <algorithm>
 #include <vector>
 
 std::optional<QVariant> Preferences::object(const QString& key) const
@@ -25,56 +26,112 @@ bool Preferences::contains(const QString& key) const
     return m_values.contains(key);
 }
 
+namespace {
+
+bool isBool(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Bool;
+}
+
+bool isInteger(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNumber(const QVariant& value)
+{
+    return isInteger(value) || value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+}
+
+}  // namespace
+
+std::optional<QVariant> Preferences::usableObject(const QString& key, bool (*usable)(const QVariant&)) const
+{
+    std::optional<QVariant> stored;
+    std::optional<QVariant> fallback;
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto it = m_values.constFind(key); it != m_values.constEnd())
+            stored = *it;
+        if (auto it = m_defaults.constFind(key); it != m_defaults.constEnd())
+            fallback = *it;
+    }
+    if (stored && usable(*stored))
+        return stored;
+    if (stored)
+        reportUnusableValue(key);
+    if (fallback && usable(*fallback))
+        return fallback;
+    return std::nullopt;
+}
+
+void Preferences::reportUnusableValue(const QString& key) const
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_reportedKeys.contains(key))
+            return;
+        m_reportedKeys.insert(key);
+    }
+    reportProblem(QStringLiteral("The preference \"%1\" holds a value of the wrong type; its default is used "
+                                 "and the stored value is kept until it is changed")
+                      .arg(key));
+}
+
 bool Preferences::boolValue(const QString& key) const
 {
-    auto v = object(key);
+    auto v = usableObject(key, isBool);
     return v && v->toBool();
 }
 
 qint64 Preferences::integer(const QString& key) const
 {
-    auto v = object(key);
+    auto v = usableObject(key, isInteger);
     return v ? v->toLongLong() : 0;
 }
 
 double Preferences::doubleValue(const QString& key) const
 {
-    auto v = object(key);
+    auto v = usableObject(key, isNumber);
     return v ? v->toDouble() : 0.0;
 }
 
 std::optional<QString> Preferences::string(const QString& key) const
 {
-    auto v = object(key);
-    if (!v || v->typeId() != QMetaType::QString)
+    auto v = usableObject(key, [](const QVariant& value) { return value.typeId() == QMetaType::QString; });
+    if (!v)
         return std::nullopt;
     return v->toString();
 }
 
 std::optional<QDateTime> Preferences::date(const QString& key) const
 {
-    auto v = object(key);
-    if (!v || v->typeId() != QMetaType::QDateTime)
+    auto v = usableObject(key, [](const QVariant& value) { return value.typeId() == QMetaType::QDateTime; });
+    if (!v)
         return std::nullopt;
     return v->toDateTime();
 }
 
 QStringList Preferences::stringArray(const QString& key) const
 {
-    auto v = object(key);
-    if (!v)
-        return {};
-    if (v->typeId() == QMetaType::QStringList)
-        return v->toStringList();
-    if (v->typeId() != QMetaType::QVariantList)
-        return {};
-    QStringList out;
-    for (const QVariant& item : v->toList()) {
-        if (item.typeId() != QMetaType::QString)
-            return {};
-        out << item.toString();
-    }
-    return out;
+    auto v = usableObject(key, [](const QVariant& value) {
+        if (value.typeId() == QMetaType::QStringList)
+            return true;
+        if (value.typeId() != QMetaType::QVariantList)
+            return false;
+        const QVariantList items = value.toList();
+        return std::all_of(items.begin(), items.end(),
+                           [](const QVariant& item) { return item.typeId() == QMetaType::QString; });
+    });
+    return v ? v->toStringList() : QStringList();
 }
 
 void Preferences::set(const QString& key, const QVariant& value)

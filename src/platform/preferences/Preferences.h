@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -28,6 +29,9 @@ public:
     // Whether a value is stored (defaults do not count).
     bool contains(const QString& key) const;
 
+    // A stored value of another type (a text under a Boolean, say) reads as absent: the
+    // default when one of the right type is registered, else as below; it is reported once
+    // (reportUnusableValue) and stays stored as it is until the key is set.
     bool boolValue(const QString& key) const;      // false when missing
     qint64 integer(const QString& key) const;      // 0 when missing
     double doubleValue(const QString& key) const;  // 0 when missing
@@ -44,7 +48,13 @@ public:
 
     QVariantMap storedValues() const;
 
+    // Says, once per key and run, that the value stored under `key` is not of the type its
+    // reader expects and reads as the key's default. The stored value is left as it is.
+    void reportUnusableValue(const QString& key) const;
+
 protected:
+    // Where reports go; nowhere unless a store says so.
+    virtual void reportProblem(const QString& message) const {}
     // Called with the lock held after every change; a file-backed store writes itself here.
     virtual void persist(const QVariantMap& values) {}
     // For loading at construction, before anyone observes.
@@ -52,11 +62,14 @@ protected:
 
 private:
     std::optional<QVariant> lockedObject(const QString& key) const;
+    // The stored value when `usable` takes it, else (reported) the default when it does.
+    std::optional<QVariant> usableObject(const QString& key, bool (*usable)(const QVariant&)) const;
     void notify(const QString& key, const std::optional<QVariant>& oldValue);
 
     mutable std::mutex m_mutex;
     QVariantMap m_values;
     QVariantMap m_defaults;
+    mutable QSet<QString> m_reportedKeys;
     quint64 m_lastObserverId = 0;
     std::multimap<QString, std::pair<quint64, std::shared_ptr<Observer>>> m_observers;
 };

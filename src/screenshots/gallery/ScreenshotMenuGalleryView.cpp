@@ -10,10 +10,12 @@
 #include "ui/kit/TintedBlur.h"
 
 #include <QAbstractListModel>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QThreadPool>
 #include <QToolButton>
@@ -28,7 +30,8 @@ namespace {
 constexpr int kPictureWidth = 90;
 constexpr int kPictureHeight = 60;
 constexpr int kTilePadding = 4;
-constexpr int kNameHeight = 12;
+// Two lines of the 9-pixel caption font.
+constexpr int kNameHeight = 24;
 constexpr int kTileWidth = kPictureWidth + 2 * kTilePadding;
 constexpr int kTileHeight = kTilePadding + kPictureHeight + kTilePadding + kNameHeight + kTilePadding;
 constexpr int kColumnMinimum = 100;
@@ -38,6 +41,18 @@ constexpr int kGridPadding = 8;
 constexpr int kButtonSide = 18;
 
 }  // namespace
+
+QString galleryTileCaption(const QString& fileName, const QFontMetrics& metrics, int width)
+{
+    const QString base = QFileInfo(fileName).completeBaseName();
+    static const QRegularExpression stamp(
+        QStringLiteral(R"((\d{4}-\d{2}-\d{2})[ _T](\d{2}[.:]\d{2}[.:]\d{2})(.*)$)"));
+    const QRegularExpressionMatch match = stamp.match(base);
+    if (!match.hasMatch())
+        return metrics.elidedText(base.isEmpty() ? fileName : base, Qt::ElideMiddle, width);
+    return metrics.elidedText(match.captured(1), Qt::ElideMiddle, width) + QLatin1Char('\n') +
+           metrics.elidedText(match.captured(2) + match.captured(3), Qt::ElideMiddle, width);
+}
 
 ScreenshotGalleryViewModel::Services GalleryServices::modelServices() const
 {
@@ -177,7 +192,7 @@ public:
             painter->fillRect(picture, withAlpha(Qt::black, 0.5));
             painter->setPen(Qt::white);
             painter->setFont(fontOf(10, QFont::DemiBold));
-            painter->drawText(picture, Qt::AlignCenter, QObject::tr("Tap to copy"));
+            painter->drawText(picture, Qt::AlignCenter, QObject::tr("Click to copy"));
             paintButton(*painter, GalleryTileGrid::revealRect(cell), QStringLiteral("folder"),
                         withAlpha(Qt::black, 0.5));
             paintButton(*painter, GalleryTileGrid::deleteRect(cell), QStringLiteral("trash"),
@@ -205,8 +220,8 @@ public:
         const QFont nameFont = fontOf(9, QFont::Normal);
         painter->setFont(nameFont);
         painter->setPen(state.hovered ? primaryTextOn(hover, palette) : palette.color(QPalette::Text));
-        painter->drawText(name, Qt::AlignCenter,
-                          QFontMetrics(nameFont).elidedText(item->name, Qt::ElideMiddle, kPictureWidth));
+        painter->drawText(name, Qt::AlignHCenter | Qt::AlignTop,
+                          galleryTileCaption(item->name, QFontMetrics(nameFont), kPictureWidth));
         painter->restore();
     }
 

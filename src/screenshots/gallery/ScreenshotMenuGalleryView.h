@@ -13,6 +13,7 @@
 #include <memory>
 
 class GalleryTileModel;
+class QFontMetrics;
 class GalleryTileDelegate;
 
 // What a tile shows besides its item: the pointer over it, and the copy badge.
@@ -21,6 +22,11 @@ struct TileState {
     Badge badge = Badge::none;
     bool hovered = false;
 };
+
+// What a tile shows under its picture, at most `width` pixels a line: a name that holds a
+// date and time ("Screenshot 2024-05-02 09.30.00.png") as the date over the time and what
+// follows it; any other name without its extension on one line, elided in the middle.
+QString galleryTileCaption(const QString& fileName, const QFontMetrics& metrics, int width);
 
 // The grid of screenshot tiles: four columns across the menu's width, each tile a 90 × 60
 // picture with its name.

@@ -41,6 +41,7 @@ ButtonMappingEditSheet::ButtonMappingEditSheet(const ButtonsPageServices& servic
     : Sheet(parent, QSize(kSheetWidth, 0)), m_services(services), m_mapping(std::move(mapping)), m_mode(mode),
       m_completion(std::move(completion))
 {
+    setWindowTitle(mode == Mode::create ? tr("New Button Mapping") : tr("Edit Button Mapping"));
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(20);
 

@@ -225,6 +225,12 @@ void ButtonMappingListItem::leaveEvent(QEvent* event)
     setHover(false);
 }
 
+void ButtonMappingListItem::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setHover(false);
+}
+
 ButtonMappingListItem::~ButtonMappingListItem()
 {
     // The open sheet writes into this row's selection; it goes with the row.
@@ -247,6 +253,8 @@ void ButtonMappingListItem::beginActionSelection()
     m_reportChange = m_callbacks.onActionChange;
     m_sheet = openActionSheet(m_actionSheetFactory, window(), Binding<MappingAction>::of(m_selectedAction),
                               this, [this] { finishActionSelection(); });
+    // The sheet covers the row; the pointer's next move over the row brings the controls back.
+    setHover(false);
 }
 
 void ButtonMappingListItem::finishActionSelection()

@@ -80,6 +80,9 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // A row hidden (or covered by the sheet it opened) gets no leave event: its controls go
+    // away with it.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setHover(bool hover);

@@ -177,6 +177,7 @@ ModifierMappingView::ModifierMappingView(const ButtonsPageServices& services, Mo
       m_closeCallback(std::move(close)), m_combinations(ModifierCombination::all()),
       m_refresh(new CoalescedRefresh([this] { refresh(); }, this))
 {
+    setWindowTitle(tr("Modifier Keys"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -211,7 +211,7 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     auto* gestureColumn = new QVBoxLayout(gestures);
     gestureColumn->setContentsMargins(0, 0, 0, 0);
     gestureColumn->setSpacing(12);
-    gestureColumn->addWidget(headline(tr("Trackpad Gestures"), gestures));
+    gestureColumn->addWidget(headline(tr("Touchpad Gestures"), gestures));
     auto* selectorRow = new QHBoxLayout;
     selectorRow->setSpacing(20);
     auto* keys = new Panel(controlBackground, gestures);
@@ -298,7 +298,7 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     howToColumn->addWidget(
         howToEntry(QStringLiteral("hand.point.up.left"),
                    new QLabel(tr("Or click on the direction buttons above to assign actions")),
-                   tr("Tap any direction button to configure its action"), howTo));
+                   tr("Click any direction button to configure its action"), howTo));
     column->addWidget(howTo);
 
     // The assigned actions.
@@ -387,7 +387,7 @@ void TrackpadView::refresh()
     for (ModifierKey key : ModifierKeys::all)
         static_cast<TileButton*>(m_keyButtons[size_t(key)])->setMarked(key == m_selectedModifier);
     const QString keyName = ModifierKeys::displayName(m_selectedModifier);
-    m_howTo->setText(tr("Hold %1 key and use 2 fingers to scroll on trackpad").arg(keyName));
+    m_howTo->setText(tr("Hold %1 key and use 2 fingers to scroll on the touchpad").arg(keyName));
     for (ScrollDirection direction : ButtonMapping::allScrollDirections) {
         const std::optional<ButtonMapping> mapping = assignedMapping(direction);
         static_cast<TileButton*>(m_padButtons[size_t(direction)])->setMarked(mapping.has_value());

@@ -1,6 +1,7 @@
 #include "settings/pages/AppPicker.h"
 
 #include "settings/pages/AppPickerState.h"
+#include "ui/kit/PageKit.h"
 #include "ui/state/SchemeState.h"
 
 #include <QComboBox>
@@ -82,7 +83,9 @@ AppPickerSheet::AppPickerSheet(AppPickerState& state, SchemeState& schemeState, 
     : QDialog(parent), m_schemeState(&schemeState), m_picker(new AppPicker(state, this)),
       m_ok(new QPushButton(tr("OK"), this))
 {
+    makeSheetWindow(*this);
     setWindowModality(Qt::WindowModal);
+    setWindowTitle(tr("Choose Application"));
     setMinimumWidth(300);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);

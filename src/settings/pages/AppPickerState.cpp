@@ -6,6 +6,8 @@
 #include "ui/state/DeviceState.h"
 #include "ui/state/SchemeState.h"
 
+#include <QCollator>
+
 #include <algorithm>
 
 AppPickerState::AppPickerState(Services services, QObject* parent) : QObject(parent), m_services(services) {}
@@ -32,6 +34,27 @@ QSet<QString> AppPickerState::configuredAppIdentifiers() const
     return identifiers;
 }
 
+namespace {
+
+// The row of an identifier that no applications folder holds: named by the identifier.
+InstalledApp unlistedApp(const QString& identifier)
+{
+    return {identifier, identifier, QIcon::fromTheme(QStringLiteral("application-x-executable"))};
+}
+
+// By name as people read it (case and accents aside), then by identifier.
+void sortByName(QList<InstalledApp>& apps)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(), [&collator](const InstalledApp& a, const InstalledApp& b) {
+        const int order = collator.compare(a.bundleName, b.bundleName);
+        return order != 0 ? order < 0 : a.bundleIdentifier < b.bundleIdentifier;
+    });
+}
+
+}  // namespace
+
 QList<InstalledApp> AppPickerState::configuredApps() const
 {
     QStringList identifiers = configuredAppIdentifiers().values();
@@ -43,9 +66,7 @@ QList<InstalledApp> AppPickerState::configuredApps() const
         std::optional<InstalledApp> app;
         if (applications)
             app = InstalledApp::fromIdentifier(*applications, identifier, m_services.schemeState.language());
-        apps.append(app ? *app
-                        : InstalledApp{identifier, identifier,
-                                       QIcon::fromTheme(QStringLiteral("application-x-executable"))});
+        apps.append(app ? *app : unlistedApp(identifier));
     }
     return apps;
 }
@@ -63,11 +84,19 @@ QSet<QString> AppPickerState::runningAppIdentifiers() const
 QList<InstalledApp> AppPickerState::runningApps() const
 {
     const QSet<QString> configured = configuredAppIdentifiers();
-    const QSet<QString> running = runningAppIdentifiers();
+    QSet<QString> running = runningAppIdentifiers();
     QList<InstalledApp> apps;
-    for (const InstalledApp& app : m_installedApps)
-        if (running.contains(app.bundleIdentifier) && !configured.contains(app.bundleIdentifier))
+    for (const InstalledApp& app : m_installedApps) {
+        if (running.remove(app.bundleIdentifier) && !configured.contains(app.bundleIdentifier))
             apps.append(app);
+    }
+    // A program started without a desktop entry (from a terminal, say) runs under its
+    // executable's name, which is what an application scheme matches.
+    for (const QString& identifier : std::as_const(running)) {
+        if (!configured.contains(identifier))
+            apps.append(unlistedApp(identifier));
+    }
+    sortByName(apps);
     return apps;
 }
 
@@ -79,5 +108,6 @@ QList<InstalledApp> AppPickerState::otherInstalledApps() const
     for (const InstalledApp& app : m_installedApps)
         if (!running.contains(app.bundleIdentifier) && !configured.contains(app.bundleIdentifier))
             apps.append(app);
+    sortByName(apps);
     return apps;
 }

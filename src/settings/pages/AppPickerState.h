@@ -21,7 +21,9 @@ class WorkspaceApplications;
 // - The section lists are computed at every read: a configured identifier comes from a
 //   device's own scheme with an "app" (none while the default mouse is selected); every
 //   configured identifier gives a row, named by its identifier when no folder holds it.
-//   Running and installed lists hold installed applications only, none in two sections.
+//   Running lists every running program (one without an installed entry by its identifier),
+//   Installed the installed applications that do not run; no row is in two sections. Running
+//   and Installed are in name order.
 // - Main thread only.
 class AppPickerState : public QObject {
     Q_OBJECT

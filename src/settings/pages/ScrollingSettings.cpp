@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -216,7 +218,9 @@ ScrollingSettings::ScrollingSettings(ScrollingSettingsState& state, QWidget* par
     m_lines = new NumberSlider(tr("Distance"), 0, 10, 1.0, tr("0"), tr("10"), modeSection);
     modeSection->addRow(m_lines);
     m_pixels = new NumberSlider(tr("Distance"), 0, 128, std::nullopt, tr("0px"), tr("128px"), modeSection);
-    modeSection->addRow(m_pixels);
+    m_pixelsField = new NumberField(1, 60, modeSection);
+    m_pixelsRow = numberRow(m_pixels, m_pixelsField, modeSection);
+    modeSection->addRow(m_pixelsRow);
     formLayout->addWidget(SectionViewModifier::apply(modeSection));
 
     connect(m_acceleration, &NumberSlider::valueChanged, this,
@@ -228,6 +232,8 @@ ScrollingSettings::ScrollingSettings(ScrollingSettingsState& state, QWidget* par
     connect(m_lines, &NumberSlider::valueChanged, this, [this](double v) { m_state->setDistanceInLines(v); });
     connect(m_pixels, &NumberSlider::valueChanged, this,
             [this](double v) { m_state->setDistanceInPixels(v); });
+    connect(m_pixelsField, &NumberField::committed, this,
+            [this](double v) { m_state->setDistanceInPixels(std::clamp(v, 0.0, 128.0)); });
     connect(m_revert, &QPushButton::clicked, this, [this] { m_state->revertToSystemDefaults(); });
     connect(m_copy, &QPushButton::clicked, this, [this] { m_state->copySettingsFromVertical(); });
 
@@ -285,7 +291,7 @@ void ScrollingSettings::refresh()
     }
     m_acceleratedRows->setVisible(mode == Mode::accelerated);
     m_lines->setVisible(mode == Mode::byLines);
-    m_pixels->setVisible(mode == Mode::byPixels);
+    m_pixelsRow->setVisible(mode == Mode::byPixels);
     switch (mode) {
     case Mode::accelerated: {
         const double acceleration = m_state->acceleration();
@@ -303,6 +309,7 @@ void ScrollingSettings::refresh()
         break;
     case Mode::byPixels:
         m_pixels->setValue(m_state->distanceInPixels());
+        m_pixelsField->setValue(m_state->distanceInPixels());
         break;
     }
 

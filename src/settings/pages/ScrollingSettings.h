@@ -59,6 +59,7 @@ public:
     NumberField* speedField() const { return m_speedField; }
     NumberSlider* linesSlider() const { return m_lines; }
     NumberSlider* pixelsSlider() const { return m_pixels; }
+    NumberField* pixelsField() const { return m_pixelsField; }
     QLabel* disabledMessage() const { return m_disabled; }
     QPushButton* revertButton() const { return m_revert; }
     QPushButton* copyButton() const { return m_copy; }
@@ -82,6 +83,8 @@ private:
     NumberField* m_speedField;
     NumberSlider* m_lines;
     NumberSlider* m_pixels;
+    NumberField* m_pixelsField;
+    QWidget* m_pixelsRow;
     QLabel* m_disabled;
     QPushButton* m_revert;
     QPushButton* m_copy;

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,23 +79,67 @@ QSize DevicePickerSectionItem::sizeHint() const
     return {QFontMetrics(font()).horizontalAdvance(name()) + 80, 30};
 }
 
-void DevicePickerSectionItem::paintEvent(QPaintEvent*)
+namespace {
+
+// A picker row: its name, and `mark` in the secondary colour after it when there is one.
+void paintPickerRow(QAbstractButton& button, const QString& name, bool selected, const QString& mark)
 {
-    QPainter painter(this);
+    QPainter painter(&button);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect row = rect().adjusted(0, 2, 0, -2);
-    DeviceButtonStyle::paint(painter, row, palette(), m_model->isSelected(), isDown());
+    const QRect row = button.rect().adjusted(0, 2, 0, -2);
+    DeviceButtonStyle::paint(painter, row, button.palette(), selected, button.isDown());
     const QRect text = row.adjusted(6, 3, -6, -3);
-    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, name());
-    if (m_model->isActive()) {
-        QFont small = font();
+    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, name);
+    if (!mark.isEmpty()) {
+        QFont small = button.font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         painter.setFont(small);
-        painter.setPen(secondaryTextColor(palette()));
-        const int x = text.left() + QFontMetrics(font()).horizontalAdvance(name()) + 5;
+        painter.setPen(secondaryTextColor(button.palette()));
+        const int x = text.left() + QFontMetrics(button.font()).horizontalAdvance(name) + 5;
         painter.drawText(QRect(x, text.top(), text.right() - x, text.height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, tr("(active)"));
+                         Qt::AlignVCenter | Qt::AlignLeft, mark);
     }
+}
+
+}  // namespace
+
+void DevicePickerSectionItem::paintEvent(QPaintEvent*)
+{
+    paintPickerRow(*this, name(), m_model->isSelected(), m_model->isActive() ? tr("(active)") : QString());
+}
+
+DefaultMousePickerItem::DefaultMousePickerItem(DeviceState& deviceState, std::function<void()> action,
+                                               QWidget* parent)
+    : QAbstractButton(parent), m_deviceState(&deviceState)
+{
+    setText(name());
+    setMinimumHeight(30);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_deviceState, &DeviceState::isDefaultMouseSelectedChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+}
+
+QString DefaultMousePickerItem::name()
+{
+    return tr("Default Mouse");
+}
+
+bool DefaultMousePickerItem::isSelected() const
+{
+    return m_deviceState->isDefaultMouseSelected();
+}
+
+QSize DefaultMousePickerItem::sizeHint() const
+{
+    return {QFontMetrics(font()).horizontalAdvance(name()) + 80, 30};
+}
+
+void DefaultMousePickerItem::paintEvent(QPaintEvent*)
+{
+    paintPickerRow(*this, name(), isSelected(), tr("(settings for new mice)"));
 }
 
 DevicePicker::DevicePicker(DevicePickerState& state, DevicePickerSectionState& sectionState,
@@ -127,12 +172,24 @@ void DevicePicker::rebuild()
     m_mouseRows.clear();
     m_trackpadRows.clear();
     for (const bool mice : {true, false}) {
-        auto* header = new QLabel(mice ? tr("Mouse") : tr("Trackpad"), this);
+        auto* header = new QLabel(mice ? tr("Mouse") : tr("Touchpad"), this);
         QFont bold = header->font();
         bold.setBold(true);
         header->setFont(bold);
         m_headers.append(header);
         m_layout->addWidget(header);
+        if (mice) {
+            DeviceState& deviceState = m_sectionState->deviceState();
+            m_defaultMouseRow = new DefaultMousePickerItem(
+                deviceState,
+                [this, &deviceState] {
+                    deviceState.setDefaultMouseSelected(true);
+                    if (m_close)
+                        m_close();
+                },
+                this);
+            m_layout->addWidget(m_defaultMouseRow);
+        }
         for (const std::shared_ptr<DeviceModel>& model : m_state->devices()) {
             if (isPickerMouse(*model->device()) != mice)
                 continue;
@@ -156,6 +213,7 @@ void DevicePicker::selectDevice(const std::shared_ptr<DeviceModel>& model)
 DevicePickerSheet::DevicePickerSheet(Services services, QWidget* parent)
     : QDialog(parent), m_services(services), m_layout(new QVBoxLayout(this))
 {
+    makeSheetWindow(*this);
     setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("Device"));
     m_layout->setSpacing(10);
@@ -180,7 +238,11 @@ DevicePickerSheet::DevicePickerSheet(Services services, QWidget* parent)
 
 void DevicePickerSheet::follow(bool autoSwitch)
 {
-    m_toggle->setChecked(autoSwitch);
+    {
+        // Showing the stored value is no change by the user: nothing is written back.
+        const QSignalBlocker quiet(m_toggle);
+        m_toggle->setChecked(autoSwitch);
+    }
     if (!autoSwitch && !m_picker) {
         m_picker = new DevicePicker(
             m_services.pickerState, m_services.sectionState, [this] { accept(); }, this);
@@ -208,6 +270,8 @@ DeviceIndicator::DeviceIndicator(DeviceIndicatorState& state, DevicePickerSheet:
     m_button->setFont(small);
     connect(m_button, &QPushButton::clicked, this, &DeviceIndicator::toggleSheet);
     connect(m_state, &DeviceIndicatorState::activeDeviceNameChanged, this, &DeviceIndicator::follow);
+    connect(&m_sheetServices.sectionState.deviceState(), &DeviceState::isDefaultMouseSelectedChanged, this,
+            &DeviceIndicator::follow);
     follow();
 }
 
@@ -218,6 +282,8 @@ DeviceIndicator::~DeviceIndicator()
 
 QString DeviceIndicator::fullText() const
 {
+    if (m_sheetServices.sectionState.deviceState().isDefaultMouseSelected())
+        return DefaultMousePickerItem::name();
     return m_state->activeDeviceName().value_or(tr("Unknown"));
 }
 

@@ -69,7 +69,25 @@ private:
     std::shared_ptr<DeviceModel> m_model;
 };
 
-// The picker's list: a "Mouse" and a "Trackpad" section, each in the picker state's order.
+// The default mouse (the settings every mouse gets) as the first row under "Mouse": drawn
+// selected while it is what the pages edit; a click makes it so.
+class DefaultMousePickerItem : public QAbstractButton {
+    Q_OBJECT
+public:
+    DefaultMousePickerItem(DeviceState& deviceState, std::function<void()> action, QWidget* parent = nullptr);
+    static QString name();
+    bool isSelected() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DeviceState* m_deviceState;
+};
+
+// The picker's list: a "Mouse" section, the default mouse first, and a "Trackpad" section,
+// the devices in the picker state's order.
 class DevicePicker : public QWidget {
     Q_OBJECT
 public:
@@ -78,6 +96,7 @@ public:
     // The rows of each section, top to bottom.
     QList<DevicePickerSectionItem*> mouseRows() const { return m_mouseRows; }
     QList<DevicePickerSectionItem*> trackpadRows() const { return m_trackpadRows; }
+    DefaultMousePickerItem* defaultMouseRow() const { return m_defaultMouseRow; }
     QStringList sectionTitles() const;
 
 private:
@@ -91,6 +110,7 @@ private:
     QList<QLabel*> m_headers;
     QList<DevicePickerSectionItem*> m_mouseRows;
     QList<DevicePickerSectionItem*> m_trackpadRows;
+    DefaultMousePickerItem* m_defaultMouseRow = nullptr;
 };
 
 // The sheet of the device indicator: the device list while the device is chosen by hand,
@@ -123,9 +143,9 @@ private:
     Subscription m_subscription;
 };
 
-// The name of the device being configured (at most 150 pixels, one line, elided; "Unknown"
-// without a device); a click opens the device picker as a sheet over its window, another
-// click while it is open closes it.
+// The name of the device being configured (at most 150 pixels, one line, elided; "Default
+// Mouse" while the default mouse is, "Unknown" without either); a click opens the device picker
+// as a sheet over its window, another click while it is open closes it.
 class DeviceIndicator : public QWidget {
     Q_OBJECT
 public:

@@ -88,7 +88,7 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(p
 
     auto* switches = new SettingsSection(this);
     m_showInMenuBar = new SettingsToggle(
-        tr("Show in menu bar"), tr("To show the settings, launch %1 again.").arg(services.appName), switches);
+        tr("Show tray icon"), tr("To show the settings, launch %1 again.").arg(services.appName), switches);
     connect(m_showInMenuBar, &SettingsToggle::toggled, this,
             [&preferences](bool on) { preferences.set(PreferenceKeys::showInMenuBar, on); });
     m_subscriptions.push_back(preferences.observe<bool>(

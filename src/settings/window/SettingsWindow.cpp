@@ -108,7 +108,7 @@ void Settings::follow()
 SettingsWindow::SettingsWindow(const QString& appName, Settings::Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(appName);
+    setWindowTitle(tr("%1 Settings").arg(appName));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(850, 600);
     auto* layout = new QVBoxLayout(this);

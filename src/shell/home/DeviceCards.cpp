@@ -135,7 +135,7 @@ void DeviceCardFace::paintEvent(QPaintEvent*)
 DeviceCard::DeviceCard(const DevicePtr& device, double collectionViewHeight, std::function<void()> onTap,
                        QWidget* parent)
     : DeviceCardFace(device->imageName(),
-                     {deviceDisplayName(*device), isTrackpad(*device) ? tr("Trackpad") : tr("Mouse"), {}},
+                     {deviceDisplayName(*device), isTrackpad(*device) ? tr("Touchpad") : tr("Mouse"), {}},
                      collectionViewHeight, std::move(onTap), parent)
 {}
 

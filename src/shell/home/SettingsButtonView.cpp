@@ -30,7 +30,7 @@ SettingsButtonView::SettingsButtonView(Services services, QWidget* parent)
         m_services.launchAtLogin.observe([this](bool enabled) { m_startAtLogin->setChecked(enabled); }));
 
     PreferenceStore& preferences = m_services.preferences;
-    m_showInMenuBar = m_menu->addAction(tr("Display icon in menu bar"));
+    m_showInMenuBar = m_menu->addAction(tr("Display tray icon"));
     m_showInMenuBar->setCheckable(true);
     connect(m_showInMenuBar, &QAction::triggered, this,
             [&preferences](bool on) { preferences.set(PreferenceKeys::showInMenuBar, on); });
@@ -113,7 +113,7 @@ void SettingsButtonView::resetToDefaultSettings()
         {.style = AlertStyle::warning,
          .title = QStringLiteral("Reset to Default Settings"),
          .text = QStringLiteral(
-             "This will reset all button mappings for any mouse, scroll mappings for any trackpad, scrolling "
+             "This will reset all button mappings for any mouse, scroll mappings for any touchpad, scrolling "
              "settings for any mouse, and keyboard shortcuts to their default values. This action cannot be "
              "undone."),
          .buttons = {QStringLiteral("Reset"), QStringLiteral("Cancel")}});

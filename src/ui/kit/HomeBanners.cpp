@@ -105,14 +105,15 @@ AccessibilityPermissionBanner::AccessibilityPermissionBanner(const QString& appN
     row->addWidget(symbolLabel(QStringLiteral("lock.shield.fill"), 16, this), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    column->addWidget(whiteText(tr("%1 needs Accessibility permission").arg(appName),
-                                homeFont(13, QFont::DemiBold), 1.0, this));
-    QLabel* steps = whiteText(tr("Tap \"Open Accessibility Settings\" and enable %1.").arg(appName),
-                              homeFont(12, QFont::Normal), 0.95, this);
+    column->addWidget(
+        whiteText(tr("%1 needs input access").arg(appName), homeFont(13, QFont::DemiBold), 1.0, this));
+    QLabel* steps = whiteText(
+        tr("Click \"Set Up Input Access\" and give %1 access to your mouse and keyboard.").arg(appName),
+        homeFont(12, QFont::Normal), 0.95, this);
     steps->setWordWrap(true);
     column->addWidget(steps);
     row->addLayout(column, 1);
-    m_button = new BannerButton(tr("Open Accessibility Settings"), this);
+    m_button = new BannerButton(tr("Set Up Input Access"), this);
     row->addWidget(m_button, 0, Qt::AlignTop);
     connect(m_button, &QPushButton::clicked, this, [requestPermission = std::move(requestPermission)] {
         if (requestPermission)

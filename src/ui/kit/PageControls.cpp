@@ -4,11 +4,18 @@
 #include "ui/kit/PageKit.h"
 #include "ui/kit/IconCatalogue.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -28,6 +35,73 @@ void CoalescedRefresh::request()
             m_refresh();
         },
         Qt::QueuedConnection);
+}
+
+namespace {
+
+// The application-wide filter behind requireFocusForWheelInScrollAreas().
+class WheelNeedsFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            // Spin boxes and combo boxes take the focus from the wheel itself (Qt::WheelFocus),
+            // which would let them take the very notch meant for the page.
+            if (QWidget* control = guardedControl(watched);
+                control && (control->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+                control->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (event->type() != QEvent::Wheel)
+            return false;
+        QWidget* control = guardedControl(watched);
+        if (!control || control->hasFocus() || !insideScrollArea(control))
+            return false;
+        // Ignored and filtered: the application hands the wheel on to the parents, up to the
+        // scroll area's viewport, and the control never sees it.
+        event->ignore();
+        return true;
+    }
+
+private:
+    // The slider, spin box or combo box a wheel event reaches (their line edits count as them).
+    static QWidget* guardedControl(QObject* watched)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return nullptr;
+        if (qobject_cast<QAbstractSlider*>(widget) && !qobject_cast<QScrollBar*>(widget))
+            return widget;
+        if (qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QComboBox*>(widget))
+            return widget;
+        QWidget* parent = widget->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent))
+            return parent;
+        return nullptr;
+    }
+
+    static bool insideScrollArea(const QWidget* control)
+    {
+        for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea*>(w))
+                return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void requireFocusForWheelInScrollAreas()
+{
+    static QPointer<WheelNeedsFocus> filter;
+    if (filter || !qApp)
+        return;
+    filter = new WheelNeedsFocus(qApp);
+    qApp->installEventFilter(filter);
 }
 
 namespace {
@@ -65,6 +139,7 @@ NumberSlider::NumberSlider(const QString& title, double minimum, double maximum,
         layout->addWidget(high, 2, 1);
     }
     connect(m_slider, &QSlider::valueChanged, this, [this](int) { emit valueChanged(value()); });
+    requireFocusForWheelInScrollAreas();
 }
 
 double NumberSlider::value() const

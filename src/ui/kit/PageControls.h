@@ -28,6 +28,12 @@ private:
     bool m_pending = false;
 };
 
+// Sliders, spin boxes and combo boxes inside a scroll area take the wheel only while they have
+// the focus (a click gives it): an unfocused one passes the wheel on, so that turning it to
+// scroll a page never changes a setting that happens to pass under the pointer. Installs one
+// filter on the application the first time; later calls do nothing. Needs the QApplication.
+void requireFocusForWheelInScrollAreas();
+
 // A slider over a number range: a QSlider over a fine integer range (the step's, when the
 // range has one), with its title above and the minimum and maximum labels under its ends.
 // setValue() never sends valueChanged() and leaves the slider alone while it is dragged.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -25,17 +26,53 @@ HyperLink::HyperLink(QUrl url, QString text, Workspace& workspace, QWidget* pare
     connect(this, &QAbstractButton::clicked, this, [this, &workspace] { workspace.openUrl(m_url); });
 }
 
+QString HyperLink::leadingEmoji() const
+{
+    const QString first = text().section(QLatin1Char(' '), 0, 0);
+    if (first.isEmpty() || first.size() == text().size())
+        return {};
+    // Symbols, their modifiers, variation selectors and joiners only: no letter or digit.
+    for (const char32_t c : first.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        const bool part = category == QChar::Symbol_Other || category == QChar::Symbol_Modifier ||
+                          category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing ||
+                          category == QChar::Other_Format;
+        if (!part)
+            return {};
+    }
+    return first;
+}
+
+QFont HyperLink::emojiFont() const
+{
+    QFont emoji = font();
+    emoji.setFamilies({QStringLiteral("Noto Color Emoji"), font().family()});
+    return emoji;
+}
+
 QSize HyperLink::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 2, metrics.height() + 2};
+    const QString emoji = leadingEmoji();
+    const int width = emoji.isEmpty() ? metrics.horizontalAdvance(text())
+                                      : QFontMetrics(emojiFont()).horizontalAdvance(emoji) +
+                                            metrics.horizontalAdvance(text().mid(emoji.size()));
+    return {width + 2, metrics.height() + 2};
 }
 
 void HyperLink::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Highlight));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+    const QString emoji = leadingEmoji();
+    QRect area = rect();
+    if (!emoji.isEmpty()) {
+        painter.setFont(emojiFont());
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, emoji);
+        area.setLeft(area.left() + QFontMetrics(emojiFont()).horizontalAdvance(emoji));
+        painter.setFont(font());
+    }
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text().mid(emoji.size()));
 }
 
 void HyperLink::enterEvent(QEnterEvent* event)
@@ -222,4 +259,10 @@ void PlainIconButton::paintEvent(QPaintEvent*)
     QRect target(QPoint(0, 0), iconSize());
     target.moveCenter(rect().center());
     icon().paint(&painter, target);
+}
+
+void makeSheetWindow(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
 }

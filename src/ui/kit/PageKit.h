@@ -31,6 +31,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The text's leading emoji ("✍🏻" of "✍🏻 Feature request"), drawn in the colour emoji font
+    // so that a sequence stays one glyph; empty when the text starts otherwise.
+    QString leadingEmoji() const;
+    QFont emojiFont() const;
+
     QUrl m_url;
     bool m_cursorPushed = false;
 };
@@ -122,3 +127,8 @@ QColor accentColor(const QPalette& palette);
 QColor alertRedColor();
 // Gives the widget's text the colour (its window and button text roles).
 void setTextColor(QWidget* widget, const QColor& color);
+
+class QDialog;
+// Makes `dialog` a sheet of the window it is parented to: a dialog with a title and a close
+// button, and no minimise or maximise button.
+void makeSheetWindow(QDialog& dialog);

@@ -2,6 +2,7 @@
 
 #include "ui/kit/ActionCellPainting.h"
 #include "ui/kit/GradientBackgroundModifier.h"
+#include "ui/kit/PageKit.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -16,6 +17,7 @@ Sheet::Sheet(QWidget* presenter, QSize size)
     : QDialog(presenter ? presenter->window() : nullptr), m_designedSize(size),
       m_under(presenter ? presenter->window() : nullptr)
 {
+    makeSheetWindow(*this);
     setWindowModality(m_under ? Qt::WindowModal : Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(false);

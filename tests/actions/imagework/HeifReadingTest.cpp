@@ -3,6 +3,8 @@
 
 #include <QImageReader>
 
+#include <functional>
+
 #include <libheif/heif.h>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,74 @@ TEST(HeifReading, OpensPhonePhotosAndTheirThumbnails)
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->size(), QSize(48, 36));
     EXPECT_NEAR(preview->pixelColor(24, 18).red(), 200, 16);
+}
+
+// A file that counts the bytes read from it.
+class CountingFile final : public QFile {
+public:
+    using QFile::QFile;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        const qint64 n = QFile::readData(data, size);
+        bytesRead += qMax<qint64>(n, 0);
+        return n;
+    }
+};
+
+// What the file says is checked before anything large is read or decoded: a file beyond the
+// decode limit is refused unread, and so is an image whose sides exceed the limit, before its
+// coded data is touched.
+TEST(HeifReading, OversizedFilesAndImagesAreRefusedBeforeDecoding)
+{
+    SimFixture f;
+    const QString valid = f.root.path() + QStringLiteral("/valid.heic");
+    ASSERT_TRUE(writeHeic(valid, QSize(256, 192), QColor(20, 160, 40), 64));
+    const QByteArray bytes = readAll(valid);
+
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QString& path)> make;  // writes the file, gives its head
+        bool decodes;
+    } cases[] = {
+        {"a phone photo", [&](const QString& path) { return writeAll(path, bytes) ? bytes : QByteArray(); }, true},
+        {"a valid start in a 600 MB file",
+         [&](const QString& path) {
+             QFile file(path);
+             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                 !file.resize(qint64(600) << 20))  // sparse: no room taken
+                 return QByteArray();
+             return bytes;
+         },
+         false},
+        {"sides beyond the limit",
+         [&](const QString& path) {
+             // Every image's declared size ("ispe": version and flags, width, height) made huge.
+             QByteArray patched = bytes;
+             for (qsizetype at = patched.indexOf("ispe"); at >= 0; at = patched.indexOf("ispe", at + 4)) {
+                 const char side[4] = {0, 0, char(0x9c), 0x40};  // 40000
+                 patched.replace(at + 8, 4, side, 4);
+                 patched.replace(at + 12, 4, side, 4);
+             }
+             return writeAll(path, patched) ? patched : QByteArray();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        const QString path = f.root.path() + QStringLiteral("/case.heic");
+        QFile::remove(path);
+        ASSERT_FALSE(c.make(path).isEmpty()) << c.name;
+        CountingFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        QImageReader reader(&file, "heic");
+        const QImage image = reader.read();
+        EXPECT_EQ(!image.isNull(), c.decodes) << c.name;
+        // Never the whole file first: a buffer's worth at most for the 600 MB one.
+        EXPECT_LT(file.bytesRead, 1 << 20) << c.name;
+        EXPECT_FALSE(decodeImageFile(path).has_value() != c.decodes) << c.name;
+    }
 }
 
 }  // namespace

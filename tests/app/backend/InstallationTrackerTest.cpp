@@ -75,7 +75,13 @@ TEST(InstallationTracker, SendsTheRecordAsJsonWithinSixtySeconds)
     EXPECT_EQ(JsonWriter::write(parsed(request.body), JsonWriter::SortedKeys),
               JsonWriter::write(golden, JsonWriter::SortedKeys));
     EXPECT_EQ(f.marker(), id.toUtf8());
-    EXPECT_TRUE(f.logLines(kCategory).contains(QStringLiteral("🔐 Keyring marker set")));
+    const QStringList lines = f.logLines(kCategory);
+    EXPECT_TRUE(lines.contains(QStringLiteral("🔐 Keyring marker set")));
+    // Others read the system log: the machine's identifiers stay out of it, the digest may not.
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(all.contains(QStringLiteral("4C4C4544-0042-3510-8058-B1C04F4E3732"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("SN-42"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(id)) << all.toStdString();
 }
 
 TEST(InstallationTracker, MissingValuesAreEmptyAndNoLanguageIsEnglish)

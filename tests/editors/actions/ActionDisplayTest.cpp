@@ -188,7 +188,7 @@ TEST(ActionDisplay, PlaceholdersAndTheirFlags)
     EXPECT_TRUE(simple.isKeystrokePlaceholder && simple.isFilePickerPlaceholder);
     // A keystroke item without the flag is titled by its keys, the file by its name.
     EXPECT_EQ(actionDisplayInfo(Action::keystroke(40, command | shift), preferences, false, true).title,
-              QStringLiteral("Super+Shift+K"));
+              QStringLiteral("Shift+Super+K"));
     EXPECT_EQ(
         actionDisplayInfo(Action::openFileOrApp(QStringLiteral("/a/b.txt")), preferences, true, false).title,
         QStringLiteral("Open: b.txt"));
@@ -201,10 +201,10 @@ TEST(ActionDisplay, KeyCombinationText)
         quint64 flags;
         const char* text;
     } cases[] = {
-        {0, command | shift | option | control, "Super+Shift+Alt+Ctrl+A"},
-        {0, control | option | shift | command, "Super+Shift+Alt+Ctrl+A"},
+        {0, command | shift | option | control, "Ctrl+Alt+Shift+Super+A"},
+        {0, control | option | shift | command, "Ctrl+Alt+Shift+Super+A"},
         {49, 0, "Space"},
-        {40, shift | command, "Super+Shift+K"},
+        {40, shift | command, "Shift+Super+K"},
         {51, 0, "Backspace"},
         {114, control, "Ctrl+Insert"},
         {123, option, "Alt+\u2190"},

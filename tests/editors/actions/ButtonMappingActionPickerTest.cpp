@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(ButtonMappingActionPicker, TreeOfSimpleActions)
         EXPECT_FALSE(leaves.contains(left)) << Action::rawValue(left).toString().toStdString();
 }
 
-TEST(ButtonMappingActionPicker, MenuShowsSectionsAndCapitalisedEntries)
+TEST(ButtonMappingActionPicker, MenuShowsSectionsAndEntriesAsTheirTextsStand)
 {
     PickerFixture f;
     QStringList shown;
@@ -99,45 +100,29 @@ TEST(ButtonMappingActionPicker, MenuShowsSectionsAndCapitalisedEntries)
                                     "Disable",
                                     "[Overview]",
                                     "Overview",
-                                    "Move Left A Workspace",
-                                    "Move Right A Workspace",
-                                    "Application Windows",
+                                    "Move left a workspace",
+                                    "Move right a workspace",
+                                    "Application windows",
                                     "Application Grid",
-                                    "Show Desktop",
-                                    "Open Downloads Folder",
-                                    "Smart Zoom",
+                                    "Show desktop",
+                                    "Open downloads folder",
+                                    "Smart zoom",
                                     "[Screenshot]",
-                                    "Take Screenshot Whole Screen",
-                                    "Take Screenshot Area",
-                                    "Take Screenshot Area And Copy",
-                                    "Take Screenshot && Edit",
-                                    "Scan Text && Qr"};
+                                    "Take screenshot whole screen",
+                                    "Take screenshot area",
+                                    "Take screenshot area and copy",
+                                    "Take screenshot && edit",
+                                    "Scan Text && QR"};
     EXPECT_EQ(shown.mid(0, expectedStart.size()), expectedStart);
-    EXPECT_TRUE(shown.contains(QStringLiteral("Mute / Unmute")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Mute / unmute")));
     EXPECT_TRUE(shown.contains(QStringLiteral("[Mouse Wheel]")));
     EXPECT_EQ(shown.last(), QStringLiteral("Default Side Top Button Gesture"));
     EXPECT_EQ(shown.size(), 43 + 7);
 
     // "&" shows as a character, in the menu and on the button.
-    f.entry(QStringLiteral("Scan Text && Qr"))->trigger();
-    EXPECT_EQ(f.picker.chosenText(), QStringLiteral("Scan Text & Qr"));
-    EXPECT_EQ(f.picker.button()->text(), QStringLiteral("Scan Text && Qr"));
-}
-
-TEST(ButtonMappingActionPicker, EntryTexts)
-{
-    const struct {
-        const char* title;
-        const char* entry;
-    } cases[] = {
-        {"Scan Text & QR", "Scan Text & Qr"},
-        {"Mute / unmute", "Mute / Unmute"},
-        {"Take screenshot & edit", "Take Screenshot & Edit"},
-        {"move  left", "Move  Left"},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Picker::entryText(QString::fromUtf8(c.title)), QString::fromUtf8(c.entry)) << c.title;
+    f.entry(QStringLiteral("Scan Text && QR"))->trigger();
+    EXPECT_EQ(f.picker.chosenText(), QStringLiteral("Scan Text & QR"));
+    EXPECT_EQ(f.picker.button()->text(), QStringLiteral("Scan Text && QR"));
 }
 
 TEST(ButtonMappingActionPicker, ReadingTheBoundAction)
@@ -149,7 +134,7 @@ TEST(ButtonMappingActionPicker, ReadingTheBoundAction)
         {Action(), "Default"},
         {Action(Simple::none), "Disable"},
         {Action(Simple::missionControl), "Overview"},
-        {Action(Simple::mouseWheelScrollUp), "Scroll Up"},
+        {Action(Simple::mouseWheelScrollUp), "Scroll up"},
         {Action(Simple::sideTopButtonGesture), "Default Side Top Button Gesture"},
         {Action::keystroke(40, 0x100000), "Disable"},
         {Action::openFileOrApp(QStringLiteral("/usr/bin/calc")), "Disable"},
@@ -179,8 +164,7 @@ TEST(ButtonMappingActionPicker, ChoosingWritesEveryTime)
         const QString text = entry->text();
         entry->trigger();
         ASSERT_TRUE(all.bound.isSimpleAction()) << text.toStdString();
-        EXPECT_EQ(Picker::entryText(Action::description(all.bound.simpleActionValue())).replace("&", "&&"),
-                  text);
+        EXPECT_EQ(Action::description(all.bound.simpleActionValue()).replace("&", "&&"), text);
         EXPECT_EQ(all.checked(), QStringList{text});
     }
     EXPECT_EQ(all.writes, 43);
@@ -201,7 +185,7 @@ TEST(ButtonMappingActionPicker, ChoosingWritesEveryTime)
 
     // Scroll Up stores the simple wheel action, never a distance.
     PickerFixture wheel(Action::mouseWheelScrollUp(Distance::line(3)));
-    wheel.entry(QStringLiteral("Scroll Up"))->trigger();
+    wheel.entry(QStringLiteral("Scroll up"))->trigger();
     EXPECT_EQ(wheel.bound, Action(Simple::mouseWheelScrollUp));
     EXPECT_EQ(wheel.bound.toJson(), JsonValue(QStringLiteral("mouse.wheel.scrollUp")));
 
@@ -271,7 +255,10 @@ TEST(ButtonMappingActionPicker, MenuOpen)
     menu->hide();
     QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors"));
     EXPECT_TRUE(image.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/editors/action-picker-menu.png")));
-    EXPECT_EQ(f.checked(), QStringList{QStringLiteral("Play / Pause")});
+    EXPECT_EQ(f.checked(), QStringList{QStringLiteral("Play / pause")});
+    // The long menu scrolls within part of the screen.
+    EXPECT_LE(menu->height(), int(f.picker.screen()->availableGeometry().height() *
+                                  ButtonMappingActionPicker::kMenuScreenShare));
 }
 
 }  // namespace

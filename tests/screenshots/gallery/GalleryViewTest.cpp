@@ -5,6 +5,7 @@
 #include "diagnostics/DebugLog.h"
 #include "screenshots/gallery/ScreenshotMenuGalleryView.h"
 #include "screenshots/gallery/ScreenshotMenuView.h"
+#include "screenshots/gallery/TilePainting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,6 +160,27 @@ TEST(GalleryView, GridWithTiles)
     grid->openFolder();
     EXPECT_EQ(f.sim.sim->workspace.selected, QStringList{grid->viewModel().screenshots()[3].url});
     EXPECT_EQ(f.sim.sim->workspace.opened, QStringList{f.folder});
+}
+
+// A tile's caption keeps the date and time of a screenshot's name in view.
+TEST(GalleryView, TileCaptionsShowTheDateAndTime)
+{
+    const QFontMetrics metrics(TilePainting::fontOf(9, QFont::Normal));
+    const struct {
+        const char* name;
+        const char* caption;
+    } cases[] = {
+        {"Screenshot 2024-05-02 09.30.00.png", "2024-05-02\n09.30.00"},
+        {"Screenshot 2024-05-02 09.30.00 - Edited.png", "2024-05-02\n09.30.00 - Edited"},
+        {"holiday.png", "holiday"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(galleryTileCaption(QString::fromUtf8(c.name), metrics, 90), QString::fromUtf8(c.caption))
+            << c.name;
+    const QString long_ = galleryTileCaption(
+        QStringLiteral("a very long name of a picture someone dropped in.png"), metrics, 90);
+    EXPECT_TRUE(long_.contains(QChar(0x2026)));
+    EXPECT_LE(metrics.horizontalAdvance(long_), 90);
 }
 
 // The empty folder: the message, and no delete-all button.

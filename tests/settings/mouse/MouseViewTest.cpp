@@ -10,10 +10,13 @@
 #include "ui/state/SettingsState.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -97,6 +100,48 @@ TEST(MouseViewTest, TheBarChoosesTheApplicationOfTheSpeedRow)
     QScrollBar* scroll = f.page->formArea()->verticalScrollBar();
     scroll->setValue(scroll->maximum());
     f.save(*f.page, QStringLiteral("mouse-page-application.png"));
+}
+
+// A wheel notch over the widget, handed on as the application hands on the window system's
+// wheel events: to the widget under the pointer, then to its parents until one accepts it.
+void turnWheelOver(QWidget* target)
+{
+    const QPointF centre = QRectF(target->rect()).center();
+    for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+        const QPointF local = target->mapTo(widget, centre);
+        QWheelEvent wheel(local, target->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.ignore();
+        QApplication::sendEvent(widget, &wheel);
+        if (wheel.isAccepted() || widget->isWindow())
+            return;
+    }
+}
+
+TEST(MouseViewTest, TheWheelScrollsThePageOverAnUnfocusedSlider)
+{
+    MouseViewFixture f(
+        QStringLiteral("[%1]").arg(mouseAppScheme("player", R"(, "scrolling": {"smoothSpeed": 4})")));
+    f.page->resize(500, 300);
+    f.settle();
+    QSlider* slider = f.page->options()->speedRow()->slider()->slider();
+    QScrollBar* scroll = f.page->formArea()->verticalScrollBar();
+    f.page->formArea()->ensureWidgetVisible(slider);
+    ASSERT_GT(scroll->maximum(), scroll->value()) << "the page must be able to scroll further";
+    const int position = slider->value();
+    const int scrolled = scroll->value();
+    ASSERT_FALSE(slider->hasFocus());
+
+    turnWheelOver(slider);
+    EXPECT_EQ(slider->value(), position);
+    EXPECT_GT(scroll->value(), scrolled);
+
+    slider->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(slider->hasFocus());
+    const int scrolledThen = scroll->value();
+    turnWheelOver(slider);
+    EXPECT_NE(slider->value(), position);
+    EXPECT_EQ(scroll->value(), scrolledThen);
 }
 
 TEST(MouseViewTest, FitsTheSmallestPageForTheDefaultMouse)

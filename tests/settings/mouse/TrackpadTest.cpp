@@ -380,7 +380,7 @@ TEST(TrackpadViewTest, RendersTheDefaultMappingsUnderCtrl)
     f.page->setGeometry(0, 0, 800, 600);
     f.window.show();
     f.settle();
-    EXPECT_EQ(f.page->howToText()->text(), "Hold Ctrl key and use 2 fingers to scroll on trackpad");
+    EXPECT_EQ(f.page->howToText()->text(), "Hold Ctrl key and use 2 fingers to scroll on the touchpad");
     f.save(f.window, QStringLiteral("trackpad-defaults.png"));
     f.page->scrollArea()->verticalScrollBar()->setValue(f.page->scrollArea()->verticalScrollBar()->maximum());
     f.save(f.window, QStringLiteral("trackpad-defaults-rows.png"));

@@ -151,17 +151,18 @@ TEST(AppPickerState, Sections)
         QStringList installed;
     } cases[] = {
         {"configured and running only under Configured",
-         QStringLiteral("[%1, %2]").arg(appScheme("editor"), appScheme("gone")),
+         QStringLiteral("[%1, %2, %3]")
+             .arg(appScheme("editor"), appScheme("gone"), appScheme("notinstalled")),
          true,
-         {"editor", "gone"},
+         {"editor", "gone", "notinstalled"},
          {"browser"},
-         {"player", "mail"}},
+         {"mail", "player"}},
         {"default mouse: nothing configured",
          QStringLiteral("[%1]").arg(appScheme("editor")),
          false,
          {},
-         {"editor", "browser"},
-         {"player", "mail"}},
+         {"browser", "editor", "notinstalled"},
+         {"mail", "player"}},
         {"two conditions or a matcher without product id",
          QStringLiteral(
              R"([{"if": [{"device": {"vendorID": "0x046d", "productID": "0xc52b"}, "app": "player"}, )"
@@ -169,8 +170,8 @@ TEST(AppPickerState, Sections)
              .arg(appScheme("mail", R"({"vendorID": "0x046d"})")),
          true,
          {},
-         {"editor", "browser"},
-         {"player", "mail"}},
+         {"browser", "editor", "notinstalled"},
+         {"mail", "player"}},
     };
     for (const Case& c : cases) {
         PickerFixture f(c.schemes, c.withMouse);

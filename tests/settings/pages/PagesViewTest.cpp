@@ -113,6 +113,8 @@ TEST(ScrollingSettings, ModesShowTheirRows)
     EXPECT_TRUE(page.pixelsSlider()->isVisible());
     EXPECT_FALSE(page.linesSlider()->isVisible());
     EXPECT_DOUBLE_EQ(page.pixelsSlider()->value(), 36);
+    EXPECT_TRUE(page.pixelsField()->isVisible());
+    EXPECT_EQ(page.pixelsField()->text(), QStringLiteral("36"));
     f.save(page, "scrolling-by-pixels.png");
 }
 

@@ -92,7 +92,7 @@ TEST(SettingsFrame, SidebarClicksApplyOnTheNextTurnAndTheWindowHasItsSizes)
     SettingsWindow window(QStringLiteral("Tervalin"), f.services());
     window.showAndActivate();
     f.advance(0ms);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tervalin"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tervalin Settings"));
     EXPECT_EQ(window.size(), QSize(850, 600));
     EXPECT_EQ(window.settings()->sidebarColumn()->width(), 200);
     EXPECT_EQ(window.settings()->detail()->width(), 650);
@@ -189,7 +189,7 @@ TEST(DeviceChoice, PickerGroupsMiceAndTrackpads)
     };
     f.advance(1s);
     DevicePicker picker(f.pickerState, f.sectionState, {});
-    EXPECT_EQ(picker.sectionTitles(), (QStringList{"Mouse", "Trackpad"}));
+    EXPECT_EQ(picker.sectionTitles(), (QStringList{"Mouse", "Touchpad"}));
     EXPECT_EQ(names(picker.mouseRows()),
               (QStringList{"MX", "Magic Mouse A", "Magic Mouse B", "No Ids Mouse"}));
     EXPECT_EQ(names(picker.trackpadRows()), (QStringList{"Touch Pad C", "Touch Pad D", "No Ids Touch"}));
@@ -227,6 +227,46 @@ TEST(DeviceChoice, APickSetsStoresAndCloses)
     indicator.button()->click();
     f.advance(0ms);
     EXPECT_FALSE(indicator.showDevicePickerSheet()) << "a second click closes it";
+}
+
+TEST(DeviceChoice, OpeningThePickerKeepsTheSelectionAndTheListHasTheDefaultMouse)
+{
+    // The default mouse chosen from the home window while the selection follows the active
+    // device (the preference never written): opening the picker changes nothing.
+    SettingsFixture f;
+    f.deviceState.setDefaultMouseSelected(true);
+    f.advance(1s);
+    QWidget window;
+    window.show();
+    DeviceIndicator indicator(f.indicatorState, f.picker(), &window);
+    EXPECT_EQ(indicator.fullText(), QStringLiteral("Default Mouse"));
+    indicator.button()->click();
+    f.advance(1s);
+    ASSERT_TRUE(indicator.showDevicePickerSheet());
+    EXPECT_TRUE(indicator.sheet()->autoSwitchToggle()->isChecked());
+    EXPECT_TRUE(f.deviceState.isDefaultMouseSelected());
+    EXPECT_TRUE(f.preferences.value(PreferenceKeys::isDefaultMouseSelected));
+    EXPECT_EQ(indicator.fullText(), QStringLiteral("Default Mouse"));
+
+    // Choosing by hand: the default mouse heads the mice, also with no device connected, and
+    // picking it selects it and closes the sheet.
+    indicator.sheet()->autoSwitchToggle()->click();
+    f.advance(0ms);
+    ASSERT_NE(indicator.sheet()->picker(), nullptr);
+    DevicePicker* picker = indicator.sheet()->picker();
+    EXPECT_TRUE(picker->mouseRows().isEmpty());
+    ASSERT_NE(picker->defaultMouseRow(), nullptr);
+    EXPECT_TRUE(picker->defaultMouseRow()->isVisibleTo(indicator.sheet()));
+    EXPECT_TRUE(picker->defaultMouseRow()->isSelected()) << "switching off keeps the choice";
+    f.deviceState.setCurrentDevice(nullptr);
+    f.advance(1s);
+    EXPECT_FALSE(picker->defaultMouseRow()->isSelected());
+    picker->defaultMouseRow()->click();
+    f.advance(1s);
+    EXPECT_TRUE(f.deviceState.isDefaultMouseSelected());
+    EXPECT_EQ(f.deviceState.currentDevice(), nullptr);
+    EXPECT_FALSE(indicator.showDevicePickerSheet()) << "the sheet closed";
+    EXPECT_EQ(indicator.fullText(), QStringLiteral("Default Mouse"));
 }
 
 TEST(DeviceChoice, TheToggleSwapsTheListForOkAndActiveMarksOneRow)

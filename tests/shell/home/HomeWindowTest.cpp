@@ -99,7 +99,7 @@ TEST(HomeWindowRender, CardsSizeFromTheGridAndGrowWhileHovered)
     const auto& cards = home.view().deviceSelectionView()->cards();
     ASSERT_EQ(cards.size(), 3u);
     EXPECT_EQ(cards[0]->lines().headline, QStringLiteral("MX"));
-    EXPECT_EQ(cards[1]->lines().kind, QStringLiteral("Trackpad"));
+    EXPECT_EQ(cards[1]->lines().kind, QStringLiteral("Touchpad"));
 
     DeviceCardFace* card = cards[1];
     const double height = card->collectionViewHeight();
@@ -175,7 +175,7 @@ TEST(HomeWindowRender, EveryBannerAtOnceAndTheOutOfDateBanner)
     EXPECT_EQ(home.view().otherVendorBanner()->text(),
               QStringLiteral("Please disable Logitech Options+ to use Tervalin"));
     const QStringList texts = labelTexts(home.view().permissionBanner());
-    EXPECT_TRUE(texts.contains(QStringLiteral("Tervalin needs Accessibility permission")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Tervalin needs input access")));
     EXPECT_LT(home.view().permissionBanner()->y(), home.view().updateAvailableBanner()->y());
     EXPECT_LT(home.view().updateAvailableBanner()->y(), home.view().otherVendorBanner()->y());
     EXPECT_LT(home.view().otherVendorBanner()->y(),
@@ -208,7 +208,7 @@ TEST(HomeWindowRender, GearAndLanguageMenus)
     QStringList titles;
     for (QAction* action : gear->settingsMenu()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"Start at login", "Display icon in menu bar",
+    EXPECT_EQ(titles, (QStringList{"Start at login", "Display tray icon",
                                    "Bypass other apps (Logi Options+...)", "", "Screenshot Folder", "",
                                    "Reset to Default Settings", "", "Report a Problem...", "Quit Tervalin"}));
     home.save(QStringLiteral("home-gear-menu.png"), home.grabWithMenu(gear->settingsMenu(), gear));

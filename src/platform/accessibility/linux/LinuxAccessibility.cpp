@@ -1,10 +1,17 @@
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 
-#include "platform/alerts/linux/LinuxAlerts.h"
-
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -22,24 +29,59 @@ bool LinuxAccessibility::isTrusted() const
 
 void LinuxAccessibility::requestTrust()
 {
-    AlertRequest request{
-        .style = AlertStyle::informational,
-        .title = QObject::tr("Input Access"),
-        .text = QObject::tr(
-            "Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account "
-            "that access through a group and a udev rule (never run the program as root):\n\n"
-            "sudo groupadd --system tervalin-input\n"
-            "sudo usermod -aG tervalin-input \"$USER\"\n"
-            "sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'\n"
-            "KERNEL==\"event*\", SUBSYSTEM==\"input\", GROUP=\"tervalin-input\", MODE=\"0660\"\n"
-            "KERNEL==\"uinput\", SUBSYSTEM==\"misc\", GROUP=\"tervalin-input\", MODE=\"0660\", "
-            "OPTIONS+=\"static_node=uinput\"\n"
-            "RULES\n"
-            "sudo udevadm control --reload-rules && sudo udevadm trigger\n\n"
-            "Then log out and in again. Any program of that group can read every key typed."),
-        .buttons = {QObject::tr("OK")},
-    };
-    const std::unique_ptr<QMessageBox> box = LinuxAlerts::makeBox(request);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->exec();
+    trustSteps()->exec();
+}
+
+std::unique_ptr<QDialog> LinuxAccessibility::trustSteps()
+{
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setWindowTitle(QObject::tr("Input Access"));
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    auto* layout = new QVBoxLayout(dialog.get());
+    layout->setSpacing(10);
+    auto* intro =
+        new QLabel(QObject::tr("Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give "
+                               "your account that access through a group and a udev rule (never run "
+                               "the program as root):"),
+                   dialog.get());
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    // The commands are copied into a terminal as they stand: one per line, in a fixed-pitch
+    // font, never wrapped.
+    auto* commands = new QPlainTextEdit(dialog.get());
+    commands->setObjectName(QStringLiteral("commands"));
+    commands->setReadOnly(true);
+    commands->setLineWrapMode(QPlainTextEdit::NoWrap);
+    commands->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    commands->setPlainText(
+        QStringLiteral("sudo groupadd --system tervalin-input\n"
+                       "sudo usermod -aG tervalin-input \"$USER\"\n"
+                       "sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'\n"
+                       "KERNEL==\"event*\", SUBSYSTEM==\"input\", GROUP=\"tervalin-input\", MODE=\"0660\"\n"
+                       "KERNEL==\"uinput\", SUBSYSTEM==\"misc\", GROUP=\"tervalin-input\", MODE=\"0660\", "
+                       "OPTIONS+=\"static_node=uinput\"\n"
+                       "RULES\n"
+                       "sudo udevadm control --reload-rules && sudo udevadm trigger"));
+    const QFontMetrics metrics(commands->font());
+    int widest = 0;
+    for (const QString& line : commands->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Wide enough for the longest line where the screen allows; it scrolls sideways beyond.
+    const QScreen* screen = dialog->screen();
+    const int room = screen ? screen->availableGeometry().width() - 80 : widest;
+    const int frame = 2 * commands->frameWidth() + 2 * int(commands->document()->documentMargin()) + 4;
+    commands->setMinimumWidth(std::min(widest + frame, room));
+    commands->setFixedHeight(metrics.lineSpacing() * 8 + frame +
+                             commands->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(commands);
+    auto* closing = new QLabel(
+        QObject::tr("Then log out and in again. Any program of that group can read every key typed."),
+        dialog.get());
+    closing->setWordWrap(true);
+    layout->addWidget(closing);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog.get());
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+    layout->addWidget(buttons);
+    return dialog;
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,6 +25,13 @@ std::unique_ptr<QMessageBox> LinuxAlerts::makeBox(const AlertRequest& alert)
             box->setEscapeButton(button);
     }
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Wide enough that a sentence or two take a line or two, not four: the box otherwise wraps
+    // its text at well under half a screen. Added last, as every text and button set above
+    // lays the box out anew.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(kMinimumTextWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return box;
 }
 

@@ -11,5 +11,7 @@ class LinuxAlerts final : public Alerts {
 public:
     int runModal(const AlertRequest& alert) override;
     // The message box that runModal shows, its buttons in the request's order.
+    // The narrowest the box lays its text out, in pixels.
+    static constexpr int kMinimumTextWidth = 480;
     static std::unique_ptr<QMessageBox> makeBox(const AlertRequest& alert);
 };

@@ -472,7 +472,7 @@ Status LinuxCrashReports::installFatalSignalHandler(const CrashReportIdentity& i
     if (g_installed.exchange(true))
         return Status::success();
     const QString reports = folder();
-    if (!QDir().mkpath(reports)) {
+    if (!makePrivateFolder(reports)) {
         g_installed = false;
         return Status::failure(QStringLiteral("Cannot create %1").arg(reports));
     }

@@ -36,7 +36,16 @@ Result<QString> LinuxPaths::temporaryFolder() const
     }
     const QString folder = m_tmp + QStringLiteral("/tervalin-") + QString::number(geteuid());
     Status status = ensurePrivateFolder(folder);
-    if (!status)
-        return status.error();
-    return folder;
+    if (status)
+        return folder;
+    // Someone else holds that name (another user made it first, or it is not private): the
+    // user's own state folder, which nobody else can write to, has a private one instead.
+    const QString own = m_state + QStringLiteral("/tervalin");
+    QDir().mkpath(own);
+    const QString fallback = own + QStringLiteral("/runtime");
+    if (Status ownStatus = ensurePrivateFolder(fallback); !ownStatus) {
+        return Result<QString>::failure(
+            QStringLiteral("%1; %2").arg(status.message(), ownStatus.message()));
+    }
+    return fallback;
 }

@@ -4,6 +4,7 @@
 #include "base/RegularFile.h"
 #include "json/JsonParser.h"
 #include "json/JsonWriter.h"
+#include "platform/paths/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +14,21 @@
 #include <cerrno>
 #include <cstdio>
 
+// A value from the file that no preference type holds (an integer beyond 64 bits, null, an
+// object that is not a date, a list holding such a value): kept as the file had it, so that
+// writing the other preferences leaves it untouched. Every reader finds it of the wrong type.
+struct ForeignPreferenceValue {
+    JsonValue json;
+};
+Q_DECLARE_METATYPE(ForeignPreferenceValue)
+
 // Dates are stored as {"date": "<ISO 8601 with milliseconds>"}; every other value is plain JSON.
 namespace {
 
 const char* const kDateKey = "date";
 
-std::optional<QVariant> toVariant(const JsonValue& value)
+// The value as a preference type, or nothing when none holds it exactly.
+std::optional<QVariant> exactVariant(const JsonValue& value)
 {
     switch (value.type()) {
     case JsonValue::Type::Null:
@@ -29,8 +39,10 @@ std::optional<QVariant> toVariant(const JsonValue& value)
         const std::string_view text = value.numberText();
         const bool integral = text.find_first_of(".eE") == std::string_view::npos;
         if (integral) {
+            // An integer too large for 64 bits is not read as an approximate double.
             if (auto n = value.toInt64())
                 return QVariant(qint64(*n));
+            return std::nullopt;
         }
         if (auto d = value.toDouble())
             return QVariant(*d);
@@ -41,8 +53,10 @@ std::optional<QVariant> toVariant(const JsonValue& value)
     case JsonValue::Type::Array: {
         QVariantList list;
         for (const JsonValue& item : *value.array()) {
-            if (auto v = toVariant(item))
-                list << *v;
+            std::optional<QVariant> v = exactVariant(item);
+            if (!v)
+                return std::nullopt;
+            list << *v;
         }
         return list;
     }
@@ -60,8 +74,17 @@ std::optional<QVariant> toVariant(const JsonValue& value)
     return std::nullopt;
 }
 
+QVariant toVariant(const JsonValue& value)
+{
+    if (std::optional<QVariant> exact = exactVariant(value))
+        return *exact;
+    return QVariant::fromValue(ForeignPreferenceValue{value});
+}
+
 JsonValue toJson(const QVariant& value)
 {
+    if (value.metaType() == QMetaType::fromType<ForeignPreferenceValue>())
+        return value.value<ForeignPreferenceValue>().json;
     switch (value.typeId()) {
     case QMetaType::Bool:
         return JsonValue(value.toBool());
@@ -121,10 +144,8 @@ LinuxPreferences::LinuxPreferences(QString path, Reporter reporter)
         return;
     }
     QVariantMap values;
-    for (const auto& member : *parsed->object()) {
-        if (auto v = toVariant(member.value))
-            values.insert(member.key(), *v);
-    }
+    for (const auto& member : *parsed->object())
+        values.insert(member.key(), toVariant(member.value));
     replaceStoredValues(std::move(values));
 }
 
@@ -135,11 +156,12 @@ void LinuxPreferences::persist(const QVariantMap& values)
         object.insert(it.key(), toJson(it.value()));
     if (m_refusal)
         return;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    makePrivateFolder(QFileInfo(m_path).absolutePath());
     // Preferences are written on every change; a failed write keeps the previous file and the
     // values stay in memory for the next attempt. A run of failures is reported once.
     const Status written = writeFileAtomically(
-        m_path, JsonWriter::write(JsonValue(std::move(object)), JsonWriter::Pretty | JsonWriter::SortedKeys));
+        m_path, JsonWriter::write(JsonValue(std::move(object)), JsonWriter::Pretty | JsonWriter::SortedKeys),
+        NewFileAccess::ownerOnly);
     if (!written && m_lastWriteError != written.message())
         report(QStringLiteral("Cannot save the preferences: %1").arg(written.message()));
     m_lastWriteError = written ? QString() : written.message();
@@ -160,6 +182,11 @@ void LinuxPreferences::keepUnreadable()
         return;
     }
     report(QStringLiteral("The preferences file could not be read; it was moved to %1").arg(copy));
+}
+
+void LinuxPreferences::reportProblem(const QString& message) const
+{
+    report(message);
 }
 
 void LinuxPreferences::report(const QString& message) const

@@ -9,7 +9,9 @@
 // cannot be read is moved aside (its name with ".unreadable-<stamp>" appended, "-2" ... when
 // taken) rather than replaced by the next write. An entry that is not a regular file (a FIFO,
 // a device) is never read nor replaced: the values then live in memory for the run. Problems
-// go to the reporter (standard error unless set).
+// go to the reporter (standard error unless set). A value that no preference type holds
+// exactly (an integer beyond 64 bits, null, an object that is not a date) is kept as the file
+// has it and written back unchanged; readers find it of the wrong type.
 class LinuxPreferences final : public Preferences {
 public:
     using Reporter = std::function<void(const QString& message)>;
@@ -24,6 +26,7 @@ public:
 
 protected:
     void persist(const QVariantMap& values) override;
+    void reportProblem(const QString& message) const override;
 
 private:
     void keepUnreadable();

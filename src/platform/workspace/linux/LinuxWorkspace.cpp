@@ -27,7 +27,10 @@ void LinuxWorkspace::selectInFileManager(const QString& path)
 bool LinuxWorkspace::open(const QString& path)
 {
     if (path.endsWith(QLatin1StringView(".desktop"))) {
-        return QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), path});
+        // Always an absolute path, so that a name starting with "-" is never taken for an
+        // option ("gio launch" reads "--" as the file's name rather than as the end of options).
+        return QProcess::startDetached(QStringLiteral("gio"),
+                                       {QStringLiteral("launch"), QFileInfo(path).absoluteFilePath()});
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
