@@ -413,11 +413,10 @@ Result<QImage> AppDelegate::readImageFile(const QUrl& url)
     if (!file.isReadable())
         return failure(QStringLiteral("it may not be read."));
     // Within the decoding limits: a file over them opens no editor.
-    std::optional<QImage> decoded = decodeImageFile(file.filePath());
+    Result<QImage> decoded = loadImageFile(file.filePath());
     if (!decoded)
-        return failure(
-            QStringLiteral("it is no image that can be read, or a larger one than the editor takes."));
-    return std::move(*decoded);
+        return failure(decoded.message());
+    return std::move(decoded).value();
 }
 
 void AppDelegate::showEditor(const QImage& image, const QString& path)

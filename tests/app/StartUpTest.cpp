@@ -1,13 +1,16 @@
 #include "app/AppDelegate.h"
+#include "actions/imagework/ImageFiles.h"
 #include "app/Components.h"
 #include "diagnostics/DebugLog.h"
 #include "input/tap/EventTap.h"
+#include "platform/sim/SimPlatform.h"
 #include "shell/ShellHooks.h"
 #include "shell/SoftwareUpdateState.h"
 #include "shell/VersionRequirement.h"
 #include "support/TempRoot.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -324,9 +327,7 @@ TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreNamedInOneAlert)
     EXPECT_EQ(f.calls, (QStringList{QStringLiteral("editor ") + image, QStringLiteral("editor ") + image}));
     const QStringList expected{
         QStringLiteral("Could not open \"https://example.com/a.png\": only files on this computer open."),
-        QStringLiteral("Could not open \"%1\": it is no image that can be read, or a larger one than the "
-                       "editor takes.")
-            .arg(notImage),
+        QStringLiteral("Could not open \"%1\": it is no image, or not in a format that can be read.").arg(notImage),
         QStringLiteral("Could not open \"%1\": there is no such file.").arg(missing),
         QStringLiteral("Could not open \"%1\": it is a folder.").arg(folder.path()),
     };
@@ -336,6 +337,50 @@ TEST(OpenFiles, LocalImagesOpenInTheEditorAndOthersAreNamedInOneAlert)
     ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
     EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("4 files could not be opened"));
     EXPECT_EQ(f.sim.alerts.shown[0].text, expected.join(u'\n'));
+}
+
+// A file that does not open as an image says why: cut short, or over the size limits.
+TEST(OpenFiles, AnImageThatCannotBeOpenedIsNamedWithWhy)
+{
+    QTemporaryDir folder;
+    QImage pixels(64, 48, QImage::Format_ARGB32);
+    pixels.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(pixels.save(&buffer, "PNG"));
+    }
+    QByteArray huge;
+    {
+        QBuffer buffer(&huge);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImage(kMaxImageSide + 1, 1, QImage::Format_Mono).save(&buffer, "PNG"));
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"cut.png", png.left(png.size() / 2), "the image data is damaged or incomplete."},
+        {"huge.png", huge, "the image is 32769 × 1 pixels; images up to 32768 pixels a side can be opened."},
+    };
+    StartUpFixture f;
+    f.delegate->applicationDidFinishLaunching();
+    f.calls.clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeAll(path, c.bytes));
+        f.sim.alerts.shown.clear();
+        const QString line = QStringLiteral("Could not open \"%1\": %2").arg(path, QString::fromUtf8(c.reason));
+        EXPECT_EQ(f.delegate->openUrls({QUrl::fromLocalFile(path)}), QStringList{line});
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
+        EXPECT_EQ(f.sim.alerts.shown[0].text, line);
+    }
+    EXPECT_TRUE(f.calls.filter(QStringLiteral("editor ")).isEmpty());
 }
 
 }  // namespace

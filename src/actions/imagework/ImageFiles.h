@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -19,4 +21,8 @@ inline constexpr int kImageAllocationLimitMiB = 512;
 // scaled down to fit into that size (keeping its proportions; never scaled up), from an
 // embedded thumbnail when the file has one large enough.
 std::optional<QImage> decodeImageFile(const QString& path, QSize fitInto = {});
+// The same, with the reason when the file cannot be opened (unreadable, no image or a format
+// that cannot be read, damaged or incomplete, over the limits), worded to follow "Could not
+// open <file>: ".
+Result<QImage> loadImageFile(const QString& path, QSize fitInto = {});
 std::optional<QImage> decodeImageData(const QByteArray& data, QSize fitInto = {});

@@ -62,8 +62,8 @@ void drawAnnotation(QPainter& painter, const Annotation& annotation)
     painter.setBrush(Qt::NoBrush);
     switch (annotation.type) {
     case AnnotationTool::freehand:
-        if (annotation.freehandPath && annotation.freehandPath->size() >= 2)
-            painter.drawPath(StrokeEngine::strokeBezierPath(*annotation.freehandPath, annotation.lineWidth));
+        if (annotation.freehandPath)
+            StrokeEngine::drawStroke(painter, *annotation.freehandPath, annotation.lineWidth, color);
         break;
     case AnnotationTool::arrow: {
         const auto [start, end] = arrowEnds(annotation);

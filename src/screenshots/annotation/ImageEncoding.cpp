@@ -2,6 +2,7 @@
 
 #include "diagnostics/DebugLog.h"
 #include "screenshots/annotation/GifEncoder.h"
+#include "screenshots/annotation/HeifEncoder.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr int kJpegQuality = 95;
+// The quality of the lossy formats (JPEG, WebP, HEIC), on Qt's 0-100 scale.
+constexpr int kLossyQuality = 95;
 
 // The Qt writer of each format; GIF is written by our own encoder.
 const char* qtWriterName(ImageFileFormat format)
@@ -23,7 +25,10 @@ const char* qtWriterName(ImageFileFormat format)
         return "tiff";
     case ImageFileFormat::bmp:
         return "bmp";
+    case ImageFileFormat::webp:
+        return "webp";
     case ImageFileFormat::gif:
+    case ImageFileFormat::heic:
         return nullptr;
     }
     return nullptr;
@@ -47,9 +52,11 @@ std::optional<QByteArray> writeWithQt(const QImage& image, const char* writerNam
 
 }  // namespace
 
-ImageFileFormat imageFileFormatForPath(const QString& path)
+std::optional<ImageFileFormat> imageFileFormatForPath(const QString& path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension.isEmpty() || extension == QLatin1String("png"))
+        return ImageFileFormat::png;
     if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
         return ImageFileFormat::jpeg;
     if (extension == QLatin1String("tif") || extension == QLatin1String("tiff"))
@@ -58,7 +65,49 @@ ImageFileFormat imageFileFormatForPath(const QString& path)
         return ImageFileFormat::bmp;
     if (extension == QLatin1String("gif"))
         return ImageFileFormat::gif;
-    return ImageFileFormat::png;
+    if (extension == QLatin1String("webp"))
+        return ImageFileFormat::webp;
+    if (extension == QLatin1String("heic") || extension == QLatin1String("heif"))
+        return ImageFileFormat::heic;
+    return std::nullopt;
+}
+
+bool canEncodeImageFormat(ImageFileFormat format)
+{
+    switch (format) {
+    case ImageFileFormat::gif:
+        return true;
+    case ImageFileFormat::heic:
+        return canEncodeHeic();
+    case ImageFileFormat::png:
+    case ImageFileFormat::jpeg:
+    case ImageFileFormat::tiff:
+    case ImageFileFormat::bmp:
+    case ImageFileFormat::webp:
+        return QImageWriter::supportedImageFormats().contains(QByteArray(qtWriterName(format)));
+    }
+    return false;
+}
+
+QString imageFormatName(ImageFileFormat format)
+{
+    switch (format) {
+    case ImageFileFormat::png:
+        return QStringLiteral("PNG");
+    case ImageFileFormat::jpeg:
+        return QStringLiteral("JPEG");
+    case ImageFileFormat::tiff:
+        return QStringLiteral("TIFF");
+    case ImageFileFormat::bmp:
+        return QStringLiteral("BMP");
+    case ImageFileFormat::gif:
+        return QStringLiteral("GIF");
+    case ImageFileFormat::webp:
+        return QStringLiteral("WebP");
+    case ImageFileFormat::heic:
+        return QStringLiteral("HEIC");
+    }
+    return {};
 }
 
 std::optional<QByteArray> encodeImage(const QImage& image, ImageFileFormat format)
@@ -68,8 +117,11 @@ std::optional<QByteArray> encodeImage(const QImage& image, ImageFileFormat forma
     switch (format) {
     case ImageFileFormat::gif:
         return encodeGif(image);
+    case ImageFileFormat::heic:
+        return encodeHeic(image, kLossyQuality);
     case ImageFileFormat::jpeg:
-        return writeWithQt(image, qtWriterName(format), kJpegQuality, -1);
+    case ImageFileFormat::webp:
+        return writeWithQt(image, qtWriterName(format), kLossyQuality, -1);
     case ImageFileFormat::png:
         return writeWithQt(image, qtWriterName(format), -1, kPngCompression);
     case ImageFileFormat::tiff:
@@ -81,7 +133,10 @@ std::optional<QByteArray> encodeImage(const QImage& image, ImageFileFormat forma
 
 std::optional<QByteArray> encodeImageForURL(const QImage& image, const QString& path)
 {
-    return encodeImage(image, imageFileFormatForPath(path));
+    const std::optional<ImageFileFormat> format = imageFileFormatForPath(path);
+    if (!format)
+        return std::nullopt;
+    return encodeImage(image, *format);
 }
 
 std::optional<QByteArray> encodePNG(const QImage& image)

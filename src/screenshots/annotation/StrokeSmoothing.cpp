@@ -1,5 +1,9 @@
 #include "screenshots/annotation/StrokeSmoothing.h"
 
+#include <QPainter>
+
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 
@@ -148,6 +152,23 @@ QPen strokePen(const QColor& color, double width)
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
+}
+
+void drawStroke(QPainter& painter, const QList<QPointF>& points, double width, const QColor& color)
+{
+    if (points.size() < 2)
+        return;
+    const QPointF first = points.first();
+    const bool dot = std::all_of(points.begin(), points.end(), [first](QPointF p) { return p == first; });
+    painter.save();
+    if (dot) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(first, width / 2, width / 2);
+    } else {
+        painter.strokePath(strokeBezierPath(points, width), strokePen(color, width));
+    }
+    painter.restore();
 }
 
 }  // namespace StrokeEngine

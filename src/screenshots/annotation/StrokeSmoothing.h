@@ -37,6 +37,8 @@ QList<StrokePoint> extrapolateStrokeEnds(const QList<StrokePoint>& points);
 
 }  // namespace CatmullRom
 
+class QPainter;
+
 namespace StrokeEngine {
 
 // The smoothed stroke of the points (centripetal, alpha 0.5); empty for no points.
@@ -45,5 +47,9 @@ QPainterPath strokePathFromStrokePoints(const QList<StrokePoint>& points, double
 QPainterPath strokeBezierPath(const QList<QPointF>& points, double width);
 // The pen every stroke is drawn with: the width, round caps and round joins.
 QPen strokePen(const QColor& color, double width);
+// Draws the stroke of the points (2 or more; fewer draw nothing) with `strokePen`. A stroke
+// whose points all coincide (a click, a flick whose moves came after its release) has no
+// length for a pen to draw: it is a round dot of the stroke's width.
+void drawStroke(QPainter& painter, const QList<QPointF>& points, double width, const QColor& color);
 
 }  // namespace StrokeEngine

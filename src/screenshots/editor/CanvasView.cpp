@@ -47,11 +47,8 @@ void drawCanvasAnnotation(QPainter& painter, const Annotation& annotation)
         painter.drawEllipse(annotation.rect);
         break;
     case AnnotationTool::freehand: {
-        if (!annotation.freehandPath || annotation.freehandPath->size() < 2)
-            break;
-        const QPainterPath path =
-            StrokeEngine::strokeBezierPath(*annotation.freehandPath, annotation.lineWidth);
-        painter.strokePath(path, StrokeEngine::strokePen(color, annotation.lineWidth));
+        if (annotation.freehandPath)
+            StrokeEngine::drawStroke(painter, *annotation.freehandPath, annotation.lineWidth, color);
         break;
     }
     case AnnotationTool::text:

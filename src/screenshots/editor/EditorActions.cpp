@@ -7,6 +7,7 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
 #include "platform/Platform.h"
+#include "platform/alerts/Alerts.h"
 #include "platform/alerts/SavePanels.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/pasteboard/Pasteboard.h"
@@ -86,23 +87,119 @@ std::optional<QString> screenshotFolder(const EditorServices& services)
     return folder;
 }
 
-void saveOverFile(const EditorServices& services, const QImage& rendered, const QString& path)
+namespace {
+
+// The name after `path`'s base name and before ".png": "", " 2", " 3", ...
+QString pngPathNumbered(const QString& path, int number)
+{
+    const QFileInfo original(path);
+    const QString suffix = number < 2 ? QString() : QStringLiteral(" %1").arg(number);
+    return original.dir().filePath(original.completeBaseName() + suffix + QStringLiteral(".png"));
+}
+
+// Writes the PNG beside the original under the first free name from `first` on, never
+// replacing a file.
+void writePngBeside(const EditorServices& services, const QImage& rendered, const QString& original,
+                    SaveDone done)
 {
     const EditorFiles files = services.files;
     runImageWork(
         services.imageWork, QStringLiteral("editorSave"),
-        [files, rendered, path] {
-            const std::optional<QByteArray> data = files.encode(rendered, imageFileFormatForPath(path));
+        [files, rendered, original] {
+            SaveResult result;
+            const std::optional<QByteArray> data = files.encode(rendered, ImageFileFormat::png);
+            if (!data) {
+                result.outcome = WriteOutcome::noData();
+                result.path = pngPathNumbered(original, 1);
+                return result;
+            }
+            for (int number = 1; number <= kNameAttempts; ++number) {
+                result.path = pngPathNumbered(original, number);
+                bool taken = false;
+                const Status written = files.create(result.path, *data, &taken);
+                if (written) {
+                    result.outcome = WriteOutcome::written();
+                    return result;
+                }
+                result.outcome = WriteOutcome::failed(written.message());
+                if (!taken)
+                    break;
+            }
+            return result;
+        },
+        [services, done](const SaveResult& result) {
+            if (result.outcome.kind == WriteOutcome::Kind::written) {
+                services.notifications.post(Notifications::refreshScreenshotGallery());
+                services.state.postToast(tr("Saved as “%1”").arg(QFileInfo(result.path).fileName()),
+                                         ScreenshotEditingState::NotificationType::success);
+                if (done)
+                    done(result.path);
+                return;
+            }
+            editorLog(services).error(QStringLiteral("Failed to save screenshot to %1: %2")
+                                          .arg(result.path, result.outcome.kind == WriteOutcome::Kind::failed
+                                                                ? result.outcome.error
+                                                                : QStringLiteral("the image could not be encoded")));
+            warn(services, "Failed to save");
+            if (done)
+                done(std::nullopt);
+        });
+}
+
+}  // namespace
+
+QString pngPathBeside(const QString& path)
+{
+    for (int number = 1; number < kNameAttempts; ++number) {
+        const QString candidate = pngPathNumbered(path, number);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return pngPathNumbered(path, kNameAttempts);
+}
+
+void saveOverFile(const EditorServices& services, const QImage& rendered, const QString& path, SaveDone done)
+{
+    const EditorFiles files = services.files;
+    const std::optional<ImageFileFormat> format = imageFileFormatForPath(path);
+    if (!format || !files.canEncode(*format)) {
+        // Writing PNG bytes under another format's name would leave a file that other programs
+        // misread; the original stays as it is and a PNG beside it is offered instead.
+        const QFileInfo original(path);
+        const QString formatName = format ? imageFormatName(*format) : original.suffix().toUpper();
+        const QString beside = QFileInfo(pngPathBeside(path)).fileName();
+        const int answer = services.platform.desktop.alerts.runModal(
+            {.style = AlertStyle::warning,
+             .title = tr("“%1” cannot be saved as %2").arg(original.fileName(), formatName),
+             .text = tr("This system cannot write %1 files. Save the edited image as “%2” "
+                        "in the same folder instead? The original file stays as it is.")
+                         .arg(formatName, beside),
+             .buttons = {tr("Save as PNG"), tr("Cancel")}});
+        if (answer != 0) {
+            if (done)
+                done(std::nullopt);
+            return;
+        }
+        writePngBeside(services, rendered, path, std::move(done));
+        return;
+    }
+    const ImageFileFormat chosen = *format;
+    runImageWork(
+        services.imageWork, QStringLiteral("editorSave"),
+        [files, rendered, path, chosen] {
+            const std::optional<QByteArray> data = files.encode(rendered, chosen);
             if (!data)
                 return WriteOutcome::noData();
             const Status written = files.replace(path, *data);
             return written ? WriteOutcome::written() : WriteOutcome::failed(written.message());
         },
-        [services, path](const WriteOutcome& outcome) {
+        [services, path, done](const WriteOutcome& outcome) {
             switch (outcome.kind) {
             case WriteOutcome::Kind::written:
                 services.notifications.post(Notifications::refreshScreenshotGallery());
                 services.state.postToast(tr("Saved"), ScreenshotEditingState::NotificationType::success);
+                if (done)
+                    done(path);
                 return;
             case WriteOutcome::Kind::failed:
                 editorLog(services).error(
@@ -114,10 +211,12 @@ void saveOverFile(const EditorServices& services, const QImage& rendered, const 
                 break;
             }
             warn(services, "Failed to save");
+            if (done)
+                done(std::nullopt);
         });
 }
 
-void saveAs(const EditorServices& services, const QImage& rendered, bool hasAnnotations)
+void saveAs(const EditorServices& services, const QImage& rendered, bool hasAnnotations, SaveDone done)
 {
     const TimePoint now = services.platform.system.scheduler.now();
     SavePanelRequest request;
@@ -126,22 +225,33 @@ void saveAs(const EditorServices& services, const QImage& rendered, bool hasAnno
     if (!folder.isEmpty() && !QDir::isRelativePath(folder))
         request.directory = folder;
     const std::optional<QString> chosen = services.platform.desktop.savePanels.runModal(request);
-    if (!chosen)
+    if (!chosen) {
+        if (done)
+            done(std::nullopt);
         return;
+    }
     const EditorFiles files = services.files;
-    const QString path = *chosen;
+    QString path = *chosen;
+    std::optional<ImageFileFormat> format = imageFileFormatForPath(path);
+    if (!format || !files.canEncode(*format)) {
+        path += QStringLiteral(".png");
+        format = ImageFileFormat::png;
+    }
+    const ImageFileFormat chosenFormat = *format;
     runImageWork(
         services.imageWork, QStringLiteral("editorSaveAs"),
-        [files, rendered, path] {
-            const std::optional<QByteArray> data = files.encode(rendered, ImageFileFormat::png);
+        [files, rendered, path, chosenFormat] {
+            const std::optional<QByteArray> data = files.encode(rendered, chosenFormat);
             if (!data)
                 return WriteOutcome::noData();
             const Status written = files.replace(path, *data);
             return written ? WriteOutcome::written() : WriteOutcome::failed(written.message());
         },
-        [services](const WriteOutcome& outcome) {
+        [services, path, done](const WriteOutcome& outcome) {
             if (outcome.kind == WriteOutcome::Kind::written) {
                 services.notifications.post(Notifications::refreshScreenshotGallery());
+                if (done)
+                    done(path);
                 return;
             }
             editorLog(services).error(QStringLiteral("Failed to save screenshot: %1")
@@ -149,6 +259,8 @@ void saveAs(const EditorServices& services, const QImage& rendered, bool hasAnno
                                                    ? outcome.error
                                                    : QStringLiteral("the image could not be encoded")));
             warn(services, "Failed to save");
+            if (done)
+                done(std::nullopt);
         });
 }
 

@@ -25,6 +25,8 @@ struct Platform;
 // Called on the image-work queue.
 struct EditorFiles {
     std::function<std::optional<QByteArray>(const QImage&, ImageFileFormat)> encode = encodeImage;
+    // Whether `encode` can write the format on this system.
+    std::function<bool(ImageFileFormat)> canEncode = canEncodeImageFormat;
     // Replaces the file at the path atomically (see writeFileAtomically).
     std::function<Status(const QString&, const QByteArray&)> replace;
     // Creates a new file atomically, never replacing one (see writeNewFileAtomically).
@@ -63,13 +65,22 @@ QString screenshotName(TimePoint moment);
 // an absolute path: nothing is then written into the working folder.
 std::optional<QString> screenshotFolder(const EditorServices& services);
 
+// How a save ended: the path written, or none (failed, cancelled, nothing written).
+using SaveDone = std::function<void(const std::optional<QString>& savedTo)>;
+
 // Overwrites the opened file at `path` in the format of its extension ("editorSave"): a
 // temporary file renamed over it, so a failure leaves the original whole. Toasts "Saved" or
-// "Failed to save".
-void saveOverFile(const EditorServices& services, const QImage& rendered, const QString& path);
-// Asks where (the save panel) and writes a PNG there ("editorSaveAs"), replacing only the
-// file the user chose.
-void saveAs(const EditorServices& services, const QImage& rendered, bool hasAnnotations);
+// "Failed to save". When this system cannot write that format (or the extension names none),
+// the file is left alone and the user is offered a PNG beside it under a new name instead.
+void saveOverFile(const EditorServices& services, const QImage& rendered, const QString& path,
+                  SaveDone done = {});
+// Asks where (the save panel) and writes there ("editorSaveAs"), replacing only the file the
+// user chose: in the format of the chosen name's extension when it can be written, else as
+// PNG with ".png" added to the name.
+void saveAs(const EditorServices& services, const QImage& rendered, bool hasAnnotations, SaveDone done = {});
+// The first of "<name>.png", "<name> 2.png", "<name> 3.png", ... beside `path` (whose
+// extension is dropped) that names no file yet.
+QString pngPathBeside(const QString& path);
 // Writes "Screenshot <stamp> - Edited.png" into the screenshot folder ("editorSaveEdited"),
 // never replacing a file: a taken name moves the stamp on by a second. Renders the list when
 // no PNG is given.

@@ -37,7 +37,7 @@ QSizeF imagePixelSize(const QImage& image);
 // the area has a size or for an empty image.
 double displayScale(QSizeF areaSize, QSizeF pixelSize);
 
-// The top-left corner of an editor window of `size` centred on `point` and kept inside the
-// screen's frame (Qt's global coordinates, y downwards). On a screen narrower than the window
+// The top-left corner of an editor window whose frame (title bar and borders included) has
+// `size`, centred on `point` and kept inside the screen's frame (Qt's global coordinates, y downwards). On a screen narrower than the window
 // the left edges meet; on one lower than it the bottom edges meet.
 QPointF editorWindowOrigin(QPointF point, const QRectF& screenFrame, QSizeF size);

@@ -147,6 +147,12 @@ DragEnd handleDragEnded(DragState& drag, const ToolSettings& settings, QPointF s
     const QPointF a = geometry.clamped(start);
     const QPointF b = geometry.clamped(end);
     const double distance = QLineF(a, b).length();
+    // A stroke ends where the button was let go, also when no move reported that place.
+    if (settings.tool == AnnotationTool::freehand && drag.isDragging && !drag.freehandPoints.isEmpty() &&
+        drag.freehandPoints.last() != b) {
+        drag.freehandPoints.append(b);
+        updateCurrentAnnotation(drag, settings, geometry);
+    }
     DragEnd result;
     if (settings.tool == AnnotationTool::text && distance < kMinimumTextDrag) {
         result.kind = DragEnd::Kind::textTooShort;

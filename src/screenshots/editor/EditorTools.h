@@ -63,7 +63,7 @@ inline constexpr double kMinimumTextDrag = 5;
 bool handleDragChanged(DragState& drag, const ToolSettings& settings, QPointF start, QPointF current,
                        const EditorGeometry& geometry);
 void updateCurrentAnnotation(DragState& drag, const ToolSettings& settings, const EditorGeometry& geometry);
-// Leaves the drag idle.
+// Leaves the drag idle. A pen stroke gets the release point when it differs from its last one.
 DragEnd handleDragEnded(DragState& drag, const ToolSettings& settings, QPointF start, QPointF end,
                         const EditorGeometry& geometry);
 

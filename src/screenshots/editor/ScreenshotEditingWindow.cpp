@@ -1,6 +1,8 @@
 #include "screenshots/editor/ScreenshotEditingWindow.h"
 
 #include "keys/KeyCodes.h"
+#include "platform/Platform.h"
+#include "platform/alerts/Alerts.h"
 #include "platform/evdev/KeyEventCodes.h"
 #include "screenshots/annotation/AnnotationRenderer.h"
 #include "screenshots/annotation/ScreenshotEditingState.h"
@@ -10,8 +12,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -47,8 +51,12 @@ ScreenshotEditingWindow::ScreenshotEditingWindow(const EditorServices& services,
     connect(&m_history, &QUndoStack::canRedoChanged, this, &ScreenshotEditingWindow::canRedoChanged);
 
     // The compositor places windows on Wayland.
-    if (screenFrame && QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (screenFrame && QGuiApplication::platformName() != QLatin1String("wayland")) {
+        m_anchor = point;
+        m_screenFrame = screenFrame;
+        // The frame is not known before the window is shown: a first place by its content.
         move(editorWindowOrigin(point, *screenFrame, QSizeF(kContentSize)).toPoint());
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,6 +77,7 @@ ScreenshotEditingWindow::~ScreenshotEditingWindow()
 
 void ScreenshotEditingWindow::listChanged()
 {
+    ++m_changes;
     emit annotationsChanged();
 }
 
@@ -149,13 +158,68 @@ std::optional<QImage> ScreenshotEditingWindow::renderOrWarn() const
 
 void ScreenshotEditingWindow::save()
 {
+    saveThen({});
+}
+
+void ScreenshotEditingWindow::saveThen(std::function<void(bool saved)> done)
+{
     const std::optional<QImage> rendered = renderOrWarn();
-    if (!rendered)
+    if (!rendered) {
+        if (done)
+            done(false);
         return;
+    }
+    const quint64 changes = m_changes;
+    QPointer<ScreenshotEditingWindow> self(this);
+    EditorActions::SaveDone saved = [self, changes, done](const std::optional<QString>& savedTo) {
+        if (self && savedTo) {
+            self->m_keptChanges = changes;
+            if (self->m_openedFromFile)
+                self->m_savePath = *savedTo;
+        }
+        if (done)
+            done(savedTo.has_value());
+    };
     if (m_openedFromFile && !m_savePath.isEmpty())
-        EditorActions::saveOverFile(m_services, *rendered, m_savePath);
+        EditorActions::saveOverFile(m_services, *rendered, m_savePath, std::move(saved));
     else
-        EditorActions::saveAs(m_services, *rendered, !m_annotations.isEmpty());
+        EditorActions::saveAs(m_services, *rendered, !m_annotations.isEmpty(), std::move(saved));
+}
+
+bool ScreenshotEditingWindow::hasUnsavedAnnotations() const
+{
+    return !m_annotations.isEmpty() && m_changes != m_keptChanges;
+}
+
+bool ScreenshotEditingWindow::confirmClose()
+{
+    // A capture's annotations go into its edited copy on close; only an opened file's are lost.
+    if (!m_openedFromFile || !hasUnsavedAnnotations())
+        return true;
+    if (m_closingAfterSave)
+        return false;
+    const QString name = QFileInfo(m_savePath).fileName();
+    enum Answer { save = 0, cancel = 1, discard = 2 };
+    const int answer = m_services.platform.desktop.alerts.runModal(
+        {.style = AlertStyle::warning,
+         .title = tr("Save the annotations of “%1”?").arg(name),
+         .text = tr("If you don’t save them, they are lost when the editor closes."),
+         .buttons = {tr("Save"), tr("Cancel"), tr("Discard")}});
+    if (answer == discard)
+        return true;
+    if (answer != save)
+        return false;
+    m_closingAfterSave = true;
+    QPointer<ScreenshotEditingWindow> self(this);
+    saveThen([self](bool saved) {
+        if (!self)
+            return;
+        self->m_closingAfterSave = false;
+        // Queued: the save may end within this very close, which cannot close twice.
+        if (saved)
+            QMetaObject::invokeMethod(self, &QWidget::close, Qt::QueuedConnection);
+    });
+    return false;
 }
 
 bool ScreenshotEditingWindow::copyToClipboard()
@@ -166,6 +230,8 @@ bool ScreenshotEditingWindow::copyToClipboard()
     const bool editedCopy = !m_annotations.isEmpty() && !m_openedFromFile;
     if (editedCopy)
         m_copyWritesEditedCopy = true;
+    // The user took the annotated image with them: closing after a copy loses nothing.
+    m_keptChanges = m_changes;
     EditorActions::copyToClipboard(m_services, *rendered, m_annotations, editedCopy);
     return true;
 }
@@ -203,8 +269,39 @@ bool ScreenshotEditingWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ScreenshotEditingWindow::placeFramed()
+{
+    if (!m_screenFrame || !isVisible() || !windowHandle())
+        return;
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull())
+        return;
+    const QSizeF frame(width() + margins.left() + margins.right(), height() + margins.top() + margins.bottom());
+    const QPoint origin = editorWindowOrigin(m_anchor, *m_screenFrame, frame).toPoint();
+    // Placed once: later moves are the user's.
+    m_screenFrame.reset();
+    if (frameGeometry().topLeft() != origin)
+        move(origin);
+}
+
+void ScreenshotEditingWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placeFramed();
+}
+
+void ScreenshotEditingWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeFramed();
+}
+
 void ScreenshotEditingWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_closed && !confirmClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_closed)
         return;

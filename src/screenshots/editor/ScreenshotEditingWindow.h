@@ -11,6 +11,7 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -36,6 +37,9 @@ EditorKeyCommand editorKeyCommand(quint32 nativeScanCode, int key, Qt::KeyboardM
 // - Closing (also by the window manager) writes the edited copy of an annotated capture,
 //   unless a copy started from it writes that copy itself; the window is then only hidden,
 //   and its owner deletes it.
+// - Closing the editor of an opened file whose annotations are neither saved nor copied asks
+//   Save / Cancel / Discard first; Save closes once the file is written, Cancel and a failed
+//   save keep the editor open.
 // - Main thread only.
 class ScreenshotEditingWindow : public QWidget {
     Q_OBJECT
@@ -44,7 +48,8 @@ public:
     static constexpr int kHistoryLimit = 50;
 
     // `point` and `screenFrame` in Qt's global coordinates; with no frame the window is left
-    // where the window system puts it.
+    // where the window system puts it. The window's frame, title bar and borders included, is
+    // kept inside `screenFrame`: it is placed again once the window manager has framed it.
     ScreenshotEditingWindow(const EditorServices& services, const QImage& image, QPointF point,
                             std::optional<QRectF> screenFrame, const QString& savePath,
                             QWidget* parent = nullptr);
@@ -79,8 +84,11 @@ public:
     bool canRedo() const { return m_history.canRedo(); }
     const QUndoStack& history() const { return m_history; }
 
-    // Ctrl+S and the Save button: over the opened file, else through the save panel.
+    // Ctrl+S and the Save button: over the opened file, else through the save panel. A PNG
+    // written beside an opened file (its format cannot be written) becomes the file saved to.
     void save();
+    // Whether closing now would drop annotations that were neither saved nor copied.
+    bool hasUnsavedAnnotations() const;
     // The Copy button: false (with the "Failed to process image" warning) when the image
     // cannot be rendered.
     bool copyToClipboard();
@@ -101,13 +109,22 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Undo or redo one step, with its toast.
     void applyHistoryStep(bool undo);
     std::optional<QImage> renderOrWarn() const;
+    // Moves the window so that its frame, once the window manager has drawn one, lies inside
+    // the screen; once.
+    void placeFramed();
     void listChanged();
+    // Save, then `done` with whether the image was written.
+    void saveThen(std::function<void(bool saved)> done);
+    // Asks before annotations are discarded: whether the close may go on now.
+    bool confirmClose();
 
     EditorServices m_services;
     QImage m_image;
@@ -121,5 +138,14 @@ private:
     bool m_closed = false;
     // A copy was started that writes the edited copy itself.
     bool m_copyWritesEditedCopy = false;
+    // Counts the changes of the list; the count the last save or copy took with it.
+    quint64 m_changes = 0;
+    quint64 m_keptChanges = 0;
+    // A save asked for by the close question is under way.
+    bool m_closingAfterSave = false;
     ScreenshotEditingView* m_view = nullptr;
+    // Where the window is centred and the screen area it stays in; none when the window system
+    // places it.
+    QPointF m_anchor;
+    std::optional<QRectF> m_screenFrame;
 };

@@ -45,7 +45,7 @@ ScreenshotEditingWindow* ScreenshotEditors::open(const QImage& image, QPointF po
             screen = screens.first();
     }
     auto* window = new ScreenshotEditingWindow(m_services, image, point,
-                                               screen ? std::optional(screen->frame) : std::nullopt, path);
+                                               screen ? std::optional(screen->usableFrame()) : std::nullopt, path);
     window->setOpenedFromFile(openedFromFile);
     m_editors.append(window);
     connect(window, &ScreenshotEditingWindow::editorClosed, this, [this, window] {

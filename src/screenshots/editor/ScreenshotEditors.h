@@ -23,8 +23,8 @@ public:
     ~ScreenshotEditors() override;
 
     // An editor on the image near `point` (Qt's global coordinates), on the screen under it
-    // (else the main screen), saving over `path` when `openedFromFile`. Shown, raised and
-    // activated.
+    // (else the main screen) and clear of its panels, saving over `path` when
+    // `openedFromFile`. Shown, raised and activated.
     ScreenshotEditingWindow* open(const QImage& image, QPointF point, const QString& path,
                                   bool openedFromFile);
     QList<ScreenshotEditingWindow*> openEditors() const;

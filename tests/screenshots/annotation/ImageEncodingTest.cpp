@@ -1,4 +1,5 @@
 #include "screenshots/annotation/ImageEncoding.h"
+#include "actions/imagework/ImageFiles.h"
 #include "diagnostics/DebugLog.h"
 #include "screenshots/annotation/AnnotationFixture.h"
 #include "support/TempRoot.h"
@@ -10,35 +11,40 @@
 
 namespace {
 
+// Read as opened files are, HEIC included.
 QImage readBack(const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.read();
+    return decodeImageData(bytes).value_or(QImage());
 }
 
 TEST(ImageEncoding, FormatByExtensionCheckedBySignature)
 {
     const QImage image = syntheticScreenshot(QSize(120, 80));
     const QByteArray png("\x89PNG\r\n\x1a\n", 8), jpeg("\xff\xd8\xff", 3), tiff("II*\0", 4), bmp("BM"),
-        gif("GIF89a");
+        gif("GIF89a"), webp("WEBP"), heic("ftypheic");
     struct Case {
         const char* path;
         QByteArray signature;
+        qsizetype at = 0;  // where the signature starts
     };
     const std::vector<Case> cases = {
-        {"/x/shot.jpg", jpeg}, {"/x/shot.JPEG", jpeg}, {"/x/shot.JPG", jpeg}, {"/x/shot.jpeg", jpeg},
-        {"/x/shot.tif", tiff}, {"/x/shot.tiff", tiff}, {"/x/shot.bmp", bmp},  {"/x/shot.gif", gif},
-        {"/x/shot.png", png},  {"/x/shot", png},       {"/x/shot.heic", png}, {"/x/shot.webp", png},
+        {"/x/shot.jpg", jpeg},      {"/x/shot.JPEG", jpeg},     {"/x/shot.JPG", jpeg},  {"/x/shot.jpeg", jpeg},
+        {"/x/shot.tif", tiff},      {"/x/shot.tiff", tiff},     {"/x/shot.bmp", bmp},   {"/x/shot.gif", gif},
+        {"/x/shot.png", png},       {"/x/shot", png},           {"/x/shot.webp", webp, 8},
+        {"/x/shot.WebP", webp, 8},  {"/x/shot.heic", heic, 4},  {"/x/shot.HEIF", heic, 4},
     };
+    ASSERT_TRUE(canEncodeImageFormat(ImageFileFormat::webp));
+    ASSERT_TRUE(canEncodeImageFormat(ImageFileFormat::heic));
     for (const Case& c : cases) {
         const std::optional<QByteArray> bytes = encodeImageForURL(image, QString::fromLatin1(c.path));
         ASSERT_TRUE(bytes) << c.path;
-        EXPECT_TRUE(bytes->startsWith(c.signature)) << c.path << ": " << bytes->left(8).toHex().toStdString();
+        EXPECT_EQ(bytes->mid(c.at, c.signature.size()), c.signature)
+            << c.path << ": " << bytes->left(16).toHex().toStdString();
         EXPECT_EQ(readBack(*bytes).size(), image.size()) << c.path;
     }
+    // An extension that names no format written here gets no bytes at all, never PNG ones.
+    for (const char* path : {"/x/shot.svg", "/x/shot.xyz", "/x/shot.png.txt"})
+        EXPECT_EQ(encodeImageForURL(image, QString::fromLatin1(path)), std::nullopt) << path;
     EXPECT_EQ(encodeImageForURL(QImage(), QStringLiteral("/x/shot.png")), std::nullopt);
     // PNG is compressed, not stored.
     const QImage large = syntheticScreenshot(QSize(600, 400));

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "screenshots/annotation/AnnotationRenderer.h"
 #include "screenshots/editor/EditorToast.h"
 #include "screenshots/editor/EditorToolbars.h"
 #include "screenshots/editor/TextBoxView.h"
@@ -235,6 +236,53 @@ TEST_F(EditorView, AStrokeBeingDrawnLooksAsItWillOnceAdded)
     }
     EXPECT_LT(differing, 40);
     EXPECT_LT(largest, 96);
+}
+
+// A pen stroke of any length shows, on the canvas and in the saved image, from where the
+// button went down to where it came up: a click, or a flick whose moves all reported the press
+// point, is a dot; a release away from the last reported move still reaches the release point.
+TEST_F(EditorView, APenStrokeOfAnyLengthDraws)
+{
+    struct Case {
+        const char* name;
+        QList<QPoint> moves;  // the area points reported between press and release
+        QPoint release;
+    };
+    const QPoint press(300, 300);
+    const std::vector<Case> cases = {
+        {"click", {}, press},
+        {"press and release elsewhere", {}, QPoint(360, 330)},
+        {"press, two moves, release", {QPoint(330, 310), QPoint(360, 330)}, QPoint(360, 330)},
+    };
+    const auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenshotEditingWindow& window = open(photo(960, 548));
+        state.setSelectedTool(AnnotationTool::freehand);
+        state.setSelectedColor(AnnotationColor::red);
+        state.setLineWidth(6);
+        CanvasView* canvas = view(window).canvas();
+        const QPoint origin = canvas->pos();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, press - origin);
+        for (const QPoint& move : c.moves)
+            QTest::mouseMove(canvas, move - origin);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, c.release - origin);
+        QTest::qWait(0);
+        ASSERT_EQ(window.annotations().size(), 1);
+
+        // The image fills the area at one point per pixel, 20 points in from its corner.
+        const QImage shown = canvas->grab().toImage();
+        const std::optional<QImage> saved = renderAnnotatedImage(window.screenshotImage(), window.annotations());
+        ASSERT_TRUE(saved);
+        for (const QPoint& end : {press, c.release}) {
+            EXPECT_TRUE(isRed(shown.pixelColor(end - origin))) << end.x() << "," << end.y();
+            EXPECT_TRUE(isRed(saved->pixelColor(end - QPoint(20, 20)))) << end.x() << "," << end.y();
+        }
+        if (QLatin1String(c.name) == QLatin1String("click"))
+            savePicture(*canvas, QStringLiteral("editor-pen-click.png"));
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
