@@ -623,7 +623,7 @@ TEST_F(X11Desktop, TheWindowChosenInTheStackIsTheWindowRaised)
     const xcb_window_t c = open(7001, "c", {200, 200, 300, 300});
     ASSERT_TRUE(waitFor([&] { return stackTitles() == QStringList{"c", "b", "a"}; }));
     // Rotating down raises the backmost window each time: a, then b, then c.
-    for (const std::pair<const char*, xcb_window_t> raised :
+    for (const std::pair<const char*, xcb_window_t>& raised :
          {std::pair{"a", a}, std::pair{"b", b}, std::pair{"c", c}}) {
         manager().rotateStackDown({400, 400});
         f.sim->scheduler.advance(0ms);
