@@ -35,7 +35,7 @@ for c in "${cases[@]}"; do
   out=$(TERVALIN_SOURCE_DIR="$project/src" TERVALIN_BUILD_DIR="$project/build" \
     TERVALIN_SANITIZERS="$sanitizers" "$root/scripts/test" 2>&1) || status=$?
   if [ "$expected" = 0 ] && [ "$status" -ne 0 ]; then
-    fail "$name: exited $status, expected 0"
+    fail "$name: exited $status, expected 0; its output ended: $(tail -n 30 <<<"$out")"
   elif [ "$expected" = fail ] && [ "$status" -eq 0 ]; then
     fail "$name: exited 0, expected a failure"
   fi
