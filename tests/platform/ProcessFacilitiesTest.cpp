@@ -23,6 +23,14 @@
 
 namespace {
 
+// A text with NUL bytes in it, whole (a /proc command line).
+template <std::size_t N>
+QByteArray withNuls(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+
 // A /proc of a few processes: each pid's command name (as the kernel keeps it, cut to 15
 // characters) and command line; a process of another user shows these, nothing more.
 TEST(LinuxRunningApplications, FindsAProgramByTheNameItsProcessRunsUnder)
@@ -38,11 +46,11 @@ TEST(LinuxRunningApplications, FindsAProgramByTheNameItsProcessRunsUnder)
         ASSERT_TRUE(cmdlineFile.open(QIODevice::WriteOnly));
         cmdlineFile.write(cmdline);
     };
-    process(1, "systemd", QByteArray("/sbin/init\0", 11));
-    process(40, "input-remapper-", QByteArray("/usr/bin/python3\0/usr/bin/input-remapper-service\0", 51));
-    process(52, "python3", QByteArray("python3\0-O\0/usr/bin/solaar\0--window=hide\0", 44));
+    process(1, "systemd", withNuls("/sbin/init\0"));
+    process(40, "input-remapper-", withNuls("/usr/bin/python3\0/usr/bin/input-remapper-service\0"));
+    process(52, "python3", withNuls("python3\0-O\0/usr/bin/solaar\0--window=hide\0"));
     process(61, "keyd", QByteArray());                             // a kernel-side view: no command line
-    process(70, "bash", QByteArray("bash\0/home/u/logid\0", 20));  // a script of that name under bash
+    process(70, "bash", withNuls("bash\0/home/u/logid\0"));  // a script of that name under bash
     QDir().mkpath(proc.path() + QStringLiteral("/self"));          // not a process number
     const LinuxRunningApplications running(proc.path());
 
