@@ -171,9 +171,17 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
     g_counting = true;
     feed(kWarmUp, kCounted);
     g_counting = false;
+    // A click's events may still be on their way when the last move's are read: take them in.
+    const long clicks = (kWarmUp + kCounted) / 5;
+    if (count(seen, EV_KEY, BTN_LEFT) < clicks) {
+        const long missing = clicks - long(count(seen, EV_KEY, BTN_LEFT));
+        std::vector<input_event> out = device.readOutputUntil(
+            [&](const std::vector<input_event>& e) { return long(count(e, EV_KEY, BTN_LEFT)) >= missing; });
+        seen.insert(seen.end(), out.begin(), out.end());
+    }
 
     EXPECT_EQ(g_allocations.load(), 0) << "allocations on the input thread over " << kCounted << " frames";
     EXPECT_EQ(sum(seen, EV_REL, REL_X), moved);
     EXPECT_GT(count(seen, EV_REL, REL_WHEEL_HI_RES), 0) << "the glide's steps came out";
-    EXPECT_EQ(count(seen, EV_KEY, BTN_LEFT), (kWarmUp + kCounted) / 5) << "every click came out";
+    EXPECT_EQ(count(seen, EV_KEY, BTN_LEFT), clicks) << "every click came out";
 }
