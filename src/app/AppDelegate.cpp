@@ -324,15 +324,15 @@ void AppDelegate::note(SystemLogLevel level, const QString& message, const QStri
 void AppDelegate::handleAccessibilityPermissionGranted()
 {
     note(SystemLogLevel::Info,
-         QStringLiteral("Accessibility permission granted, starting accessibility-dependent services"),
-         QStringLiteral("accessibility permission granted"), true);
+         QStringLiteral("Input access granted, starting the services that need it"),
+         QStringLiteral("input access granted"), true);
     m_components.startEventTap();
 }
 
 void AppDelegate::handleAccessibilityPermissionRevoked()
 {
-    note(SystemLogLevel::Info, QStringLiteral("Accessibility permission revoked, removing the event tap"),
-         QStringLiteral("accessibility permission revoked"), true);
+    note(SystemLogLevel::Info, QStringLiteral("Input access revoked, removing the event tap"),
+         QStringLiteral("input access revoked"), true);
     if (m_components.eventTap)
         m_components.eventTap->stop();
     relaunchForAccessibility();

@@ -85,7 +85,7 @@
 #include "settings/buttons/AssignedActionsView.h"
 #include "settings/buttons/ModifierMappingView.h"
 #include "settings/mouse/MouseView.h"
-#include "settings/mouse/TrackpadView.h"
+#include "settings/mouse/TouchpadView.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/LogitechOptionsDisableWindow.h"

@@ -17,7 +17,7 @@
 #include "settings/buttons/EditorPieces.h"
 #include "settings/buttons/ModifierMappingView.h"
 #include "settings/mouse/MouseView.h"
-#include "settings/mouse/TrackpadView.h"
+#include "settings/mouse/TouchpadView.h"
 #include "settings/pages/AppPicker.h"
 #include "settings/pages/AppPickerState.h"
 #include "settings/pages/PointerSettings.h"
@@ -133,12 +133,12 @@ void Components::wireSettings()
         });
     };
     homePages->trackpadView = [this, actionSelectionServices](const DevicePtr& device) -> QWidget* {
-        return new TrackpadView(
-            device, TrackpadView::Services{
+        return new TouchpadView(
+            device, TouchpadView::Services{
                         .state = *buttonsSettingsState,
                         .scheduler = this->platform.system.scheduler,
                         .preferences = this->platform.system.preferences,
-                        .pickAction = TrackpadView::actionSelectionPicker(actionSelectionServices())});
+                        .pickAction = TouchpadView::actionSelectionPicker(actionSelectionServices())});
     };
 }
 

@@ -94,7 +94,7 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
     if (AccessibilityPermission::permissionTest(m_services.accessibility, m_services.eventTaps)) {
         m_services.systemLog.write(m_services.subsystem,
                                    QString::fromLatin1(AccessibilityPermission::kLogCategory),
-                                   SystemLogLevel::Info, QStringLiteral("Accessibility permission granted"));
+                                   SystemLogLevel::Info, QStringLiteral("Input access granted"));
         startObserving();
     } else {
         m_permissionWait = AccessibilityPermission::waitForAccessibilityPermission(

@@ -40,10 +40,10 @@ void AccessibilityPermission::checkAccessibilityPermission()
     m_isGranted = granted;
     emit isGrantedChanged(granted);
     if (granted) {
-        m_log.info([] { return QStringLiteral("Accessibility permission granted"); });
+        m_log.info([] { return QStringLiteral("Input access granted"); });
         emit accessibilityPermissionGranted();
     } else {
-        m_log.info([] { return QStringLiteral("Accessibility permission revoked"); });
+        m_log.info([] { return QStringLiteral("Input access revoked"); });
         emit accessibilityPermissionRevoked();
     }
 }
@@ -53,17 +53,17 @@ Subscription AccessibilityPermission::waitForAccessibilityPermission(const Acces
                                                                      std::function<void()> action)
 {
     if (permissionTest(accessibility, taps)) {
-        log.info([] { return QStringLiteral("Accessibility permission granted"); });
+        log.info([] { return QStringLiteral("Input access granted"); });
         action();
         return {};
     }
-    log.info([] { return QStringLiteral("Waiting for accessibility permission"); });
+    log.info([] { return QStringLiteral("Waiting for input access"); });
     // The action may end the wait: it runs last, from a copy.
     auto pending = std::make_shared<std::function<void()>>(std::move(action));
     return accessibility.watchTrust([&accessibility, &taps, log, pending] {
         if (!*pending || !permissionTest(accessibility, taps))
             return;
-        log.info([] { return QStringLiteral("Accessibility permission granted"); });
+        log.info([] { return QStringLiteral("Input access granted"); });
         const std::function<void()> run = std::exchange(*pending, nullptr);
         run();
     });

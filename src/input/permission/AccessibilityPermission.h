@@ -16,7 +16,7 @@ class EventTaps;
 //
 // Contract:
 // - isGranted starts as the permission test's answer, which is not announced. Each check that
-//   finds another answer sets it, writes "Accessibility permission granted" or "... revoked"
+//   finds another answer sets it, writes "Input access granted" or "... revoked"
 //   at info level and emits exactly one of accessibilityPermissionGranted() and
 //   accessibilityPermissionRevoked(); a check with the same answer does nothing.
 // - The probe tap is asked for only when the trust check passes, and never outlives the test.

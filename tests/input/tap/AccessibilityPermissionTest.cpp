@@ -63,7 +63,7 @@ TEST(AccessibilityPermission, EachChangeIsAnnouncedExactlyOnceAndNothingPolls)
     EXPECT_TRUE(permission.isGranted());
     EXPECT_EQ(f.sim.scheduler.pendingCount(), 0u);
     EXPECT_EQ(f.lines(),
-              (QStringList{"Accessibility permission revoked", "Accessibility permission granted"}));
+              (QStringList{"Input access revoked", "Input access granted"}));
     EXPECT_EQ(f.sim.eventTaps.installedTapCount(), 0) << "the probe tap never outlives the test";
 }
 
@@ -86,8 +86,8 @@ TEST(AccessibilityPermission, WaitRunsTheActionOnceWhenThePermissionArrives)
     f.sim.accessibility.announce();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(f.lines(),
-              (QStringList{"Accessibility permission granted", "Waiting for accessibility permission",
-                           "Accessibility permission granted"}));
+              (QStringList{"Input access granted", "Waiting for input access",
+                           "Input access granted"}));
     // A wait that ends first never runs its action.
     f.sim.accessibility.trusted = false;
     Subscription abandoned = AccessibilityPermission::waitForAccessibilityPermission(

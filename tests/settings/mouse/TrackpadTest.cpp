@@ -4,7 +4,7 @@
 #include "editors/ButtonsSettingsState.h"
 #include "editors/actions/ActionCell.h"
 #include "editors/picker/ActionSelectionView.h"
-#include "settings/mouse/TrackpadView.h"
+#include "settings/mouse/TouchpadView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,13 +48,13 @@ struct TrackpadFixture : MouseFixture {
     std::function<void(const Action&)> choose;
     std::optional<Action> pickerStart;
     QWidget window;
-    TrackpadView* page;
+    TouchpadView* page;
 
     explicit TrackpadFixture(const QString& schemes) : MouseFixture(schemes)
     {
         simTrackpad = sim.hid.connect(SimDevices::trackpad());
         deviceState.setCurrentDevice(deviceOf(simTrackpad));
-        page = new TrackpadView(deviceOf(simTrackpad),
+        page = new TouchpadView(deviceOf(simTrackpad),
                                 {.state = buttons,
                                  .scheduler = sim.scheduler,
                                  .preferences = sim.preferences,
@@ -90,7 +90,7 @@ struct TrackpadFixture : MouseFixture {
     QString edited() const { return mappingsJson(buttons.mappings()); }
 };
 
-TEST(TrackpadViewTest, ShowsTheFirstMergedMappingOfEachDirectionForTheKey)
+TEST(TouchpadViewTest, ShowsTheFirstMergedMappingOfEachDirectionForTheKey)
 {
     const QString defaults = mappingsJson(DefaultTrackpadMappings::defaultTrackpadMappings());
     struct Case {
@@ -138,7 +138,7 @@ TEST(TrackpadViewTest, ShowsTheFirstMergedMappingOfEachDirectionForTheKey)
     }
 }
 
-TEST(TrackpadViewTest, AssigningReplacesEveryMatchOfTheEditedSchemeAndStoresTheSortedList)
+TEST(TouchpadViewTest, AssigningReplacesEveryMatchOfTheEditedSchemeAndStoresTheSortedList)
 {
     struct Case {
         const char* name;
@@ -181,7 +181,7 @@ TEST(TrackpadViewTest, AssigningReplacesEveryMatchOfTheEditedSchemeAndStoresTheS
     }
 }
 
-TEST(TrackpadViewTest, DefaultRemovesOnlyTheEditedSchemesOwnAndThePickerRebuildsThePad)
+TEST(TouchpadViewTest, DefaultRemovesOnlyTheEditedSchemesOwnAndThePickerRebuildsThePad)
 {
     const QString global =
         trackpadScheme(QStringLiteral(R"([{"scroll": "up", "control": true, "action": "media.mute"}])"));
@@ -213,18 +213,18 @@ TEST(TrackpadViewTest, DefaultRemovesOnlyTheEditedSchemesOwnAndThePickerRebuilds
     EXPECT_EQ(f.rows()[2], "Decrease volume");
 }
 
-TEST(TrackpadViewTest, TheActionSelectionSheetAssignsOrClosesWithoutWriting)
+TEST(TouchpadViewTest, TheActionSelectionSheetAssignsOrClosesWithoutWriting)
 {
     TrackpadFixture f(QStringLiteral("[%1]").arg(trackpadScheme(QStringLiteral("[]"))));
     const ActionSelectionServices services{.preferences = f.preferences,
                                            .openPanels = f.sim.openPanels,
                                            .systemLog = f.sim.systemLog,
                                            .logSubsystem = QStringLiteral("com.tervalin.Tervalin")};
-    TrackpadView page(f.deviceOf(f.simTrackpad),
+    TouchpadView page(f.deviceOf(f.simTrackpad),
                       {.state = f.buttons,
                        .scheduler = f.sim.scheduler,
                        .preferences = f.sim.preferences,
-                       .pickAction = TrackpadView::actionSelectionPicker(services)});
+                       .pickAction = TouchpadView::actionSelectionPicker(services)});
     page.resize(800, 700);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -372,7 +372,7 @@ TEST(TrackpadDetection, ShowsTheLiveDirectionAndLeavesEventsAlone)
     EXPECT_EQ(target->received.size(), 6);
 }
 
-TEST(TrackpadViewTest, RendersTheDefaultMappingsUnderCtrl)
+TEST(TouchpadViewTest, RendersTheDefaultMappingsUnderCtrl)
 {
     TrackpadFixture f(QStringLiteral("[%1]").arg(
         trackpadScheme(mappingsJson(DefaultTrackpadMappings::defaultTrackpadMappings()))));

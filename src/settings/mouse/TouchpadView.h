@@ -40,7 +40,7 @@ class Scheduler;
 //   consumes or changes one; a detected direction is shown on the next main-loop turn and the
 //   line goes back to idle 2 s after it appeared (scheduler time), however many events follow.
 // - Main thread only.
-class TrackpadView : public QWidget {
+class TouchpadView : public QWidget {
     Q_OBJECT
 public:
     using ActionPicker = std::function<QDialog*(QWidget* page, const ButtonMapping::Action& current,
@@ -61,8 +61,8 @@ public:
 
     static constexpr std::chrono::milliseconds kDetectionShown{2000};
 
-    TrackpadView(DevicePtr device, Services services, QWidget* parent = nullptr);
-    ~TrackpadView() override;
+    TouchpadView(DevicePtr device, Services services, QWidget* parent = nullptr);
+    ~TouchpadView() override;
 
     const DevicePtr& device() const { return m_device; }
     ModifierKey selectedModifier() const { return m_selectedModifier; }

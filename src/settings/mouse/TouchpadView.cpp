@@ -1,4 +1,4 @@
-#include "settings/mouse/TrackpadView.h"
+#include "settings/mouse/TouchpadView.h"
 
 #include "editors/ButtonsSettingsState.h"
 #include "editors/picker/ActionSelectionView.h"
@@ -186,7 +186,7 @@ QWidget* howToEntry(const QString& imageName, QLabel* title, const QString& deta
 
 }  // namespace
 
-TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
+TouchpadView::TouchpadView(DevicePtr device, Services services, QWidget* parent)
     : QWidget(parent), m_device(std::move(device)), m_services(std::move(services)),
       m_refresh(new CoalescedRefresh([this] { refresh(); }, this))
 {
@@ -321,14 +321,14 @@ TrackpadView::TrackpadView(DevicePtr device, Services services, QWidget* parent)
     buildAssignments();
 }
 
-TrackpadView::~TrackpadView()
+TouchpadView::~TouchpadView()
 {
     stopMonitoring();
     if (m_detectionTimer)
         m_services.scheduler.cancel(m_detectionTimer);
 }
 
-void TrackpadView::buildAssignments()
+void TouchpadView::buildAssignments()
 {
     // The pad's buttons: Up over Left, 100 empty points and Right, over Down.
     delete m_padArea->layout();
@@ -382,7 +382,7 @@ void TrackpadView::buildAssignments()
     refresh();
 }
 
-void TrackpadView::refresh()
+void TouchpadView::refresh()
 {
     for (ModifierKey key : ModifierKeys::all)
         static_cast<TileButton*>(m_keyButtons[size_t(key)])->setMarked(key == m_selectedModifier);
@@ -400,7 +400,7 @@ void TrackpadView::refresh()
     showDetection(m_detectedDirection);
 }
 
-void TrackpadView::showDetection(std::optional<ScrollDirection> direction)
+void TouchpadView::showDetection(std::optional<ScrollDirection> direction)
 {
     const bool cameOnScreen = direction && !m_detectedDirection;
     m_detectedDirection = direction;
@@ -441,18 +441,18 @@ void TrackpadView::showDetection(std::optional<ScrollDirection> direction)
     }
 }
 
-void TrackpadView::setSelectedModifier(ModifierKey key)
+void TouchpadView::setSelectedModifier(ModifierKey key)
 {
     m_selectedModifier = key;
     refresh();
 }
 
-void TrackpadView::selectDirection(ScrollDirection direction)
+void TouchpadView::selectDirection(ScrollDirection direction)
 {
     m_selectedDirection = direction;
     if (!m_services.pickAction)
         return;
-    QPointer<TrackpadView> self(this);
+    QPointer<TouchpadView> self(this);
     m_picker = m_services.pickAction(this, currentAction(direction), [self, direction](const Action& action) {
         if (!self)
             return;
@@ -466,7 +466,7 @@ void TrackpadView::selectDirection(ScrollDirection direction)
         });
 }
 
-TrackpadView::ActionPicker TrackpadView::actionSelectionPicker(ActionSelectionServices services)
+TouchpadView::ActionPicker TouchpadView::actionSelectionPicker(ActionSelectionServices services)
 {
     return [services](QWidget* page, const Action& current,
                       std::function<void(const Action&)> chosen) -> QDialog* {
@@ -478,13 +478,13 @@ TrackpadView::ActionPicker TrackpadView::actionSelectionPicker(ActionSelectionSe
     };
 }
 
-QList<ButtonMapping> TrackpadView::mergedMappings() const
+QList<ButtonMapping> TouchpadView::mergedMappings() const
 {
     const Scheme merged = m_services.state.schemeState().mergedScheme(m_services.state.selectedApp());
     return merged.buttons->mappings.value_or(QList<ButtonMapping>());
 }
 
-std::optional<ButtonMapping> TrackpadView::assignedMapping(ScrollDirection direction) const
+std::optional<ButtonMapping> TouchpadView::assignedMapping(ScrollDirection direction) const
 {
     const auto keySwitch = ModifierKeys::mappingSwitch(m_selectedModifier);
     for (const ButtonMapping& mapping : mergedMappings())
@@ -493,13 +493,13 @@ std::optional<ButtonMapping> TrackpadView::assignedMapping(ScrollDirection direc
     return std::nullopt;
 }
 
-Action TrackpadView::currentAction(ScrollDirection direction) const
+Action TouchpadView::currentAction(ScrollDirection direction) const
 {
     const std::optional<ButtonMapping> mapping = assignedMapping(direction);
     return mapping && mapping->action ? *mapping->action : Action(Action::SimpleAction::auto_);
 }
 
-void TrackpadView::assignAction(const Action& action, ScrollDirection direction)
+void TouchpadView::assignAction(const Action& action, ScrollDirection direction)
 {
     const auto keySwitch = ModifierKeys::mappingSwitch(m_selectedModifier);
     QList<ButtonMapping> mappings = m_services.state.mappings();
@@ -525,14 +525,14 @@ void TrackpadView::assignAction(const Action& action, ScrollDirection direction)
         Qt::QueuedConnection);
 }
 
-void TrackpadView::handleWheelEvent(const QWheelEvent& event)
+void TouchpadView::handleWheelEvent(const QWheelEvent& event)
 {
     const std::optional<ScrollDirection> direction =
         detectDirection(m_selectedModifier, event.modifiers(), event.pixelDelta(), event.angleDelta(),
                         windowSystemSwapsAxesUnderAlt());
     if (!direction)
         return;
-    QPointer<TrackpadView> self(this);
+    QPointer<TouchpadView> self(this);
     QMetaObject::invokeMethod(
         this,
         [self, direction] {
@@ -542,26 +542,26 @@ void TrackpadView::handleWheelEvent(const QWheelEvent& event)
         Qt::QueuedConnection);
 }
 
-bool TrackpadView::eventFilter(QObject* watched, QEvent* event)
+bool TouchpadView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_monitored && event->type() == QEvent::Wheel)
         handleWheelEvent(*static_cast<QWheelEvent*>(event));
     return false;
 }
 
-void TrackpadView::showEvent(QShowEvent* event)
+void TouchpadView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     startMonitoring();
 }
 
-void TrackpadView::hideEvent(QHideEvent* event)
+void TouchpadView::hideEvent(QHideEvent* event)
 {
     stopMonitoring();
     QWidget::hideEvent(event);
 }
 
-void TrackpadView::startMonitoring()
+void TouchpadView::startMonitoring()
 {
     QWidget* top = window();
     if (!top)
@@ -574,24 +574,24 @@ void TrackpadView::startMonitoring()
     m_monitored = handle;
 }
 
-void TrackpadView::stopMonitoring()
+void TouchpadView::stopMonitoring()
 {
     if (m_monitored)
         m_monitored->removeEventFilter(this);
     m_monitored.clear();
 }
 
-QAbstractButton* TrackpadView::keyButton(ModifierKey key) const
+QAbstractButton* TouchpadView::keyButton(ModifierKey key) const
 {
     return m_keyButtons[size_t(key)];
 }
 
-QAbstractButton* TrackpadView::padButton(ScrollDirection direction) const
+QAbstractButton* TouchpadView::padButton(ScrollDirection direction) const
 {
     return m_padButtons[size_t(direction)];
 }
 
-QAbstractButton* TrackpadView::rowButton(ScrollDirection direction) const
+QAbstractButton* TouchpadView::rowButton(ScrollDirection direction) const
 {
     return m_rowButtons[size_t(direction)];
 }
