@@ -36,43 +36,11 @@ inline void counted()
 }  // namespace
 
 #if TERVALIN_COUNTS_MALLOC
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
-void* malloc(size_t size)
+void countedAllocation()
 {
     counted();
-    return __libc_malloc(size);
 }
-void* calloc(size_t count, size_t size)
-{
-    counted();
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, size_t size)
-{
-    counted();
-    return __libc_realloc(p, size);
-}
-void* memalign(size_t alignment, size_t size)
-{
-    counted();
-    return __libc_memalign(alignment, size);
-}
-int posix_memalign(void** out, size_t alignment, size_t size)
-{
-    counted();
-    *out = __libc_memalign(alignment, size);
-    return *out ? 0 : ENOMEM;
-}
-void* aligned_alloc(size_t alignment, size_t size)
-{
-    counted();
-    return __libc_memalign(alignment, size);
-}
-}
+#include "support/CountedMalloc.h"
 #endif
 
 namespace {
