@@ -48,6 +48,25 @@ struct SaveResult {
     QString path;
 };
 
+// Writes `data` under the first free name of nameFor(0), nameFor(1), … (kNameAttempts of them),
+// never replacing a file; a failure other than a taken name ends the attempts.
+template <class NameFor>
+void createUnderFreeName(const EditorFiles& files, const QByteArray& data, NameFor nameFor, SaveResult& result)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        result.path = nameFor(attempt);
+        bool taken = false;
+        const Status written = files.create(result.path, data, &taken);
+        if (written) {
+            result.outcome = WriteOutcome::written();
+            return;
+        }
+        result.outcome = WriteOutcome::failed(written.message());
+        if (!taken)
+            return;
+    }
+}
+
 }  // namespace
 
 EditorFiles EditorFiles::standard()
@@ -113,18 +132,8 @@ void writePngBeside(const EditorServices& services, const QImage& rendered, cons
                 result.path = pngPathNumbered(original, 1);
                 return result;
             }
-            for (int number = 1; number <= kNameAttempts; ++number) {
-                result.path = pngPathNumbered(original, number);
-                bool taken = false;
-                const Status written = files.create(result.path, *data, &taken);
-                if (written) {
-                    result.outcome = WriteOutcome::written();
-                    return result;
-                }
-                result.outcome = WriteOutcome::failed(written.message());
-                if (!taken)
-                    break;
-            }
+            createUnderFreeName(files, *data, [&](int attempt) { return pngPathNumbered(original, attempt + 1); },
+                                result);
             return result;
         },
         [services, done](const SaveResult& result) {
@@ -294,19 +303,10 @@ void saveEdited(const EditorServices& services, const QImage& image, const QList
                 result.outcome = WriteOutcome::noData();
                 return result;
             }
-            TimePoint at = moment;
-            for (int attempt = 0; attempt < kNameAttempts; ++attempt, at += 1s) {
-                result.path = QDir(folderPath).filePath(editedCopyName(at));
-                bool taken = false;
-                const Status written = files.create(result.path, *data, &taken);
-                if (written) {
-                    result.outcome = WriteOutcome::written();
-                    return result;
-                }
-                result.outcome = WriteOutcome::failed(written.message());
-                if (!taken)
-                    break;
-            }
+            createUnderFreeName(
+                files, *data,
+                [&](int attempt) { return QDir(folderPath).filePath(editedCopyName(moment + attempt * 1s)); },
+                result);
             return result;
         },
         [services](const SaveResult& result) {
