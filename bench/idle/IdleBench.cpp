@@ -284,13 +284,7 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
 
     QProcess tray;
-    tray.setProcessEnvironment(env);
-    tray.setChildProcessModifier(XvfbDisplay::dieWithParent);
-    tray.start(QStringLiteral("trayer"),
-               {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                QStringLiteral("--height"), QStringLiteral("24")});
-    tray.waitForStarted(5000);
+    XvfbDisplay::startTray(tray, env);
 
     QProcess program;
     program.setProcessEnvironment(env);

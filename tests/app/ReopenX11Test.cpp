@@ -209,13 +209,7 @@ TEST(ReopenOnDisplay, ASecondLaunchShowsTheHomeWindowAgainWhileTheTrayHoldsTheIc
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
 
     QProcess tray;
-    tray.setProcessEnvironment(env);
-    tray.setChildProcessModifier(XvfbDisplay::dieWithParent);
-    tray.start(QStringLiteral("trayer"),
-               {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                QStringLiteral("--height"), QStringLiteral("24")});
-    ASSERT_TRUE(tray.waitForStarted(5000));
+    ASSERT_TRUE(XvfbDisplay::startTray(tray, env));
     ASSERT_TRUE(waitFor([&] { return display.trayIsRunning(); }, kSeconds));
 
     QProcess first;

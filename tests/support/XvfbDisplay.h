@@ -35,6 +35,19 @@ struct XvfbDisplay {
 
     static void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
 
+    // Starts a system tray (trayer, at the top right) on the display `env` names; whether it
+    // started.
+    static bool startTray(QProcess& tray, const QProcessEnvironment& env)
+    {
+        tray.setProcessEnvironment(env);
+        tray.setChildProcessModifier(dieWithParent);
+        tray.start(QStringLiteral("trayer"),
+                   {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                    QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                    QStringLiteral("--height"), QStringLiteral("24")});
+        return tray.waitForStarted(5000);
+    }
+
     // One 1280×800 monitor, or two side by side joined through Xinerama (one root window of
     // 2560×800).
     bool start(int monitors = 1)
