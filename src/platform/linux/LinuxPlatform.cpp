@@ -9,7 +9,6 @@
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
 #include "platform/applications/linux/DesktopEntryFolders.h"
-#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
@@ -18,6 +17,7 @@
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/launcher/linux/LinuxProcessLauncher.h"
+#include "platform/linux/SessionForms.h"
 #include "platform/loginitem/linux/XdgAutostart.h"
 #include "platform/mousemonitor/linux/XInputMouseMonitor.h"
 #include "platform/movecheck/linux/StayMoveCheck.h"
@@ -29,14 +29,13 @@
 #include "platform/process/linux/LinuxProcessInfo.h"
 #include "platform/runningapps/linux/LinuxRunningApplications.h"
 #include "platform/sampler/linux/LinuxStackSampler.h"
-#include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screens/linux/LinuxScreens.h"
 #include "platform/screens/linux/X11WorkAreas.h"
 #include "platform/secrets/linux/LibsecretStore.h"
 #include "platform/session/linux/LogindSessionEvents.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
-#include "platform/targets/linux/X11InputTargets.h"
+#include "platform/targets/InputTargets.h"
 #include "platform/translation/linux/UnavailableSystemTranslation.h"
 #include "platform/tray/linux/QtSystemTray.h"
 #include "platform/typing/linux/LinuxTextTyping.h"
@@ -48,6 +47,7 @@
 #include "platform/xtest/linux/XTestKeyboard.h"
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 
 Platform& Platform::host()
 {
@@ -65,11 +65,12 @@ Platform& Platform::host()
         auto* activation = new LinuxApplicationActivation;
         auto* syntheticKeyboard = new XTestKeyboard;
         auto* runningApplications = new LinuxRunningApplications;
-        // Where events go, followed on a thread of its own: the input thread only reads it.
-        if (X11InputTargets* targets =
-                X11InputTargets::start({.application = [runningApplications](pid_t pid) {
-                    return runningApplications->applicationIdentifier(pid);
-                }}).release())
+        const SessionForms session = makeSessionForms(
+            DesktopSession::fromEnvironment(QProcessEnvironment::systemEnvironment()),
+            {.application = [runningApplications](pid_t pid) {
+                return runningApplications->applicationIdentifier(pid);
+            }});
+        if (InputTargets* targets = session.targets)
             eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
         auto* appInfo = new LinuxAppInfo;
         const AppInfoManager info(*appInfo);
@@ -112,10 +113,10 @@ Platform& Platform::host()
                         .applicationActivation = *activation,
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
-                        .screenCapture = *new LinuxScreenCapture,
+                        .screenCapture = *session.screenCapture,
                         .pasteboard = *new QtPasteboard,
                         .savePanels = *new QtSavePanels,
-                        .clipboardMonitor = *new XcbClipboardMonitor,
+                        .clipboardMonitor = *session.clipboardMonitor,
                         .syntheticKeyboard = *syntheticKeyboard,
                         .installedApplications = *new DesktopEntryFolders,
                         .openPanels = *new QtOpenPanels},

@@ -1,0 +1,55 @@
+#include "platform/linux/SessionForms.h"
+
+#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
+#include "platform/targets/linux/X11InputTargets.h"
+
+#include <QDebug>
+
+SessionForms x11SessionForms(const SessionFormsNeeds& needs)
+{
+    // Where events go, followed on a thread of its own: the input thread only reads it.
+    return {.targets = X11InputTargets::start({.application = needs.application}).release(),
+            .screenCapture = new LinuxScreenCapture,
+            .clipboardMonitor = new XcbClipboardMonitor,
+            .lacks = {}};
+}
+
+SessionForms genericSessionForms(const SessionFormsNeeds& needs)
+{
+    // XWayland's windows and clipboard are all an unknown compositor lets the program see.
+    SessionForms forms = x11SessionForms(needs);
+    forms.lacks << QStringLiteral("the application of Wayland windows (per-application settings apply only to "
+                                  "X11 windows)")
+                << QStringLiteral("the Wayland clipboard (only XWayland's is watched)");
+    return forms;
+}
+
+SessionForms makeSessionForms(const DesktopSession& session, const SessionFormsNeeds& needs)
+{
+    SessionForms forms;
+    switch (session.compositor) {
+    case DesktopSession::Compositor::kwin:
+        forms = kwinSessionForms(needs);
+        break;
+    case DesktopSession::Compositor::gnomeShell:
+        forms = gnomeShellSessionForms(needs);
+        break;
+    case DesktopSession::Compositor::wlroots:
+        forms = wlrootsSessionForms(needs);
+        break;
+    case DesktopSession::Compositor::other:
+        forms = genericSessionForms(needs);
+        break;
+    case DesktopSession::Compositor::none:
+        forms = session.server == DesktopSession::Server::x11 ? x11SessionForms(needs) : genericSessionForms(needs);
+        break;
+    }
+    if (!forms.targets)
+        forms.lacks << QStringLiteral("the target of events (events name no application)");
+    qInfo().noquote() << QStringLiteral("session: %1%2").arg(session.name(),
+        session.desktop.isEmpty() ? QString() : QStringLiteral(", desktop \"%1\"").arg(session.desktop));
+    for (const QString& lack : forms.lacks)
+        qInfo().noquote() << QStringLiteral("session: lacks %1").arg(lack);
+    return forms;
+}

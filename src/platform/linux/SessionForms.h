@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/session/DesktopSession.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+#include <sys/types.h>
+
+class ClipboardMonitor;
+class InputTargets;
+class ScreenCapture;
+
+// What the forms of the session's facilities are given.
+struct SessionFormsNeeds {
+    // The application identifier of a process (desktop-file id, else executable name); called
+    // on the thread that follows the targets.
+    std::function<std::optional<QString>(pid_t)> application;
+};
+
+// The facilities whose form depends on the display server and the compositor, made once at
+// start-up and never destroyed (like the rest of the host platform).
+struct SessionForms {
+    InputTargets* targets = nullptr;  // none: events name no application
+    ScreenCapture* screenCapture = nullptr;
+    ClipboardMonitor* clipboardMonitor = nullptr;
+    // What this session cannot give the program, one short phrase each, for the log.
+    QStringList lacks;
+};
+
+// One maker per kind of session, each in a file of its own.
+SessionForms x11SessionForms(const SessionFormsNeeds& needs);
+SessionForms kwinSessionForms(const SessionFormsNeeds& needs);
+SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs);
+SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs);
+// A Wayland compositor the program has no form for, or no display at all.
+SessionForms genericSessionForms(const SessionFormsNeeds& needs);
+
+// Picks the maker for `session`, and says in the log which session it found and what it lacks.
+SessionForms makeSessionForms(const DesktopSession& session, const SessionFormsNeeds& needs);
