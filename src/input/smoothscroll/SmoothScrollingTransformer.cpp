@@ -25,6 +25,20 @@ double atLeast(double delta, double step)
     return std::fabs(delta) < step ? std::copysign(step, delta) : delta;
 }
 
+// The axis's glide in points: at least the minimum step for each line of a wheel's movement
+// (fractions of a line in proportion), so that a scroll the chain sped up or slowed down, and a
+// frame of several notches, glides that much farther or shorter; at least one step for any
+// other movement.
+double glideDelta(const InputEvent& event, bool continuous, quint32 point, quint32 fixedPoint, quint32 line,
+                  double step)
+{
+    const double points = event.doubleField(point);
+    const double lines = event.doubleField(fixedPoint);
+    if (!continuous && points != 0 && lines != 0)
+        return lines * std::max(std::fabs(points / lines), step);
+    return atLeast(rawDelta(event, point, fixedPoint, line), step);
+}
+
 }  // namespace
 
 SmoothScrollingTransformer::SmoothScrollingTransformer(const SmoothScrollingSettings& settings,
@@ -54,16 +68,17 @@ InputEvent* SmoothScrollingTransformer::transform(InputEvent& event, EventFacts&
     if (!vertical && !horizontal)
         return &event;
 
+    const bool continuous = event.integerField(EventField::scrollIsContinuous) != 0;
     SmoothScrollingEngine::Input input;
     if (vertical) {
-        input.delta.y = atLeast(rawDelta(event, EventField::scrollPointDeltaAxis1,
-                                         EventField::scrollFixedPtDeltaAxis1, EventField::scrollDeltaAxis1),
-                                m_settings.step);
+        input.delta.y = glideDelta(event, continuous, EventField::scrollPointDeltaAxis1,
+                                   EventField::scrollFixedPtDeltaAxis1, EventField::scrollDeltaAxis1,
+                                   m_settings.step);
     }
     if (horizontal) {
-        input.delta.x = atLeast(rawDelta(event, EventField::scrollPointDeltaAxis2,
-                                         EventField::scrollFixedPtDeltaAxis2, EventField::scrollDeltaAxis2),
-                                m_settings.step);
+        input.delta.x = glideDelta(event, continuous, EventField::scrollPointDeltaAxis2,
+                                   EventField::scrollFixedPtDeltaAxis2, EventField::scrollDeltaAxis2,
+                                   m_settings.step);
     }
     input.duration = engineDuration(m_settings.duration);
     input.stepSize = m_settings.step;

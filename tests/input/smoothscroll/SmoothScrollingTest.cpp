@@ -193,6 +193,8 @@ TEST(SmoothScrolling, InputAgainstAGlideRestartsItsAxis)
 
 TEST(SmoothScrolling, WhatEachWheelEventAsksFor)
 {
+    const char* kSpeedModifiers = R"([{"scrolling": {"modifiers": {
+        "control": {"type": "changeSpeed", "scale": 3}, "shift": {"type": "changeSpeed", "scale": 0.5}}}}])";
     const struct {
         const char* name;
         const char* schemes;
@@ -213,6 +215,22 @@ TEST(SmoothScrolling, WhatEachWheelEventAsksFor)
          R"([{"scrolling": {"smoothStep": 20, "smoothSpeed": 2}}])",
          kNotchUp,
          {40, 0}},
+        {"a notch that control sped up three times asks for three steps",
+         kSpeedModifiers,
+         {.lineVertical = 1, .fixedVertical = 1, .pointVertical = 10, .flags = EventFlags::control},
+         {3 * kNotchDistance, 0}},
+        {"a notch that shift slowed to half asks for half a step",
+         kSpeedModifiers,
+         {.lineVertical = 1, .fixedVertical = 1, .pointVertical = 10, .flags = EventFlags::shift},
+         {kNotchDistance / 2, 0}},
+        {"a quarter notch asks for a quarter step",
+         "[{}]",
+         {.lineVertical = 1, .fixedVertical = 0.25, .pointVertical = 2.5},
+         {kNotchDistance / 4, 0}},
+        {"two notches in one event ask for two steps",
+         "[{}]",
+         {.lineVertical = 2, .fixedVertical = 2, .pointVertical = 20},
+         {2 * kNotchDistance, 0}},
     };
     for (const auto& c : cases) {
         Glide glide(c.schemes);
