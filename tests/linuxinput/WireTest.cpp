@@ -2,11 +2,14 @@
 // through the program's chain over the simulated stream, and written by the output encoder;
 // the table compares the kernel events each output device gets.
 #include "input/EventPipelineHarness.h"
+#include "input/buttons/ButtonRecording.h"
+#include "input/buttons/GestureIndicator.h"
 #include "input/gestureevents/GestureEvent.h"
 #include "keys/KeyCodes.h"
 #include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
+#include "platform/targets/InputTargets.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +56,42 @@ InputEvent keystroke(quint16 keyCode, bool down, quint64 flags)
     event.flags = flags;
     return event;
 }
+InputEvent repeated(InputEvent event)
+{
+    event.setIntegerField(EventField::keyboardAutorepeat, 1);
+    return event;
+}
+InputEvent magnify(GesturePhase phase, double amount)
+{
+    return GestureEvent::magnify(phase, amount).events()[0];
+}
+
+// Records the actions the chain ran.
+class RecordingRunner final : public ActionRunner {
+public:
+    void execute(const MappingAction& action, const EventLog&) override { ran.push_back(action); }
+    std::vector<MappingAction> ran;
+};
+
+class NotRecording final : public ButtonRecording {
+public:
+    bool recording() const override { return false; }
+};
 
 // The devices, the program's chain and the outputs, joined as the backend joins them.
 class Wire {
 public:
-    explicit Wire(const char* schemes, double gain = 1) : m_gain(gain)
+    struct Options {
+        double gain = 1;
+        bool buttonActions = false;  // the chain runs the scheme's button mappings
+        // Where the display says the pointer is (X11's target lookup): every record that
+        // reaches the chain is placed there. None: the records are where the reader put them.
+        std::optional<QPointF> pointer;
+    };
+    explicit Wire(const char* schemes, double gain = 1) : Wire(schemes, Options{.gain = gain}) {}
+    Wire(const char* schemes, Options options) : m_gain(options.gain), m_options(options)
     {
+        pipeline.actions.registerRunner(&runner);
         pipeline.processes.processes[kBrowser] = {QStringLiteral("firefox")};
         pipeline.setSchemes(QString::fromUtf8(schemes));
         for (quint64 device : {kMouse, kKeyboard, kSecondKeyboard}) {
@@ -90,6 +123,11 @@ public:
                     event = fromDevice(event, step.device);
                     event.setIntegerField(EvdevField::output, qint64(step.device));
                     event.setTargetProcessId(kBrowser);
+                    if (m_options.pointer)
+                        annotateWithTargets({.known = true,
+                                             .pointerX = m_options.pointer->x(),
+                                             .pointerY = m_options.pointer->y()},
+                                            event);
                 }
                 records = pipeline.run(read);
             }
@@ -111,10 +149,18 @@ public:
         return written;
     }
 
-    EventPipelineHarness pipeline;
+    EventPipelineHarness pipeline{[this](const ChainSlot& slot) {
+        return pipeline.programTransformers(m_options.buttonActions ? &m_buttons : nullptr)(slot);
+    }};
+    RecordingRunner runner;
 
 private:
+    NotRecording m_recording;
+    NoGestureIndicator m_indicator;
+    NoWindowSelectors m_selectors;
+    ButtonActionsServices m_buttons = pipeline.buttonServices(m_recording, m_indicator, m_selectors);
     double m_gain;
+    Options m_options;
     EvdevModifiers m_modifiers;
     std::map<quint64, std::unique_ptr<EvdevTranslator>> m_translators;
     EvdevOutputs m_outputs;
@@ -137,23 +183,49 @@ struct WireCase {
 TEST(Wire, WhatApplicationsReceive)
 {
     const WireCase cases[] = {
-        {"a keystroke is written with the modifiers its flags name",
+        {"a keystroke holds the modifiers its flags name from its press to its release, repeats included",
          "[]",
          {post(keystroke(KeyCode::ansiC, true, EventFlags::control)),
+          post(repeated(keystroke(KeyCode::ansiC, true, EventFlags::control))),
           post(keystroke(KeyCode::ansiC, false, EventFlags::control))},
-         {k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_C, 1), end, k("P", KEY_LEFTCTRL, 0), end,
-          k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_C, 0), end, k("P", KEY_LEFTCTRL, 0), end}},
-        {"a modifier the user holds and the keystroke does not name is let go around it",
+         {k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_C, 1), end, k("P", KEY_C, 2), end, k("P", KEY_C, 0), end,
+          k("P", KEY_LEFTCTRL, 0), end}},
+        {"a modifier the user holds and the keystroke does not name is let go once around it",
          "[]",
-         {from(kKeyboard, {key(KEY_LEFTCTRL, 1)}),
-          post(keystroke(KeyCode::ansiZ, true, EventFlags::command))},
+         {from(kKeyboard, {key(KEY_LEFTCTRL, 1)}), post(keystroke(KeyCode::ansiZ, true, EventFlags::command)),
+          post(keystroke(KeyCode::ansiZ, false, EventFlags::command))},
          {k("2", KEY_LEFTCTRL, 1), end, k("2", KEY_LEFTCTRL, 0), end, k("P", KEY_LEFTMETA, 1), end,
-          k("P", KEY_Z, 1), end, k("P", KEY_LEFTMETA, 0), end, k("2", KEY_LEFTCTRL, 1), end}},
-        {"shift on the keyboard qualifies the mouse's scroll",
+          k("P", KEY_Z, 1), end, k("P", KEY_Z, 0), end, k("P", KEY_LEFTMETA, 0), end, k("2", KEY_LEFTCTRL, 1),
+          end}},
+        {"shift held for a keystroke without it stays up for the whole key",
+         "[]",
+         {from(kKeyboard, {key(KEY_LEFTSHIFT, 1)}), post(keystroke(KeyCode::ansiV, true, 0)),
+          post(keystroke(KeyCode::ansiV, false, 0))},
+         {k("2", KEY_LEFTSHIFT, 1), end, k("2", KEY_LEFTSHIFT, 0), end, k("P", KEY_V, 1), end, k("P", KEY_V, 0),
+          end, k("2", KEY_LEFTSHIFT, 1), end}},
+        {"a modifier released while a keystroke holds it up stays up",
+         "[]",
+         {from(kKeyboard, {key(KEY_LEFTSHIFT, 1)}), post(keystroke(KeyCode::ansiV, true, 0)),
+          from(kKeyboard, {key(KEY_LEFTSHIFT, 0)}), post(keystroke(KeyCode::ansiV, false, 0))},
+         {k("2", KEY_LEFTSHIFT, 1), end, k("2", KEY_LEFTSHIFT, 0), end, k("P", KEY_V, 1), end, k("P", KEY_V, 0),
+          end}},
+        {"shift that changed the scroll's speed is let go of around the scroll",
          R"([{"scrolling": {"modifiers": {"shift": {"type": "changeSpeed", "scale": 2}}}}])",
          {from(kKeyboard, {key(KEY_LEFTSHIFT, 1)}),
           from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)})},
-         {k("2", KEY_LEFTSHIFT, 1), end, k("1", REL_WHEEL_HI_RES, 240), k("1", REL_WHEEL, 2), end}},
+         {k("2", KEY_LEFTSHIFT, 1), end, k("2", KEY_LEFTSHIFT, 0), end, k("1", REL_WHEEL_HI_RES, 240),
+          k("1", REL_WHEEL, 2), end, k("2", KEY_LEFTSHIFT, 1), end}},
+        {"control times three reaches the application as a plain scroll three times as far",
+         R"([{"scrolling": {"smooth": false, "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])",
+         {from(kKeyboard, {key(KEY_LEFTCTRL, 1)}),
+          from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)})},
+         {k("2", KEY_LEFTCTRL, 1), end, k("2", KEY_LEFTCTRL, 0), end, k("1", REL_WHEEL_HI_RES, 360),
+          k("1", REL_WHEEL, 3), end, k("2", KEY_LEFTCTRL, 1), end}},
+        {"shift with no action of its own stays held for the desktop's sideways scroll",
+         "[]",
+         {from(kKeyboard, {key(KEY_LEFTSHIFT, 1)}),
+          from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)})},
+         {k("2", KEY_LEFTSHIFT, 1), end, k("1", REL_WHEEL_HI_RES, 120), k("1", REL_WHEEL, 1), end}},
         {"control held on two keyboards is down until its last release",
          "[]",
          {from(kKeyboard, {key(KEY_LEFTCTRL, 1)}), from(kSecondKeyboard, {key(KEY_LEFTCTRL, 1)}),
@@ -203,22 +275,56 @@ TEST(Wire, WhatApplicationsReceive)
         {"smart zoom zooms in a step, then back to the default size",
          "[]",
          {post(GestureEvent::smartZoom().events()[0]), post(GestureEvent::smartZoom().events()[0])},
-         {k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_KPPLUS, 1), end, k("P", KEY_LEFTCTRL, 0), end,
-          k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_KPPLUS, 0), end, k("P", KEY_LEFTCTRL, 0), end,
-          k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_0, 1),      end, k("P", KEY_LEFTCTRL, 0), end,
-          k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_0, 0),      end, k("P", KEY_LEFTCTRL, 0), end}},
-        {"modifier zoom sends control and keypad plus",
+         {k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_KPPLUS, 1), end, k("P", KEY_KPPLUS, 0), end,
+          k("P", KEY_LEFTCTRL, 0), end, k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_0, 1), end, k("P", KEY_0, 0),
+          end, k("P", KEY_LEFTCTRL, 0), end}},
+        {"modifier zoom sends control and keypad plus with super let go of around them",
          R"([{"scrolling": {"modifiers": {"command": {"type": "zoom"}}}}])",
          {from(kKeyboard, {key(KEY_LEFTMETA, 1)}), from(kMouse, {rel(REL_WHEEL, 1)})},
-         {k("2", KEY_LEFTMETA, 1), end, k("P", KEY_LEFTCTRL, 1), end, k("2", KEY_LEFTMETA, 0), end,
-          k("P", KEY_KPPLUS, 1), end, k("2", KEY_LEFTMETA, 1), end, k("2", KEY_LEFTMETA, 0), end,
-          k("P", KEY_KPPLUS, 0), end, k("2", KEY_LEFTMETA, 1), end, k("P", KEY_LEFTCTRL, 0), end}},
+         {k("2", KEY_LEFTMETA, 1), end, k("2", KEY_LEFTMETA, 0), end, k("P", KEY_LEFTCTRL, 1), end,
+          k("P", KEY_KPPLUS, 1), end, k("P", KEY_KPPLUS, 0), end, k("P", KEY_LEFTCTRL, 0), end,
+          k("2", KEY_LEFTMETA, 1), end}},
+        {"a pinch zooms a step for each 0.2 it adds up to, the rest carried",
+         "[]",
+         {post(magnify(GesturePhase::began, 0)), post(magnify(GesturePhase::changed, 0.05)),
+          post(magnify(GesturePhase::changed, 0.1)), post(magnify(GesturePhase::changed, 0.1)),
+          post(magnify(GesturePhase::changed, -0.45)), post(magnify(GesturePhase::ended, 0)),
+          post(magnify(GesturePhase::began, 0)), post(magnify(GesturePhase::changed, 0.15))},
+         {k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_KPPLUS, 1), end, k("P", KEY_KPPLUS, 0), end,
+          k("P", KEY_LEFTCTRL, 0), end, k("P", KEY_LEFTCTRL, 1), end, k("P", KEY_KPMINUS, 1), end,
+          k("P", KEY_KPMINUS, 0), end, k("P", KEY_LEFTCTRL, 0), end, k("P", KEY_LEFTCTRL, 1), end,
+          k("P", KEY_KPMINUS, 1), end, k("P", KEY_KPMINUS, 0), end, k("P", KEY_LEFTCTRL, 0), end}},
     };
     for (const WireCase& c : cases) {
         Wire wire(c.schemes, c.gain);
         EXPECT_EQ(wire.feed(c.steps).join(QLatin1Char(' ')).toStdString(),
                   c.written.join(QLatin1Char(' ')).toStdString())
             << c.fault;
+    }
+}
+
+// A held-button gesture goes by the drags' movement since its press, whether the press is where
+// the display says the pointer is (X11) or where the reader put it (no display to ask).
+TEST(Wire, AMiddleButtonGestureGoesByTheDragsMovement)
+{
+    const std::optional<QPointF> pointers[] = {std::nullopt, QPointF(640, 400)};
+    for (const std::optional<QPointF>& pointer : pointers) {
+        Wire wire(R"([{"buttons": {"mappings": [{"button": 2, "action": "desktopDownloadGesture"}]}}])",
+                  {.buttonActions = true, .pointer = pointer});
+        const QStringList written = wire.feed({
+            from(kMouse, {rel(REL_X, 300), rel(REL_Y, 100)}),
+            from(kMouse, {key(BTN_MIDDLE, 1)}),
+            from(kMouse, {rel(REL_X, 3)}),
+            from(kMouse, {rel(REL_X, 27)}),
+            from(kMouse, {key(BTN_MIDDLE, 0)}),
+        });
+        const char* where = pointer ? "on X11" : "without a display";
+        EXPECT_EQ(written.join(QLatin1Char(' ')).toStdString(),
+                  QStringList({k("1", REL_X, 300), k("1", REL_Y, 100), end}).join(QLatin1Char(' ')).toStdString())
+            << where;
+        EXPECT_EQ(wire.runner.ran,
+                  std::vector<MappingAction>{MappingAction(MappingAction::SimpleAction::missionControlSpaceRight)})
+            << where;
     }
 }
 

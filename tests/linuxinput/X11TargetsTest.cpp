@@ -228,6 +228,10 @@ TEST(X11InputTargets, FollowThePointerTheFocusAndTheWindows)
          InputEventType::keyDown,
          {350, 60},
          4321},
+        {"a drag is placed where the pointer is and keeps the target of its press",
+         InputEventType::otherMouseDragged,
+         {350, 60},
+         0},
     };
     for (const auto& c : cases) {
         display.pointerTo(qint16(c.pointer.x()), qint16(c.pointer.y()));

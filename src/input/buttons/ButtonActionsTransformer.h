@@ -84,9 +84,12 @@ private:
         double maxDistance = 0;
     };
     struct LatchedGesture {
-        QPointF start;
+        QPointF start;  // the pointer at the press, where the indicator shows
         ButtonMapping mapping;
         qint64 button = 0;
+        // The gesture's vector: the drags' movement added up since the press. Never taken from
+        // the events' locations, which may come from another source than the movement.
+        QPointF moved;
     };
     enum class WheelAxis : quint8 { vertical, horizontal };
     // Which movement a scroll drag turns into wheel scrolling; mostlyHorizontal scrolls
@@ -128,6 +131,7 @@ private:
     void postMagnify(GesturePhase phase, double magnification);
 
     // Selectors.
+    // `location`: the pointer, where the panel shows.
     void startWindowStackSelector(GestureDirection direction, QPointF location);
     void startWindowBrowseSelector(QPointF location);
     void updateWindowStackSelection(const InputEvent& event);
@@ -162,7 +166,7 @@ private:
     QList<SelectorWindow> m_stackWindows;
     int m_stackSelectedIndex = 0;
     int m_stackInitialSelectedIndex = 0;
-    std::optional<QPointF> m_stackAnchor;
+    std::optional<QPointF> m_stackAnchor;  // the gesture's vector when the panel opened
     bool m_browseSelectorActive = false;
     QList<SelectorWindow> m_browseEntries;
     int m_browseSelectedIndex = 0;

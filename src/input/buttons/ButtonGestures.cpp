@@ -83,6 +83,12 @@ double scrollScale(double maxDistance)
                     std::max(1.0, maxDistance / ButtonActionsTransformer::kGestureThreshold) * 0.06 * 10);
 }
 
+// A drag's own movement, as its device reported it.
+QPointF dragMovement(const InputEvent& event)
+{
+    return {event.doubleField(EventField::mouseDeltaX), event.doubleField(EventField::mouseDeltaY)};
+}
+
 double length(QPointF v)
 {
     return std::sqrt(v.x() * v.x() + v.y() * v.y());
@@ -145,6 +151,7 @@ ButtonActionsTransformer::Verdict ButtonActionsTransformer::handleLatchedGesture
         releaseGesture(event.location);
         return Verdict::swallow;
     }
+    m_gesture->moved += dragMovement(event);
     const std::optional<MappingAction>& action = m_gesture->mapping.action;
     if (!action)
         return Verdict::swallow;
@@ -216,7 +223,7 @@ void ButtonActionsTransformer::recognizeGestureDirection(const InputEvent& event
     const bool custom = action.kind() == MappingAction::Kind::customGesture;
     if (custom && !m_gestureHoldSatisfied)
         return;
-    const QPointF v = event.location - m_gesture->start;
+    const QPointF v = m_gesture->moved;
     m_services.indicator.highlightDirection(v.x(), v.y());
     const std::optional<GestureDirection> dir = classifyGestureDirection(v.x(), v.y());
     if (!dir)
@@ -521,7 +528,7 @@ void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollD
 {
     if (!m_gesture || !state.lastLocation)
         return;
-    const QPointF v = event.location - m_gesture->start;
+    const QPointF v = m_gesture->moved;
     if (axes == ScrollAxes::mostlyHorizontal && std::abs(v.y()) > std::abs(v.x()))
         return;
     const double d = length(v);
@@ -540,7 +547,7 @@ void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollD
         }
         state.maxDistance = std::max(state.maxDistance, d);
         const double k = scrollScale(state.maxDistance);
-        const QPointF m = event.location - *state.lastLocation;
+        const QPointF m = dragMovement(event);
         const bool horizontal = axes != ScrollAxes::vertical;
         const bool vertical = axes == ScrollAxes::vertical || axes == ScrollAxes::both;
         const double mx = horizontal ? m.x() : 0;
@@ -565,7 +572,7 @@ void ButtonActionsTransformer::handleCustomZoomDrag(const InputEvent& event)
 {
     if (!m_customZoomDirection || !m_customZoomLastLocation)
         return;
-    const QPointF delta = event.location - *m_customZoomLastLocation;
+    const QPointF delta = dragMovement(event);
     m_customZoomLastLocation = event.location;
     double e = 0;
     switch (*m_customZoomDirection) {
@@ -609,7 +616,7 @@ void ButtonActionsTransformer::startWindowStackSelector(GestureDirection directi
     const int initial = direction == GestureDirection::bottom || n < 2 ? n - 1 : 1;
     m_stackWindows = std::move(windows);
     m_stackInitialSelectedIndex = m_stackSelectedIndex = initial;
-    m_stackAnchor = location;
+    m_stackAnchor = m_gesture->moved;
     m_stackSelectorActive = true;
     m_gestureFired = false;
     hideIndicatorNow();
@@ -655,7 +662,7 @@ void ButtonActionsTransformer::updateWindowStackSelection(const InputEvent& even
         return;
     const int n = int(m_stackWindows.size());
     // std::round takes halves away from zero.
-    const int steps = int(std::round((event.location.y() - m_stackAnchor->y()) / -kWindowStackStepSize));
+    const int steps = int(std::round((m_gesture->moved.y() - m_stackAnchor->y()) / -kWindowStackStepSize));
     int index = (m_stackInitialSelectedIndex + steps) % n;
     if (index < 0)
         index += n;

@@ -69,8 +69,6 @@ void ModifierActionsTransformer::postZoomKeys(int direction)
     zoomDown.flags = EventFlags::control;
     InputEvent zoomUp = makeKeyboardEvent(zoomKey, false);
     zoomUp.flags = EventFlags::control;
-    m_taps->post(EventTapLocation::session, makeKeyboardEvent(kControlKeyCode, true));
     m_taps->post(EventTapLocation::session, zoomDown);
     m_taps->post(EventTapLocation::session, zoomUp);
-    m_taps->post(EventTapLocation::session, makeKeyboardEvent(kControlKeyCode, false));
 }

@@ -17,14 +17,13 @@ class EventTaps;
 // - Held modifiers act in the order command, shift, option, control, each on the deltas the
 //   previous one left; a modifier that acted is removed from the event's flags, so the
 //   application sees a plain scroll. A modifier with no action or `none` stays in the flags.
-// - Zoom swallows the scroll and posts Control down, the zoom key down and up (keypad plus
-//   when the scroll goes up or left, keypad minus otherwise; flags exactly Control), Control
-//   up, at the session location, past the program's own tap: the keys that applications on
-//   the desktop zoom with. A scroll that moves neither axis
+// - Zoom swallows the scroll and posts the zoom key down and up (keypad plus when the scroll
+//   goes up or left, keypad minus otherwise; flags exactly Control, which the output presses
+//   for the key's press and no other modifier) at the session location, past the program's
+//   own tap: the keys that applications on the desktop zoom with. A scroll that moves neither axis
 //   posts nothing and goes on as after any action that keeps the event.
 class ModifierActionsTransformer final : public EventTransformer {
 public:
-    static constexpr quint16 kControlKeyCode = 59;
     static constexpr quint16 kKeypadPlusKeyCode = 69;
     static constexpr quint16 kKeypadMinusKeyCode = 78;
 

@@ -18,6 +18,11 @@ void annotateWithTargets(const InputTargetsSnapshot& targets, InputEvent& event)
     if (!targets.known)
         return;
     event.location = QPointF(targets.pointerX, targets.pointerY);
+    // A move or drag goes where its press went: the window under the pointer would move a
+    // drag to another application's chain halfway.
+    if (event.type == InputEventType::mouseMoved || event.type == InputEventType::leftMouseDragged ||
+        event.type == InputEventType::rightMouseDragged || event.type == InputEventType::otherMouseDragged)
+        return;
     const bool key = event.type == InputEventType::keyDown || event.type == InputEventType::keyUp ||
                      event.type == InputEventType::flagsChanged;
     const qint32 pid = key ? targets.focus.processId : targets.pointer.processId;

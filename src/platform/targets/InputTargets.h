@@ -42,6 +42,7 @@ public:
     virtual InputTargetsSnapshot current() const = 0;
 };
 
-// Gives an event its target process (the focused window's for keys, the pointed one's for the
-// rest) and the pointer's place, from a snapshot; an event before the first answer stays as it is.
+// Gives an event the pointer's place and, except to moves and drags, its target process (the
+// focused window's for keys, the pointed one's for the rest), from a snapshot; an event before
+// the first answer stays as it is.
 void annotateWithTargets(const InputTargetsSnapshot& targets, InputEvent& event);

@@ -391,6 +391,63 @@ TEST(ButtonActions, ScrollGesturesScaleWithDistance)
     });
 }
 
+// A drag that moved by `by`, at `at`: where the pointer is said to be need not be where the
+// movement led (on X11 the press has the display's pointer, the reader knows only counts).
+InputEvent dragBy(qint64 button, QPointF by, QPointF at)
+{
+    InputEvent event = drag(button, at);
+    event.setDoubleField(EventField::mouseDeltaX, by.x());
+    event.setDoubleField(EventField::mouseDeltaY, by.y());
+    return event;
+}
+
+TEST(ButtonActions, TheGestureFollowsTheDragsMovementAndShowsWhereThePointerIs)
+{
+    const SelectorWindow a{{0, 0, 10, 10}, QStringLiteral("A")}, b{{0, 0, 20, 20}, QStringLiteral("B")};
+    const QPointF screen{640, 400};
+    struct Case {
+        const char* name;
+        const char* mappings;
+        std::vector<InputEvent> events;
+        Strings delivered;
+        Strings ran;
+        Strings selectorCalls;
+    };
+    const Case cases[] = {
+        {"a drag up runs the top action wherever the drags say they are",
+         R"([{"button": 2, "action": "windowManagementGesture"}])",
+         {press(2, screen), dragBy(2, {3, 0}, {303, 100}), dragBy(2, {0, -30}, {303, 70}), release(2)},
+         {},
+         {"launchpad"},
+         {}},
+        {"a scroll gesture scrolls by the drags' movement",
+         R"([{"button": 2, "action": "horizontalScrollGesture"}])",
+         {press(2, screen), dragBy(2, {20, 0}, {320, 100}), dragBy(2, {10, 0}, {330, 100})},
+         {"scroll 0.00,-40.00", "scroll 0.00,-20.00"},
+         {},
+         {}},
+        {"the stack panel's rows follow the movement, not the places",
+         R"([{"button": 2, "action": "windowStackGesture"}])",
+         {press(2, screen), dragBy(2, {0, -40}, {640, 700}), dragBy(2, {0, -34}, {640, 900}), release(2)},
+         {},
+         {},
+         {"stack show 1", "stack select 0", "stack raise 0", "stack dismiss"}},
+        {"the browse card is the one under the pointer",
+         R"([{"button": 2, "action": "windowMaximizeMinimizeGesture"}])",
+         {press(2, screen), dragBy(2, {30, 0}, {150, 400}), release(2)},
+         {},
+         {},
+         {"browse show 0", "browse select 1", "browse restore 1", "browse dismiss towards"}},
+    };
+    for (const Case& c : cases) {
+        ButtonsFixture f(c.mappings);
+        f.selectors.windows = {a, b};
+        EXPECT_EQ(f.run(c.events), c.delivered) << c.name;
+        EXPECT_EQ(f.runner.ran, c.ran) << c.name;
+        EXPECT_EQ(f.selectors.calls, c.selectorCalls) << c.name;
+    }
+}
+
 // --- Custom gestures ----------------------------------------------------------------------
 
 void storeGesture(ButtonsFixture& f)

@@ -3,6 +3,7 @@
 #include "input/EventPipelineHarness.h"
 
 #include "input/buttons/ButtonActionsTransformer.h"
+#include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
 #include "ui/state/SettingsState.h"
 #include "events/MouseButtons.h"
@@ -91,11 +92,21 @@ struct ButtonsFixture {
             QStringLiteral(R"([{"buttons": {"mappings": %1}}])").arg(QLatin1String(mappings)));
     }
 
-    // Feeds the events, lets the main queue run, and answers what reached the applications.
+    // Feeds the events, lets the main queue run, and answers what reached the applications. A
+    // drag that names no movement moved from the last mouse event's place to its own, as a
+    // device's drag does.
     std::vector<std::string> run(const std::vector<InputEvent>& events)
     {
         std::vector<std::string> out;
-        for (const InputEvent& e : events) {
+        for (InputEvent e : events) {
+            using namespace ButtonEventTypes;
+            if (isPress(e.type) || isRelease(e.type) || isDrag(e.type)) {
+                if (isDrag(e.type) && !e.fields().contains(EventField::mouseDeltaX)) {
+                    e.setDoubleField(EventField::mouseDeltaX, e.location.x() - m_pointer.x());
+                    e.setDoubleField(EventField::mouseDeltaY, e.location.y() - m_pointer.y());
+                }
+                m_pointer = e.location;
+            }
             for (const InputEvent& d : pipeline.run({e}))
                 out.push_back(describe(d));
             pipeline.sim.scheduler.advance(std::chrono::milliseconds(0));
@@ -147,6 +158,7 @@ struct ButtonsFixture {
     TransformerFactory factory;
     EventPipelineHarness pipeline{[this](const ChainSlot& slot) { return factory(slot); }};
     ButtonActionsServices services = pipeline.buttonServices(settings, indicator, selectors);
+    QPointF m_pointer{100, 100};
     // Declared last: built over the members above.
     bool built = (factory = pipeline.programTransformers(&services), true);
 };

@@ -59,10 +59,8 @@ TEST(ProgramChain, ZoomPostsTheKeySequenceInsteadOfTheScroll)
         pipeline.setSchemes(QStringLiteral(R"([{"scrolling": {"modifiers": {
             "command": {"type": "zoom"}, "shift": {"type": "changeSpeed", "scale": 2}}}}])"));
         const std::vector<InputEvent> delivered = pipeline.run({simEvent(c.scroll)});
-        const std::vector<InputEvent> expected{
-            keyboard(ModifierActionsTransformer::kControlKeyCode, true, 0),
-            keyboard(c.zoomKey, true, control), keyboard(c.zoomKey, false, control),
-            keyboard(ModifierActionsTransformer::kControlKeyCode, false, 0)};
+        const std::vector<InputEvent> expected{keyboard(c.zoomKey, true, control),
+                                               keyboard(c.zoomKey, false, control)};
         EXPECT_EQ(delivered, expected) << c.name;
     }
 }

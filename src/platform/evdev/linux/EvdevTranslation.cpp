@@ -152,6 +152,11 @@ constexpr qint64 kPhaseBegan = 1;
 constexpr qint64 kPhaseChanged = 2;
 constexpr qint64 kSwipeLeft = 4;
 constexpr qint64 kSwipeRight = 8;
+// The magnification of one zoom step (what the zoom actions post), a little less for sums of
+// small changes that miss it by rounding, and the most steps one change may make.
+constexpr double kZoomStep = 0.2;
+constexpr double kZoomStepTolerance = 1e-9;
+constexpr double kMaxZoomSteps = 50;
 
 }  // namespace
 
@@ -207,7 +212,6 @@ InputEvent EvdevTranslator::make(InputEventType type, quint64 timestamp) const
     InputEvent event;
     event.type = type;
     event.flags = m_modifiers->flags();
-    event.location = location;
     event.timestamp = timestamp;
     return event;
 }
@@ -306,7 +310,6 @@ void EvdevTranslator::translate(const input_event* frame, size_t count, std::vec
     }
     if (dx != 0 || dy != 0) {
         const qint32 x = saturated(dx), y = saturated(dy);
-        location += QPointF(x, y);
         int button = 0;
         InputEvent motion = make(motionEventType(buttonsBefore, button), timestamp);
         if (motion.type != InputEventType::mouseMoved)
@@ -501,35 +504,92 @@ void EvdevOutputs::modifier(std::vector<Frame>& frames, quint64 output, quint16 
     frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
 }
 
-void EvdevOutputs::key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags)
+bool EvdevOutputs::isLifted(const Held& held) const
 {
-    std::vector<Held> released;
-    std::vector<quint16> pressed;
+    return std::any_of(m_keystrokes.begin(), m_keystrokes.end(), [&](const Keystroke& k) {
+        return std::any_of(k.lifted.begin(), k.lifted.begin() + k.liftedCount,
+                           [&](const Held& h) { return h.code == held.code && h.output == held.output; });
+    });
+}
+
+EvdevOutputs::Keystroke EvdevOutputs::adjust(std::vector<Frame>& frames, quint64 output, quint64 flags,
+                                             bool press)
+{
+    // The modifiers as applications see them now: those held, less those a held keystroke let
+    // go of, with those a held keystroke pressed.
+    Keystroke change;
     for (const auto& wrapped : kWrappedModifiers) {
         const bool wanted = (flags & wrapped.flag) != 0;
-        bool held = false;
+        bool held = std::any_of(m_keystrokes.begin(), m_keystrokes.end(), [&](const Keystroke& k) {
+            return std::any_of(k.pressed.begin(), k.pressed.begin() + k.pressedCount,
+                               [&](quint16 code) { return code == wrapped.code; });
+        });
         for (const Held& h : m_modifiersDown) {
-            if ((modifierFlagForEvdevKey(h.code) & wrapped.flag) == 0)
+            if ((modifierFlagForEvdevKey(h.code) & wrapped.flag) == 0 || isLifted(h))
                 continue;
             held = true;
-            if (!wanted)
-                released.push_back(h);
+            if (!wanted && change.liftedCount < change.lifted.size())
+                change.lifted[change.liftedCount++] = h;
         }
-        if (wanted && !held)
-            pressed.push_back(wrapped.code);
+        if (press && wanted && !held)
+            change.pressed[change.pressedCount++] = wrapped.code;
     }
-    for (const Held& h : released)
-        modifier(frames, h.output, h.code, false);
-    for (quint16 modifierCode : pressed)
-        modifier(frames, output, modifierCode, true);
+    for (size_t i = 0; i < change.liftedCount; ++i)
+        modifier(frames, change.lifted[i].output, change.lifted[i].code, false);
+    for (size_t i = 0; i < change.pressedCount; ++i)
+        modifier(frames, output, change.pressed[i], true);
+    return change;
+}
+
+void EvdevOutputs::restore(std::vector<Frame>& frames, quint64 output, const Keystroke& change)
+{
+    for (size_t i = change.pressedCount; i-- > 0;)
+        modifier(frames, output, change.pressed[i], false);
+    for (size_t i = 0; i < change.liftedCount; ++i) {
+        const Held& h = change.lifted[i];
+        // Only what is still held goes down again: a modifier released meanwhile stays up.
+        const bool stillHeld = std::any_of(m_modifiersDown.begin(), m_modifiersDown.end(), [&](const Held& d) {
+            return d.code == h.code && d.output == h.output;
+        });
+        if (stillHeld && !isLifted(h))
+            modifier(frames, h.output, h.code, true);
+    }
+}
+
+void EvdevOutputs::key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags)
+{
+    // A key whose press changed the modifiers keeps them so until its release, so that the
+    // desktop's key repeat repeats the combination; its repeats change nothing.
+    const auto held = std::find_if(m_keystrokes.begin(), m_keystrokes.end(),
+                                   [&](const Keystroke& k) { return k.code == code && k.output == output; });
+    if (held != m_keystrokes.end() && value != 1) {
+        append(frames, output, makeInputEvent(EV_KEY, code, value));
+        if (value != 0)
+            return;
+        frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+        const Keystroke done = *held;
+        m_keystrokes.erase(held);
+        restore(frames, output, done);
+        return;
+    }
+    if (held != m_keystrokes.end()) {
+        // Pressed again without a release between: the earlier press's modifiers stand.
+        const Keystroke earlier = *held;
+        m_keystrokes.erase(held);
+        restore(frames, output, earlier);
+    }
+    Keystroke change = adjust(frames, output, flags, true);
     append(frames, output, makeInputEvent(EV_KEY, code, value));
-    if (pressed.empty() && released.empty())
+    if (change.pressedCount == 0 && change.liftedCount == 0)
         return;
     frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
-    for (auto it = pressed.rbegin(); it != pressed.rend(); ++it)
-        modifier(frames, output, *it, false);
-    for (const Held& h : released)
-        modifier(frames, h.output, h.code, true);
+    if (value == 1) {
+        change.code = code;
+        change.output = output;
+        m_keystrokes.push_back(change);
+        return;
+    }
+    restore(frames, output, change);
 }
 
 void EvdevOutputs::holdModifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down)
@@ -541,8 +601,11 @@ void EvdevOutputs::holdModifier(std::vector<Frame>& frames, quint64 output, quin
         append(frames, output, makeInputEvent(EV_KEY, code, 1));
     } else if (!down && held != m_modifiersDown.end()) {
         const Held h = *held;
+        const bool lifted = isLifted(h);
         m_modifiersDown.erase(held);
-        append(frames, h.output, makeInputEvent(EV_KEY, code, 0));
+        // One a held keystroke let go of is up already; it stays up after the keystroke.
+        if (!lifted)
+            append(frames, h.output, makeInputEvent(EV_KEY, code, 0));
     }
 }
 
@@ -606,14 +669,43 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
                 m_smartZoomedIn = !m_smartZoomedIn;
                 key(frames, output, code, 1, EventFlags::control);
                 key(frames, output, code, 0, EventFlags::control);
-            } else if (kind == kGesturePinch && phase == kPhaseChanged) {
+            } else if (kind == kGesturePinch) {
+                // A pinch adds up; each whole zoom step of it goes out as one zoom key, and
+                // what is left waits for the pinch's next change.
+                if (phase != kPhaseChanged) {
+                    m_magnification = 0;
+                    break;
+                }
                 const double amount = event.doubleField(kGestureMagnification);
-                const quint16 code = amount > 0 ? KEY_KPPLUS : amount < 0 ? KEY_KPMINUS : 0;
-                if (code) {
+                if (!std::isfinite(amount))
+                    break;
+                m_magnification = std::clamp(m_magnification + amount, -kMaxZoomSteps * kZoomStep,
+                                             kMaxZoomSteps * kZoomStep);
+                while (std::abs(m_magnification) >= kZoomStep - kZoomStepTolerance) {
+                    const bool in = m_magnification > 0;
+                    m_magnification -= in ? kZoomStep : -kZoomStep;
+                    const quint16 code = in ? KEY_KPPLUS : KEY_KPMINUS;
                     key(frames, output, code, 1, EventFlags::control);
                     key(frames, output, code, 0, EventFlags::control);
                 }
             }
+            break;
+        }
+        case InputEventType::scrollWheel: {
+            // A modifier the program acted on (the event's flags no longer name it) is let go
+            // of around the scroll, so that applications see the scroll it made, not the
+            // modifier's own meaning.
+            out.clear();
+            encoder(output).encode(event, out);
+            if (out.empty())
+                break;
+            const Keystroke change = adjust(frames, output, event.flags, false);
+            for (const input_event& e : out)
+                append(frames, output, e);
+            if (change.liftedCount == 0)
+                break;
+            frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+            restore(frames, output, change);
             break;
         }
         default:
@@ -640,6 +732,12 @@ void EvdevOutputs::recycle(std::vector<Frame>& frames)
 void EvdevOutputs::forget(quint64 output)
 {
     std::erase_if(m_modifiersDown, [&](const Held& h) { return h.output == output; });
+    std::erase_if(m_keystrokes, [&](const Keystroke& k) { return k.output == output; });
+    for (Keystroke& k : m_keystrokes) {
+        const auto end = std::remove_if(k.lifted.begin(), k.lifted.begin() + k.liftedCount,
+                                        [&](const Held& h) { return h.output == output; });
+        k.liftedCount = size_t(end - k.lifted.begin());
+    }
     m_encoders.erase(output);
 }
 

@@ -5,6 +5,7 @@
 
 #include <linux/input.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -82,9 +83,10 @@ private:
     bool m_capsLock = false;
 };
 
-// Reads frames of one device. Holds what a frame alone does not say: the buttons down, and the
-// pointer's position as moved by relative motion. The modifiers are those of every device
-// sharing `modifiers` (the device's own when none is given).
+// Reads frames of one device. Holds what a frame alone does not say: the buttons down. The
+// modifiers are those of every device sharing `modifiers` (the device's own when none is
+// given). Relative motion moves no position of its own making: where the pointer is, only the
+// desktop knows (the target lookup puts it on the records where it can).
 class EvdevTranslator {
 public:
     explicit EvdevTranslator(EvdevModifiers* modifiers = nullptr, quint64 device = 0)
@@ -107,9 +109,6 @@ public:
 
     // The modifier flags now held, caps lock included.
     quint64 flags() const { return m_modifiers->flags(); }
-    // Where the pointer is believed to be; a caller that knows the on-screen cursor sets it.
-    QPointF location;
-
 private:
     InputEvent make(InputEventType type, quint64 timestamp) const;
 
@@ -147,10 +146,13 @@ private:
 // Writes records to the output devices: each record to its EvdevField::output (records without
 // one to the default given), each output with an encoder of its own. Keeps which output holds
 // each modifier key down, so that applications see exactly the modifiers a key event carries:
-// a key event whose flags name a modifier no output holds is wrapped in that modifier's press
-// and release, and modifiers held that its flags do not name are released around it and
-// pressed again after. A modifier key goes up on the output that pressed it. A navigation
-// swipe becomes the back or forward key, a pinch Control with keypad plus or minus, and a zoom
+// before a key goes down, modifiers held that its flags do not name are let go of and those
+// its flags name that no output holds are pressed; they stay so until the key goes up, and
+// are then put back (a modifier released meanwhile stays up). A wheel scroll whose flags lack
+// a modifier held (one the program acted on) has it let go of around it. A modifier key goes
+// up on the output that pressed it. A navigation
+// swipe becomes the back or forward key, a pinch Control with keypad plus or minus for each 0.2
+// of magnification it adds up to (the rest carried to its next change), and a zoom
 // toggle (smart zoom) Control with keypad plus and, the next time, Control with 0 (the default
 // size).
 class EvdevOutputs {
@@ -172,11 +174,28 @@ public:
 
 private:
     struct Held {
-        quint16 code;
-        quint64 output;
+        quint16 code = 0;
+        quint64 output = 0;
+    };
+    // A key pressed with other modifiers than those held: the modifiers let go of for it and
+    // those pressed for it (on its output), put back when it is released.
+    struct Keystroke {
+        quint16 code = 0;
+        quint64 output = 0;
+        std::array<Held, 8> lifted{};
+        size_t liftedCount = 0;
+        std::array<quint16, 4> pressed{};
+        size_t pressedCount = 0;
     };
     void append(std::vector<Frame>& frames, quint64 output, const input_event& event);
+    // A key event written with exactly the modifiers `flags` names.
     void key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags);
+    // Lets go of the modifiers applications see that `flags` does not name and, with `press`,
+    // presses those it names that they do not see; answers what it did.
+    Keystroke adjust(std::vector<Frame>& frames, quint64 output, quint64 flags, bool press);
+    // Undoes what adjust() did, but for modifiers released meanwhile.
+    void restore(std::vector<Frame>& frames, quint64 output, const Keystroke& change);
+    bool isLifted(const Held& held) const;
     void modifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down);
     // A modifier key goes down on `output` unless an output holds it already; it goes up on
     // the output that holds it.
@@ -184,10 +203,12 @@ private:
     EvdevEncoder& encoder(quint64 output) { return m_encoders[output]; }
 
     std::map<quint64, EvdevEncoder> m_encoders;
-    std::vector<Held> m_modifiersDown;
+    std::vector<Held> m_modifiersDown;  // as held on the devices and posted as keys
+    std::vector<Keystroke> m_keystrokes;  // held keys that changed the modifiers
     std::vector<input_event> m_scratch;
     std::vector<std::vector<input_event>> m_spare;
     bool m_smartZoomedIn = false;  // the last zoom toggle zoomed in
+    double m_magnification = 0;    // the pinch's changes not yet sent as zoom steps
 };
 
 // Builds one kernel input event.

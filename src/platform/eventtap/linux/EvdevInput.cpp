@@ -270,7 +270,6 @@ void EvdevInput::addDevice(const char* devnode)
         if (const char* node = calls.outputDevnode(device->output))
             m_ownDevnodes.push_back(node);
     }
-    device->translator->location = m_location;
     epoll_event watch{.events = EPOLLIN, .data = {.ptr = &device->input}};
     if (calls.epollCtl(m_epoll, EPOLL_CTL_ADD, device->fd, &watch) != 0) {
         warn(QStringLiteral("cannot take the input device %1, it is left as it is: epoll_ctl: %2")
@@ -499,9 +498,7 @@ void EvdevInput::readDevice(Device& device)
 void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t count)
 {
     m_events.clear();
-    device.translator->location = m_location;
     device.translator->translate(frame, count, m_events);
-    m_location = device.translator->location;
     double gain = 1;
     for (InputEvent& event : m_events) {
         event.hidEvent = HidEvent{.type = 0, .senderID = device.registryID, .fields = {}};

@@ -116,7 +116,6 @@ private:
     std::vector<QByteArray> m_ownDevnodes;
     std::vector<std::unique_ptr<Device>> m_devices;
     EvdevModifiers m_modifiers;
-    QPointF m_location;
 
     mutable std::mutex m_busyMutex;
     std::vector<EventTaps::BusyDevice> m_busy;

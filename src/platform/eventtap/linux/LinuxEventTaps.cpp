@@ -63,12 +63,6 @@ private:
 
 namespace {
 
-bool isMotion(InputEventType type)
-{
-    return type == InputEventType::mouseMoved || type == InputEventType::leftMouseDragged ||
-           type == InputEventType::rightMouseDragged || type == InputEventType::otherMouseDragged;
-}
-
 bool isPressType(InputEventType type)
 {
     return type == InputEventType::leftMouseDown || type == InputEventType::rightMouseDown ||
@@ -272,7 +266,7 @@ void LinuxEventTaps::handOver(std::vector<InputEvent>& events)
     }
 
     for (InputEvent& event : events) {
-        if (annotate && !isMotion(event.type))
+        if (annotate)
             annotate(event);
         const auto output = quint64(event.integerField(EvdevField::output));
         enqueue({std::move(event), EventTapLocation::hid, 0, output});

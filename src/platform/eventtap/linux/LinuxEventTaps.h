@@ -53,8 +53,9 @@ public:
     std::vector<BusyDevice> busyDevices() const override;
     Subscription observeBusyDevices(std::function<void()> changed) override;
 
-    // Called on the input thread for each device event before the taps see it, except moves and
-    // drags (the target lookup: location and target process); it must not wait on other threads.
+    // Called on the input thread for each device event before the taps see it (the target
+    // lookup: the pointer's location, and the target process of all but moves and drags); it
+    // must not wait on other threads.
     std::function<void(InputEvent&)> annotate;
     // The time limit; tests shorten or lengthen it. Set before the first tap.
     std::chrono::milliseconds timeLimit = kTimeLimit;
