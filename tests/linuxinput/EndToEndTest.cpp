@@ -3,7 +3,11 @@
 // uinput, runs the backend over them and reads what the backend's output devices emit. The
 // backend takes only the devices the test made, and the test holds the backend's output devices
 // itself, so a run on a desktop neither grabs the user's devices nor types into the session.
+#include "config/preferences/PreferenceKeys.h"
+#include "config/schemes/CustomGesture.h"
 #include "input/EventPipelineHarness.h"
+#include "input/buttons/ButtonRecording.h"
+#include "input/buttons/GestureIndicator.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "keys/KeyCodes.h"
 #include "linuxinput/ProgramPath.h"
@@ -14,6 +18,7 @@
 #include "platform/evdev/linux/EvdevSystemCalls.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
+#include "platform/targets/InputTargets.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +45,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -329,6 +335,11 @@ protected:
         s_keyboard = new Physical("keyboard", Physical::keyboard);
         const std::set<std::string> before = virtualDeviceNodes();
         s_taps = new LinuxEventTaps(s_trust, &s_motion);
+        // As the X11 target lookup does, when a case says there is a display.
+        s_taps->annotate = [](InputEvent& event) {
+            if (s_displayPointer.load())
+                annotateWithTargets({.known = true, .pointerX = 640, .pointerY = 400}, event);
+        };
         s_taps->takesDevice = isTestDevice;
         // Emulation is slow: a limit that an answering main thread always meets.
         s_taps->timeLimit = 1500ms;
@@ -394,6 +405,8 @@ protected:
     static inline int s_timeouts = 0;
     static inline quint64 s_lastSender = 0;
     static inline PointerMotionSettings s_motion;
+    // Whether the display's pointer is known (at 640, 400), as on X11.
+    static inline std::atomic<bool> s_displayPointer{false};
 };
 
 std::string outputName(const char* source)
@@ -699,7 +712,8 @@ TEST_F(EndToEnd, EachDeviceWritesThroughItsOwnOutput)
     }
 }
 
-// A keystroke the program posts (back mapped to Control-C) comes with its modifier.
+// A keystroke the program posts (back mapped to Control-C) comes with its modifier, held for the
+// whole key.
 TEST_F(EndToEnd, APostedKeystrokeCarriesItsModifiers)
 {
     for (bool down : {true, false}) {
@@ -707,12 +721,17 @@ TEST_F(EndToEnd, APostedKeystrokeCarriesItsModifiers)
         event.flags = EventFlags::control;
         s_taps->post(EventTapLocation::session, event);
     }
-    const std::vector<input_event> seen = s_virtual->readUntil(seenKey(KEY_C, 0));
+    const std::vector<input_event> seen =
+        s_virtual->readUntil([](const std::vector<input_event>& e) { return contains(e, EV_KEY, KEY_LEFTCTRL, 0); });
+    // Control is down from before C's press to after its release, so the desktop's repeat of a
+    // held C repeats Control-C.
     const long control = indexOf(seen, EV_KEY, KEY_LEFTCTRL, 1);
     const long c = indexOf(seen, EV_KEY, KEY_C, 1);
+    const long cUp = indexOf(seen, EV_KEY, KEY_C, 0);
     ASSERT_GE(control, 0);
     ASSERT_GT(c, control);
-    EXPECT_GT(indexOf({seen.begin() + c, seen.end()}, EV_KEY, KEY_LEFTCTRL, 0), 0);
+    ASSERT_GT(cUp, c);
+    EXPECT_GT(indexOf(seen, EV_KEY, KEY_LEFTCTRL, 0), cUp);
 }
 
 // Shift held on the keyboard reaches the mouse's button: the Shift mapping fires.
@@ -743,34 +762,79 @@ TEST_F(EndToEnd, AMaximalMoveSaturatesAndTheNextComesOutAsItIs)
     EXPECT_TRUE(contains(seen, EV_REL, REL_X, 2));
 }
 
+// Records the actions the chain ran (on the input thread).
+class RecordingRunner final : public ActionRunner {
+public:
+    void execute(const MappingAction& action, const EventLog&) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_ran.push_back(action);
+    }
+    std::vector<MappingAction> ran() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_ran;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<MappingAction> m_ran;
+};
+
+class NotRecording final : public ButtonRecording {
+public:
+    bool recording() const override { return false; }
+};
+
+// Counts the times a held gesture's indicator was shown: the hold delay has passed.
+class CountingIndicator final : public GestureIndicator {
+public:
+    void show(const std::optional<MappingAction>&, QPointF) override { shown.fetch_add(1); }
+    void highlightDirection(double, double) override {}
+    void hide() override {}
+    std::atomic<int> shown{0};
+};
+
 // The program's own chain over the real stream, for the cases that need its transformers.
 class ProgramChain {
 public:
     static constexpr quint64 kChainMouse = 7;
     static constexpr qint32 kBrowser = 4242;
 
-    ProgramChain(LinuxEventTaps& taps, const char* schemes, EventMask mask)
+    // `buttonActions`: the chain runs the scheme's button mappings and gestures, its timers on
+    // the input thread.
+    ProgramChain(LinuxEventTaps& taps, const char* schemes, EventMask mask, bool buttonActions = false)
         : m_engine(SmoothScrollingEngine::create(
               {.displayLinks = m_frameClocks,
                .clock = systemScheduler(),
                .log = EventLog(m_engineFixture.sim->systemLog, EventPipelineHarness::kSubsystem,
                                QString::fromLatin1(SmoothScrollingEngine::kLogCategory))})),
-          m_harness([this, &taps](const ChainSlot& slot) {
+          m_harness([this, &taps, buttonActions](const ChainSlot& slot) {
               return programTransformerFactory({.taps = taps,
                                                 .bundles = m_harness.bundles,
                                                 .shortcuts = m_harness.shortcuts,
                                                 .actions = m_harness.actions,
                                                 .log = m_harness.sim.systemLog,
                                                 .subsystem = EventPipelineHarness::kSubsystem,
-                                                .smoothScrolling = m_engine})(slot);
+                                                .smoothScrolling = m_engine,
+                                                .buttons = buttonActions ? &m_buttons : nullptr})(slot);
           }),
           m_tap({.taps = m_harness.sim.eventTaps,
                  .accessibility = m_harness.sim.accessibility,
                  .manager = m_harness.manager,
                  .log = EventLog(m_harness.sim.systemLog, EventPipelineHarness::kSubsystem,
                                  QString::fromLatin1(EventTap::kLogCategory)),
-                 .proxyStore = m_engine.get()})
+                 .proxyStore = m_engine.get()}),
+          m_buttons({.taps = taps,
+                     .scheduler = *taps.callbackThread(),
+                     .keyRepeat = m_harness.sim.keyRepeat,
+                     .preferences = m_harness.preferences,
+                     .recording = m_recording,
+                     .actions = m_harness.actions,
+                     .indicator = indicator,
+                     .selectors = m_selectors})
     {
+        m_harness.actions.registerRunner(&runner);
         m_harness.processes.processes[kBrowser] = {QStringLiteral("firefox")};
         m_harness.connect(kChainMouse, {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}});
         m_harness.setSchemes(QString::fromUtf8(schemes));
@@ -785,13 +849,20 @@ public:
             });
     }
     bool isInstalled() const { return m_chain != nullptr; }
+    PreferenceStore& preferences() { return m_harness.preferences; }
+
+    RecordingRunner runner;
+    CountingIndicator indicator;
 
 private:
+    NotRecording m_recording;
+    NoWindowSelectors m_selectors;
     SimFixture m_engineFixture;
     LinuxDisplayLinks m_frameClocks{m_engineFixture.sim->screens};
     std::shared_ptr<SmoothScrollingEngine> m_engine;
     EventPipelineHarness m_harness;
     EventTap m_tap;
+    ButtonActionsServices m_buttons;
     std::unique_ptr<EventTapHandle> m_chain;
 };
 
@@ -846,6 +917,136 @@ TEST_F(EndToEndChain, AHighResolutionQuarterNotchGlides)
                       [](const input_event& e) { return e.type == EV_REL && e.code == REL_WHEEL_HI_RES; }),
         1);
     EXPECT_GT(total(seen, REL_WHEEL_HI_RES), 0);
+}
+
+input_event rel(quint16 code, qint32 value)
+{
+    return makeInputEvent(EV_REL, code, value);
+}
+
+long count(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
+{
+    return std::count_if(events.begin(), events.end(), [&](const input_event& e) {
+        return e.type == type && e.code == code && e.value == value;
+    });
+}
+
+// Sends a move no chain looks at and reads until it comes out: what the frames before it made
+// has come out before it.
+std::vector<input_event> readThroughMarker(Physical& mouse, VirtualDevice& outputs)
+{
+    mouse.send({rel(REL_Y, 7)});
+    return outputs.readUntil([](const std::vector<input_event>& e) { return contains(e, EV_REL, REL_Y, 7); });
+}
+
+// A middle-button gesture after earlier motion: the drags' movement decides, with the display's
+// pointer on the press (X11) and without it.
+TEST_F(EndToEndChain, AMiddleButtonGestureGoesByTheDragsMovement)
+{
+    const EventMask mask = eventMaskBit(InputEventType::otherMouseDown) |
+                           eventMaskBit(InputEventType::otherMouseUp) |
+                           eventMaskBit(InputEventType::otherMouseDragged);
+    for (const bool display : {false, true}) {
+        ProgramChain chain(*s_taps, R"([{"buttons": {"mappings": [{"button": 2, "action": "desktopDownloadGesture"}]}}])",
+                           mask, true);
+        ASSERT_TRUE(chain.isInstalled());
+        s_displayPointer = display;
+        s_mouse->send({rel(REL_X, 300), rel(REL_Y, 100)});
+        s_mouse->send({key(BTN_MIDDLE, 1)});
+        s_mouse->send({rel(REL_X, 3)});
+        s_mouse->send({rel(REL_X, 27)});
+        s_mouse->send({key(BTN_MIDDLE, 0)});
+        const std::vector<input_event> seen = readThroughMarker(*s_mouse, *s_virtual);
+        s_displayPointer = false;
+        const char* where = display ? "on X11" : "without a display";
+        EXPECT_EQ(chain.runner.ran(),
+                  std::vector<MappingAction>{MappingAction(MappingAction::SimpleAction::missionControlSpaceRight)})
+            << where;
+        EXPECT_FALSE(contains(seen, EV_KEY, BTN_MIDDLE, 1)) << where;
+        EXPECT_EQ(total(seen, REL_X), 300) << where;
+    }
+}
+
+// A custom gesture that zooms while the drag goes on: one zoom step for each 40 points.
+TEST_F(EndToEndChain, AContinuousZoomDragZoomsAStepFor40Points)
+{
+    struct Case {
+        const char* name;
+        std::vector<qint32> drags;  // after the one that decides the direction
+        long steps;
+    } cases[] = {
+        {"10 points", {10}, 0},
+        {"40 points", {40}, 1},
+        {"80 points in two drags", {30, 50}, 2},
+    };
+    for (const Case& c : cases) {
+        ProgramChain chain(*s_taps, R"([{"buttons": {"mappings": [{"button": 2, "action": {"customGesture": "Z"}}]}}])",
+                           eventMaskBit(InputEventType::otherMouseDown) | eventMaskBit(InputEventType::otherMouseUp) |
+                               eventMaskBit(InputEventType::otherMouseDragged),
+                           true);
+        ASSERT_TRUE(chain.isInstalled());
+        DirectionalGestureActions actions;
+        actions.rightAction = MappingAction(MappingAction::SimpleAction::zoomIn);
+        chain.preferences().set(PreferenceKeys::customGestures,
+                                {CustomGestureConfig(QStringLiteral("Z"), QStringLiteral("Zoom"), {}, actions)});
+        s_mouse->send({key(BTN_MIDDLE, 1)});
+        // A custom gesture takes no direction before the hold delay, which shows the indicator.
+        QElapsedTimer held;
+        held.start();
+        while (chain.indicator.shown.load() == 0 && held.elapsed() < 20000) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(5ms);
+        }
+        ASSERT_GT(chain.indicator.shown.load(), 0) << c.name;
+        s_mouse->send({rel(REL_X, 20)});
+        for (qint32 drag : c.drags)
+            s_mouse->send({rel(REL_X, drag)});
+        s_mouse->send({key(BTN_MIDDLE, 0)});
+        const std::vector<input_event> seen = readThroughMarker(*s_mouse, *s_virtual);
+        EXPECT_EQ(count(seen, EV_KEY, KEY_KPPLUS, 1), c.steps) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, KEY_LEFTCTRL, 1), c.steps) << c.name;
+        EXPECT_FALSE(contains(seen, EV_KEY, BTN_MIDDLE, 1)) << c.name;
+    }
+}
+
+// Control x 3 on the wheel: a plain scroll three times as far reaches the application, with
+// Control let go of around each scroll, smooth or not.
+TEST_F(EndToEndChain, ControlChangesTheSpeedOfAPlainScroll)
+{
+    struct Case {
+        const char* name;
+        const char* schemes;
+    } cases[] = {
+        {"smooth scrolling off",
+         R"([{"scrolling": {"smooth": false, "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])"},
+        {"smooth scrolling on",
+         R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1,
+              "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])"},
+    };
+    for (const Case& c : cases) {
+        ProgramChain chain(*s_taps, c.schemes, eventMaskBit(InputEventType::scrollWheel));
+        ASSERT_TRUE(chain.isInstalled());
+        s_keyboard->send({key(KEY_LEFTCTRL, 1)});
+        ASSERT_TRUE(contains(s_virtual->readUntil(seenKey(KEY_LEFTCTRL, 1)), EV_KEY, KEY_LEFTCTRL, 1)) << c.name;
+        s_mouse->send({rel(REL_WHEEL, 1)});
+        QElapsedTimer settle;
+        const std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
+            if (!settle.isValid() && total(e, REL_WHEEL) == 3)
+                settle.start();
+            return settle.isValid() && settle.elapsed() > 1000;
+        });
+        s_keyboard->send({key(KEY_LEFTCTRL, 0)});
+        s_virtual->readUntil(seenKey(KEY_LEFTCTRL, 0));
+        EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), 3 * kHighResolutionPerNotch) << c.name;
+        EXPECT_EQ(total(seen, REL_WHEEL), 3) << c.name;
+        // Each scroll frame is let go of and pressed again around it.
+        const long scrolls = std::count_if(seen.begin(), seen.end(), [](const input_event& e) {
+            return e.type == EV_REL && e.code == REL_WHEEL_HI_RES;
+        });
+        EXPECT_GT(scrolls, 0) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, KEY_LEFTCTRL, 0), scrolls) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, KEY_LEFTCTRL, 1), scrolls) << c.name;
+    }
 }
 
 TEST_F(EndToEnd, TakesADevicePluggedInWhileRunning)
