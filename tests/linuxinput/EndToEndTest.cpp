@@ -976,8 +976,8 @@ TEST_F(EndToEndChain, AContinuousZoomDragZoomsAStepFor40Points)
         long steps;
     } cases[] = {
         {"10 points", {10}, 0},
-        {"40 points", {40}, 1},
-        {"80 points in two drags", {30, 50}, 2},
+        {"40 points in four drags", {10, 10, 10, 10}, 1},
+        {"80 points in four drags", {20, 20, 20, 20}, 2},
     };
     for (const Case& c : cases) {
         ProgramChain chain(*s_taps, R"([{"buttons": {"mappings": [{"button": 2, "action": {"customGesture": "Z"}}]}}])",
