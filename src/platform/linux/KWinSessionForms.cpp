@@ -7,11 +7,10 @@
 SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
 {
     // KWin names the focused window and the one under the pointer to a script of the
-    // program's; the clipboard and the screen are still XWayland's.
+    // program's; the clipboard watched is still XWayland's. Screenshots go through the
+    // desktop's portal, as on every Wayland desktop.
     return {.targets = KWinInputTargets::start({.application = needs.application}).release(),
             .screenCapture = new LinuxScreenCapture,
             .clipboardMonitor = new XcbClipboardMonitor,
-            .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)"),
-                      QStringLiteral("the screen of Wayland windows (screenshots read XWayland's, which shows "
-                                     "none)")}};
+            .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
 }
