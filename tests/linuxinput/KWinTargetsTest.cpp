@@ -37,23 +37,29 @@ bool waitFor(const std::function<bool()>& done, double seconds = 20)
     return true;
 }
 
-// Gives the window of `appId` the focus (KWin raises it), after `change` (script) to it.
-bool activate(const QString& appId, const QString& change = QString())
+// Runs `change` (script, with the window as `w`) on the window of `appId`.
+bool inWindow(const QString& appId, const QString& change)
 {
     return g_session->runScript(QStringLiteral(R"JS(
 var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < list.length; ++i) {
     var w = list[i];
-    if (String(w.desktopFileName) !== "%1")
-        continue;
-    %2
-    if (workspace.activeWindow !== undefined)
-        workspace.activeWindow = w;
-    else
-        workspace.activeClient = w;
+    if (String(w.desktopFileName) === "%1") {
+        %2
+    }
 }
 )JS")
                                      .arg(appId, change));
+}
+
+// Gives the window of `appId` the focus; KWin raises it.
+bool activate(const QString& appId)
+{
+    return inWindow(appId, QStringLiteral(R"JS(
+        if (workspace.activeWindow !== undefined)
+            workspace.activeWindow = w;
+        else
+            workspace.activeClient = w;)JS"));
 }
 
 long count(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
@@ -75,8 +81,8 @@ protected:
         ASSERT_TRUE(g_session->waitForWindow(kOne));
         ASSERT_TRUE(g_session->waitForWindow(kTwo));
         // Both fill the screen: the one on top lies under the cursor.
-        ASSERT_TRUE(activate(kOne, QStringLiteral("w.setMaximize(true, true);")));
-        ASSERT_TRUE(activate(kTwo, QStringLiteral("w.setMaximize(true, true);")));
+        for (const QString& appId : {kOne, kTwo})
+            ASSERT_TRUE(inWindow(appId, QStringLiteral("w.setMaximize(true, true);")));
     }
     static void TearDownTestSuite()
     {
@@ -84,7 +90,7 @@ protected:
         g_session = nullptr;
     }
 
-    static qint32 pidOf(QProcess* window) { return qint32(window->processId()); }
+    static qint32 pidOf(const QString& appId) { return qint32((appId == kOne ? s_one : s_two)->processId()); }
 
     static QProcess* s_one;
     static QProcess* s_two;
@@ -99,28 +105,43 @@ TEST_F(KWinTargets, FollowTheFocusAndTheWindowUnderTheCursor)
     ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }));
 
     const struct {
-        const QString& appId;
-        QProcess* window;
-    } cases[] = {{kOne, s_one}, {kTwo, s_two}, {kOne, s_one}};
+        const char* name;
+        const QString& activated;
+        const QString& under;  // the window under the cursor
+        bool oneAbove;         // window one is kept above the others
+    } cases[] = {
+        {"one activated", kOne, kOne, false},
+        {"two activated", kTwo, kTwo, false},
+        {"one activated again", kOne, kOne, false},
+        {"two activated under one, which is kept above", kTwo, kOne, true},
+    };
     for (const auto& c : cases) {
-        ASSERT_TRUE(activate(c.appId));
+        ASSERT_TRUE(inWindow(kOne, QStringLiteral("w.keepAbove = %1;").arg(c.oneAbove ? "true" : "false")));
+        ASSERT_TRUE(activate(c.activated));
         EXPECT_TRUE(waitFor([&] {
             const InputTargetsSnapshot now = targets->current();
-            return now.focus.applicationIdentifier() == c.appId && now.pointer.applicationIdentifier() == c.appId;
-        })) << qPrintable(c.appId) << ": focus " << qPrintable(targets->current().focus.applicationIdentifier())
+            return now.focus.applicationIdentifier() == c.activated &&
+                   now.pointer.applicationIdentifier() == c.under;
+        })) << c.name << ": focus " << qPrintable(targets->current().focus.applicationIdentifier())
             << ", pointer " << qPrintable(targets->current().pointer.applicationIdentifier());
         const InputTargetsSnapshot now = targets->current();
-        EXPECT_EQ(now.focus.processId, pidOf(c.window));
-        EXPECT_EQ(now.pointer.processId, pidOf(c.window));
-        EXPECT_NE(now.focus.window, 0u);
+        EXPECT_EQ(now.focus.processId, pidOf(c.activated)) << c.name;
+        EXPECT_EQ(now.pointer.processId, pidOf(c.under)) << c.name;
+        EXPECT_NE(now.focus.window, 0u) << c.name;
         // The cursor stays where KWin put it: the middle of the screen.
-        EXPECT_NEAR(now.pointerX, 512, 1);
-        EXPECT_NEAR(now.pointerY, 384, 1);
+        EXPECT_NEAR(now.pointerX, 512, 1) << c.name;
+        EXPECT_NEAR(now.pointerY, 384, 1) << c.name;
+        // Keys go to the focused window, the wheel to the one under the cursor.
         InputEvent key;
         key.type = InputEventType::keyDown;
         annotateWithTargets(now, key);
-        EXPECT_EQ(key.targetProcessId(), pidOf(c.window));
+        EXPECT_EQ(key.targetProcessId(), pidOf(c.activated)) << c.name;
+        InputEvent wheel;
+        wheel.type = InputEventType::scrollWheel;
+        annotateWithTargets(now, wheel);
+        EXPECT_EQ(wheel.targetProcessId(), pidOf(c.under)) << c.name;
     }
+    ASSERT_TRUE(inWindow(kOne, QStringLiteral("w.keepAbove = false;")));
 }
 
 // Only KWin may say where input goes: a call from another client of the bus is refused and
@@ -149,7 +170,7 @@ TEST_F(KWinTargets, RefuseReportsFromAnyoneButKWin)
 }
 
 // A wheel notch through the program's chain with a scheme for one application: reversed while
-// that application's window is under the cursor, as it was while the other's is.
+// that application's window is under the cursor, whichever window has the focus.
 TEST_F(KWinTargets, APerApplicationSchemeFollowsTheWindowUnderTheCursor)
 {
     const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
@@ -161,24 +182,36 @@ TEST_F(KWinTargets, APerApplicationSchemeFollowsTheWindowUnderTheCursor)
                      [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); });
     ASSERT_TRUE(path.taps.isGrabbing());
     // The program's lookup names each window's process as its desktop file does.
-    path.harness.processes.processes[pidOf(s_one)] = {.identifier = kOne};
-    path.harness.processes.processes[pidOf(s_two)] = {.identifier = kTwo};
+    path.harness.processes.processes[pidOf(kOne)] = {.identifier = kOne};
+    path.harness.processes.processes[pidOf(kTwo)] = {.identifier = kTwo};
     const std::vector<input_event> notch = {makeInputEvent(EV_REL, REL_WHEEL, 1),
                                             makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120),
                                             makeInputEvent(EV_SYN, SYN_REPORT, 0)};
     const struct {
-        const QString& appId;
+        const char* name;
+        const QString& activated;
+        bool oneAbove;  // window one is kept above the others, and so under the cursor
         qint32 wheel;
-    } cases[] = {{kOne, 1}, {kTwo, -1}, {kOne, 1}};
+    } cases[] = {
+        {"one under the cursor", kOne, false, 1},
+        {"two under the cursor", kTwo, false, -1},
+        {"one under the cursor while two has the focus", kTwo, true, 1},
+        {"one again", kOne, false, 1},
+    };
     for (const auto& c : cases) {
-        ASSERT_TRUE(activate(c.appId));
-        ASSERT_TRUE(waitFor([&] { return targets->current().pointer.applicationIdentifier() == c.appId; }));
+        ASSERT_TRUE(inWindow(kOne, QStringLiteral("w.keepAbove = %1;").arg(c.oneAbove ? "true" : "false")));
+        ASSERT_TRUE(activate(c.activated));
+        const QString& under = c.oneAbove ? kOne : c.activated;
+        ASSERT_TRUE(waitFor([&] {
+            const InputTargetsSnapshot now = targets->current();
+            return now.focus.applicationIdentifier() == c.activated && now.pointer.applicationIdentifier() == under;
+        })) << c.name;
         device.send(notch);
         const std::vector<input_event> seen = device.readOutputUntil([](const std::vector<input_event>& e) {
             return count(e, EV_REL, REL_WHEEL, 1) + count(e, EV_REL, REL_WHEEL, -1) > 0;
         });
-        EXPECT_EQ(count(seen, EV_REL, REL_WHEEL, c.wheel), 1) << qPrintable(c.appId);
-        EXPECT_EQ(count(seen, EV_REL, REL_WHEEL, -c.wheel), 0) << qPrintable(c.appId);
+        EXPECT_EQ(count(seen, EV_REL, REL_WHEEL, c.wheel), 1) << c.name;
+        EXPECT_EQ(count(seen, EV_REL, REL_WHEEL, -c.wheel), 0) << c.name;
     }
 }
 
