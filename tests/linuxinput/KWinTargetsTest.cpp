@@ -69,6 +69,23 @@ long count(const std::vector<input_event>& events, quint16 type, quint16 code, q
     });
 }
 
+// Before the tests that need KWin, which end the program as skipped where it cannot start.
+TEST(KWinDesktopFileNames, AreTheDesktopFileIds)
+{
+    const struct {
+        const char* given;
+        const char* identifier;
+    } cases[] = {
+        {"org.kde.dolphin", "org.kde.dolphin"},
+        {"firefox.desktop", "firefox"},
+        {"/usr/share/applications/org.gnome.Terminal.desktop", "org.gnome.Terminal"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KWinInputTargets::desktopFileIdentifier(QString::fromUtf8(c.given)), QString::fromUtf8(c.identifier))
+            << c.given;
+}
+
 class KWinTargets : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -213,22 +230,6 @@ TEST_F(KWinTargets, APerApplicationSchemeFollowsTheWindowUnderTheCursor)
         EXPECT_EQ(count(seen, EV_REL, REL_WHEEL, c.wheel), 1) << c.name;
         EXPECT_EQ(count(seen, EV_REL, REL_WHEEL, -c.wheel), 0) << c.name;
     }
-}
-
-TEST(KWinDesktopFileNames, AreTheDesktopFileIds)
-{
-    const struct {
-        const char* given;
-        const char* identifier;
-    } cases[] = {
-        {"org.kde.dolphin", "org.kde.dolphin"},
-        {"firefox.desktop", "firefox"},
-        {"/usr/share/applications/org.gnome.Terminal.desktop", "org.gnome.Terminal"},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(KWinInputTargets::desktopFileIdentifier(QString::fromUtf8(c.given)), QString::fromUtf8(c.identifier))
-            << c.given;
 }
 
 }  // namespace
