@@ -1,6 +1,16 @@
 #include "platform/linux/SessionForms.h"
 
+#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
+#include "platform/targets/linux/KWinInputTargets.h"
+
 SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
 {
-    return genericSessionForms(needs);
+    // KWin names the focused window and the one under the pointer to a script of the
+    // program's; the clipboard watched is still XWayland's. Screenshots go through the
+    // desktop's portal, as on every Wayland desktop.
+    return {.targets = KWinInputTargets::start({.application = needs.application}).release(),
+            .screenCapture = new LinuxScreenCapture,
+            .clipboardMonitor = new XcbClipboardMonitor,
+            .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
 }
