@@ -1,6 +1,28 @@
 #include "platform/linux/SessionForms.h"
 
+#include "platform/targets/linux/WlrootsInputTargets.h"
+
+#include <QProcessEnvironment>
+
 SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
 {
-    return genericSessionForms(needs);
+    // What the compositor does not offer falls back to XWayland's, as in an unknown compositor.
+    SessionForms forms = genericSessionForms(needs);
+    forms.lacks.clear();
+    const QString swaySocket = QProcessEnvironment::systemEnvironment().value(QStringLiteral("SWAYSOCK"));
+    // The compositor's toplevel list names Wayland and XWayland windows alike.
+    if (std::unique_ptr<WlrootsInputTargets> targets = WlrootsInputTargets::start({.swaySocket = swaySocket})) {
+        delete forms.targets;
+        forms.targets = targets.release();
+        if (swaySocket.isEmpty())
+            forms.lacks << QStringLiteral("the process of the focused window (the compositor has no sway IPC): "
+                                          "per-application settings do not apply");
+        forms.lacks << QStringLiteral("the window under the pointer (pointer events go to the focused window)");
+    } else {
+        forms.lacks << QStringLiteral("the application of Wayland windows (the compositor offers no toplevel "
+                                      "list; per-application settings apply only to X11 windows)");
+    }
+    forms.lacks << QStringLiteral("the Wayland clipboard (only XWayland's is watched)")
+                << QStringLiteral("screenshots of Wayland windows (only XWayland's screen is read)");
+    return forms;
 }

@@ -17,7 +17,8 @@ void annotateWithTargets(const InputTargetsSnapshot& targets, InputEvent& event)
 {
     if (!targets.known)
         return;
-    event.location = QPointF(targets.pointerX, targets.pointerY);
+    if (targets.pointerPlaceKnown)
+        event.location = QPointF(targets.pointerX, targets.pointerY);
     const bool key = event.type == InputEventType::keyDown || event.type == InputEventType::keyUp ||
                      event.type == InputEventType::flagsChanged;
     const qint32 pid = key ? targets.focus.processId : targets.pointer.processId;
