@@ -1,5 +1,6 @@
 #include "platform/linux/SessionForms.h"
 
+#include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
 
 #include <QProcessEnvironment>
@@ -22,7 +23,13 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
         forms.lacks << QStringLiteral("the application of Wayland windows (the compositor offers no toplevel "
                                       "list; per-application settings apply only to X11 windows)");
     }
-    forms.lacks << QStringLiteral("the Wayland clipboard (only XWayland's is watched)")
-                << QStringLiteral("screenshots of Wayland windows (only XWayland's screen is read)");
+    if (std::unique_ptr<WlrDataControlClipboardMonitor> clipboard = WlrDataControlClipboardMonitor::start()) {
+        delete forms.clipboardMonitor;
+        forms.clipboardMonitor = clipboard.release();
+    } else {
+        forms.lacks << QStringLiteral("the Wayland clipboard (the compositor offers no data control; only "
+                                      "XWayland's is watched)");
+    }
+    forms.lacks << QStringLiteral("screenshots of Wayland windows (only XWayland's screen is read)");
     return forms;
 }
