@@ -3,12 +3,16 @@
 #include "input/EventPipelineHarness.h"
 #include "platform/events/sim/SimEvents.h"
 #include "platform/runningapps/linux/LinuxRunningApplications.h"
+#include "platform/screencapture/linux/AreaSelectionOverlay.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
 #include "support/WaitFor.h"
 #include "support/WaylandSession.h"
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,6 +106,93 @@ TEST(WlrootsInputTargets, TheFocusedWindowNamesTheApplication)
     ASSERT_TRUE(waitFor([&] { return targets->answers() > before; }, 20));
     EXPECT_TRUE(waitFor(
         [&] { return targets->current().focus.applicationIdentifier() != QStringLiteral("desktop:foot"); }, 20));
+}
+
+// Ends a capture: runs the event loop until `done` is called; the outcome, none after `seconds`.
+std::optional<CaptureOutcome> captured(LinuxScreenCapture& capture, CaptureKind kind, const QString& path,
+                                       const std::function<void()>& whileOpen = {})
+{
+    std::optional<CaptureOutcome> outcome;
+    capture.capture(kind, path, [&](const CaptureOutcome& o) { outcome = o; });
+    if (whileOpen)
+        whileOpen();
+    waitFor([&] {
+        QCoreApplication::processEvents();
+        return outcome.has_value();
+    }, 20);
+    return outcome;
+}
+
+void mouse(QWidget& w, QEvent::Type type, QPoint at)
+{
+    QMouseEvent event(type, QPointF(at), w.mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &event);
+}
+
+// Two windows side by side, read through the compositor's screen copy: the whole screen shows
+// both, an area dragged over the still image shows the one under it.
+TEST(WlrootsScreenCapture, WholeScreenAndAreaShowTheClients)
+{
+    WaylandSession& wayland = WaylandSession::shared();
+    ASSERT_TRUE(wlrScreencopyAvailable());
+    ASSERT_TRUE(wayland.command(QStringLiteral("workspace shots")));
+    const QColor left(0x30, 0x60, 0xc0);
+    const QColor right(0xc0, 0x40, 0x30);
+    ASSERT_TRUE(wayland.openQtWindow(QStringLiteral("org.tervalin.Left"), left.name()));
+    ASSERT_TRUE(wayland.waitForWindow(QStringLiteral("org.tervalin.Left")));
+    ASSERT_TRUE(wayland.openQtWindow(QStringLiteral("org.tervalin.Right"), right.name()));
+    ASSERT_TRUE(wayland.waitForWindow(QStringLiteral("org.tervalin.Right")));
+
+    LinuxScreenCapture capture([](QString* error) { return wlrScreencopyScreens(error); });
+    QTemporaryDir folder;
+    const QString whole = folder.filePath(QStringLiteral("whole.png"));
+    // The windows draw in their own time: wait for both colours.
+    QImage image;
+    const bool shown = waitFor([&] {
+        const std::optional<CaptureOutcome> outcome = captured(capture, CaptureKind::wholeScreen, whole);
+        image = outcome && outcome->kind == CaptureOutcome::Kind::saved ? QImage(whole) : QImage();
+        return !image.isNull() && image.pixelColor(320, 360) == left && image.pixelColor(960, 360) == right;
+    }, 30);
+    QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
+    image.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/wlroots-whole-screen.png"));
+    ASSERT_TRUE(shown) << "left " << qPrintable(image.pixelColor(320, 360).name()) << ", right "
+                       << qPrintable(image.pixelColor(960, 360).name());
+    EXPECT_EQ(image.size(), QSize(1280, 720));
+
+    const QString area = folder.filePath(QStringLiteral("area.png"));
+    const std::optional<CaptureOutcome> outcome = captured(capture, CaptureKind::area, area, [] {
+        AreaSelectionOverlay* overlay = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            overlay = overlay ? overlay : qobject_cast<AreaSelectionOverlay*>(widget);
+        ASSERT_TRUE(overlay) << "no selection overlay";
+        mouse(*overlay, QEvent::MouseButtonPress, {700, 100});
+        mouse(*overlay, QEvent::MouseMove, {900, 300});
+        mouse(*overlay, QEvent::MouseButtonRelease, {900, 300});
+    });
+    ASSERT_TRUE(outcome && outcome->kind == CaptureOutcome::Kind::saved);
+    const QImage chosen(area);
+    EXPECT_EQ(chosen.size(), QSize(200, 200));
+    EXPECT_EQ(chosen.pixelColor(100, 100), right);
+}
+
+// A compositor that refuses the copy: the capture fails with a message and writes nothing.
+TEST(WlrootsScreenCapture, ARefusedCopyFailsWithItsReason)
+{
+    LinuxScreenCapture capture([](QString* error) {
+        *error = QStringLiteral("the compositor refused to copy the screen");
+        return std::optional<FrozenScreens>();
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("refused.png"));
+    for (CaptureKind kind : {CaptureKind::wholeScreen, CaptureKind::area}) {
+        const std::optional<CaptureOutcome> outcome = captured(capture, kind, path);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->kind, CaptureOutcome::Kind::failed);
+        EXPECT_EQ(outcome->message, QStringLiteral("the compositor refused to copy the screen"));
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/linux/SessionForms.h"
 
 #include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
+#include "platform/screencapture/linux/WlrScreencopy.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
 
 #include <QProcessEnvironment>
@@ -30,6 +32,11 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
         forms.lacks << QStringLiteral("the Wayland clipboard (the compositor offers no data control; only "
                                       "XWayland's is watched)");
     }
-    forms.lacks << QStringLiteral("screenshots of Wayland windows (only XWayland's screen is read)");
+    if (wlrScreencopyAvailable()) {
+        delete forms.screenCapture;
+        forms.screenCapture = new LinuxScreenCapture([](QString* error) { return wlrScreencopyScreens(error); });
+    } else {
+        forms.lacks << QStringLiteral("a screen copy from the compositor (screenshots go through the desktop portal)");
+    }
     return forms;
 }
