@@ -65,16 +65,23 @@ const QJsonObject* findWindow(const QJsonObject& node, const QString& appId, QJs
 
 WaylandSession::~WaylandSession()
 {
+    stop();
+}
+
+void WaylandSession::stop()
+{
     for (const std::unique_ptr<QProcess>& client : m_clients) {
         client->kill();
         client->waitForFinished(5000);
     }
+    m_clients.clear();
     for (QProcess* process : {&m_compositor, &m_bus}) {
         if (process->state() == QProcess::NotRunning)
             continue;
         process->kill();
         process->waitForFinished(5000);
     }
+    m_root.reset();
 }
 
 bool WaylandSession::fail(const QString& reason)
@@ -107,6 +114,7 @@ void WaylandSession::startOrSkip(Compositor compositor)
         return;
     std::fprintf(stderr, "SKIPPED: the Wayland compositor cannot start here: %s\n", qPrintable(m_reason));
     std::fflush(stderr);
+    stop();
     std::_Exit(kSkipExitCode);
 }
 

@@ -71,6 +71,8 @@ public:
 
 private:
     bool fail(const QString& reason);
+    // Ends the session's processes and removes its folders.
+    void stop();
     bool prepareFolders();
     bool startBus();
     bool startSway();
