@@ -2,9 +2,9 @@
 
 // A private X11 display for tests: Xvfb on a free display number with openbox on it, both
 // ended with the test process, and waits on it.
-#include <QElapsedTimer>
+#include "support/WaitFor.h"
+
 #include <QProcess>
-#include <QThread>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -14,18 +14,6 @@
 
 #include <functional>
 
-// Polls `done` every 20 ms until it holds or `seconds` pass.
-inline bool waitFor(const std::function<bool()>& done, double seconds = 10)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 // Xvfb on a free display and openbox on it; both die with the test process.
 struct XvfbDisplay {

@@ -1,6 +1,42 @@
 #include "platform/linux/SessionForms.h"
 
+#include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
+#include "platform/screencapture/linux/WlrScreencopy.h"
+#include "platform/targets/linux/WlrootsInputTargets.h"
+
+#include <QProcessEnvironment>
+
 SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
 {
-    return genericSessionForms(needs);
+    // What the compositor does not offer falls back to XWayland's, as in an unknown compositor.
+    SessionForms forms = genericSessionForms(needs);
+    forms.lacks.clear();
+    const QString swaySocket = QProcessEnvironment::systemEnvironment().value(QStringLiteral("SWAYSOCK"));
+    // The compositor's toplevel list names Wayland and XWayland windows alike.
+    if (std::unique_ptr<WlrootsInputTargets> targets = WlrootsInputTargets::start({.swaySocket = swaySocket})) {
+        delete forms.targets;
+        forms.targets = targets.release();
+        if (swaySocket.isEmpty())
+            forms.lacks << QStringLiteral("the process of the focused window (the compositor has no sway IPC): "
+                                          "per-application settings do not apply");
+        forms.lacks << QStringLiteral("the window under the pointer (pointer events go to the focused window)");
+    } else {
+        forms.lacks << QStringLiteral("the application of Wayland windows (the compositor offers no toplevel "
+                                      "list; per-application settings apply only to X11 windows)");
+    }
+    if (std::unique_ptr<WlrDataControlClipboardMonitor> clipboard = WlrDataControlClipboardMonitor::start()) {
+        delete forms.clipboardMonitor;
+        forms.clipboardMonitor = clipboard.release();
+    } else {
+        forms.lacks << QStringLiteral("the Wayland clipboard (the compositor offers no data control; only "
+                                      "XWayland's is watched)");
+    }
+    if (wlrScreencopyAvailable()) {
+        delete forms.screenCapture;
+        forms.screenCapture = new LinuxScreenCapture([](QString* error) { return wlrScreencopyScreens(error); });
+    } else {
+        forms.lacks << QStringLiteral("a screen copy from the compositor (screenshots go through the desktop portal)");
+    }
+    return forms;
 }

@@ -17,7 +17,8 @@ void annotateWithTargets(const InputTargetsSnapshot& targets, InputEvent& event)
 {
     if (!targets.known)
         return;
-    event.location = QPointF(targets.pointerX, targets.pointerY);
+    if (targets.pointerPlaceKnown)
+        event.location = QPointF(targets.pointerX, targets.pointerY);
     // A move or drag goes where its press went: the window under the pointer would move a
     // drag to another application's chain halfway.
     if (event.type == InputEventType::mouseMoved || event.type == InputEventType::leftMouseDragged ||

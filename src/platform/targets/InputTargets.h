@@ -23,6 +23,7 @@ struct InputTarget {
 
 struct InputTargetsSnapshot {
     bool known = false;  // false until the display first answered
+    bool pointerPlaceKnown = false;  // false where the display does not tell the pointer's place
     double pointerX = 0;
     double pointerY = 0;
     InputTarget pointer;
@@ -33,7 +34,7 @@ struct InputTargetsSnapshot {
 
 // Follows the targets on a thread of its own and publishes them; the input thread reads them
 // for every event instead of asking the display itself. Absent where the session has no display
-// that can say (Wayland): events then name no application.
+// or compositor that can say: events then name no application.
 class InputTargets {
 public:
     virtual ~InputTargets() = default;

@@ -18,7 +18,7 @@
 namespace {
 
 // One image of every screen, placed as the screens lie on the desktop, at the largest scale.
-std::pair<QImage, QRect> frozenScreens()
+std::optional<FrozenScreens> frozenScreens()
 {
     QRect desktop;
     qreal scale = 1;
@@ -28,7 +28,7 @@ std::pair<QImage, QRect> frozenScreens()
         scale = std::max(scale, screen->devicePixelRatio());
     }
     if (desktop.isEmpty())
-        return {};
+        return std::nullopt;
     QImage image(desktop.size() * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -37,7 +37,7 @@ std::pair<QImage, QRect> frozenScreens()
         const QRect place = screen->geometry().translated(-desktop.topLeft());
         painter.drawPixmap(QRectF(place.topLeft() * scale, place.size() * scale), shot, QRectF(shot.rect()));
     }
-    return {image, desktop};
+    return FrozenScreens{image, desktop};
 }
 
 CaptureOutcome savePng(const QImage& image, const QString& path)
@@ -68,8 +68,12 @@ void LinuxScreenCapture::capture(CaptureKind kind, const QString& path, CaptureD
         return;
     }
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1StringView("xcb")) {
-        captureX11(kind, path, std::move(done));
+    if (m_reader) {
+        QString error;
+        std::optional<FrozenScreens> screens = m_reader(&error);
+        captureStill(kind, path, std::move(done), std::move(screens), error);
+    } else if (platform == QLatin1StringView("xcb")) {
+        captureStill(kind, path, std::move(done), frozenScreens(), QStringLiteral("the screens could not be read"));
     } else if (platform.startsWith(QLatin1StringView("wayland"))) {
         capturePortal(kind, path, std::move(done));
     } else {
@@ -78,18 +82,18 @@ void LinuxScreenCapture::capture(CaptureKind kind, const QString& path, CaptureD
     }
 }
 
-void LinuxScreenCapture::captureX11(CaptureKind kind, const QString& path, CaptureDone done)
+void LinuxScreenCapture::captureStill(CaptureKind kind, const QString& path, CaptureDone done,
+                                      std::optional<FrozenScreens> screens, const QString& error)
 {
-    auto [image, desktop] = frozenScreens();
+    if (!screens || screens->image.isNull()) {
+        later(std::move(done), CaptureOutcome::failed(error));
+        return;
+    }
     if (kind == CaptureKind::wholeScreen) {
-        later(std::move(done), savePng(image, path));
+        later(std::move(done), savePng(screens->image, path));
         return;
     }
-    if (image.isNull()) {
-        later(std::move(done), CaptureOutcome::failed(QStringLiteral("the screens could not be read")));
-        return;
-    }
-    auto* overlay = new AreaSelectionOverlay(std::move(image), desktop);
+    auto* overlay = new AreaSelectionOverlay(std::move(screens->image), screens->desktop);
     m_overlay = overlay;
     connect(overlay, &AreaSelectionOverlay::areaChosen, this, [overlay, path, done](const QImage& area) {
         overlay->deleteLater();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/screencapture/ScreenCapture.h"
+#include "platform/screencapture/linux/WlrScreencopy.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,24 +9,32 @@
 
 class AreaSelectionOverlay;
 
-// Screen capture on a Linux desktop. On X11: the screens are frozen into one image; an area
-// capture shows it in a selection overlay, a whole-screen capture saves it as it is. Under
-// Wayland: the desktop portal's Screenshot call (interactive for an area), whose file is
-// copied to the path. Elsewhere every capture fails.
+// Screen capture on a Linux desktop. On X11, or where the session gives a reader of the
+// screens (a wlroots compositor's screen copy): the screens are frozen into one image; an
+// area capture shows it in a selection overlay, a whole-screen capture saves it as it is.
+// Otherwise under Wayland: the desktop portal's Screenshot call (interactive for an area),
+// whose file is copied to the path. Elsewhere every capture fails.
 class LinuxScreenCapture final : public QObject, public ScreenCapture {
     Q_OBJECT
 
 public:
+    // The screens as one image; none, with the reason, when they cannot be read.
+    using ScreenReader = std::function<std::optional<FrozenScreens>(QString* error)>;
+
+    explicit LinuxScreenCapture(ScreenReader reader = {}) : m_reader(std::move(reader)) {}
+
     void capture(CaptureKind kind, const QString& path, CaptureDone done) override;
 
 private slots:
     void portalResponse(uint response, const QVariantMap& results);
 
 private:
-    void captureX11(CaptureKind kind, const QString& path, CaptureDone done);
+    void captureStill(CaptureKind kind, const QString& path, CaptureDone done, std::optional<FrozenScreens> screens,
+                      const QString& error);
     void capturePortal(CaptureKind kind, const QString& path, CaptureDone done);
     static void later(CaptureDone done, CaptureOutcome outcome);
 
+    ScreenReader m_reader;
     QPointer<AreaSelectionOverlay> m_overlay;
     struct PortalWait {
         QString handle;
