@@ -3,6 +3,7 @@
 // uinput, runs the backend over them and reads what the backend's output devices emit. The
 // backend takes only the devices the test made, and the test holds the backend's output devices
 // itself, so a run on a desktop neither grabs the user's devices nor types into the session.
+#include "config/preferences/PreferenceKeys.h"
 #include "input/EventPipelineHarness.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "keys/KeyCodes.h"
@@ -540,6 +541,43 @@ TEST(Touchpad, ItsActivityReachesItsDeviceService)
     EXPECT_EQ(values[0].integerValue, 30);
     EXPECT_EQ(values[1].element, (HidUsage{0x09, 0x01}));
     EXPECT_EQ(values[1].integerValue, 1);
+}
+
+// A device that another program made through uinput (as every device of this test is): with the
+// bypass preference on its events pass as they came, with it off the chain remaps them; its
+// device service says whose it is.
+TEST(OtherProgramsDevices, PassUnchangedWithTheBypassOn)
+{
+    Physical mouse("macro tool's mouse", Physical::mouse);
+    const std::set<std::string> before = virtualDeviceNodes();
+    ProgramPath path(QStringLiteral(R"([{"buttons": {"mappings": [
+                         {"button": 2, "action": "mouse.button.back"}]}}])"),
+                     isTestDevice, {}, nullptr, 1500ms);
+    VirtualDevice outputs(before);
+    ASSERT_TRUE(waitForOutput(outputs, "macro tool's mouse"));
+    for (const bool bypass : {true, false}) {
+        path.harness.preferences.set(PreferenceKeys::bypassEventsFromOtherApplications, bypass);
+        const quint16 expected = bypass ? BTN_MIDDLE : BTN_SIDE;
+        mouse.send({key(BTN_MIDDLE, 1)});
+        mouse.send({key(BTN_MIDDLE, 0)});
+        const std::vector<input_event> seen = outputs.readUntil(seenKey(expected, 0));
+        EXPECT_TRUE(contains(seen, EV_KEY, expected, 1)) << (bypass ? "bypass on" : "bypass off");
+        EXPECT_FALSE(contains(seen, EV_KEY, bypass ? BTN_SIDE : BTN_MIDDLE, 1))
+            << (bypass ? "bypass on" : "bypass off");
+    }
+
+    LinuxHidEventSystem hid;
+    std::unique_ptr<HidEventSystemClient> client = hid.createClient();
+    ASSERT_TRUE(client);
+    client->setMatching({{0x01, 0x02}});
+    bool listed = false;
+    for (const auto& service : client->services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
+        if (service->property(QStringLiteral("Product")).toString() ==
+            QString::fromLatin1(kTestDevicePrefix) + QStringLiteral("macro tool's mouse")) {
+            listed = true;
+            EXPECT_EQ(service->property(QStringLiteral("MadeByAnotherProgram")), QVariant(true));
+        }
+    EXPECT_TRUE(listed);
 }
 
 // The program's own chain on the real stream: a second click of the left button too soon after

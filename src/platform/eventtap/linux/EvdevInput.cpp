@@ -47,6 +47,8 @@ struct EvdevInput::Device {
     EvdevDeviceKind kind = EvdevDeviceKind::other;
     std::unique_ptr<EvdevTranslator> translator;
     quint64 registryID = 0;
+    // Made through uinput by another program: its events are that program's.
+    bool ofAnotherProgram = false;
     libevdev_uinput* output = nullptr;
     Watch input{Watch::source, this};
     Watch outputWatch{Watch::output, this};
@@ -246,6 +248,7 @@ void EvdevInput::addDevice(const char* devnode)
     device->registryID = calls.deviceNumber(device->fd);
     if (device->kind == EvdevDeviceKind::other)
         return;
+    device->ofAnotherProgram = calls.madeThroughUinput && calls.madeThroughUinput(device->registryID);
     device->translator = std::make_unique<EvdevTranslator>(&m_modifiers, device->registryID);
     if (libevdev_get_fd(device->dev) >= 0)
         libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
@@ -506,6 +509,9 @@ void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t co
     for (InputEvent& event : m_events) {
         event.hidEvent = HidEvent{.type = 0, .senderID = device.registryID, .fields = {}};
         event.setIntegerField(EvdevField::output, qint64(device.registryID));
+        // Linux does not say which program made a device: the events name an unknown one.
+        if (device.ofAnotherProgram)
+            event.setSourceProcessId(kUnknownSourceProcess);
         if (m_motion && event.fields().contains(EventField::mouseDeltaX))
             gain = m_motion->factor(device.registryID, event.doubleField(EventField::mouseDeltaX),
                                     event.doubleField(EventField::mouseDeltaY));

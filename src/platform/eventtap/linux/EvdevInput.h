@@ -23,7 +23,9 @@ class PointerMotionSettings;
 // program has had its say, through an output device of its own ("Tervalin: " and its name,
 // declaring the codes it has), so that the desktop keeps its settings for each device. Events
 // the program posts come out through one more device. Touchpads are only watched (the
-// desktop's own driver makes their scrolling); the program's own devices are never grabbed.
+// desktop's own driver makes their scrolling); the program's own devices are never grabbed. A
+// device another program made through uinput is taken as any other, and its events name an
+// unknown source process (kUnknownSourceProcess): they are that program's.
 // Closing the descriptors releases every grab, so a crash or kill of the program leaves the
 // devices to the desktop as they were.
 //

@@ -234,6 +234,8 @@ struct LinuxHidEventSystem::Shared {
             properties[kResolutionKey] = qint64(PointerMotionSettings::kReferenceResolution * 65536);
         const quint64 id = evdevRegistryID(fd);
         const bool ours = EvdevInput::isOwnDevice(libevdev_get_name(dev));
+        if (!ours && isUinputDevice(id))
+            properties[QStringLiteral("MadeByAnotherProgram")] = true;
         libevdev_free(dev);
         ::close(fd);
         if (kind == EvdevDeviceKind::other || ours)
