@@ -1,6 +1,6 @@
+#include "config/preferences/PreferenceKeys.h"
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
-#include "config/preferences/PreferenceKeys.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
@@ -214,8 +214,8 @@ TEST(RealPath, AnotherProgramsDevicePassesUnchangedWithTheBypassOn)
     };
     for (const auto& c : cases) {
         FakeEvdevDevice device;
-        evdevSystemCalls().madeThroughUinput = c.anotherProgram ? +[](quint64) { return true; }
-                                                                : +[](quint64) { return false; };
+        evdevSystemCalls().madeThroughUinput =
+            c.anotherProgram ? +[](quint64) { return true; } : +[](quint64) { return false; };
         ProgramPath path(mapped);
         path.harness.preferences.set(PreferenceKeys::bypassEventsFromOtherApplications, c.bypass);
         ASSERT_TRUE(path.taps.isGrabbing());

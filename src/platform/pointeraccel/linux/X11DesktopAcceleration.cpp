@@ -178,8 +178,8 @@ void X11DesktopAcceleration::readEvents()
 
 void X11DesktopAcceleration::keepFlat(quint16 xiDevice)
 {
-    const auto changed =
-        std::find_if(m_changed.begin(), m_changed.end(), [&](const Changed& c) { return c.xiDevice == xiDevice; });
+    const auto changed = std::find_if(m_changed.begin(), m_changed.end(),
+                                      [&](const Changed& c) { return c.xiDevice == xiDevice; });
     if (changed == m_changed.end())
         return;  // not one the program holds flat
     const std::optional<Property> profile = property(m_connection, xiDevice, m_profileAtom);
@@ -194,9 +194,10 @@ void X11DesktopAcceleration::keepFlat(quint16 xiDevice)
     changed->original = profile->items;
     const bool set = setProfile(xiDevice, profile->type, flat);
     xcb_flush(m_connection);
-    qInfo().noquote() << QStringLiteral("the desktop's pointer acceleration profile of %1 was changed while "
-                                        "the program holds it flat: %2, and the new profile comes back when the "
-                                        "program no longer needs it")
+    qInfo().noquote() << QStringLiteral(
+                             "the desktop's pointer acceleration profile of %1 was changed while "
+                             "the program holds it flat: %2, and the new profile comes back when the "
+                             "program no longer needs it")
                              .arg(QString::fromLocal8Bit(changed->node))
                              .arg(set ? QStringLiteral("it is flat again")
                                       : QStringLiteral("the X server refused to make it flat again"));
