@@ -75,6 +75,14 @@ void Components::wireInput()
         }),
         .inputThread = inputThread,
     });
+    // Touchpads are taken while a scheme assigns two-finger scrolls made with a modifier.
+    const auto followTouchpadAssignments =
+        [&taps = platform.input.eventTaps](const Configuration& configuration) {
+            taps.setTouchpadScrollModifiers(configuration.scrollMappingModifiers());
+        };
+    followTouchpadAssignments(configuration->configuration());
+    QObject::connect(configuration.get(), &ConfigurationState::configurationChanged,
+                     followTouchpadAssignments);
     accessibilityPermission = std::make_unique<AccessibilityPermission>(
         platform.input.accessibility, platform.input.eventTaps,
         EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));

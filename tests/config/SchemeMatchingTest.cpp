@@ -1,6 +1,7 @@
 #include "config/schemes/ConnectedDevices.h"
 #include "config/state/Configuration.h"
 #include "events/BundleIdentifierLookup.h"
+#include "platform/events/InputEvent.h"
 #include "platform/runningapps/RunningApplications.h"
 
 #include "DocumentTestSupport.h"
@@ -223,6 +224,30 @@ TEST(SchemeMatching, FirstMatchingDeviceSkipsConditionsThatNameAnApplication)
         EXPECT_EQ(scheme.firstMatchingDevice(nothing), nullptr) << c.scheme;
     }
     EXPECT_EQ(Scheme().firstMatchingDevice(), nullptr) << "no device source registered";
+}
+
+// The modifiers the touchpads' assignments are made with, which decide whether the backend
+// takes the touchpads: scroll mappings with an action of their own, in any scheme.
+TEST(ScrollMappingModifiers, AreThoseOfEveryScrollMappingWithAnAction)
+{
+    const struct {
+        const char* name;
+        const char* schemes;
+        quint64 modifiers;
+    } cases[] = {
+        {"none", "[]", 0},
+        {"control and, in another scheme, Alt with Shift", R"([
+            {"buttons": {"mappings": [{"scroll": "up", "control": true, "action": "showDesktop"}]}},
+            {"if": [{"app": "org.gnome.Nautilus"}],
+             "buttons": {"mappings": [{"scroll": "left", "option": true, "shift": true, "action": "showDesktop"}]}}])",
+         EventFlags::control | EventFlags::option | EventFlags::shift},
+        {"a button's modifier, and a scroll mapping left to the desktop, count for nothing", R"([
+            {"buttons": {"mappings": [{"button": 2, "command": true, "action": "showDesktop"},
+                                      {"scroll": "down", "command": true, "action": "auto"}]}}])",
+         0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(schemesFrom(c.schemes).scrollMappingModifiers(), c.modifiers) << c.name;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevDevices.h"
-#include "platform/eventtap/linux/EvdevInput.h"
 #include "platform/evdev/linux/EvdevSystemCalls.h"
+#include "platform/eventtap/linux/EvdevInput.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
 #include "platform/targets/InputTargets.h"
@@ -35,12 +35,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -518,6 +521,17 @@ TEST_F(EndToEnd, DeviceServicesCarryPointerSpeed)
     }
 }
 
+// The device service of the test's device of this name, among those of the usage given.
+std::shared_ptr<HidServiceClient> serviceOf(HidEventSystemClient& client, HidUsage usage, const char* name)
+{
+    client.setMatching({{usage.usagePage, usage.usage}});
+    for (const auto& found : client.services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
+        if (found->property(QStringLiteral("Product")).toString() ==
+            QString::fromLatin1(kTestDevicePrefix) + QString::fromUtf8(name))
+            return found;
+    return nullptr;
+}
+
 // A touchpad is never taken; its clicks and the finger's moves reach its device service as input
 // values, so that using it makes it the last active device.
 TEST(Touchpad, ItsActivityReachesItsDeviceService)
@@ -526,12 +540,7 @@ TEST(Touchpad, ItsActivityReachesItsDeviceService)
     LinuxHidEventSystem hid;
     std::unique_ptr<HidEventSystemClient> client = hid.createClient();
     ASSERT_TRUE(client);
-    client->setMatching({{0x0D, 0x05}});
-    std::shared_ptr<HidServiceClient> service;
-    for (const auto& found : client->services().value_or(QList<std::shared_ptr<HidServiceClient>>{}))
-        if (found->property(QStringLiteral("Product")).toString() ==
-            QString::fromLatin1(kTestDevicePrefix) + QStringLiteral("touchpad"))
-            service = found;
+    const std::shared_ptr<HidServiceClient> service = serviceOf(*client, {0x0D, 0x05}, "touchpad");
     ASSERT_TRUE(service);
     std::vector<HidValue> values;
     std::unique_ptr<HidInputDevice> input =
@@ -553,6 +562,441 @@ TEST(Touchpad, ItsActivityReachesItsDeviceService)
     EXPECT_EQ(values[0].integerValue, 30);
     EXPECT_EQ(values[1].element, (HidUsage{0x09, 0x01}));
     EXPECT_EQ(values[1].integerValue, 1);
+}
+
+// A device that another program made through uinput (as every device of this test is): with the
+// bypass preference on its events pass as they came, with it off the chain remaps them; its
+// device service says whose it is.
+TEST(OtherProgramsDevices, PassUnchangedWithTheBypassOn)
+{
+    Physical mouse("macro tool's mouse", Physical::mouse);
+    const std::set<std::string> before = virtualDeviceNodes();
+    ProgramPath path(QStringLiteral(R"([{"buttons": {"mappings": [
+                         {"button": 2, "action": "mouse.button.back"}]}}])"),
+                     isTestDevice, {}, nullptr, 1500ms);
+    VirtualDevice outputs(before);
+    ASSERT_TRUE(waitForOutput(outputs, "macro tool's mouse"));
+    for (const bool bypass : {true, false}) {
+        path.harness.preferences.set(PreferenceKeys::bypassEventsFromOtherApplications, bypass);
+        const quint16 expected = bypass ? BTN_MIDDLE : BTN_SIDE;
+        mouse.send({key(BTN_MIDDLE, 1)});
+        mouse.send({key(BTN_MIDDLE, 0)});
+        const std::vector<input_event> seen = outputs.readUntil(seenKey(expected, 0));
+        EXPECT_TRUE(contains(seen, EV_KEY, expected, 1)) << (bypass ? "bypass on" : "bypass off");
+        EXPECT_FALSE(contains(seen, EV_KEY, bypass ? BTN_SIDE : BTN_MIDDLE, 1))
+            << (bypass ? "bypass on" : "bypass off");
+    }
+
+    LinuxHidEventSystem hid;
+    std::unique_ptr<HidEventSystemClient> client = hid.createClient();
+    ASSERT_TRUE(client);
+    const std::shared_ptr<HidServiceClient> service = serviceOf(*client, {0x01, 0x02}, "macro tool's mouse");
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service->property(QStringLiteral("MadeByAnotherProgram")), QVariant(true));
+}
+
+// A multitouch touchpad made through uinput, as the kernel's touchpad drivers describe one:
+// five slots, 10 units a millimetre, a clickpad. Named kTestDevicePrefix followed by `name`.
+class MultitouchPad {
+public:
+    explicit MultitouchPad(const char* name)
+    {
+        const std::string fullName = std::string(kTestDevicePrefix) + name;
+        libevdev* model = libevdev_new();
+        libevdev_set_name(model, fullName.c_str());
+        libevdev_set_id_bustype(model, BUS_I2C);
+        const input_absinfo x{
+            .value = 0, .minimum = 0, .maximum = 1000, .fuzz = 0, .flat = 0, .resolution = 10};
+        const input_absinfo y{
+            .value = 0, .minimum = 0, .maximum = 600, .fuzz = 0, .flat = 0, .resolution = 10};
+        const input_absinfo slotNumbers{
+            .value = 0, .minimum = 0, .maximum = 4, .fuzz = 0, .flat = 0, .resolution = 0};
+        const input_absinfo ids{
+            .value = 0, .minimum = 0, .maximum = 65535, .fuzz = 0, .flat = 0, .resolution = 0};
+        libevdev_enable_event_code(model, EV_ABS, ABS_X, &x);
+        libevdev_enable_event_code(model, EV_ABS, ABS_Y, &y);
+        libevdev_enable_event_code(model, EV_ABS, ABS_MT_SLOT, &slotNumbers);
+        libevdev_enable_event_code(model, EV_ABS, ABS_MT_TRACKING_ID, &ids);
+        libevdev_enable_event_code(model, EV_ABS, ABS_MT_POSITION_X, &x);
+        libevdev_enable_event_code(model, EV_ABS, ABS_MT_POSITION_Y, &y);
+        for (int code : {BTN_LEFT, BTN_TOUCH, BTN_TOOL_FINGER, BTN_TOOL_DOUBLETAP, BTN_TOOL_TRIPLETAP,
+                         BTN_TOOL_QUADTAP, BTN_TOOL_QUINTTAP})
+            libevdev_enable_event_code(model, EV_KEY, code, nullptr);
+        libevdev_enable_property(model, INPUT_PROP_POINTER);
+        libevdev_enable_property(model, INPUT_PROP_BUTTONPAD);
+        EXPECT_EQ(libevdev_uinput_create_from_device(model, LIBEVDEV_UINPUT_OPEN_MANAGED, &m_device), 0)
+            << name;
+        libevdev_free(model);
+        EXPECT_TRUE(m_device && canOpen(devnode())) << name;
+    }
+    ~MultitouchPad()
+    {
+        if (m_device)
+            libevdev_uinput_destroy(m_device);
+    }
+    // Writes one frame (its report added) and keeps what it wrote, as the kernel passes it on.
+    void send(std::initializer_list<input_event> events)
+    {
+        for (const input_event& e : events) {
+            libevdev_uinput_write_event(m_device, e.type, e.code, e.value);
+            sent.push_back(e);
+        }
+        libevdev_uinput_write_event(m_device, EV_SYN, SYN_REPORT, 0);
+        sent.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+    }
+    const char* devnode() const { return libevdev_uinput_get_devnode(m_device); }
+
+    // A two-finger scroll: both land, move `steps` times by `step` units down (`pause` apart),
+    // and lift. Every value written changes (the slot is named only when it changes), so the
+    // kernel passes each on.
+    void twoFingerScroll(int steps, int step, int x = 300, int y = 100,
+                         std::chrono::milliseconds pause = std::chrono::milliseconds(0))
+    {
+        const auto abs = [](quint16 code, qint32 value) { return makeInputEvent(EV_ABS, code, value); };
+        std::vector<input_event> frame;
+        const auto slot = [&](int n) {
+            if (std::exchange(m_slot, n) != n)
+                frame.push_back(abs(ABS_MT_SLOT, n));
+        };
+        const auto sendFrame = [&](std::initializer_list<input_event> rest) {
+            frame.insert(frame.end(), rest.begin(), rest.end());
+            for (const input_event& e : frame)
+                libevdev_uinput_write_event(m_device, e.type, e.code, e.value);
+            libevdev_uinput_write_event(m_device, EV_SYN, SYN_REPORT, 0);
+            sent.insert(sent.end(), frame.begin(), frame.end());
+            sent.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+            frame.clear();
+        };
+        slot(0);
+        frame.insert(frame.end(),
+                     {abs(ABS_MT_TRACKING_ID, ++m_id), abs(ABS_MT_POSITION_X, x), abs(ABS_MT_POSITION_Y, y)});
+        slot(1);
+        sendFrame({abs(ABS_MT_TRACKING_ID, ++m_id), abs(ABS_MT_POSITION_X, x + 200),
+                   abs(ABS_MT_POSITION_Y, y), key(BTN_TOUCH, 1), key(BTN_TOOL_DOUBLETAP, 1), abs(ABS_X, x),
+                   abs(ABS_Y, y)});
+        for (int n = 1; n <= steps; ++n) {
+            std::this_thread::sleep_for(pause);
+            const qint32 now = y + n * step;
+            slot(0);
+            frame.push_back(abs(ABS_MT_POSITION_Y, now));
+            slot(1);
+            sendFrame({abs(ABS_MT_POSITION_Y, now), abs(ABS_Y, now)});
+        }
+        slot(0);
+        frame.push_back(abs(ABS_MT_TRACKING_ID, -1));
+        slot(1);
+        sendFrame({abs(ABS_MT_TRACKING_ID, -1), key(BTN_TOUCH, 0), key(BTN_TOOL_DOUBLETAP, 0)});
+    }
+
+    std::vector<input_event> sent;
+
+private:
+    libevdev_uinput* m_device = nullptr;
+    int m_id = 0;
+    int m_slot = 0;
+};
+
+// Every event read from a descriptor (reports included) until `done` says enough or a generous
+// deadline passes; the main thread runs meanwhile.
+template <typename Done>
+std::vector<input_event> readAll(int fd, Done done)
+{
+    std::vector<input_event> seen;
+    QElapsedTimer deadline;
+    deadline.start();
+    while (!done(seen) && deadline.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        input_event e;
+        while (read(fd, &e, sizeof e) == ssize_t(sizeof e))
+            seen.push_back(e);
+        std::this_thread::sleep_for(2ms);
+    }
+    return seen;
+}
+
+// "type:code=value" of each event, one a line.
+std::string described(const std::vector<input_event>& events)
+{
+    std::string lines;
+    for (const input_event& e : events)
+        lines += std::to_string(e.type) + ":" + std::to_string(e.code) + "=" + std::to_string(e.value) + "\n";
+    return lines;
+}
+
+// With a trackpad assignment (Control with a two-finger scroll down), the touchpad is taken and
+// passed on through an output device of its own with the same axes and properties: a scroll
+// with nothing held reaches it as the same frames; one with Control held runs the assignment
+// and the output device sees the fingers rest and lift. The added latency of a frame is printed.
+TEST(TouchpadAssignments, AControlScrollRunsItsAssignmentAndOtherTouchesPassAsTheyCame)
+{
+    MultitouchPad pad("multitouch pad");
+    Physical keyboard("pad keyboard", Physical::keyboard);
+    const std::set<std::string> before = virtualDeviceNodes();
+    ProgramPath path(QStringLiteral(R"([{"buttons": {"mappings": [
+                         {"scroll": "down", "control": true, "action": "showDesktop"}]}}])"),
+                     isTestDevice, {}, nullptr, 1500ms);
+    path.taps.setTouchpadScrollModifiers(EventFlags::control);
+    VirtualDevice outputs(before);
+    ASSERT_TRUE(waitForOutput(outputs, "multitouch pad"));
+    ASSERT_TRUE(waitForOutput(outputs, "pad keyboard"));
+    const int out = outputs.fd(outputName("multitouch pad"));
+    ASSERT_GE(out, 0);
+    EXPECT_TRUE(isGrabbedElsewhere(pad.devnode()));
+    {
+        // The output device declares what the pad does.
+        libevdev* declared = nullptr;
+        ASSERT_EQ(libevdev_new_from_fd(out, &declared), 0);
+        EXPECT_EQ(classifyEvdevDevice(declared), EvdevDeviceKind::touchpad);
+        EXPECT_TRUE(libevdev_has_property(declared, INPUT_PROP_BUTTONPAD));
+        EXPECT_EQ(libevdev_get_num_slots(declared), 5);
+        EXPECT_EQ(libevdev_get_abs_resolution(declared, ABS_MT_POSITION_X), 10);
+        EXPECT_EQ(libevdev_get_abs_maximum(declared, ABS_MT_POSITION_Y), 600);
+        libevdev_free(declared);
+    }
+    const auto reportsOf = [](std::size_t count) {
+        return [count](const std::vector<input_event>& seen) {
+            return std::count_if(seen.begin(), seen.end(), [](const input_event& e) {
+                       return e.type == EV_SYN && e.code == SYN_REPORT;
+                   }) >= long(count);
+        };
+    };
+
+    // Nothing held: the same frames.
+    pad.sent.clear();
+    pad.twoFingerScroll(10, 20);
+    std::vector<input_event> seen = readAll(out, reportsOf(12));
+    EXPECT_EQ(described(seen), described(pad.sent));
+
+    // Control held: the assignment runs; the output's fingers rest where they landed, then lift.
+    keyboard.send({key(KEY_LEFTCTRL, 1)});
+    outputs.readUntil(seenKey(KEY_LEFTCTRL, 1));
+    pad.sent.clear();
+    pad.twoFingerScroll(10, 20);
+    seen = readAll(out, [](const std::vector<input_event>& e) { return contains(e, EV_KEY, BTN_TOUCH, 0); });
+    QElapsedTimer waited;
+    waited.start();
+    while (path.runner.ran.load() == 0 && waited.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_GE(path.runner.ran.load(), 1);
+    EXPECT_EQ(
+        std::count_if(seen.begin(), seen.end(),
+                      [](const input_event& e) { return e.type == EV_ABS && e.code == ABS_MT_POSITION_Y; }),
+        2)
+        << "only where the two fingers landed:\n"
+        << described(seen);
+    EXPECT_TRUE(contains(seen, EV_ABS, ABS_MT_TRACKING_ID, -1));
+    EXPECT_TRUE(contains(seen, EV_KEY, BTN_TOOL_DOUBLETAP, 0));
+    keyboard.send({key(KEY_LEFTCTRL, 0)});
+    outputs.readUntil(seenKey(KEY_LEFTCTRL, 0));
+
+    // After it, touches pass again as they came.
+    readAll(out, [](const std::vector<input_event>&) { return true; });
+    pad.sent.clear();
+    pad.twoFingerScroll(3, 15, 350, 150);
+    seen = readAll(out, reportsOf(5));
+    EXPECT_EQ(described(seen), described(pad.sent));
+
+    // Its device service still hears the touches (from the output device, which the test lets
+    // others read now), so using the pad makes it the last active device.
+    ioctl(out, EVIOCGRAB, 0);
+    LinuxHidEventSystem hid;
+    std::unique_ptr<HidEventSystemClient> client = hid.createClient();
+    ASSERT_TRUE(client);
+    const std::shared_ptr<HidServiceClient> service = serviceOf(*client, {0x0D, 0x05}, "multitouch pad");
+    ASSERT_TRUE(service);
+    std::vector<HidValue> values;
+    std::unique_ptr<HidInputDevice> input =
+        service->openInputDevice([&](const HidValue& v) { values.push_back(v); });
+    ASSERT_TRUE(input);
+    pad.twoFingerScroll(3, 15, 420, 120);
+    readAll(out, [&](const std::vector<input_event>&) { return !values.empty(); });
+    EXPECT_FALSE(values.empty());
+
+    // The time from a frame's write on the pad to its output's: printed, not judged.
+    constexpr int kFrames = 300;
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
+    std::vector<double> sentAt;
+    readAll(out, [](const std::vector<input_event>&) { return true; });
+    pad.send({makeInputEvent(EV_ABS, ABS_MT_TRACKING_ID, 900), makeInputEvent(EV_ABS, ABS_MT_POSITION_X, 10),
+              makeInputEvent(EV_ABS, ABS_MT_POSITION_Y, 10), key(BTN_TOUCH, 1), key(BTN_TOOL_FINGER, 1)});
+    std::thread writer([&] {
+        for (int n = 1; n <= kFrames; ++n) {
+            std::this_thread::sleep_for(3ms);
+            sentAt.push_back(now());
+            pad.send({makeInputEvent(EV_ABS, ABS_MT_POSITION_X, 10 + n % 2)});
+        }
+        pad.send(
+            {makeInputEvent(EV_ABS, ABS_MT_TRACKING_ID, -1), key(BTN_TOUCH, 0), key(BTN_TOOL_FINGER, 0)});
+    });
+    seen = readAll(out, [](const std::vector<input_event>& e) { return contains(e, EV_KEY, BTN_TOUCH, 0); });
+    writer.join();
+    std::vector<double> latency;
+    bool landing = true;
+    for (const input_event& e : seen) {
+        if (e.type != EV_ABS || e.code != ABS_MT_POSITION_X)
+            continue;
+        if (std::exchange(landing, false))
+            continue;
+        if (latency.size() < sentAt.size())
+            latency.push_back(
+                (double(e.input_event_sec) + double(e.input_event_usec) / 1e6 - sentAt[latency.size()]) *
+                1e3);
+    }
+    std::sort(latency.begin(), latency.end());
+    ASSERT_FALSE(latency.empty());
+    std::printf("touchpad frame latency: p50 %.3f ms, p99 %.3f ms (%zu frames)\n",
+                latency[latency.size() / 2], latency[latency.size() * 99 / 100], latency.size());
+}
+
+// udev's daemon for the life of the object where none runs (as in the virtual machine): libinput
+// takes a device only once udev has seen it.
+class UdevDaemon {
+public:
+    UdevDaemon()
+    {
+        if (access("/run/udev/control", F_OK) == 0 || access("/lib/systemd/systemd-udevd", X_OK) != 0)
+            return;
+        m_daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        // Its output goes nowhere: a pipe nobody reads would stop it once full.
+        m_daemon.setStandardOutputFile(QProcess::nullDevice());
+        m_daemon.setStandardErrorFile(QProcess::nullDevice());
+        m_daemon.start(QStringLiteral("/lib/systemd/systemd-udevd"), {});
+        m_daemon.waitForStarted(20000);
+        for (int tries = 0; tries < 500 && access("/run/udev/control", F_OK) != 0; ++tries)
+            std::this_thread::sleep_for(20ms);
+    }
+    ~UdevDaemon()
+    {
+        if (m_daemon.state() == QProcess::NotRunning)
+            return;
+        m_daemon.kill();
+        m_daemon.waitForFinished(10000);
+        // What the reader of a later case takes for a running daemon.
+        unlink("/run/udev/control");
+    }
+    // Waits until udev has seen the device (while a daemon runs).
+    static void await(const QByteArray& node)
+    {
+        struct stat info {};
+        if (access("/run/udev/control", F_OK) != 0 || stat(node.constData(), &info) != 0)
+            return;
+        const std::string data = "/run/udev/data/c" + std::to_string(major(info.st_rdev)) + ":" +
+                                 std::to_string(minor(info.st_rdev));
+        for (int tries = 0; tries < 500 && access(data.c_str(), F_OK) != 0; ++tries)
+            std::this_thread::sleep_for(20ms);
+    }
+
+private:
+    QProcess m_daemon;
+};
+
+// What libinput makes of the gestures of a pad: the kinds of event `libinput debug-events`
+// reports on the device node while `gestures` runs (empty, with the reason, when it cannot).
+std::set<std::string> libinputKinds(const QByteArray& node, const std::function<void()>& gestures,
+                                    std::string& reason)
+{
+    UdevDaemon::await(node);
+    QProcess libinput;
+    libinput.setProcessChannelMode(QProcess::MergedChannels);
+    libinput.start(QStringLiteral("libinput"),
+                   {QStringLiteral("debug-events"), QStringLiteral("--enable-tap"),
+                    QStringLiteral("--device"), QString::fromLocal8Bit(node)});
+    if (!libinput.waitForStarted(20000)) {
+        reason = "libinput (package libinput-tools) does not start";
+        return {};
+    }
+    QByteArray output;
+    QElapsedTimer deadline;
+    deadline.start();
+    while (!output.contains("DEVICE_ADDED") && deadline.elapsed() < 20000 &&
+           libinput.state() == QProcess::Running) {
+        libinput.waitForReadyRead(100);
+        output += libinput.readAll();
+    }
+    if (!output.contains("DEVICE_ADDED")) {
+        libinput.kill();
+        libinput.waitForFinished(5000);
+        reason = "libinput does not take " + node.toStdString() + ": " +
+                 (output + libinput.readAll()).toStdString();
+        return {};
+    }
+    gestures();
+    deadline.restart();
+    while (deadline.elapsed() < 3000) {  // taps are told after their time-out
+        libinput.waitForReadyRead(100);
+        output += libinput.readAll();
+    }
+    libinput.kill();
+    libinput.waitForFinished(5000);
+    output += libinput.readAll();
+    std::set<std::string> kinds;
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        for (const QByteArray& word : words)
+            if (word.startsWith("POINTER_") || word.startsWith("GESTURE_"))
+                kinds.insert(word.toStdString() + (line.contains("BTN_RIGHT") ? " right" : ""));
+    }
+    return kinds;
+}
+
+// libinput reads the pad's output device as it reads the pad: the same taps, two-finger scrolls
+// and three-finger swipes come of the same touches.
+TEST(TouchpadAssignments, LibinputMakesTheSameGesturesOfTheOutputDevice)
+{
+    UdevDaemon udev;
+    MultitouchPad pad("libinput pad");
+    const auto gestures = [&pad] {
+        const auto abs = [](quint16 code, qint32 value) { return makeInputEvent(EV_ABS, code, value); };
+        pad.twoFingerScroll(12, 25, 300, 100, 10ms);
+        std::this_thread::sleep_for(300ms);
+        // A two-finger tap: down and up at once.
+        pad.twoFingerScroll(0, 0, 400, 300);
+        std::this_thread::sleep_for(600ms);
+        // A three-finger swipe to the right.
+        pad.send({abs(ABS_MT_SLOT, 0), abs(ABS_MT_TRACKING_ID, 100), abs(ABS_MT_POSITION_X, 200),
+                  abs(ABS_MT_POSITION_Y, 300), abs(ABS_MT_SLOT, 1), abs(ABS_MT_TRACKING_ID, 101),
+                  abs(ABS_MT_POSITION_X, 300), abs(ABS_MT_POSITION_Y, 300), abs(ABS_MT_SLOT, 2),
+                  abs(ABS_MT_TRACKING_ID, 102), abs(ABS_MT_POSITION_X, 400), abs(ABS_MT_POSITION_Y, 300),
+                  key(BTN_TOUCH, 1), key(BTN_TOOL_TRIPLETAP, 1), abs(ABS_X, 200), abs(ABS_Y, 300)});
+        for (int n = 1; n <= 15; ++n) {
+            std::this_thread::sleep_for(10ms);
+            pad.send({abs(ABS_MT_SLOT, 0), abs(ABS_MT_POSITION_X, 200 + 20 * n), abs(ABS_MT_SLOT, 1),
+                      abs(ABS_MT_POSITION_X, 300 + 20 * n), abs(ABS_MT_SLOT, 2),
+                      abs(ABS_MT_POSITION_X, 400 + 20 * n), abs(ABS_X, 200 + 20 * n)});
+        }
+        pad.send({abs(ABS_MT_SLOT, 0), abs(ABS_MT_TRACKING_ID, -1), abs(ABS_MT_SLOT, 1),
+                  abs(ABS_MT_TRACKING_ID, -1), abs(ABS_MT_SLOT, 2), abs(ABS_MT_TRACKING_ID, -1),
+                  key(BTN_TOUCH, 0), key(BTN_TOOL_TRIPLETAP, 0)});
+    };
+    std::string reason;
+    const std::set<std::string> source = libinputKinds(pad.devnode(), gestures, reason);
+    if (source.empty())
+        GTEST_SKIP() << reason;
+
+    const std::set<std::string> before = virtualDeviceNodes();
+    ProgramPath path(QStringLiteral(R"([{"buttons": {"mappings": [
+                         {"scroll": "down", "control": true, "action": "showDesktop"}]}}])"),
+                     isTestDevice, {}, nullptr, 1500ms);
+    path.taps.setTouchpadScrollModifiers(EventFlags::control);
+    VirtualDevice outputs(before);
+    ASSERT_TRUE(waitForOutput(outputs, "libinput pad"));
+    const int out = outputs.fd(outputName("libinput pad"));
+    ASSERT_GE(out, 0);
+    ioctl(out, EVIOCGRAB, 0);  // libinput reads it beside the test
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", out);
+    char node[256] = {};
+    ASSERT_GT(readlink(link, node, sizeof node - 1), 0);
+    const std::set<std::string> output = libinputKinds(node, gestures, reason);
+    EXPECT_EQ(output, source) << reason;
+    for (const char* kind : {"POINTER_SCROLL_FINGER", "GESTURE_SWIPE_BEGIN", "POINTER_BUTTON right"})
+        EXPECT_TRUE(source.count(kind)) << kind << " is among what libinput made of the pad";
 }
 
 // The program's own chain on the real stream: a second click of the left button too soon after

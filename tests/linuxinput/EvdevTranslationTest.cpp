@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -404,6 +408,35 @@ TEST(PointerMotionSettings, ScalesBySpeedAndAccelerationUntilRestored)
     settings.set(100, std::nullopt, std::nullopt);
     settings.set(500, 200, std::nullopt);
     EXPECT_EQ(settings.factor(500, 3, 4), 2);
+}
+
+// Which devices were made through uinput, by where sysfs places them.
+TEST(IsUinputDevice, ByThePlaceOfTheDeviceInSysfs)
+{
+    QTemporaryDir sysfs;
+    ASSERT_TRUE(sysfs.isValid());
+    const struct {
+        const char* name;
+        unsigned minor;
+        const char* place;  // under the sysfs root; none: no such device
+        bool uinput;
+    } cases[] = {
+        {"made through uinput", 70, "devices/virtual/input/input30/event6", true},
+        {"a USB mouse", 71, "devices/pci0000:00/0000:00:14.0/usb1/1-2/input/input9/event7", false},
+        {"a Bluetooth mouse (uhid)", 72, "devices/virtual/misc/uhid/0005:046D:B023.0001/input/input31/event8",
+         false},
+        {"gone", 73, nullptr, false},
+    };
+    QDir(sysfs.path()).mkpath(QStringLiteral("dev/char"));
+    for (const auto& c : cases) {
+        if (c.place) {
+            QDir(sysfs.path()).mkpath(QString::fromLatin1(c.place));
+            QFile::link(QStringLiteral("../../") + QString::fromLatin1(c.place),
+                        sysfs.filePath(QStringLiteral("dev/char/13:%1").arg(c.minor)));
+        }
+        EXPECT_EQ(isUinputDevice(makedev(13, c.minor), sysfs.path().toLocal8Bit().constData()), c.uinput)
+            << c.name;
+    }
 }
 
 // What of a touchpad's events makes it the active device: its clicks and the finger's moves.

@@ -1,3 +1,4 @@
+#include "config/preferences/PreferenceKeys.h"
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
@@ -191,6 +192,40 @@ TEST(RealPath, TheProgramsChainTakesConfigurationsWhileFramesFlow)
             EXPECT_EQ(e.code, pressed) << "a release where its press did not go";
             pressed = 0;
         }
+    }
+}
+
+// A device that another program made through uinput: its events are that program's, so with
+// the bypass preference on they pass as they came; with it off, or from the user's own
+// device, the chain remaps them.
+TEST(RealPath, AnotherProgramsDevicePassesUnchangedWithTheBypassOn)
+{
+    const QString mapped = QStringLiteral(R"([{"buttons": {"mappings": [
+        {"button": 2, "action": "mouse.button.back"}]}}])");
+    const struct {
+        const char* name;
+        bool anotherProgram;
+        bool bypass;
+        quint16 out;
+    } cases[] = {
+        {"another program's, bypass on", true, true, BTN_MIDDLE},
+        {"another program's, bypass off", true, false, BTN_SIDE},
+        {"the user's own, bypass on", false, true, BTN_SIDE},
+    };
+    for (const auto& c : cases) {
+        FakeEvdevDevice device;
+        evdevSystemCalls().madeThroughUinput =
+            c.anotherProgram ? +[](quint64) { return true; } : +[](quint64) { return false; };
+        ProgramPath path(mapped);
+        path.harness.preferences.set(PreferenceKeys::bypassEventsFromOtherApplications, c.bypass);
+        ASSERT_TRUE(path.taps.isGrabbing());
+        device.send(button(BTN_MIDDLE, 1));
+        device.send(button(BTN_MIDDLE, 0));
+        const std::vector<input_event> seen = device.readOutputUntil([](const std::vector<input_event>& e) {
+            return count(e, EV_KEY, BTN_SIDE, 0) + count(e, EV_KEY, BTN_MIDDLE, 0) > 0;
+        });
+        EXPECT_EQ(count(seen, EV_KEY, c.out, 1), 1) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, c.out, 0), 1) << c.name;
     }
 }
 

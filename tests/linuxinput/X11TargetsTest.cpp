@@ -398,10 +398,13 @@ const std::vector<quint8> kAdaptive{1, 0};
 const std::vector<quint8> kFlat{0, 1};
 
 int g_warnings = 0;
+int g_infos = 0;
 void countWarnings(QtMsgType type, const QMessageLogContext&, const QString&)
 {
     if (type == QtWarningMsg)
         ++g_warnings;
+    if (type == QtInfoMsg)
+        ++g_infos;
 }
 
 // The output device of source 5 is a device of the X server's libinput driver (here the
@@ -442,6 +445,46 @@ TEST(X11DesktopAcceleration, FlatWhileAskedAndTheProfileItHadAfter)
     acceleration.setFlat(5, true);
     acceleration.setFlat(5, false);
     EXPECT_EQ(display.deviceProperty(pointer, kProfile), kFlat);
+}
+
+// A profile the user picks while the program holds the device flat is set flat again, logged
+// once, and is the one given back after.
+TEST(X11DesktopAcceleration, AProfileChosenWhileFlatIsKeptForAfter)
+{
+    XvfbDisplay display;
+    ASSERT_TRUE(display.isUp()) << "Xvfb did not start";
+    const quint16 pointer = display.slavePointer();
+    ASSERT_NE(pointer, 0);
+    const QByteArray text("/dev/input/event42");
+    const std::vector<quint8> adaptive{1, 0, 0};
+    const std::vector<quint8> flat{0, 1, 0};
+    const std::vector<quint8> custom{0, 0, 1};
+    display.setDeviceProperty(pointer, "Device Node", XCB_ATOM_STRING, {text.begin(), text.end()});
+    display.setDeviceProperty(pointer, kProfile, XCB_ATOM_INTEGER, adaptive);
+    display.setDeviceProperty(pointer, "libinput Accel Profiles Available", XCB_ATOM_INTEGER, {1, 1, 1});
+    X11DesktopAcceleration acceleration([&](quint64) { return text; }, qgetenv("DISPLAY"));
+    acceleration.setFlat(5, true);
+    ASSERT_EQ(display.deviceProperty(pointer, kProfile), flat);
+
+    g_infos = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
+    display.setDeviceProperty(pointer, kProfile, XCB_ATOM_INTEGER, custom);  // the user's choice
+    QElapsedTimer timer;
+    timer.start();
+    do
+        acceleration.readEvents();
+    while (display.deviceProperty(pointer, kProfile) != flat && timer.elapsed() < 5000);
+    EXPECT_EQ(display.deviceProperty(pointer, kProfile), flat);
+    // The program's own change comes back as a notice too: it is no change of the user's.
+    while (timer.elapsed() < 5000 && g_infos == 0)
+        acceleration.readEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    acceleration.readEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_infos, 1);
+
+    acceleration.setFlat(5, false);
+    EXPECT_EQ(display.deviceProperty(pointer, kProfile), custom) << "the user's choice";
 }
 
 TEST(X11DesktopAcceleration, AServerWithoutTheProfileWarnsOnce)

@@ -131,6 +131,10 @@ struct Configuration {
     // leader's (when the group id is above 0). Without a pid all three are absent.
     Scheme scheme(const PointerDevice* device, std::optional<pid_t> pid, const ProcessLookup& lookup) const;
 
+    // The modifiers (EventFlags bits) that any scheme's scroll-direction mappings are made
+    // with: the touchpads' assignments, which the input backend needs to recognise.
+    quint64 scrollMappingModifiers() const;
+
     // Normalisation, applied after every read; both passes change the list in place and leave
     // it untouched when they have nothing to do, and say whether they changed it (so that no
     // copy of the list is needed to tell). Running them on their own result changes nothing.

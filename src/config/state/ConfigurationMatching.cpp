@@ -58,3 +58,14 @@ Scheme Configuration::scheme(const PointerDevice* device, std::optional<pid_t> p
     }
     return matchSchemes(context);
 }
+
+quint64 Configuration::scrollMappingModifiers() const
+{
+    quint64 modifiers = 0;
+    for (const Scheme& scheme : schemes)
+        for (const ButtonMapping& mapping : scheme.buttons->mappings.value_or(QList<ButtonMapping>{}))
+            if (mapping.scroll && mapping.action &&
+                !mapping.action->isSimpleAction(MappingAction::SimpleAction::auto_))
+                modifiers |= mapping.modifierFlags();
+    return modifiers;
+}

@@ -109,6 +109,10 @@ std::shared_ptr<EventTransformer> EventTransformerManager::bypass(qint32 sourceP
         });
         return m_noop;
     }
+    // A program the system does not name has no identifier to look up (and the lookup, which
+    // remembers no failure, would run for each of its events).
+    if (sourcePid == kUnknownSourceProcess)
+        return nullptr;
     const std::optional<QString> source =
         m_services.processes.bundleIdentifiers.bundleIdentifierForPid(sourcePid);
     if (source && sourceBundleIdentifierBypassSet().contains(*source)) {

@@ -105,6 +105,10 @@ inline constexpr double kScrollPointsPerLine = 10;
 // 0 for 0 and not-a-number, saturating at the 64-bit limits.
 qint64 scrollLinesForPoints(double points);
 
+// The source process of an event that another program posted when the system does not say
+// which program: a number no process has (Linux's stay below 2^22).
+inline constexpr qint32 kUnknownSourceProcess = 0x7fffffff;
+
 // Numbered values of an event, each kept as the kind it was written as (integer or double).
 // Either kind can be read as the other: a double read as an
 // integer is truncated toward zero and saturates at the 64-bit limits (not-a-number reads 0).
@@ -203,7 +207,8 @@ public:
     const EventFieldValues& fields() const { return m_fields; }
 
     // The process identifiers live in fields 40 and 41 as 32-bit values; 0 or below means the
-    // event names no process.
+    // event names no process. An event of another program whose process is not known carries
+    // kUnknownSourceProcess as its source.
     qint32 sourceProcessId() const { return qint32(integerField(EventField::sourceUnixProcessId)); }
     qint32 targetProcessId() const { return qint32(integerField(EventField::targetUnixProcessId)); }
     void setSourceProcessId(qint32 pid) { setIntegerField(EventField::sourceUnixProcessId, pid); }

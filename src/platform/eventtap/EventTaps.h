@@ -173,6 +173,12 @@ public:
     // The devices that could not be taken because another program holds them, in the order
     // found; a device leaves the list when it is unplugged. Main thread.
     virtual std::vector<BusyDevice> busyDevices() const { return {}; }
+    // Touchpads with assignments: while `modifiers` (EventFlags bits) is not 0, a two-finger
+    // scroll on a touchpad made while one of them is held comes to the taps as continuous
+    // scroll-wheel events of the touchpad; one a tap drops does not reach the desktop, one that
+    // passes is the desktop's own, as are all the touchpad's other touches. At 0 (the default)
+    // touchpads are left to the desktop. Main thread.
+    virtual void setTouchpadScrollModifiers(quint64 modifiers) { (void)modifiers; }
     // Calls `changed` on the main thread whenever busyDevices() changes. Main thread.
     [[nodiscard]] virtual Subscription observeBusyDevices(std::function<void()> changed)
     {

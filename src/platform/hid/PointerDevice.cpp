@@ -181,6 +181,12 @@ std::optional<bool> PointerDevice::useLinearScalingMouseAcceleration() const
     return value.toBool();
 }
 
+bool PointerDevice::isMadeByAnotherProgram() const
+{
+    const QVariant value = m_client->property(QStringLiteral("MadeByAnotherProgram"));
+    return value.metaType().id() == QMetaType::Bool && value.toBool();
+}
+
 void PointerDevice::setUseLinearScalingMouseAcceleration(std::optional<bool> on)
 {
     writeProperty(kLinearScalingKey, on ? QVariant(*on) : QVariant());

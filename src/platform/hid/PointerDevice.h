@@ -71,6 +71,10 @@ public:
     std::optional<bool> useLinearScalingMouseAcceleration() const;
     void setUseLinearScalingMouseAcceleration(std::optional<bool> on);
 
+    // "MadeByAnotherProgram": the device is a virtual one that another program made (its
+    // events are that program's).
+    bool isMadeByAnotherProgram() const;
+
     // Whether the service conforms to the usage (the program asks for the digitizer page 0x0D,
     // touch pad usage 0x05 to tell trackpads from mice).
     bool conformsTo(quint32 usagePage, quint32 usage) const;

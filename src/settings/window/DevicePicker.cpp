@@ -74,6 +74,16 @@ bool DevicePickerSectionItem::showsActive() const
     return m_model->isActive();
 }
 
+QString DevicePickerSectionItem::marks() const
+{
+    QStringList marks;
+    if (m_model->device()->pointerDevice().isMadeByAnotherProgram())
+        marks << tr("(another program's)");
+    if (m_model->isActive())
+        marks << tr("(active)");
+    return marks.join(QLatin1Char(' '));
+}
+
 QSize DevicePickerSectionItem::sizeHint() const
 {
     return {QFontMetrics(font()).horizontalAdvance(name()) + 80, 30};
@@ -105,7 +115,7 @@ void paintPickerRow(QAbstractButton& button, const QString& name, bool selected,
 
 void DevicePickerSectionItem::paintEvent(QPaintEvent*)
 {
-    paintPickerRow(*this, name(), m_model->isSelected(), m_model->isActive() ? tr("(active)") : QString());
+    paintPickerRow(*this, name(), m_model->isSelected(), marks());
 }
 
 DefaultMousePickerItem::DefaultMousePickerItem(DeviceState& deviceState, std::function<void()> action,

@@ -50,8 +50,8 @@ double backgroundOpacity(bool pressed);
 void paint(QPainter& painter, const QRect& rect, const QPalette& palette, bool isSelected, bool pressed);
 }  // namespace DeviceButtonStyle
 
-// One device in the picker: its product name ("(unknown)" without one) and "(active)" for the
-// device used last; drawn selected while it is the device being configured.
+// One device in the picker: its product name ("(unknown)" without one) and its marks; drawn
+// selected while it is the device being configured.
 class DevicePickerSectionItem : public QAbstractButton {
     Q_OBJECT
 public:
@@ -60,6 +60,9 @@ public:
     const std::shared_ptr<DeviceModel>& model() const { return m_model; }
     QString name() const;
     bool showsActive() const;
+    // What follows the name: "(another program's)" for a device another program made, then
+    // "(active)" for the device used last.
+    QString marks() const;
     QSize sizeHint() const override;
 
 protected:

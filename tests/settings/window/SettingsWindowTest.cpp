@@ -274,7 +274,9 @@ TEST(DeviceChoice, TheToggleSwapsTheListForOkAndActiveMarksOneRow)
     SettingsFixture f;
     f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, false);
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
-    auto other = f.sim.hid.connect(SimDevices::otherMouse());
+    SimHidService virtualMouse = SimDevices::otherMouse();
+    virtualMouse.properties[QStringLiteral("MadeByAnotherProgram")] = true;
+    auto other = f.sim.hid.connect(virtualMouse);
     f.advance(1s);
     mouse->sendInputValue(DevicesFixture::value(0x09, 0x01, 1));
     f.advance(1s);
@@ -288,6 +290,8 @@ TEST(DeviceChoice, TheToggleSwapsTheListForOkAndActiveMarksOneRow)
     ASSERT_EQ(rows.size(), 2);
     EXPECT_FALSE(rows[0]->showsActive());
     EXPECT_TRUE(rows[1]->showsActive()) << "the device used last";
+    EXPECT_EQ(rows[0]->marks(), QString());
+    EXPECT_EQ(rows[1]->marks(), QStringLiteral("(another program's) (active)"));
     EXPECT_TRUE(rows[0]->model()->isSelected());
 
     sheet.autoSwitchToggle()->click();

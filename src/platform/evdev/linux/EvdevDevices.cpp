@@ -5,9 +5,13 @@
 #include <libevdev/libevdev.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 EvdevDeviceKind classifyEvdevDevice(const libevdev* dev)
 {
@@ -31,6 +35,19 @@ quint64 evdevRegistryID(int fd)
     if (fstat(fd, &info) != 0)
         return 0;
     return quint64(info.st_rdev);
+}
+
+bool isUinputDevice(quint64 deviceNumber, const char* sysfs)
+{
+    const std::string link = std::string(sysfs) + "/dev/char/" + std::to_string(major(dev_t(deviceNumber))) +
+                             ":" + std::to_string(minor(dev_t(deviceNumber)));
+    char resolved[PATH_MAX];
+    char root[PATH_MAX];
+    if (!realpath(link.c_str(), resolved) || !realpath(sysfs, root))
+        return false;
+    // A Bluetooth device's driver (uhid) also lives under /devices/virtual, but not there.
+    const std::string place = std::string(root) + "/devices/virtual/input/";
+    return std::string(resolved).starts_with(place);
 }
 
 void PointerMotionSettings::set(quint64 device, std::optional<double> resolution,

@@ -20,6 +20,10 @@ EvdevDeviceKind classifyEvdevDevice(const libevdev* device);
 // the HID event system: its device number (major and minor), 0 when it cannot be read.
 quint64 evdevRegistryID(int fd);
 
+// Whether a device (by its device number) was made through uinput: its place in sysfs is under
+// /devices/virtual/input. `sysfs` is where sysfs is mounted.
+bool isUinputDevice(quint64 deviceNumber, const char* sysfs = "/sys");
+
 // Pointer speed and acceleration per device, written on the main thread when the program
 // sets them and read by the device reader for every motion it forwards, from a published table
 // that it never waits on. A device the program never set (or restored) moves as it would

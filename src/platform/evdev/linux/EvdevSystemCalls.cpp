@@ -31,6 +31,7 @@ EvdevSystemCalls EvdevSystemCalls::system()
         .outputDevnode = libevdev_uinput_get_devnode,
         .destroyOutput = libevdev_uinput_destroy,
         .deviceNumber = evdevRegistryID,
+        .madeThroughUinput = [](quint64 number) { return isUinputDevice(number); },
         .listDevices = nullptr,
     };
 }

@@ -31,6 +31,8 @@ struct EvdevSystemCalls {
     void (*destroyOutput)(libevdev_uinput* output);
     // The number a device is known by (its device number).
     quint64 (*deviceNumber)(int fd);
+    // Whether a device (by its device number) was made through uinput.
+    bool (*madeThroughUinput)(quint64 deviceNumber);
     // The device nodes to take at start; none: udev's list, then its notices.
     std::vector<std::string> (*listDevices)();
 

@@ -2,6 +2,7 @@
 
 #include "platform/evdev/linux/EvdevDevices.h"
 #include "platform/evdev/linux/EvdevSystemCalls.h"
+#include "platform/evdev/linux/TouchpadFrames.h"
 #include "platform/eventtap/linux/InputThreadLoop.h"
 
 #include <QDebug>
@@ -37,6 +38,12 @@ void warn(const QString& text)
     qWarning().noquote() << text;
 }
 
+// How far a two-finger scroll on a touchpad scrolls: points per millimetre the fingers move.
+constexpr double kTouchpadPointsPerMm = 4;
+// The phases of a touchpad's scroll events: the first of a scroll, and the ones after.
+constexpr qint64 kScrollPhaseBegan = 1;
+constexpr qint64 kScrollPhaseChanged = 2;
+
 }  // namespace
 
 struct EvdevInput::Device {
@@ -47,7 +54,14 @@ struct EvdevInput::Device {
     EvdevDeviceKind kind = EvdevDeviceKind::other;
     std::unique_ptr<EvdevTranslator> translator;
     quint64 registryID = 0;
+    // Made through uinput by another program: its events are that program's.
+    bool ofAnotherProgram = false;
     libevdev_uinput* output = nullptr;
+    // A touchpad taken for its assignments: its frames, and whether they are held back from its
+    // output device until the fingers lift (a scroll the taps took).
+    std::unique_ptr<TouchpadFrames> touchpad;
+    bool withheld = false;
+    bool scrollBegan = false;
     Watch input{Watch::source, this};
     Watch outputWatch{Watch::output, this};
 
@@ -143,7 +157,10 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
 
 EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion, DeviceFilter filter)
     : m_handOver(std::move(handOver)), m_motion(motion), m_filter(std::move(filter))
-{}
+{
+    // Room for lifting every finger of a pad and its keys, so that a frame allocates nothing.
+    m_touchpadLift.reserve(64);
+}
 
 EvdevInput::~EvdevInput()
 {
@@ -195,7 +212,9 @@ libevdev_uinput* EvdevInput::createOutput(Device& device)
     const QByteArray name = kOutputNamePrefix + device.name.toUtf8();
     libevdev_set_name(model, name.constData());
     libevdev_disable_event_type(model, EV_REP);
-    if (device.kind == EvdevDeviceKind::mouse) {
+    if (device.kind == EvdevDeviceKind::touchpad) {
+        // Its own axes, resolution and properties, so that the desktop handles it as the pad.
+    } else if (device.kind == EvdevDeviceKind::mouse) {
         for (int code : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL, REL_WHEEL_HI_RES, REL_HWHEEL_HI_RES})
             libevdev_enable_event_code(model, EV_REL, code, nullptr);
         for (int code = BTN_LEFT; code <= BTN_TASK; ++code)
@@ -246,11 +265,12 @@ void EvdevInput::addDevice(const char* devnode)
     device->registryID = calls.deviceNumber(device->fd);
     if (device->kind == EvdevDeviceKind::other)
         return;
+    device->ofAnotherProgram = calls.madeThroughUinput && calls.madeThroughUinput(device->registryID);
     device->translator = std::make_unique<EvdevTranslator>(&m_modifiers, device->registryID);
     if (libevdev_get_fd(device->dev) >= 0)
         libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
     const QString described = QStringLiteral("%1 (%2)").arg(device->name, QString::fromLocal8Bit(devnode));
-    if (device->kind != EvdevDeviceKind::touchpad) {
+    if (device->kind != EvdevDeviceKind::touchpad || m_touchpadModifiers.load() != 0) {
         if (const int rc = calls.grab(device->dev, LIBEVDEV_GRAB); rc != 0) {
             warn(QStringLiteral("cannot take the input device %1, it is left as it is: %2")
                      .arg(described, reason(-rc)));
@@ -269,6 +289,8 @@ void EvdevInput::addDevice(const char* devnode)
             return;  // closing the device releases the grab
         if (const char* node = calls.outputDevnode(device->output))
             m_ownDevnodes.push_back(node);
+        if (device->kind == EvdevDeviceKind::touchpad)
+            device->touchpad = std::make_unique<TouchpadFrames>(device->dev);
     }
     epoll_event watch{.events = EPOLLIN, .data = {.ptr = &device->input}};
     if (calls.epollCtl(m_epoll, EPOLL_CTL_ADD, device->fd, &watch) != 0) {
@@ -369,8 +391,14 @@ void EvdevInput::run()
         }
         for (int i = 0; i < count && !m_stopping; ++i) {
             const Watch* watch = static_cast<const Watch*>(ready[i].data.ptr);
-            if (watch->kind == Watch::wake)
-                return;
+            if (watch->kind == Watch::wake) {
+                if (m_stopping)
+                    return;
+                quint64 count;
+                (void)!::read(m_wake, &count, sizeof count);
+                retakeTouchpads();
+                break;  // the devices' watches changed
+            }
             if (watch->kind == Watch::queue) {
                 m_loop->runQueued();
                 continue;
@@ -497,19 +525,25 @@ void EvdevInput::readDevice(Device& device)
 
 void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t count)
 {
+    // A touchpad's events reach the desktop on their own, unless it is taken for its assignments.
+    if (device.kind == EvdevDeviceKind::touchpad) {
+        if (device.touchpad)
+            handleTouchpadFrame(device, frame, count);
+        return;
+    }
     m_events.clear();
     device.translator->translate(frame, count, m_events);
     double gain = 1;
     for (InputEvent& event : m_events) {
         event.hidEvent = HidEvent{.type = 0, .senderID = device.registryID, .fields = {}};
         event.setIntegerField(EvdevField::output, qint64(device.registryID));
+        // Linux does not say which program made a device: the events name an unknown one.
+        if (device.ofAnotherProgram)
+            event.setSourceProcessId(kUnknownSourceProcess);
         if (m_motion && event.fields().contains(EventField::mouseDeltaX))
             gain = m_motion->factor(device.registryID, event.doubleField(EventField::mouseDeltaX),
                                     event.doubleField(EventField::mouseDeltaY));
     }
-    // A touchpad's events reach the desktop on their own; it is only watched.
-    if (device.kind == EvdevDeviceKind::touchpad)
-        return;
     const EventMask mask = m_mask.load(std::memory_order_relaxed);
     const bool handOver = std::any_of(m_events.begin(), m_events.end(), [mask](const InputEvent& event) {
         return eventMaskHolds(mask, event.type);
@@ -518,6 +552,95 @@ void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t co
         m_handOver(m_events);
     std::lock_guard lock(m_writeMutex);
     writeLocked(m_events, device.registryID, gain);
+}
+
+void EvdevInput::handleTouchpadFrame(Device& device, const input_event* frame, size_t count)
+{
+    TouchpadFrames& pad = *device.touchpad;
+    const std::optional<QPointF> moved = pad.read(frame, count);
+    const quint64 held = m_modifiers.flags() & m_touchpadModifiers.load(std::memory_order_relaxed);
+    if (!moved)
+        device.scrollBegan = false;
+    if (moved && held != 0 &&
+        eventMaskHolds(m_mask.load(std::memory_order_relaxed), InputEventType::scrollWheel)) {
+        // Fingers moving down scroll down, as the desktop scrolls by default.
+        InputEvent scroll =
+            makePointScrollEvent(-moved->y() * kTouchpadPointsPerMm, -moved->x() * kTouchpadPointsPerMm);
+        scroll.flags = m_modifiers.flags();
+        scroll.location = m_location;
+        scroll.timestamp =
+            quint64(frame[0].input_event_sec) * 1000000000ULL + quint64(frame[0].input_event_usec) * 1000ULL;
+        scroll.hidEvent = HidEvent{.type = 0, .senderID = device.registryID, .fields = {}};
+        scroll.setIntegerField(EventField::scrollPhase,
+                               device.scrollBegan ? kScrollPhaseChanged : kScrollPhaseBegan);
+        scroll.setIntegerField(EvdevField::output, qint64(device.registryID));
+        if (device.ofAnotherProgram)
+            scroll.setSourceProcessId(kUnknownSourceProcess);
+        device.scrollBegan = true;
+        m_events.clear();
+        m_events.push_back(std::move(scroll));
+        m_handOver(m_events);
+        // A scroll that comes back is the desktop's to make, from the frames; one the taps took
+        // holds the frames back until the fingers lift. What they made in its place goes out
+        // through the posted events' device (the pad's own has no keys or wheel).
+        bool passed = false;
+        for (InputEvent& event : m_events) {
+            if (event.type == InputEventType::scrollWheel) {
+                passed = true;
+                event.type = InputEventType::null;
+            }
+            event.setIntegerField(EvdevField::output, qint64(kPostedOutput));
+        }
+        std::erase_if(m_events, [](const InputEvent& event) { return event.type == InputEventType::null; });
+        if (!m_events.empty()) {
+            std::lock_guard lock(m_writeMutex);
+            writeLocked(m_events, kPostedOutput, 1);
+        }
+        if (!passed)
+            device.withheld = true;
+    }
+    if (device.withheld) {
+        if (pad.touching())
+            return;
+        // The fingers lifted: the output device's touches end where they stopped.
+        m_touchpadLift.clear();
+        pad.liftWritten(m_touchpadLift);
+        writeRaw(device, m_touchpadLift.data(), m_touchpadLift.size());
+        device.withheld = false;
+        return;
+    }
+    writeRaw(device, frame, count);
+    pad.wrote(frame, count);
+}
+
+void EvdevInput::writeRaw(Device& device, const input_event* events, size_t count)
+{
+    std::lock_guard lock(m_writeMutex);
+    if (const auto found = m_outputFds.find(device.registryID); found != m_outputFds.end())
+        writeEvents(found->second, events, count);
+}
+
+void EvdevInput::setTouchpadModifiers(quint64 modifiers)
+{
+    const quint64 before = m_touchpadModifiers.exchange(modifiers);
+    if ((before != 0) == (modifiers != 0) || m_wake < 0)
+        return;
+    // Taking the touchpads, or giving them back, is the reader's.
+    const quint64 one = 1;
+    (void)!::write(m_wake, &one, sizeof one);
+}
+
+void EvdevInput::retakeTouchpads()
+{
+    const bool take = m_touchpadModifiers.load() != 0;
+    std::vector<QByteArray> nodes;
+    for (const std::unique_ptr<Device>& device : m_devices)
+        if (device->kind == EvdevDeviceKind::touchpad && (device->output != nullptr) != take)
+            nodes.push_back(device->devnode);
+    for (const QByteArray& node : nodes) {
+        removeDevice(node.constData());
+        addDevice(node.constData());
+    }
 }
 
 void EvdevInput::write(const std::vector<InputEvent>& events)
@@ -530,30 +653,34 @@ void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defa
 {
     m_outputs.recycle(m_frames);
     m_outputs.encode(events, defaultOutput, m_frames, gain);
-    const auto write = evdevSystemCalls().write;
     for (const EvdevOutputs::Frame& frame : m_frames) {
         auto found = m_outputFds.find(frame.output);
         if (found == m_outputFds.end())
             found = m_outputFds.find(kPostedOutput);  // its own device went meanwhile
-        OutputFd& output = found->second;
-        const char* data = reinterpret_cast<const char*>(frame.events.data());
-        size_t left = frame.events.size() * sizeof(input_event);
-        int error = 0;
-        while (left > 0) {
-            const ssize_t written = write(output.fd, data, left);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) {
-                error = written < 0 ? errno : EIO;
-                break;
-            }
-            data += written;
-            left -= size_t(written);
-        }
-        if (error && !output.failing)
-            warn(QStringLiteral("cannot write to the input device %1: %2").arg(output.name, reason(error)));
-        output.failing = error != 0;
+        writeEvents(found->second, frame.events.data(), frame.events.size());
     }
+}
+
+void EvdevInput::writeEvents(OutputFd& output, const input_event* events, size_t count)
+{
+    const auto write = evdevSystemCalls().write;
+    const char* data = reinterpret_cast<const char*>(events);
+    size_t left = count * sizeof(input_event);
+    int error = 0;
+    while (left > 0) {
+        const ssize_t written = write(output.fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : EIO;
+            break;
+        }
+        data += written;
+        left -= size_t(written);
+    }
+    if (error && !output.failing)
+        warn(QStringLiteral("cannot write to the input device %1: %2").arg(output.name, reason(error)));
+    output.failing = error != 0;
 }
 
 QByteArray EvdevInput::outputNode(quint64 source)

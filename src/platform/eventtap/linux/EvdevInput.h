@@ -23,7 +23,10 @@ class PointerMotionSettings;
 // program has had its say, through an output device of its own ("Tervalin: " and its name,
 // declaring the codes it has), so that the desktop keeps its settings for each device. Events
 // the program posts come out through one more device. Touchpads are only watched (the
-// desktop's own driver makes their scrolling); the program's own devices are never grabbed.
+// desktop's own driver makes their scrolling) unless they are taken for their assignments
+// (setTouchpadModifiers()); the program's own devices are never grabbed. A device another
+// program made through uinput is taken as any other, and its events name an unknown source
+// process (kUnknownSourceProcess): they are that program's.
 // Closing the descriptors releases every grab, so a crash or kill of the program leaves the
 // devices to the desktop as they were.
 //
@@ -70,6 +73,15 @@ public:
     // The event node of the output device of a source device (by its registry number); empty
     // while it has none. Any thread.
     QByteArray outputNode(quint64 source);
+    // While `modifiers` (EventFlags bits) is not 0, every touchpad is taken and passed on
+    // through an output device of its own that declares its axes, resolution and properties,
+    // and a two-finger scroll made while one of these modifiers is held comes to the hand-over
+    // as continuous scroll-wheel events of the touchpad (phase began, then changed). One that
+    // the hand-over takes (no scroll-wheel event comes back) holds the touchpad's frames back
+    // until the fingers lift, so the desktop sees the touch rest and end; one that comes back
+    // leaves the frames to the desktop. At 0 (as at start) touchpads are only watched. Any
+    // thread.
+    void setTouchpadModifiers(quint64 modifiers);
     // The devices left alone because another program holds them (their grab failed as busy),
     // until they are unplugged. Any thread.
     std::vector<EventTaps::BusyDevice> busyDevices() const;
@@ -94,11 +106,15 @@ private:
     void readMonitor();
     void readOutput(Device& device);
     void handleFrame(Device& device, const input_event* frame, size_t count);
+    void handleTouchpadFrame(Device& device, const input_event* frame, size_t count);
+    void writeRaw(Device& device, const input_event* events, size_t count);
+    void retakeTouchpads();
     libevdev_uinput* createOutput(Device& device);
     void writeLocked(const std::vector<InputEvent>& events, quint64 defaultOutput, double gain);
 
     HandOver m_handOver;
     std::atomic<EventMask> m_mask{0};
+    std::atomic<quint64> m_touchpadModifiers{0};
     const PointerMotionSettings* m_motion;
     DeviceFilter m_filter;
     std::atomic<bool> m_stopping{false};
@@ -131,11 +147,14 @@ private:
         QByteArray node;
     };
     std::map<quint64, OutputFd> m_outputFds;
+    // Writes whole events to an output, warning once while its writes fail; m_writeMutex held.
+    void writeEvents(OutputFd& output, const input_event* events, size_t count);
     std::vector<EvdevOutputs::Frame> m_frames;
 
     // Reader thread only.
     std::vector<InputEvent> m_events;
     std::vector<input_event> m_frame;
+    std::vector<input_event> m_touchpadLift;
     int m_resyncChanges = 0;  // what the resync after a kernel drop reported
 
     std::thread m_thread;

@@ -187,6 +187,7 @@ bool LinuxEventTaps::startInput()
     }
     m_input = std::move(started).value();
     m_writer.store(m_input.get());
+    m_input->setTouchpadModifiers(m_touchpadModifiers);
     // Busy devices are rare: each change goes to the main thread's watchers.
     m_input->setBusyDevicesChanged([this] {
         QMetaObject::invokeMethod(
@@ -509,6 +510,13 @@ QByteArray LinuxEventTaps::outputNode(quint64 device) const
 std::vector<EventTaps::BusyDevice> LinuxEventTaps::busyDevices() const
 {
     return m_input ? m_input->busyDevices() : std::vector<BusyDevice>{};
+}
+
+void LinuxEventTaps::setTouchpadScrollModifiers(quint64 modifiers)
+{
+    m_touchpadModifiers = modifiers;
+    if (m_input)
+        m_input->setTouchpadModifiers(modifiers);
 }
 
 Subscription LinuxEventTaps::observeBusyDevices(std::function<void()> changed)

@@ -51,6 +51,7 @@ public:
     bool post(EventTapProxy after, const InputEvent& event) override;
     EventTapThread* callbackThread() override { return &m_loop; }
     std::vector<BusyDevice> busyDevices() const override;
+    void setTouchpadScrollModifiers(quint64 modifiers) override;
     Subscription observeBusyDevices(std::function<void()> changed) override;
 
     // Called on the input thread for each device event before the taps see it (the target
@@ -144,5 +145,6 @@ private:
     bool m_guardWoken = false;
     std::thread m_guard;
 
+    quint64 m_touchpadModifiers = 0;  // main thread: as last set
     std::unique_ptr<EvdevInput> m_input;
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -66,37 +67,63 @@ std::optional<double> fixedPoint(const QVariant& value)
 }
 
 // A touchpad open for its input values, read on the main thread as it has some: a touchpad
-// sends at most a frame every few milliseconds, and reading never waits.
+// sends at most a frame every few milliseconds, and reading never waits. While the program takes
+// the touchpad (for its assignments) its frames reach nobody else: they are read from the
+// touchpad's output device as well.
 class TouchpadInput final : public HidInputDevice {
 public:
-    TouchpadInput(int fd, std::function<void(const HidValue&)> handler)
-        : m_fd(fd), m_handler(std::move(handler)), m_notifier(fd, QSocketNotifier::Read)
+    TouchpadInput(std::function<void(const HidValue&)> handler, std::function<void(TouchpadInput*)> closed)
+        : m_handler(std::move(handler)), m_closed(std::move(closed))
+    {}
+    ~TouchpadInput() override
     {
-        QObject::connect(&m_notifier, &QSocketNotifier::activated, &m_notifier, [this] { read(); });
+        m_closed(this);
+        for (Source& source : m_sources)
+            ::close(source.fd);
     }
-    ~TouchpadInput() override { ::close(m_fd); }
+    // Reads the device node as well; false when it cannot be opened.
+    bool addSource(const QByteArray& devnode)
+    {
+        const int fd = ::open(devnode.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        auto& source = m_sources.emplace_back();
+        source.fd = fd;
+        source.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QSocketNotifier* notifier = source.notifier.get();
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this, fd] { read(fd); });
+        return true;
+    }
 
 private:
-    void read()
+    struct Source {
+        int fd = -1;
+        std::unique_ptr<QSocketNotifier> notifier;
+        TouchpadInputValues values;
+    };
+    void read(int fd)
     {
+        const auto found =
+            std::find_if(m_sources.begin(), m_sources.end(), [fd](const Source& s) { return s.fd == fd; });
+        if (found == m_sources.end())
+            return;
         std::vector<HidValue> values;
         input_event events[64];
         ssize_t got;
-        while ((got = ::read(m_fd, events, sizeof events)) > 0)
+        while ((got = ::read(fd, events, sizeof events)) > 0)
             for (size_t i = 0; i < size_t(got) / sizeof(input_event); ++i)
-                m_values.read(events[i], values);
+                found->values.read(events[i], values);
         // Gone (unplugged): its removal follows; until then there is nothing more to read.
         if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
-            m_notifier.setEnabled(false);
+            found->notifier->setEnabled(false);
         const auto handler = m_handler;  // the handler may end this object
         for (const HidValue& value : values)
             handler(value);
     }
 
-    int m_fd;
     std::function<void(const HidValue&)> m_handler;
-    QSocketNotifier m_notifier;
-    TouchpadInputValues m_values;
+    std::function<void(TouchpadInput*)> m_closed;
+    std::list<Source> m_sources;
 };
 
 }  // namespace
@@ -169,10 +196,21 @@ public:
         // A mouse is the program's own (taken): its activity shows in its events.
         if (m_kind != EvdevDeviceKind::touchpad)
             return nullptr;
-        const int fd = ::open(devnode.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        auto input = std::make_unique<TouchpadInput>(
+            std::move(handler), [this](TouchpadInput* gone) { std::erase(m_inputs, gone); });
+        if (!input->addSource(devnode))
             return nullptr;
-        return std::make_unique<TouchpadInput>(fd, std::move(handler));
+        if (!m_outputNode.isEmpty())
+            input->addSource(m_outputNode);
+        m_inputs.push_back(input.get());
+        return input;
+    }
+    // The touchpad's output device, while the program takes it.
+    void setOutputNode(const QByteArray& node)
+    {
+        m_outputNode = node;
+        for (TouchpadInput* input : m_inputs)
+            input->addSource(node);
     }
     void registerRemoval(std::function<void()> handler) override { m_removal.push_back(std::move(handler)); }
 
@@ -193,6 +231,8 @@ private:
     std::map<QString, QVariant> m_properties;
     PointerMotionSettings* m_motion;
     std::vector<std::function<void()>> m_removal;
+    std::vector<TouchpadInput*> m_inputs;
+    QByteArray m_outputNode;
 };
 
 struct LinuxHidEventSystem::Shared {
@@ -201,6 +241,7 @@ struct LinuxHidEventSystem::Shared {
     udev_monitor* monitor = nullptr;
     std::unique_ptr<QSocketNotifier> notifier;
     std::vector<std::shared_ptr<LinuxHidService>> services;
+    std::map<QString, QByteArray> ownTouchpads;  // output devices of taken touchpads, by name
     std::map<int, std::function<void(const std::shared_ptr<HidServiceClient>&)>> addedHandlers;
     int nextHandler = 0;
 
@@ -234,22 +275,41 @@ struct LinuxHidEventSystem::Shared {
             properties[kResolutionKey] = qint64(PointerMotionSettings::kReferenceResolution * 65536);
         const quint64 id = evdevRegistryID(fd);
         const bool ours = EvdevInput::isOwnDevice(libevdev_get_name(dev));
+        if (ours && kind == EvdevDeviceKind::touchpad)
+            addOwnTouchpad(QString::fromUtf8(libevdev_get_name(dev)), devnode);
+        if (!ours && isUinputDevice(id))
+            properties[QStringLiteral("MadeByAnotherProgram")] = true;
         libevdev_free(dev);
         ::close(fd);
         if (kind == EvdevDeviceKind::other || ours)
             return;
+        const QString name = properties[QStringLiteral("Product")].toString();
         auto service =
             std::make_shared<LinuxHidService>(QByteArray(devnode), id, kind, std::move(properties), motion);
+        if (const auto output = ownTouchpads.find(EvdevInput::kOutputNamePrefix + name);
+            output != ownTouchpads.end())
+            service->setOutputNode(output->second);
         services.push_back(service);
         const auto handlers = addedHandlers;
         for (const auto& [number, handler] : handlers)
             handler(service);
     }
 
+    // The output device of a touchpad the program takes: its service reads it.
+    void addOwnTouchpad(const QString& name, const char* devnode)
+    {
+        ownTouchpads[name] = devnode;
+        for (const auto& service : services)
+            if (EvdevInput::kOutputNamePrefix + service->property(QStringLiteral("Product")).toString() ==
+                name)
+                service->setOutputNode(devnode);
+    }
+
     void remove(const char* devnode)
     {
         if (!devnode)
             return;
+        std::erase_if(ownTouchpads, [devnode](const auto& entry) { return entry.second == devnode; });
         const auto found = std::find_if(services.begin(), services.end(),
                                         [&](const auto& service) { return service->devnode == devnode; });
         if (found == services.end())

@@ -14,9 +14,10 @@ struct udev;
 struct udev_monitor;
 
 // The HID event system on Linux: one service per mouse, keyboard and touchpad event device,
-// with the identity the device reports (vendor, product, name, serial number, transport) and
-// its usage, followed as devices are plugged and unplugged. A service's registry number is
-// the number its events carry as their sender. Pointer speed ("HIDPointerResolution") and
+// with the identity the device reports (vendor, product, name, serial number, transport), its
+// usage and whether another program made it through uinput ("MadeByAnotherProgram"), followed
+// as devices are plugged and unplugged. A service's registry number is the number its events
+// carry as their sender. Pointer speed ("HIDPointerResolution") and
 // acceleration written to a mouse or touchpad go to `motion`, which scales what the device
 // reader forwards; writing them as null restores the device's own motion. A touchpad, which the
 // program never takes, is read beside the desktop for its input values (TouchpadInputValues), so

@@ -104,12 +104,13 @@ bool X11DesktopAcceleration::open()
                                 "XInput 2"));
         return false;
     }
-    // Devices coming and going.
+    // Devices coming and going, and their properties changing.
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     struct {
         xcb_input_event_mask_t head;
         uint32_t mask;
-    } selection{{XCB_INPUT_DEVICE_ALL, 1}, XCB_INPUT_XI_EVENT_MASK_HIERARCHY};
+    } selection{{XCB_INPUT_DEVICE_ALL, 1},
+                XCB_INPUT_XI_EVENT_MASK_HIERARCHY | XCB_INPUT_XI_EVENT_MASK_PROPERTY};
     xcb_input_xi_select_events(connection, screen->root, 1, &selection.head);
     m_profileAtom = atom(connection, kProfile, true);
     m_availableAtom = atom(connection, kAvailable, true);
@@ -146,11 +147,19 @@ void X11DesktopAcceleration::readEvents()
     if (!m_connection)
         return;
     bool devicesChanged = false;
+    std::vector<quint16> profileChanged;
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
         if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
             const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
             if (generic->extension == m_opcode && generic->event_type == XCB_INPUT_HIERARCHY)
                 devicesChanged = true;
+            if (generic->extension == m_opcode && generic->event_type == XCB_INPUT_PROPERTY) {
+                const auto* change = reinterpret_cast<const xcb_input_property_event_t*>(event);
+                if (change->property == m_profileAtom && change->what != XCB_INPUT_PROPERTY_FLAG_DELETED &&
+                    std::find(profileChanged.begin(), profileChanged.end(), change->deviceid) ==
+                        profileChanged.end())
+                    profileChanged.push_back(change->deviceid);
+            }
         }
         std::free(event);
     }
@@ -161,8 +170,37 @@ void X11DesktopAcceleration::readEvents()
         m_unavailable = true;
         return;
     }
+    for (quint16 device : profileChanged)
+        keepFlat(device);
     if (devicesChanged)
         apply();
+}
+
+void X11DesktopAcceleration::keepFlat(quint16 xiDevice)
+{
+    const auto changed = std::find_if(m_changed.begin(), m_changed.end(),
+                                      [&](const Changed& c) { return c.xiDevice == xiDevice; });
+    if (changed == m_changed.end())
+        return;  // not one the program holds flat
+    const std::optional<Property> profile = property(m_connection, xiDevice, m_profileAtom);
+    if (!profile || profile->items.size() <= kFlatIndex)
+        return;
+    std::vector<quint8> flat(profile->items.size(), 0);
+    flat[kFlatIndex] = 1;
+    if (profile->items == flat)
+        return;  // the program's own change, or nothing that undoes it
+    // The user chose another profile meanwhile: that is the one to give back.
+    changed->type = profile->type;
+    changed->original = profile->items;
+    const bool set = setProfile(xiDevice, profile->type, flat);
+    xcb_flush(m_connection);
+    qInfo().noquote() << QStringLiteral(
+                             "the desktop's pointer acceleration profile of %1 was changed while "
+                             "the program holds it flat: %2, and the new profile comes back when the "
+                             "program no longer needs it")
+                             .arg(QString::fromLocal8Bit(changed->node))
+                             .arg(set ? QStringLiteral("it is flat again")
+                                      : QStringLiteral("the X server refused to make it flat again"));
 }
 
 QByteArray X11DesktopAcceleration::nodeOf(quint16 xiDevice) const

@@ -17,7 +17,9 @@ struct xcb_connection_t;
 // server's libinput driver gets that output device's flat profile ("libinput Accel Profile
 // Enabled"), and after, the profile it had. Output devices the X server adds later (the
 // program makes them as it takes the devices) are set as they come. Only the program's own
-// output devices are ever changed, so nothing outlives the program.
+// output devices are ever changed, so nothing outlives the program. A profile the user chooses
+// for such a device while the program holds it flat becomes the one given back after, and the
+// device is made flat again (the log says so, once for each change).
 //
 // Without X11 (under Wayland) it does nothing: there the desktop's acceleration adds to the
 // program's. An X server without the libinput profile (another driver, a virtual server) gets
@@ -34,8 +36,9 @@ public:
     X11DesktopAcceleration& operator=(const X11DesktopAcceleration&) = delete;
 
     void setFlat(quint64 device, bool flat) override;
-    // Reads the X server's notices; when devices came or went, sets each as asked. Runs when
-    // the connection has something to read (tests call it themselves).
+    // Reads the X server's notices; when devices came or went, sets each as asked; when the
+    // profile of one held flat changed, keeps it flat. Runs on the main loop when the connection
+    // has something to read (tests call it themselves).
     void readEvents();
 
 private:
@@ -51,6 +54,7 @@ private:
     void warnOnce(const QString& text);
     QByteArray nodeOf(quint16 xiDevice) const;
     bool setProfile(quint16 xiDevice, quint32 type, const std::vector<quint8>& values);
+    void keepFlat(quint16 xiDevice);
 
     OutputNode m_outputNode;
     QByteArray m_display;
