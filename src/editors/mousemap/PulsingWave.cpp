@@ -26,6 +26,11 @@ QEasingCurve easeOut()
 // The steps a ring's growth is drawn in, 30 a second: a faint growing ring looks the same as
 // at the animation timer's 60, and the map is painted half as often.
 constexpr int kSteps = 45;
+// The frames the rings are redrawn on, one clock for all of them: rings that started at
+// different moments (three per hot-spot, half a second apart, on several hot-spots) each
+// reach a new step on a tick of their own, which repainted the map on nearly every tick of
+// the animation timer; on a shared frame they repaint together.
+constexpr std::chrono::milliseconds kFrame = PulsingWave::kDuration / kSteps;
 
 int stepOf(double progress)
 {
@@ -68,7 +73,8 @@ QPixmap ringPicture(int step, qreal ratio)
 }  // namespace
 
 PulsingWave::PulsingWave(std::chrono::milliseconds delay, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), m_delay(delay), m_delayTimer(scheduler), m_animation(new QVariantAnimation(this))
+    : QObject(parent), m_delay(delay), m_scheduler(scheduler), m_delayTimer(scheduler),
+      m_animation(new QVariantAnimation(this))
 {
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
@@ -103,13 +109,19 @@ void PulsingWave::stop()
 
 void PulsingWave::setProgress(double t)
 {
-    const bool redraw = stepOf(t) != stepOf(m_progress) || t == 0;
     m_progress = t;
     m_scale = kStartScale + (kEndScale - kStartScale) * t;
     m_opacity = kStartOpacity * (1 - t);
-    // Only a new step looks different.
-    if (redraw)
+    // Only a new step looks different, and it is shown on the next shared frame; starting
+    // and stopping show at once.
+    const int step = stepOf(t);
+    const qint64 frame = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             m_scheduler.monotonicNow().time_since_epoch()) / kFrame;
+    if (t == 0 || (step != m_shownStep && frame != m_shownFrame)) {
+        m_shownStep = step;
+        m_shownFrame = frame;
         emit changed();
+    }
 }
 
 void PulsingWave::paint(QPainter& painter, QPointF centre) const

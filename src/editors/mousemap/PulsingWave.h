@@ -51,9 +51,12 @@ private:
     void setProgress(double t);
 
     std::chrono::milliseconds m_delay;
+    Scheduler& m_scheduler;
     Timer m_delayTimer;
     QVariantAnimation* m_animation;
     double m_progress = 0;
+    int m_shownStep = 0;
+    qint64 m_shownFrame = -1;
     double m_scale = kStartScale;
     double m_opacity = kStartOpacity;
     bool m_started = false;
