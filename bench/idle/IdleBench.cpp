@@ -1,8 +1,10 @@
 // The program at rest: started on a private Xvfb display with openbox, a system tray and a
 // session bus of its own, it is left alone for 20 s in each of three states (the mouse page
 // that the home window opens with, the home window's device grid, no window at all) while
-// this process reads, from outside, how often its threads woke (context switches) and how
-// much processor time it used. Prints one line per state, and the threads that woke most.
+// this process reads, from outside, how often its threads woke (voluntary context switches:
+// each sleep that ends is one) and how much processor time it used. Prints one line per
+// state, and the threads that woke most. Times a thread was preempted while running are
+// shown apart: on a loaded machine they grow with the load, not with what the program does.
 //
 //   idle_bench [--seconds N] [--png FOLDER]
 //
@@ -35,13 +37,23 @@ namespace {
 
 struct Sample {
     double cpuSeconds = 0;
-    std::map<int, std::pair<QString, long long>> threadSwitches;  // tid: name, switches
-    long long switches() const
+    struct Thread {
+        QString name;
+        long long wakeUps = 0;
+        long long preempted = 0;
+    };
+    std::map<int, Thread> threads;  // by thread id
+    // Since `before`, over the threads that still run (a thread that ended took its counts).
+    std::pair<long long, long long> since(const Sample& before) const
     {
-        long long total = 0;
-        for (const auto& [tid, thread] : threadSwitches)
-            total += thread.second;
-        return total;
+        long long wakeUps = 0;
+        long long preempted = 0;
+        for (const auto& [tid, thread] : threads) {
+            const auto was = before.threads.find(tid);
+            wakeUps += thread.wakeUps - (was == before.threads.end() ? 0 : was->second.wakeUps);
+            preempted += thread.preempted - (was == before.threads.end() ? 0 : was->second.preempted);
+        }
+        return {wakeUps, preempted};
     }
 };
 
@@ -51,8 +63,8 @@ QByteArray readProc(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Processor time of the whole process, and each thread's context switches (every sleep that
-// ends is one: a wake-up).
+// Processor time of the whole process, each thread's voluntary context switches (every sleep
+// that ends is one: a wake-up), and the preemptions of all threads.
 Sample sample(qint64 pid)
 {
     Sample s;
@@ -63,15 +75,17 @@ Sample sample(qint64 pid)
             double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        long long switches = 0;
+        Sample::Thread thread;
         for (const QByteArray& line :
              readProc(tasks + QLatin1Char('/') + tid + QStringLiteral("/status")).split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                thread.wakeUps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            else if (line.startsWith("nonvoluntary_ctxt_switches:"))
+                thread.preempted = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
-        const QString name =
+        thread.name =
             QString::fromUtf8(readProc(tasks + QLatin1Char('/') + tid + QStringLiteral("/comm")).trimmed());
-        s.threadSwitches[tid.toInt()] = {name, switches};
+        s.threads[tid.toInt()] = thread;
     }
     return s;
 }
@@ -230,17 +244,17 @@ void measure(const char* state, qint64 pid, int seconds)
     QThread::sleep(seconds);
     const Sample after = sample(pid);
     const double elapsed = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("%-12s wake-ups %7.2f /s   CPU %6.3f %%\n", state,
-                double(after.switches() - before.switches()) / elapsed,
-                100.0 * (after.cpuSeconds - before.cpuSeconds) / elapsed);
+    const auto [wakeUps, preempted] = after.since(before);
+    std::printf("%-12s wake-ups %7.2f /s   CPU %6.3f %%   (preempted %.2f /s)\n", state,
+                double(wakeUps) / elapsed, 100.0 * (after.cpuSeconds - before.cpuSeconds) / elapsed,
+                double(preempted) / elapsed);
     std::vector<std::pair<double, QString>> threads;
-    for (const auto& [tid, thread] : after.threadSwitches) {
-        const auto was = before.threadSwitches.find(tid);
-        const long long from = was == before.threadSwitches.end() ? 0 : was->second.second;
-        const double rate = double(thread.second - from) / elapsed;
+    for (const auto& [tid, thread] : after.threads) {
+        const auto was = before.threads.find(tid);
+        const long long from = was == before.threads.end() ? 0 : was->second.wakeUps;
+        const double rate = double(thread.wakeUps - from) / elapsed;
         if (rate >= 0.05)
-            threads.push_back(
-                {rate, thread.first + QStringLiteral(" (") + QString::number(tid) + QLatin1Char(')')});
+            threads.push_back({rate, thread.name + QStringLiteral(" (") + QString::number(tid) + QLatin1Char(')')});
     }
     std::sort(threads.rbegin(), threads.rend());
     for (const auto& [rate, name] : threads)

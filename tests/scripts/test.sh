@@ -44,6 +44,32 @@ for c in "${cases[@]}"; do
   fi
 done
 
+# A sanitizer suite builds what its label's tests run: the build's programs that their commands
+# name, also inside an argument, and none that only other labels' tests run.
+mkdir -p "$work/labels/src"
+cat >"$work/labels/src/CMakeLists.txt" <<'PROJECT'
+cmake_minimum_required(VERSION 3.25)
+project(tiny NONE)
+enable_testing()
+foreach(target runner helper other)
+  add_custom_target(${target} COMMAND true)
+endforeach()
+add_test(NAME a COMMAND ${CMAKE_BINARY_DIR}/tests/runner --flag)
+set_tests_properties(a PROPERTIES LABELS "x11;asan")
+add_test(NAME b COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=${CMAKE_BINARY_DIR}/helper -P check.cmake)
+set_tests_properties(b PROPERTIES LABELS asan)
+add_test(NAME c COMMAND ${CMAKE_BINARY_DIR}/other)
+set_tests_properties(c PROPERTIES LABELS "tsan;asanish")
+add_test(NAME d COMMAND ${CMAKE_BINARY_DIR}/not-a-target)
+set_tests_properties(d PROPERTIES LABELS asan)
+PROJECT
+cmake -S "$work/labels/src" -B "$work/labels/build" -G Ninja >/dev/null
+for c in "asan|helper runner" "tsan|other" "vm|"; do
+  IFS='|' read -r label expected <<<"$c"
+  got=$("$root/scripts/labelled-targets" "$work/labels/build" "$label" | tr '\n' ' ' | sed 's/ $//')
+  [ "$got" = "$expected" ] || fail "labelled-targets $label: '$got', expected '$expected'"
+done
+
 # A clang that cannot link a fuzzer stops the fuzz run with an error, never a skip.
 mkdir "$work/noruntime"
 printf '#!/bin/sh\n[ "$1" = -dumpversion ] && echo 99.0.1 && exit 0\nexit 1\n' >"$work/noruntime/clang++"

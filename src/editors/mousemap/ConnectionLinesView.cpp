@@ -1,6 +1,9 @@
 #include "editors/mousemap/ConnectionLinesView.h"
 
+#include "ui/kit/ExposedDrawing.h"
+
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -59,7 +62,7 @@ void ConnectionLinesView::setPolylines(QList<QList<QPointF>> polylines)
     update();
 }
 
-void ConnectionLinesView::paintEvent(QPaintEvent*)
+void ConnectionLinesView::paintEvent(QPaintEvent* event)
 {
     if (m_polylines.isEmpty() || width() <= 0 || height() <= 0)
         return;
@@ -86,5 +89,5 @@ void ConnectionLinesView::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.setOpacity(kOpacity);
-    painter.drawImage(QPointF(0, 0), m_layer);
+    drawImageExposed(painter, event->region(), QPoint(0, 0), m_layer);
 }

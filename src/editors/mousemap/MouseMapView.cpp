@@ -10,8 +10,10 @@
 #include "editors/mousemap/PulsingWave.h"
 #include "ui/kit/PageControls.h"
 #include "ui/state/DeviceState.h"
+#include "ui/kit/ExposedDrawing.h"
 #include "ui/kit/IconCatalogue.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -35,7 +37,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         // Stretched to the layer once per name and size, then laid down pixel for pixel: the
         // hot-spots' rings repaint parts of the picture many times a second, and a scaled
@@ -51,7 +53,7 @@ protected:
             return;
         m_picture.setDevicePixelRatio(devicePixelRatioF());
         QPainter painter(this);
-        painter.drawPixmap(QPointF(0, 0), m_picture);
+        drawPixmapExposed(painter, event->region(), QPoint(0, 0), m_picture);
     }
 
 private:

@@ -26,6 +26,16 @@ QEasingCurve easeOut()
 // The steps a ring's growth is drawn in, 30 a second: a faint growing ring looks the same as
 // at the animation timer's 60, and the map is painted half as often.
 constexpr int kSteps = 45;
+// The frames the rings advance on, 30 a second, on one grid of the monotonic clock for all
+// hot-spots: each hot-spot's frame timer aims at the grid's next instant, so the timers of all
+// hot-spots run out together and the map repaints once per frame.
+constexpr std::chrono::milliseconds kFrame = PulsingWave::kDuration / kSteps;
+
+std::chrono::milliseconds untilNextFrame(MonotonicTime now)
+{
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
+    return kFrame - sinceEpoch % kFrame;
+}
 
 int stepOf(double progress)
 {
@@ -68,11 +78,12 @@ QPixmap ringPicture(int step, qreal ratio)
 }  // namespace
 
 PulsingWave::PulsingWave(std::chrono::milliseconds delay, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), m_delay(delay), m_delayTimer(scheduler), m_animation(new QVariantAnimation(this))
+    : QObject(parent), m_delay(delay), m_scheduler(scheduler), m_animation(new QVariantAnimation(this))
 {
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setDuration(int(kDuration.count()));
+    // Never started: the hot-spot's frame timer sets its time (see advance()).
     m_animation->setLoopCount(-1);
     m_animation->setEasingCurve(easeOut());
     connect(m_animation, &QVariantAnimation::valueChanged, this,
@@ -83,22 +94,29 @@ PulsingWave::~PulsingWave() = default;
 
 bool PulsingWave::isRunning() const
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    return m_started && m_scheduler.monotonicNow() >= m_runsFrom;
 }
 
 void PulsingWave::start()
 {
     stop();
     m_started = true;
-    m_delayTimer.start(m_delay, false, [this] { m_animation->start(); });
+    m_runsFrom = m_scheduler.monotonicNow() + m_delay;
 }
 
 void PulsingWave::stop()
 {
     m_started = false;
-    m_delayTimer.stop();
-    m_animation->stop();
     setProgress(0);
+}
+
+void PulsingWave::advance()
+{
+    if (!isRunning())
+        return;
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_scheduler.monotonicNow() - m_runsFrom);
+    m_animation->setCurrentTime(int(elapsed.count() % kDuration.count()));
 }
 
 void PulsingWave::setProgress(double t)
@@ -123,7 +141,7 @@ void PulsingWave::paint(QPainter& painter, QPointF centre) const
 
 PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, WindowServer* windowServer,
                                      QWidget* parent)
-    : QAbstractButton(parent), m_button(button)
+    : QAbstractButton(parent), m_button(button), m_scheduler(scheduler), m_frames(scheduler)
 {
     setFixedSize(kSide, kSide);
     setCursor(Qt::PointingHandCursor);
@@ -186,4 +204,17 @@ void PulsingWaveButton::followVisibility()
         else
             ring->stop();
     }
+    if (run)
+        armFrame();
+    else
+        m_frames.stop();
+}
+
+void PulsingWaveButton::armFrame()
+{
+    m_frames.start(untilNextFrame(m_scheduler.monotonicNow()), false, [this] {
+        for (PulsingWave* ring : m_rings)
+            ring->advance();
+        armFrame();
+    });
 }

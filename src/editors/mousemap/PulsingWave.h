@@ -17,8 +17,8 @@ class WindowVisibility;
 class QVariantAnimation;
 
 // One expanding ring of a hot-spot: after its delay it grows from scale 1 to 2.5 while it
-// fades from 0.6 to 0, over 1.5 s eased out, again and again. The delay runs on the scheduler;
-// stop() cancels it and puts the ring back to its start.
+// fades from 0.6 to 0, over 1.5 s eased out, again and again, on the scheduler's clock; its
+// hot-spot calls advance() on each frame. stop() puts the ring back to its start.
 class PulsingWave : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +41,8 @@ public:
 
     void start();
     void stop();
+    // Takes the ring to where the clock says it is (nothing while it waits for its delay).
+    void advance();
     // The ring about `centre`, stroked blue 2 wide, scaled and faded.
     void paint(QPainter& painter, QPointF centre) const;
 
@@ -51,8 +53,9 @@ private:
     void setProgress(double t);
 
     std::chrono::milliseconds m_delay;
-    Timer m_delayTimer;
-    QVariantAnimation* m_animation;
+    Scheduler& m_scheduler;
+    QVariantAnimation* m_animation;  // the easing and the loop, its time set by advance()
+    MonotonicTime m_runsFrom;
     double m_progress = 0;
     double m_scale = kStartScale;
     double m_opacity = kStartOpacity;
@@ -61,8 +64,9 @@ private:
 
 // The hot-spot of one button: three rings half a second apart under a blue dot with a white
 // ring. The rings run only while the hot-spot is shown and, given the window server, while its
-// window is visible (not hidden, minimised or fully covered); afresh each time they start. A
-// click on the dot runs the action; the tooltip names the button.
+// window is visible (not hidden, minimised or fully covered); afresh each time they start.
+// They advance 30 times a second on frames shared by all hot-spots. A click on the dot runs
+// the action; the tooltip names the button.
 class PulsingWaveButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -86,8 +90,12 @@ protected:
 private:
     // Starts or stops the rings as the hot-spot and its window are shown.
     void followVisibility();
+    // Advances the rings at the next frame, and again after it.
+    void armFrame();
 
     MouseButton m_button;
+    Scheduler& m_scheduler;
+    Timer m_frames;
     std::array<PulsingWave*, 3> m_rings{};
     WindowVisibility* m_windowVisibility = nullptr;
 };

@@ -211,6 +211,11 @@ void HomeViewState::detectLogitechOptions()
 {
     static const QStringList executables = conflictingExecutables();
     const std::optional<RunningProgram> running = m_services.runningApplications.runningProgram(executables);
-    m_conflict = running ? ::conflictingProgram(running->executable) : nullptr;
+    const ConflictingProgram* conflict = running ? ::conflictingProgram(running->executable) : nullptr;
+    // The check runs every few seconds while the window is shown; only a change is announced,
+    // since each announcement lays the banners out and repaints the window.
+    if (conflict == m_conflict)
+        return;
+    m_conflict = conflict;
     emit bannersChanged();
 }

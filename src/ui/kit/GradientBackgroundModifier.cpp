@@ -1,9 +1,11 @@
 #include "ui/kit/GradientBackgroundModifier.h"
 
+#include "ui/kit/ExposedDrawing.h"
 #include "ui/kit/IconCatalogue.h"
 #include "ui/kit/TintedBlur.h"
 #include "ui/kit/VisualEffectView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -55,31 +57,57 @@ GradientBackgroundModifier::GradientBackgroundModifier(double opacity, QWidget* 
 void GradientBackgroundModifier::setOpacity(double opacity)
 {
     m_opacity = opacity;
+    m_composed = QImage();
     update();
 }
 
-void GradientBackgroundModifier::paintEvent(QPaintEvent*)
+QImage GradientBackgroundModifier::compose(QSize area, qreal ratio) const
 {
-    QPainter painter(this);
-    const QRect area = rect();
-    VisualEffectView::paintMaterial(painter, area, VisualEffectMaterial::WindowBackground,
+    QImage composed(area * ratio, QImage::Format_ARGB32_Premultiplied);
+    composed.setDevicePixelRatio(ratio);
+    composed.fill(Qt::transparent);
+    QPainter painter(&composed);
+    const QRect all(QPoint(0, 0), area);
+    VisualEffectView::paintMaterial(painter, all, VisualEffectMaterial::WindowBackground,
                                     VisualEffectBlendingMode::WithinWindow, palette());
-    if (m_opacity > 0 && !area.isEmpty()) {
-        // Scaled to fill, keeping its own aspect ratio, centred; drawn again only for a new size.
-        if (m_picture.isNull() || m_pictureArea != area.size()) {
-            m_picture = pictureFilling(area.size());
-            m_pictureArea = area.size();
-        }
-        const QImage& picture = m_picture;
+    if (m_opacity > 0) {
+        // Scaled to fill, keeping its own aspect ratio, centred.
+        const QImage picture = pictureFilling(area);
         if (!picture.isNull()) {
             painter.setOpacity(m_opacity);
-            painter.drawImage(
-                QPoint(area.center().x() - picture.width() / 2, area.center().y() - picture.height() / 2),
-                picture);
+            painter.drawImage(QPoint(all.center().x() - picture.width() / 2, all.center().y() - picture.height() / 2),
+                              picture);
             painter.setOpacity(1);
         }
     }
     QColor tint = TintedBlur::blurTint(palette());
     tint.setAlphaF(0.6);
-    painter.fillRect(area, tint);
+    painter.fillRect(all, tint);
+    painter.end();
+    // Over an opaque window colour the whole is opaque: without an alpha channel it is copied
+    // to the window, not blended.
+    if (palette().color(QPalette::Window).alpha() == 255)
+        composed.convertTo(QImage::Format_RGB32);
+    return composed;
+}
+
+void GradientBackgroundModifier::paintEvent(QPaintEvent* event)
+{
+    const QSize area = size();
+    if (area.isEmpty())
+        return;
+    QPainter painter(this);
+    // Composed once per size, palette and pixel ratio: children that animate over the
+    // background (the mouse map's rings) have it repainted under them many times a second,
+    // and blending the picture and the tint anew each time kept a core busy.
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const qint64 paletteKey = palette().cacheKey();
+    if (m_composed.isNull() || m_composedSize != area || m_composedRatio != ratio ||
+        m_composedPalette != paletteKey) {
+        m_composed = compose(area, ratio);
+        m_composedSize = area;
+        m_composedRatio = ratio;
+        m_composedPalette = paletteKey;
+    }
+    drawImageExposed(painter, event->region(), QPoint(0, 0), m_composed);
 }

@@ -20,7 +20,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The whole background at `area`, drawn once: material, picture and tint.
+    QImage compose(QSize area, qreal ratio) const;
+
     double m_opacity;
-    QImage m_picture;
-    QSize m_pictureArea;
+    QImage m_composed;
+    QSize m_composedSize;
+    qreal m_composedRatio = 0;
+    qint64 m_composedPalette = 0;
 };

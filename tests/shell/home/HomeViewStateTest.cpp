@@ -177,7 +177,9 @@ TEST(HomeBannerRows, FollowPermissionUpdatesVersionAndOtherVendor)
         int changes = 0;
         QObject::connect(&f.state, &HomeViewState::bannersChanged, [&] { ++changes; });
         f.state.detectLogitechOptions();
-        EXPECT_GE(changes, 1) << c.name << ": every tick announces itself";
+        EXPECT_EQ(changes, c.otherVendor ? 1 : 0) << c.name << ": a tick announces what it found";
+        f.state.detectLogitechOptions();
+        EXPECT_EQ(changes, c.otherVendor ? 1 : 0) << c.name << ": and only when it changed";
         EXPECT_EQ(f.state.banners(), c.expected) << c.name;
         if (c.expected.update == Update::updateAvailable) {
             EXPECT_EQ(f.state.updateAvailableText(), c.updateText) << c.name;
