@@ -15,10 +15,10 @@ using namespace EditorPainting;
 
 namespace {
 
-QString localized(const char* text)
-{
-    return QCoreApplication::translate("GesturePreviews", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GesturePreviews)
+};
 
 constexpr double kCaptionSize = 9;
 constexpr double kCaptionMinimumScale = 0.6;
@@ -97,7 +97,7 @@ void paintDirectionSquare(QPainter& painter, const QRectF& rect, const std::opti
     painter.setBrush(secondary(palette, 0.08));
     painter.drawRoundedRect(rect, 8, 8);
     paintCellContent(painter, rect, action, preferences, palette, QStringLiteral("minus"), 14,
-                     secondary(palette, 0.5), localized("None"), secondary(palette, 0.7));
+                     secondary(palette, 0.5), Texts::tr("None"), secondary(palette, 0.7));
     painter.restore();
 }
 
@@ -116,7 +116,7 @@ void paintCenterSquare(QPainter& painter, const QRectF& rect, const std::optiona
     painter.setPen(QPen(withAlpha(accentColor, 0.35), 1));
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     paintCellContent(painter, rect, action, preferences, palette, QStringLiteral("hand.tap"), 16,
-                     secondary(palette), localized("Click"), secondary(palette));
+                     secondary(palette), Texts::tr("Click"), secondary(palette));
     // Each chevron in the middle of its gap, at most as large as the gap is wide.
     const double chevron = std::min(9.0, gap);
     const double out = gap / 2;
@@ -191,7 +191,7 @@ GestureKindBadge::GestureKindBadge(bool isCustom, QWidget* parent) : QWidget(par
 
 QString GestureKindBadge::text() const
 {
-    return m_isCustom ? localized("Custom") : localized("Built-in");
+    return m_isCustom ? Texts::tr("Custom") : Texts::tr("Built-in");
 }
 
 QColor GestureKindBadge::customColor()
@@ -317,7 +317,7 @@ void GestureCell::rebuildMenu()
     m_menu->clear();
     // Each entry runs the callback as it is when chosen: the tile may have been updated since.
     if (m_isCustom && m_callbacks.onEdit) {
-        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("pencil")), localized("Edit")),
+        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("pencil")), Texts::tr("Edit")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onEdit)
                         m_callbacks.onEdit();
@@ -325,7 +325,7 @@ void GestureCell::rebuildMenu()
     }
     if (m_callbacks.onDuplicate) {
         connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("plus.square.on.square")),
-                                  localized("Duplicate")),
+                                  Texts::tr("Duplicate")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onDuplicate)
                         m_callbacks.onDuplicate();
@@ -333,7 +333,7 @@ void GestureCell::rebuildMenu()
     }
     if (m_isCustom && m_callbacks.onDelete) {
         // Menus have no destructive role here: the trash symbol marks the entry.
-        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("trash")), localized("Delete")),
+        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("trash")), Texts::tr("Delete")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onDelete)
                         m_callbacks.onDelete();
