@@ -5,496 +5,497 @@
     <name>AITranslator</name>
     <message>
         <source>Missing ChatGPT API key</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT-API-Schlüssel fehlt</translation>
     </message>
     <message>
         <source>Missing Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini-API-Schlüssel fehlt</translation>
     </message>
     <message>
         <source>Missing Claude API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude-API-Schlüssel fehlt</translation>
     </message>
     <message>
         <source>Missing OpenRouter API key</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenRouter-API-Schlüssel fehlt</translation>
     </message>
     <message>
         <source>Invalid response from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwort von %1</translation>
     </message>
     <message>
         <source>The model returned no text. Try another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell hat keinen Text geliefert. Versuchen Sie ein anderes Modell.</translation>
     </message>
     <message>
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhaltsfilter des Modells hat diesen Text blockiert. Versuchen Sie ein anderes Modell.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
     <message>
         <source>%1 needs input access</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht Eingabezugriff</translation>
     </message>
     <message>
         <source>Click &quot;Set Up Input Access&quot; and give %1 access to your mouse and keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Eingabezugriff einrichten“ und geben Sie %1 Zugriff auf Maus und Tastatur.</translation>
     </message>
     <message>
         <source>Set Up Input Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabezugriff einrichten</translation>
     </message>
 </context>
 <context>
     <name>ActionCatalogue</name>
     <message>
         <source>Smart Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Smarte Geste</translation>
     </message>
     <message>
         <source>Windows Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterverwaltung</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad</translation>
     </message>
     <message>
         <source>Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Maustaste</translation>
     </message>
 </context>
 <context>
     <name>ActionDisplay</name>
     <message>
         <source>Key Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenanschlag</translation>
     </message>
     <message>
         <source>Open File or App</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Anwendung öffnen</translation>
     </message>
 </context>
 <context>
     <name>ActionSelectionView</name>
     <message>
         <source>Create Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene erstellen</translation>
     </message>
     <message>
         <source>Select Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion auswählen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bearbeiten</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ löschen</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kopie</translation>
     </message>
     <message>
         <source>Delete Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste löschen</translation>
     </message>
     <message>
         <source>Delete the gesture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geste „%1“ löschen?</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden</translation>
     </message>
     <message numerus="yes">
         <source>%n files could not be opened</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei konnte nicht geöffnet werden</numerusform>
+            <numerusform>%n Dateien konnten nicht geöffnet werden</numerusform>
         </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AppIndicator</name>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Anwendungen</translation>
     </message>
 </context>
 <context>
     <name>AppPicker</name>
     <message>
         <source>Configure for</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Followed by a list of applications to choose from</extracomment>
+        <translation>Einrichten für</translation>
     </message>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Anwendungen</translation>
     </message>
     <message>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingerichtet</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufend</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Choose Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung auswählen</translation>
     </message>
 </context>
 <context>
     <name>AppSelectorView</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
 </context>
 <context>
     <name>AssignedActionsView</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Assigned Actions for Mouse Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Aktionen der Maustasten</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Mouse Tracking Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigergeschwindigkeit der Maus</translation>
     </message>
     <message>
         <source>Tracking speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigergeschwindigkeit</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>%1 is a loop of symbolic links that never reaches a file; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Schleife symbolischer Verknüpfungen, die nie eine Datei erreicht; sie wurde belassen</translation>
     </message>
     <message>
         <source>Cannot read the link %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
         <source>Existing file %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandene Datei %1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>Cannot create a temporary file for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 kann keine temporäre Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
     </message>
     <message>
         <source>Wrote %1, but cannot open its folder to sync it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde geschrieben, aber sein Ordner kann zum Synchronisieren nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Wrote %1, but cannot sync its folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde geschrieben, aber sein Ordner kann nicht synchronisiert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>BuiltInGestureDefinition</name>
     <message>
         <source>Click for Overview. Drag to switch Workspaces or open Application Grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für die Übersicht. Ziehen, um Arbeitsflächen zu wechseln oder das Anwendungsraster zu öffnen.</translation>
     </message>
     <message>
         <source>Click for Overview. Drag up/down to cycle windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für die Übersicht. Nach oben/unten ziehen, um durch Fenster zu blättern.</translation>
     </message>
     <message>
         <source>Drag left or right to scroll horizontally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links oder rechts ziehen, um waagrecht zu scrollen.</translation>
     </message>
     <message>
         <source>Middle click. Drag up/down to cycle windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelklick. Nach oben/unten ziehen, um durch Fenster zu blättern.</translation>
     </message>
     <message>
         <source>Right click. Drag any direction to scroll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick. In beliebige Richtung ziehen, um zu scrollen.</translation>
     </message>
     <message>
         <source>Screenshot &amp; edit. Drag for emoji, scan, translate, or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto &amp; bearbeiten. Ziehen für Emoji, Texterkennung, Übersetzen oder Kopieren.</translation>
     </message>
     <message>
         <source>Drag to snap the focused window to a screen half.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um das aktive Fenster an eine Bildschirmhälfte anzudocken.</translation>
     </message>
     <message>
         <source>Click for Overview. Drag up / down to maximize / minimize, left / right to browse windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für die Übersicht. Nach oben / unten ziehen zum Maximieren / Minimieren, links / rechts zum Blättern durch Fenster.</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingActionPicker</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad</translation>
     </message>
     <message>
         <source>Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Maustaste</translation>
     </message>
     <message>
         <source>Custom Gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Geste: %1</translation>
     </message>
     <message>
         <source>Run command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl ausführen</translation>
     </message>
     <message>
         <source>Scroll up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben scrollen...</translation>
     </message>
     <message>
         <source>Scroll down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten scrollen...</translation>
     </message>
     <message>
         <source>Scroll left...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links scrollen...</translation>
     </message>
     <message>
         <source>Scroll right...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts scrollen...</translation>
     </message>
     <message>
         <source>Rotate window stack up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterstapel nach oben drehen...</translation>
     </message>
     <message>
         <source>Rotate window stack down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterstapel nach unten drehen...</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingButtonDescription</name>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht festgelegt</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingButtonRecorder</name>
     <message>
         <source>Click a mouse button or scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie eine Maustaste oder scrollen Sie</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingEditSheet</name>
     <message>
         <source>New Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Tastenbelegung</translation>
     </message>
     <message>
         <source>Edit Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegung bearbeiten</translation>
     </message>
     <message>
         <source>Mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Maustaste</translation>
     </message>
     <message>
         <source>The mouse button is already assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maustaste ist bereits belegt.</translation>
     </message>
     <message>
         <source>Assigning an action to the left button without any modifier keys is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der linken Taste ohne Zusatztasten eine Aktion zuzuweisen ist nicht erlaubt.</translation>
     </message>
     <message>
         <source>Repeat on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Halten wiederholen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingListItem</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>ClickDebouncingSection</name>
     <message>
         <source>Debounce button clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenprellen unterdrücken</translation>
     </message>
     <message>
         <source>Ignore rapid clicks within a certain time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Klicks innerhalb einer bestimmten Zeit ignorieren.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Reset timer on mouse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgeber beim Loslassen zurücksetzen</translation>
     </message>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Taste</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Taste</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Taste</translation>
     </message>
 </context>
 <context>
     <name>ClipboardHistoryMenuView</name>
     <message>
         <source>Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Zwischenablage</translation>
     </message>
     <message>
         <source>No clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Verlauf der Zwischenablage</translation>
     </message>
 </context>
 <context>
     <name>ClipboardHistoryViewModel</name>
     <message numerus="yes">
         <source>%n files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei: %1</numerusform>
+            <numerusform>%n Dateien: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -502,129 +503,129 @@
     <name>ClipboardManagerWindow</name>
     <message>
         <source>Clipboard Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage-Verwaltung</translation>
     </message>
 </context>
 <context>
     <name>CombinedMenuGalleryView</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationError</name>
     <message>
         <source>Unsupported encoding, expected UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Kodierung, UTF-8 erwartet</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationSection</name>
     <message>
         <source>Reload Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration neu laden</translation>
     </message>
     <message>
         <source>Reveal Config in File Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration im Dateimanager zeigen...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationState</name>
     <message>
         <source>Failed to load the configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>A copy of the existing file could not be kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie der vorhandenen Datei konnte nicht unter %1 behalten werden.</translation>
     </message>
     <message>
         <source>Failed to save the configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ConflictingPrograms</name>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now logid</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden Sie ihn und verhindern Sie, dass er wieder startet: sudo systemctl disable --now logid</translation>
     </message>
     <message>
         <source>Or leave this mouse out of /etc/logid.cfg (remove its entry from &quot;devices&quot;) and restart it: sudo systemctl restart logid</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder lassen Sie diese Maus in /etc/logid.cfg aus (entfernen Sie ihren Eintrag unter „devices“) und starten Sie ihn neu: sudo systemctl restart logid</translation>
     </message>
     <message>
         <source>In Input Remapper, choose this device and press Stop, and turn off its autoload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie in Input Remapper dieses Gerät, drücken Sie „Stop“ und schalten Sie sein automatisches Laden aus</translation>
     </message>
     <message>
         <source>Or stop its service and keep it from starting again: sudo systemctl disable --now input-remapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder beenden Sie seinen Dienst und verhindern Sie, dass er wieder startet: sudo systemctl disable --now input-remapper</translation>
     </message>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now keyd</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden Sie ihn und verhindern Sie, dass er wieder startet: sudo systemctl disable --now keyd</translation>
     </message>
     <message>
         <source>Or leave this device out: in each file of /etc/keyd, add a line &quot;-VENDOR:PRODUCT&quot; with the device&apos;s ids under [ids], then run: sudo keyd reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder lassen Sie dieses Gerät aus: Fügen Sie in jeder Datei in /etc/keyd unter [ids] eine Zeile „-VENDOR:PRODUCT“ mit den Kennungen des Geräts hinzu und führen Sie dann aus: sudo keyd reload</translation>
     </message>
     <message>
         <source>Stop the kmonad process, and the service or login entry that starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden Sie den kmonad-Prozess und den Dienst oder Anmeldeeintrag, der ihn startet</translation>
     </message>
     <message>
         <source>Or point the &quot;input&quot; of its configuration&apos;s defcfg block at another keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder richten Sie „input“ im defcfg-Block seiner Konfiguration auf eine andere Tastatur</translation>
     </message>
     <message>
         <source>Stop the evsieve command, and the service or script that starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden Sie den evsieve-Befehl und den Dienst oder das Skript, das ihn startet</translation>
     </message>
     <message>
         <source>Or remove this device&apos;s --input path (or its &quot;grab&quot; flag) from that command</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder entfernen Sie den --input-Pfad dieses Geräts (oder sein „grab“) aus diesem Befehl</translation>
     </message>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now udevmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden Sie ihn und verhindern Sie, dass er wieder startet: sudo systemctl disable --now udevmon</translation>
     </message>
     <message>
         <source>Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and restart it: sudo systemctl restart udevmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder lassen Sie dieses Gerät bei den DEVICE-Angaben in /etc/interception/udevmon.yaml aus und starten Sie ihn neu: sudo systemctl restart udevmon</translation>
     </message>
     <message>
         <source>Stop it: imwheel -k</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden Sie ihn: imwheel -k</translation>
     </message>
     <message>
         <source>Remove it from the programs your desktop starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen Sie ihn aus den Programmen, die Ihre Arbeitsumgebung bei der Anmeldung startet</translation>
     </message>
     <message>
         <source>In Solaar&apos;s Rule Editor, turn off the rules that act on this mouse, and its diversions of keys and buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie im Regeleditor von Solaar die Regeln aus, die auf diese Maus wirken, und seine Umleitungen von Tasten</translation>
     </message>
     <message>
         <source>Or quit Solaar and remove it from the programs your desktop starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder beenden Sie Solaar und entfernen Sie es aus den Programmen, die Ihre Arbeitsumgebung bei der Anmeldung startet</translation>
     </message>
 </context>
 <context>
@@ -632,2294 +633,2297 @@
     <message>
         <source>%1 quit unexpectedly</source>
         <extracomment>Crash prompt title. %1 is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde unerwartet beendet</translation>
     </message>
     <message>
         <source>The last crash was on %1. To help fix it, click Show Report in File Manager and send the .zip file to the %2 team.</source>
         <extracomment>Crash prompt. First %1 is a date, second is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Absturz war am %1. Um bei der Behebung zu helfen, klicken Sie auf „Bericht im Dateimanager zeigen“ und senden Sie die .zip-Datei an das %2-Team.</translation>
     </message>
     <message>
         <source>Report a Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden</translation>
     </message>
     <message>
         <source>Click Show Report in File Manager and send the .zip file to the %1 team, with a few words on what went wrong.</source>
         <extracomment>%1 is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Bericht im Dateimanager zeigen“ und senden Sie die .zip-Datei an das %1-Team, mit ein paar Worten dazu, was schiefging.</translation>
     </message>
     <message>
         <source>The report holds the app&apos;s own log, its settings, crash details, your computer&apos;s model and system version. It holds no screenshots, clipboard or typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht enthält das eigene Protokoll der Anwendung, ihre Einstellungen, Absturzdetails, das Modell Ihres Computers und die Systemversion. Er enthält keine Bildschirmfotos, keine Zwischenablage und keinen getippten Text.</translation>
     </message>
     <message>
         <source>Show Report in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CustomDecodingError</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>CustomGestureEditorView</name>
     <message>
         <source>Save Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste speichern</translation>
     </message>
     <message>
         <source>Custom Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Geste</translation>
     </message>
     <message>
         <source>Configure directions and actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungen und Aktionen einrichten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>New Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Geste</translation>
     </message>
     <message>
         <source>Enter gesture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Geste eingeben</translation>
     </message>
     <message>
         <source>Gesture Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Geste</translation>
     </message>
     <message>
         <source>Describe what this gesture does (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben Sie, was diese Geste tut (optional)</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Click a cell to assign an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Zelle, um eine Aktion zuzuweisen</translation>
     </message>
     <message>
         <source>Show Indicator Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige sofort zeigen</translation>
     </message>
     <message>
         <source>Show the gesture indicator immediately on press instead of after a short delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gestenanzeige sofort beim Drücken zeigen statt nach kurzer Verzögerung.</translation>
     </message>
 </context>
 <context>
     <name>DecodingError</name>
     <message>
         <source>&quot;%1&quot; is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keiner der Werte %2</translation>
     </message>
     <message>
         <source>Number %1 does not fit in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl %1 passt nicht in %2</translation>
     </message>
     <message>
         <source>Type mismatch: expected %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Typ: %1 erwartet bei %2</translation>
     </message>
     <message>
         <source>Missing key %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel %1 fehlt bei %2</translation>
     </message>
     <message>
         <source>Expected %1 but found null at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet, aber null gefunden bei %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2</translation>
     </message>
     <message>
         <source>Invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON: %1</translation>
     </message>
 </context>
 <context>
     <name>DefaultMouseCard</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmaus</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Settings for new mice</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für neue Mäuse</translation>
     </message>
 </context>
 <context>
     <name>DefaultMousePickerItem</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmaus</translation>
     </message>
     <message>
         <source>(settings for new mice)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Einstellungen für neue Mäuse)</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Change how mice, touchpads and keyboards behave</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern, wie sich Mäuse, Touchpads und Tastaturen verhalten</translation>
     </message>
     <message>
         <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maus;Trackpad;Touchpad;Tastatur;Scrollen;Gesten;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto eines Bereichs</translation>
     </message>
     <message>
         <source>Take screenshot whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto des ganzen Bildschirms</translation>
     </message>
     <message>
         <source>Take screenshot &amp; edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto &amp; bearbeiten</translation>
     </message>
     <message>
         <source>Scan Text &amp; QR</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &amp; QR scannen</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen</translation>
     </message>
     <message>
         <source>Clipboard manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage-Verwaltung</translation>
     </message>
     <message>
         <source>Emoji picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji-Auswahl</translation>
     </message>
 </context>
 <context>
     <name>DetailView</name>
     <message>
         <source>No device selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät ausgewählt.</translation>
     </message>
 </context>
 <context>
     <name>DeviceCard</name>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
 </context>
 <context>
     <name>DeviceIndicator</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>DevicePicker</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad</translation>
     </message>
 </context>
 <context>
     <name>DevicePickerSectionItem</name>
     <message>
         <source>(active)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aktiv)</translation>
     </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Auto switch to the active device</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch zum aktiven Gerät wechseln</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsReport</name>
     <message>
         <source>Report Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht gespeichert</translation>
     </message>
     <message>
         <source>The report was saved as %1 and its folder opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde als %1 gespeichert und sein Ordner geöffnet.</translation>
     </message>
     <message>
         <source>The report was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde als %1 gespeichert.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Distance</name>
     <message>
         <source>Distance must be &quot;auto&quot; or a number or a string representing value and unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Distanz muss „auto“ sein, eine Zahl oder ein Text aus Wert und Einheit</translation>
     </message>
 </context>
 <context>
     <name>DuplicateGestureNamePrompt</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Duplicate Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste duplizieren</translation>
     </message>
     <message>
         <source>Give the new gesture a name. You can edit its actions afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie der neuen Geste einen Namen. Ihre Aktionen können Sie danach bearbeiten.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Enter gesture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Geste eingeben</translation>
     </message>
 </context>
 <context>
     <name>EmojiPicker</name>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>All Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Emoji</translation>
     </message>
 </context>
 <context>
     <name>EmojiPickerWindow</name>
     <message>
         <source>Emoji Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji-Auswahl</translation>
     </message>
     <message>
         <source>Search Emoji by text</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji nach Text suchen</translation>
     </message>
 </context>
 <context>
     <name>ExportButtonView</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
     <name>FeedUpdater</name>
     <message>
         <source>Updates Come with the Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen kommen mit dem Paket</translation>
     </message>
     <message>
         <source>%1 is updated with the package it was installed from: use your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird mit dem Paket aktualisiert, aus dem es installiert wurde: Nutzen Sie die Software-Aktualisierungen Ihres Systems.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The update feed&apos;s address is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse der Aktualisierungsquelle ist keine https-Adresse.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung verfügbar</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 von %2 ist verfügbar</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Seite öffnen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>%1 %2 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist die neueste Version.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Show tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol im Systemabschnitt anzeigen</translation>
     </message>
     <message>
         <source>To show the settings, launch %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Einstellungen zu zeigen, starten Sie %1 erneut.</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Anmeldung starten</translation>
     </message>
     <message>
         <source>Bypass events from other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse anderer Anwendungen durchlassen</translation>
     </message>
     <message>
         <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, verändert %1 keine Ereignisse, die andere Anwendungen wie Logi Options+ senden.</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>Bug report</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler melden</translation>
     </message>
     <message>
         <source>Feature request</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion vorschlagen</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Spenden</translation>
     </message>
 </context>
 <context>
     <name>GesturePreviews</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebaut</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>HelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung installieren</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>How to Stop It</source>
-        <translation type="unfinished"></translation>
+        <translation>So beenden Sie es</translation>
     </message>
 </context>
 <context>
     <name>HomeViewState</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmaus</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 von %2 ist verfügbar</translation>
     </message>
     <message>
         <source>A new version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von %1 ist verfügbar</translation>
     </message>
     <message>
         <source>Please update %1 to the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie %1 auf die neueste Version</translation>
     </message>
     <message>
         <source>Please update %1 to stay compatible with your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie %1, damit es mit Ihrem System kompatibel bleibt</translation>
     </message>
     <message>
         <source>%1 is held by %2: stop it to use the device with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von %2 belegt: Beenden Sie es, um das Gerät mit %3 zu nutzen</translation>
     </message>
     <message>
         <source>%1 is held by another program, so %2 cannot use it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm belegt, daher kann %2 es nicht nutzen</translation>
     </message>
     <message>
         <source>Please stop %1 to use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beenden Sie %1, um %2 zu nutzen</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild hat %1 × %2 Pixel; Bilder bis %3 Pixel pro Seite können geöffnet werden.</translation>
     </message>
     <message>
         <source>the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild hat %1 × %2 Pixel, mehr als die %3 MiB Speicher, die ein geöffnetes Bild belegen darf.</translation>
     </message>
     <message>
         <source>it is no image, or not in a format that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Bild oder in keinem lesbaren Format.</translation>
     </message>
     <message>
         <source>the image data is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bilddaten sind beschädigt oder unvollständig.</translation>
     </message>
     <message>
         <source>the file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>the file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht gelesen werden (%1).</translation>
     </message>
 </context>
 <context>
     <name>ImportButtonView</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>
     <name>KeyCodeName</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfg</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos1</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf</translation>
     </message>
 </context>
 <context>
     <name>KeyCombinationSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkombination</translation>
     </message>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten drücken...</translation>
     </message>
     <message>
         <source>No key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tastenkombination</translation>
     </message>
 </context>
 <context>
     <name>KeyboardCard</name>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Assign actions to key combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkombinationen Aktionen zuweisen</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutEditSheet</name>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel hinzufügen</translation>
     </message>
     <message>
         <source>Edit Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel bearbeiten</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutListItem</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Custom Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Geste</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>KeystrokeAssignmentSheet</name>
     <message>
         <source>Assign Keystroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenanschlag zuweisen</translation>
     </message>
 </context>
 <context>
     <name>LanguageManager</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache geändert</translation>
     </message>
     <message>
         <source>Please restart the app for the language change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie die Anwendung neu, damit die neue Sprache wirksam wird.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>LanguageSelectorView</name>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
 </context>
 <context>
     <name>LogExporter</name>
     <message>
         <source>The logs could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolle konnten nicht exportiert werden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>LoggingSection</name>
     <message>
         <source>Enable detailed logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführliche Protokollierung aktivieren</translation>
     </message>
     <message>
         <source>Enabling this option will log all input events, which may increase CPU usage while using %1, but can be useful for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden alle Eingabeereignisse protokolliert, was die CPU-Last während der Nutzung von %1 erhöhen kann, aber bei der Fehlersuche hilft.</translation>
     </message>
     <message>
         <source>Export the logs for the last 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolle der letzten 5 Minuten exportieren.</translation>
     </message>
     <message>
         <source>If you are reporting a bug, it would be helpful to attach the logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie einen Fehler melden, hilft es, die Protokolle anzuhängen.</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle exportieren</translation>
     </message>
 </context>
 <context>
     <name>LogitechOptionsDisableWindow</name>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beenden</translation>
     </message>
     <message>
         <source>%1 takes the same mice and keyboards as %2, and a device answers to one of them only. To use %2 with a device, do one of these:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nutzt dieselben Mäuse und Tastaturen wie %2, und ein Gerät antwortet nur einem von beiden. Um %2 mit einem Gerät zu nutzen, tun Sie eines davon:</translation>
     </message>
 </context>
 <context>
     <name>MappingAction</name>
     <message>
         <source>Scroll up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben scrollen %1</translation>
     </message>
     <message>
         <source>Scroll down %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten scrollen %1</translation>
     </message>
     <message>
         <source>Scroll left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links scrollen %1</translation>
     </message>
     <message>
         <source>Scroll right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts scrollen %1</translation>
     </message>
     <message>
         <source>Rotate window stack up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterstapel nach oben drehen %1</translation>
     </message>
     <message>
         <source>Rotate window stack down %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterstapel nach unten drehen %1</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen: %1</translation>
     </message>
     <message>
         <source>Custom Gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Geste: %1</translation>
     </message>
     <message>
         <source>Open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen: %1</translation>
     </message>
     <message>
         <source>Keystroke: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenanschlag: %1</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben scrollen</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten scrollen</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links scrollen</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts scrollen</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklick</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick</translation>
     </message>
     <message>
         <source>Middle click</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelklick</translation>
     </message>
     <message>
         <source>Side button (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentaste (unten)</translation>
     </message>
     <message>
         <source>Side button (up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentaste (oben)</translation>
     </message>
     <message>
         <source>Button #%1 click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick mit Taste %1</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Move left a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Arbeitsfläche nach links</translation>
     </message>
     <message>
         <source>Move right a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Arbeitsfläche nach rechts</translation>
     </message>
     <message>
         <source>Application windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsfenster</translation>
     </message>
     <message>
         <source>Application Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsraster</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch anzeigen</translation>
     </message>
     <message>
         <source>Open downloads folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner öffnen</translation>
     </message>
     <message>
         <source>Smart zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligenter Zoom</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Increase display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit erhöhen</translation>
     </message>
     <message>
         <source>Decrease display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit verringern</translation>
     </message>
     <message>
         <source>Increase volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke erhöhen</translation>
     </message>
     <message>
         <source>Decrease volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke verringern</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm / Ton an</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe / Pause</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspulen</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspulen</translation>
     </message>
     <message>
         <source>Increase keyboard brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturbeleuchtung erhöhen</translation>
     </message>
     <message>
         <source>Decrease keyboard brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturbeleuchtung verringern</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Take screenshot area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto eines Bereichs</translation>
     </message>
     <message>
         <source>Take screenshot whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto des ganzen Bildschirms</translation>
     </message>
     <message>
         <source>Take screenshot &amp; edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto &amp; bearbeiten</translation>
     </message>
     <message>
         <source>Take screenshot area and copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto eines Bereichs kopieren</translation>
     </message>
     <message>
         <source>Scan Text &amp; QR</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &amp; QR scannen</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen</translation>
     </message>
     <message>
         <source>Emoji picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji-Auswahl</translation>
     </message>
     <message>
         <source>Clipboard manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage-Verwaltung</translation>
     </message>
     <message>
         <source>Desktop Navigation &amp; More Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste für Arbeitsfläche &amp; mehr</translation>
     </message>
     <message>
         <source>Default Middle Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgeste der mittleren Taste</translation>
     </message>
     <message>
         <source>Horizontal Scroll Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste für waagrechtes Scrollen</translation>
     </message>
     <message>
         <source>Default Right Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgeste der rechten Taste</translation>
     </message>
     <message>
         <source>Window Stack Navigation Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste für den Fensterstapel</translation>
     </message>
     <message>
         <source>Default Side Top Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgeste der oberen Seitentaste</translation>
     </message>
     <message>
         <source>Snap Window Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste zum Andocken von Fenstern</translation>
     </message>
     <message>
         <source>Window Hub Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste für die Fensterzentrale</translation>
     </message>
     <message>
         <source>Rotate window stack up</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterstapel nach oben drehen</translation>
     </message>
     <message>
         <source>Rotate window stack down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterstapel nach unten drehen</translation>
     </message>
     <message>
         <source>Snap window to top half</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster an obere Hälfte andocken</translation>
     </message>
     <message>
         <source>Snap window to bottom half</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster an untere Hälfte andocken</translation>
     </message>
     <message>
         <source>Snap window to left half</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster an linke Hälfte andocken</translation>
     </message>
     <message>
         <source>Snap window to right half</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster an rechte Hälfte andocken</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster maximieren</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster minimieren</translation>
     </message>
     <message>
         <source>Browse windows ←</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster durchblättern ←</translation>
     </message>
     <message>
         <source>Browse windows →</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster durchblättern →</translation>
     </message>
 </context>
 <context>
     <name>ModifierCombinationRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>No modifier keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zusatztasten</translation>
     </message>
     <message>
         <source>Not allowed without modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Zusatztaste nicht erlaubt</translation>
     </message>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklick</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick</translation>
     </message>
     <message>
         <source>Middle Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelklick</translation>
     </message>
     <message>
         <source>Side Button (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentaste (unten)</translation>
     </message>
     <message>
         <source>Side Button (up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitentaste (oben)</translation>
     </message>
     <message>
         <source>Use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global übernehmen</translation>
     </message>
 </context>
 <context>
     <name>ModifierKeys</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
 </context>
 <context>
     <name>ModifierMappingView</name>
     <message>
         <source>No modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zusatztaste</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatztasten</translation>
     </message>
     <message>
         <source>Map Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen für %1 belegen</translation>
     </message>
     <message>
         <source>Assign actions to button combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkombinationen Aktionen zuweisen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Left Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Klicktaste</translation>
     </message>
     <message>
         <source>Right Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Klicktaste</translation>
     </message>
     <message>
         <source>Middle Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Klicktaste</translation>
     </message>
     <message>
         <source>Left Bottom Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke untere Taste</translation>
     </message>
     <message>
         <source>Left Top Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke obere Taste</translation>
     </message>
 </context>
 <context>
     <name>MouseMapView</name>
     <message>
         <source>Click to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zuweisen klicken</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
     <name>MouseOptionView</name>
     <message>
         <source>Mouse Scrolling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll-Optionen der Maus</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Reverse Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrtes Scrollen</translation>
     </message>
     <message>
         <source>Some gestures, such as swiping back and forward, may stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Gesten, etwa Wischen für Zurück und Vorwärts, funktionieren dann eventuell nicht mehr.</translation>
     </message>
     <message>
         <source>Smooth Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiches Scrollen</translation>
     </message>
     <message>
         <source>Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll-Modus</translation>
     </message>
 </context>
 <context>
     <name>OpenPanels</name>
     <message>
         <source>The file “%1” doesn’t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
 </context>
 <context>
     <name>PointerSettings</name>
     <message>
         <source>Disable pointer acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigerbeschleunigung ausschalten</translation>
     </message>
     <message>
         <source>Pointer acceleration (0–20)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigerbeschleunigung (0–20)</translation>
     </message>
     <message>
         <source>Pointer speed (0–1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigergeschwindigkeit (0–1)</translation>
     </message>
     <message>
         <source>Revert to system defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Systemstandard zurücksetzen</translation>
     </message>
     <message>
         <source>You may also press Ctrl+Shift+Super+Z to revert to system defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können auch Strg+Umschalt+Super+Z drücken, um auf den Systemstandard zurückzusetzen.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kopieren klicken</translation>
     </message>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Einfügen klicken</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Input Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabezugriff</translation>
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account that access through a group and a udev rule (never run the program as root):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tervalin muss /dev/input/event* lesen und /dev/uinput schreiben können. Geben Sie Ihrem Konto diesen Zugriff über eine Gruppe und eine udev-Regel (führen Sie das Programm nie als root aus):</translation>
     </message>
     <message>
         <source>Then log out and in again. Any program of that group can read every key typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich dann ab und wieder an. Jedes Programm dieser Gruppe kann jede getippte Taste lesen.</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager öffnen</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to export settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht exportiert werden: %1</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to import settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht importiert werden: %1</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen importieren</translation>
     </message>
     <message>
         <source>These settings run the following commands or open the following items when you use their buttons, gestures or shortcuts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen führen die folgenden Befehle aus oder öffnen die folgenden Elemente, wenn Sie ihre Tasten, Gesten oder Tastenkürzel nutzen:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Import erfolgreich</translation>
     </message>
     <message>
         <source>Settings have been imported and applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden importiert und angewendet.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen exportieren</translation>
     </message>
 </context>
 <context>
     <name>RecognizingPopoverView</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Text wird erkannt…</translation>
     </message>
     <message>
         <source>The recognizer may be loading its text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Texterkennung lädt eventuell ihr Textmodell</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MB</translation>
     </message>
 </context>
 <context>
     <name>SavePanels</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
 </context>
 <context>
     <name>SchemeButtons</name>
     <message>
         <source>UniversalBackForward must be true, false, &quot;backOnly&quot; or &quot;forwardOnly&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>UniversalBackForward muss true, false, &quot;backOnly&quot; oder &quot;forwardOnly&quot; sein</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingBottomToolbar</name>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingView</name>
     <message>
         <source>Invalid selection area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Auswahlbereich</translation>
     </message>
     <message>
         <source>Failed to process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht verarbeitet werden</translation>
     </message>
     <message>
         <source>Failed to crop image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht zugeschnitten werden</translation>
     </message>
     <message>
         <source>Text recognized and copied to clipboard
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Text erkannt und in die Zwischenablage kopiert
+„%1“</translation>
     </message>
     <message>
         <source>No text found in selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text im ausgewählten Bereich gefunden</translation>
     </message>
     <message>
         <source>Please drag to create a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie, um ein Textfeld anzulegen</translation>
     </message>
     <message>
         <source>Please drag to select an area for OCR</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie, um einen Bereich für die Texterkennung auszuwählen</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingWindow</name>
     <message>
         <source>Saved as “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als „%1“</translation>
     </message>
     <message>
         <source>Failed to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>“%1” cannot be saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als %2 gespeichert werden</translation>
     </message>
     <message>
         <source>This system cannot write %1 files. Save the edited image as “%2” in the same folder instead? The original file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System kann keine %1-Dateien schreiben. Das bearbeitete Bild stattdessen als „%2“ im selben Ordner speichern? Die Originaldatei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>Save as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PNG speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Edit Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto bearbeiten</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wiederherzustellen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Failed to process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht verarbeitet werden</translation>
     </message>
     <message>
         <source>Save the annotations of “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmerkungen von „%1“ speichern?</translation>
     </message>
     <message>
         <source>If you don’t save them, they are lost when the editor closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie sie nicht speichern, gehen sie beim Schließen des Editors verloren.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotMenuGalleryView</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bildschirmfotos</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotPopoverView</name>
     <message>
         <source>Screenshot captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto aufgenommen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>ScrollDirection</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
 </context>
 <context>
     <name>ScrollingSettings</name>
     <message>
         <source>No action</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aktion</translation>
     </message>
     <message>
         <source>Alter orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung ändern</translation>
     </message>
     <message>
         <source>Change speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit ändern</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrecht</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagrecht</translation>
     </message>
     <message>
         <source>Reverse scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrtes Scrollen</translation>
     </message>
     <message>
         <source>Some gestures, such as swiping back and forward, may stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Gesten, etwa Wischen für Zurück und Vorwärts, funktionieren dann eventuell nicht mehr.</translation>
     </message>
     <message>
         <source>Scrolling mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll-Modus</translation>
     </message>
     <message>
         <source>Scrolling acceleration (0–10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll-Beschleunigung (0–10)</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Accelerated</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigt</translation>
     </message>
     <message>
         <source>Scrolling speed (0–128)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll-Geschwindigkeit (0–128)</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Scrolling is disabled based on the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrollen ist nach den aktuellen Einstellungen ausgeschaltet.</translation>
     </message>
     <message>
         <source>Revert to system defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Systemstandard zurücksetzen</translation>
     </message>
     <message>
         <source>Copy settings from vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen von senkrecht übernehmen</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>0px</source>
-        <translation type="unfinished"></translation>
+        <translation>0px</translation>
     </message>
     <message>
         <source>128px</source>
-        <translation type="unfinished"></translation>
+        <translation>128px</translation>
     </message>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatztasten</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Steady</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßig</translation>
     </message>
     <message>
         <source>By Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelweise</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtonView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Anmeldung starten</translation>
     </message>
     <message>
         <source>Display tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol im Systemabschnitt anzeigen</translation>
     </message>
     <message>
         <source>Bypass other apps (Logi Options+...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Anwendungen durchlassen (Logi Options+...)</translation>
     </message>
     <message>
         <source>Screenshot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Bildschirmfotos</translation>
     </message>
     <message>
         <source>Change Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner ändern...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Reset to Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standardeinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Report a Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden...</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beenden</translation>
     </message>
     <message>
         <source>This will reset all button mappings for any mouse, scroll mappings for any touchpad, scrolling settings for any mouse, and keyboard shortcuts to their default values. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies setzt alle Tastenbelegungen aller Mäuse, die Scroll-Belegungen aller Touchpads, die Scroll-Einstellungen aller Mäuse und die Tastenkürzel auf ihre Standardwerte zurück. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>%1 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrollen</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Open %1 App</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnen</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 besuchen</translation>
     </message>
     <message>
         <source>Report a Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden...</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen...</translation>
     </message>
     <message>
         <source>Updates Come with the Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen kommen mit dem Paket...</translation>
     </message>
 </context>
 <context>
     <name>TargetLanguageOption</name>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch (USA)</translation>
     </message>
     <message>
         <source>English (UK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch (GB)</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch (Brasilien)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch (Portugal)</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwedisch</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänisch</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegisch</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnisch</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrainisch</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechisch</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebräisch</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreanisch</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (vereinfacht)</translation>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (traditionell)</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamesisch</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesisch</translation>
     </message>
 </context>
 <context>
     <name>TextDetectedPopoverView</name>
     <message>
         <source>Open link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link öffnen</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text gefunden</translation>
     </message>
     <message>
         <source>Link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopiert</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Text kopiert</translation>
     </message>
     <message>
         <source>Try selecting a different area</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie, einen anderen Bereich auszuwählen</translation>
     </message>
     <message>
         <source>Click the link to open it in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf den Link, um ihn im Browser zu öffnen</translation>
     </message>
     <message>
         <source>Saved to clipboard — ready to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Zwischenablage — bereit zum Einfügen</translation>
     </message>
 </context>
 <context>
     <name>TileGridPage</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
 </context>
 <context>
     <name>TouchpadView</name>
     <message>
         <source>Touchpad Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad-Gesten</translation>
     </message>
     <message>
         <source>Swipe 2 fingers while holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit 2 Fingern wischen und dabei %1 halten</translation>
     </message>
     <message>
         <source>Detected 2-finger gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannte 2-Finger-Geste: %1</translation>
     </message>
     <message>
         <source>How to use:</source>
-        <translation type="unfinished"></translation>
+        <translation>So geht’s:</translation>
     </message>
     <message>
         <source>Move 2 fingers in any direction (up, down, left, right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen Sie 2 Finger in eine Richtung (oben, unten, links, rechts)</translation>
     </message>
     <message>
         <source>Or click on the direction buttons above to assign actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder klicken Sie auf die Richtungstasten oben, um Aktionen zuzuweisen</translation>
     </message>
     <message>
         <source>Click any direction button to configure its action</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Richtungstaste, um ihre Aktion einzurichten</translation>
     </message>
     <message>
         <source>Assigned Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Aktionen</translation>
     </message>
     <message>
         <source>Hold %1 key and use 2 fingers to scroll on the touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie %1 und scrollen Sie mit 2 Fingern auf dem Touchpad</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
 </context>
 <context>
     <name>TranslatePopoverState</name>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text gefunden</translation>
     </message>
     <message>
         <source>Translation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Translated</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzt</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird übersetzt…</translation>
     </message>
     <message>
         <source>Try selecting a different area</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie, einen anderen Bereich auszuwählen</translation>
     </message>
     <message>
         <source>Translated by</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Followed by a button that names the translation service</extracomment>
+        <translation>Übersetzt von</translation>
     </message>
     <message>
         <source>Translating via</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Followed by a button that names the translation service</extracomment>
+        <translation>Übersetzt über</translation>
     </message>
 </context>
 <context>
     <name>TranslatePopoverView</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Translation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungseinstellungen</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Copy translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung kopieren</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird übersetzt…</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger zeigen</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr zeigen</translation>
     </message>
 </context>
 <context>
     <name>TranslationProvider</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
     <name>TranslationRunner</name>
     <message>
         <source>System translation is not available on this computer. Open settings to choose a provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Systemübersetzung ist auf diesem Computer nicht verfügbar. Öffnen Sie die Einstellungen, um einen Anbieter zu wählen.</translation>
     </message>
     <message>
         <source>Missing API key for %1. Open settings to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel für %1 fehlt. Öffnen Sie die Einstellungen, um einen hinzuzufügen.</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsState</name>
     <message>
         <source>Enter a new key to replace the stored one</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Schlüssel eingeben, um den gespeicherten zu ersetzen</translation>
     </message>
     <message>
         <source>Get a key at platform.openai.com/api-keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Schlüssel gibt es unter platform.openai.com/api-keys. Gespeichert in Ihrem Schlüsselbund.</translation>
     </message>
     <message>
         <source>Get a key at aistudio.google.com/app/apikey. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Schlüssel gibt es unter aistudio.google.com/app/apikey. Gespeichert in Ihrem Schlüsselbund.</translation>
     </message>
     <message>
         <source>Get a key at console.anthropic.com/settings/keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Schlüssel gibt es unter console.anthropic.com/settings/keys. Gespeichert in Ihrem Schlüsselbund.</translation>
     </message>
     <message>
         <source>Get a key at openrouter.ai/keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Schlüssel gibt es unter openrouter.ai/keys. Gespeichert in Ihrem Schlüsselbund.</translation>
     </message>
     <message>
         <source>Copy any model ID from openrouter.ai/models. Leave blank to use the default shown in grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie eine Modell-ID von openrouter.ai/models. Leer lassen für den grau gezeigten Standard.</translation>
     </message>
     <message>
         <source>Leave blank to use the default shown in grey. Override to try a newer or stronger model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer lassen für den grau gezeigten Standard. Überschreiben, um ein neueres oder stärkeres Modell zu versuchen.</translation>
     </message>
     <message>
         <source>The system&apos;s own translation service is used. No API key required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eigene Übersetzungsdienst des Systems wird genutzt. Kein API-Schlüssel nötig.</translation>
     </message>
     <message>
         <source>This system has no translation service of its own. Choose an AI provider and add its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System hat keinen eigenen Übersetzungsdienst. Wählen Sie einen KI-Anbieter und fügen Sie seinen Schlüssel hinzu.</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsView</name>
     <message>
         <source>Translation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungseinstellungen</translation>
     </message>
     <message>
         <source>Choose a provider for translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter für Übersetzungen wählen</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter</translation>
     </message>
     <message>
         <source>Choose a provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter wählen</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Show key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel zeigen</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell-ID</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Use the built-in default model</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebautes Standardmodell nutzen</translation>
     </message>
     <message>
         <source>Couldn&apos;t save to the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern im Schlüsselbund fehlgeschlagen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Hide key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel verbergen</translation>
     </message>
 </context>
 <context>
     <name>UnifiedScrollingSpeedView</name>
     <message>
         <source>Scrolling Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll-Geschwindigkeit</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>zurücksetzen</translation>
     </message>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
     <message>
         <source>use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>global übernehmen</translation>
     </message>
 </context>
 <context>
     <name>UniversalBackForwardSection</name>
     <message>
         <source>Enable universal back and forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Universelles Zurück und Vorwärts aktivieren</translation>
     </message>
     <message>
         <source>Convert the back and forward side buttons to swiping gestures to allow universal back and forward functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitentasten für Zurück und Vorwärts in Wischgesten umwandeln, damit Zurück und Vorwärts überall funktionieren.</translation>
     </message>
 </context>
 <context>
     <name>UseFromGlobalBadge</name>
     <message>
         <source>use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>global übernehmen</translation>
     </message>
 </context>
 <context>
     <name>VersionUpdatePopoverView</name>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung verfügbar</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 von %2 ist verfügbar</translation>
     </message>
     <message>
         <source>A new version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von %1 ist verfügbar</translation>
     </message>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung installieren</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung erforderlich</translation>
     </message>
     <message>
         <source>Please update %1 to the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie %1 auf die neueste Version</translation>
     </message>
     <message>
         <source>Please update %1 to stay compatible with your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie %1, damit es mit Ihrem System kompatibel bleibt</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>WindowBrowserOverlayView</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
 </context>
 <context>
     <name>WindowStackSelectorView</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,7 @@
     <name>AppPicker</name>
     <message>
         <source>Configure for</source>
+        <extracomment>Followed by a list of applications to choose from</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2671,10 +2672,12 @@
     </message>
     <message>
         <source>Translated by</source>
+        <extracomment>Followed by a button that names the translation service</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Translating via</source>
+        <extracomment>Followed by a button that names the translation service</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

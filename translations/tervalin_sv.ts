@@ -177,6 +177,7 @@
     <name>AppPicker</name>
     <message>
         <source>Configure for</source>
+        <extracomment>Followed by a list of applications to choose from</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2674,10 +2675,12 @@
     </message>
     <message>
         <source>Translated by</source>
+        <extracomment>Followed by a button that names the translation service</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Translating via</source>
+        <extracomment>Followed by a button that names the translation service</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -140,7 +140,11 @@ QStringList problems(const File& reference, const File& translation, int pluralF
             found.append(name + QStringLiteral(": %1 plural forms, the language has %2")
                                     .arg(message.translations.size())
                                     .arg(pluralForms));
+        // A plural form may say its number in words ("one file", a dual) and leave %n out;
+        // some form must show it, and every form needs the other placeholders.
         const QSet<QString> wanted = placeholders(message.source);
+        const QString count = QStringLiteral("%n");
+        bool countShown = false;
         for (qsizetype index = 0; index < message.translations.size(); ++index) {
             const QString& text = message.translations[index];
             const QString form = message.numerus ? QStringLiteral(" (form %1)").arg(index + 1) : QString();
@@ -148,12 +152,17 @@ QStringList problems(const File& reference, const File& translation, int pluralF
                 found.append(name + form + QStringLiteral(": empty translation"));
                 continue;
             }
-            const QSet<QString> used = placeholders(text);
+            QSet<QString> used = placeholders(text);
+            countShown = countShown || used.contains(count);
+            if (message.numerus && wanted.contains(count))
+                used.insert(count);
             if (used != wanted)
                 found.append(
                     name + form +
                     QStringLiteral(": placeholders %1, the source has %2").arg(sorted(used), sorted(wanted)));
         }
+        if (message.numerus && wanted.contains(count) && !countShown && !message.translations.isEmpty())
+            found.append(name + QStringLiteral(": no plural form shows %n"));
         if (message.translations.isEmpty())
             found.append(name + QStringLiteral(": no translation"));
     }

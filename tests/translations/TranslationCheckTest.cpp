@@ -83,12 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
                  kFiles + kQuit,
              {}},
         Case{
-            "pluralFormsAndCount",
+            "pluralFormCount",
             QByteArray(kOpen) +
-                R"(<message numerus="yes"><source>%n files</source><translation><numerusform>eine Datei</numerusform></translation></message>)" +
+                R"(<message numerus="yes"><source>%n files</source><translation><numerusform>%n Dateien</numerusform></translation></message>)" +
                 kQuit,
-            {"Menu \"%n files\": 1 plural forms, the language has 2",
-             "Menu \"%n files\" (form 1): placeholders none, the source has %n"}},
+            {"Menu \"%n files\": 1 plural forms, the language has 2"}},
+        Case{
+            "numberInWordsInOneForm",
+            QByteArray(kOpen) +
+                R"(<message numerus="yes"><source>%n files</source><translation><numerusform>eine Datei</numerusform><numerusform>%n Dateien</numerusform></translation></message>)" +
+                kQuit,
+            {}},
+        Case{
+            "numberInNoForm",
+            QByteArray(kOpen) +
+                R"(<message numerus="yes"><source>%n files</source><translation><numerusform>eine Datei</numerusform><numerusform>Dateien</numerusform></translation></message>)" +
+                kQuit,
+            {"Menu \"%n files\": no plural form shows %n"}},
         Case{"emptyTranslation",
              QByteArray(R"(<message><source>Open %1</source><translation></translation></message>)") +
                  kFiles + kQuit,
