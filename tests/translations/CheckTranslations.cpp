@@ -33,15 +33,16 @@ QTextStream& out()
 
 bool runLupdate(const QString& lupdate, const QStringList& arguments)
 {
+    // lupdate's remarks on the sources (classes it cannot place) are shown only when it fails.
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
                                        QStringLiteral("-locations"), QStringLiteral("none")} +
                                arguments);
     if (!process.waitForFinished(300'000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
-        out() << "check_translations: " << lupdate << " failed: " << process.errorString() << Qt::endl;
+        out() << QString::fromLocal8Bit(process.readAll()) << "check_translations: " << lupdate
+              << " failed: " << process.errorString() << Qt::endl;
         return false;
     }
     return true;
