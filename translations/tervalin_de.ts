@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Click for Overview. Drag up / down to maximize / minimize, left / right to browse windows.</source>
-        <translation>Klicken für die Übersicht. Nach oben / unten ziehen zum Maximieren / Minimieren, links / rechts zum Blättern durch Fenster.</translation>
+        <translation>Klick: Übersicht. Ziehen: oben / unten maximieren / minimieren, links / rechts Fenster wechseln.</translation>
     </message>
 </context>
 <context>

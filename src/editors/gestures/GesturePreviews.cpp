@@ -34,11 +34,10 @@ void paintCellContent(QPainter& painter, const QRectF& rect, const std::optional
         return;
     const QFont captionFont = systemFont(kCaptionSize, QFont::Medium);
     const QString caption = action ? action->description(preferences) : emptyText;
-    const FittedCaption fitted = fitCaption(caption, captionFont, inner.width(), 2, kCaptionMinimumScale);
+    const FittedCaption fitted =
+        fitCaption(caption, captionFont, inner.width(), 2, kCaptionMinimumScale, inner.height() - 3 - 12);
     const QString shown = wrappedText(caption, fitted.font, inner.width(), 2);
-    const QFontMetricsF metrics(fitted.font);
-    const double textHeight =
-        metrics.lineSpacing() * std::max<qsizetype>(1, shown.count(QLatin1Char('\n')) + 1);
+    const double textHeight = captionHeight(shown, fitted.font);
     // The caption keeps its lines; the icon takes the height left, down to a small symbol.
     const double iconSide = std::min({24.0, inner.height(), std::max(12.0, inner.height() - 3 - textHeight)});
     const double total = iconSide + 3 + textHeight;
@@ -346,9 +345,28 @@ QRectF GestureCell::textBlock() const
     return QRectF(12, side - 12 - kTextBlockHeight, side - 24, kTextBlockHeight);
 }
 
+namespace {
+
+// A tile's name on one line and its description on two, set smaller (down to this share of
+// their size) before they are cut.
+constexpr double kTileTextMinimumScale = 0.8;
+
+QFont tileNameFont(const QString& name, double width)
+{
+    return fitCaption(name, systemFont(12, QFont::DemiBold), width, 1, kTileTextMinimumScale).font;
+}
+
+QFont tileDescriptionFont(const QString& description, double width)
+{
+    return fitCaption(description, systemFont(10), width, 2, kTileTextMinimumScale).font;
+}
+
+}  // namespace
+
 QString GestureCell::shownDescription() const
 {
-    return wrappedText(m_info.description, systemFont(10), textBlock().width(), 2);
+    const double width = textBlock().width();
+    return wrappedText(m_info.description, tileDescriptionFont(m_info.description, width), width, 2);
 }
 
 void GestureCell::resizeEvent(QResizeEvent*)
@@ -383,13 +401,13 @@ void GestureCell::paintEvent(QPaintEvent*)
 
     painter.save();
     painter.setClipRect(block);
-    const QFont nameFont = systemFont(12, QFont::DemiBold);
+    const QFont nameFont = tileNameFont(m_info.name, block.width());
     painter.setFont(nameFont);
     painter.setPen(pal.color(QPalette::WindowText));
     const QRectF nameRect(block.left(), block.top(), block.width(), 16);
     painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(nameFont).elidedText(m_info.name, Qt::ElideRight, block.width()));
-    painter.setFont(systemFont(10));
+    painter.setFont(tileDescriptionFont(m_info.description, block.width()));
     painter.setPen(secondary(pal));
     painter.drawText(QRectF(block.left(), nameRect.bottom() + 2, block.width(), block.height() - 18),
                      Qt::AlignLeft | Qt::AlignTop, shownDescription());
