@@ -2360,7 +2360,7 @@
     </message>
     <message>
         <source>Bypass other apps (Logi Options+...)</source>
-        <translation>تجاوز التطبيقات الأخرى (Logi Options+...)</translation>
+        <translation>تجاوز التطبيقات الأخرى (Logi Options+...‎)</translation>
     </message>
     <message>
         <source>Screenshot Folder</source>

@@ -50,6 +50,9 @@ TEST_P(LocalizedHome, ReadsInTheLanguageFitsAndMirrorsRightToLeft)
     EXPECT_TRUE(catalogue.translations.contains(startAtLogin)) << startAtLogin.toStdString();
     EXPECT_NE(startAtLogin, QStringLiteral("Start at login"));
 
+    // Qt's own texts (standard buttons, file dialogs) come in the same language.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+
     const bool rightToLeft = GetParam() == QLatin1String("ar");
     EXPECT_EQ(window.layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     EXPECT_EQ(settingsMenu->layoutDirection(), window.layoutDirection());
