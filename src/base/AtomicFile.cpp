@@ -22,14 +22,14 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AtomicFile", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+};
 
 Status systemFailure(const char* what, const QString& path, int error)
 {
-    return Status::failure(tr(what).arg(path, errnoText(error)));
+    return Status::failure(Texts::tr(what).arg(path, errnoText(error)));
 }
 
 // Writes the file's new content to `fd`; gives the error with its text.
@@ -41,7 +41,8 @@ constexpr int kMaxLinksFollowed = 40;
 Result<QString> loopOfLinks(const QString& path)
 {
     return Result<QString>::failure(
-        tr("%1 is a loop of symbolic links that never reaches a file; it was left as it is").arg(path));
+        Texts::tr("%1 is a loop of symbolic links that never reaches a file; it was left as it is")
+            .arg(path));
 }
 
 // The file that a rewrite of `path` replaces: `path` itself, or the end of its chain of links
@@ -67,8 +68,9 @@ Result<QString> finalFileOf(const QString& path)
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(current.constData(), target.data(), std::size_t(target.size()));
         if (length < 0 || length >= target.size())
-            return Result<QString>::failure(tr("Cannot read the link %1: %2")
-                                                .arg(QFile::decodeName(current), errnoText(length < 0 ? errno : ENAMETOOLONG)));
+            return Result<QString>::failure(
+                Texts::tr("Cannot read the link %1: %2")
+                    .arg(QFile::decodeName(current), errnoText(length < 0 ? errno : ENAMETOOLONG)));
         target.truncate(length);
         if (!target.startsWith('/')) {
             const qsizetype slash = current.lastIndexOf('/');
@@ -90,12 +92,12 @@ Status replaceAtomically(const QString& path, std::optional<unsigned> permission
     const QString finalPath = resolved.value();
     const QFileInfo info(finalPath);
     if (info.isDir())
-        return Status::failure(tr("%1 is a folder").arg(finalPath));
+        return Status::failure(Texts::tr("%1 is a folder").arg(finalPath));
     const QByteArray target = QFile::encodeName(finalPath);
     struct stat existing {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return Status::failure(tr("Existing file %1 is not writable").arg(finalPath));
+        return Status::failure(Texts::tr("Existing file %1 is not writable").arg(finalPath));
 
     // A fresh name beside the file, so that the rename stays on one file system.
     QByteArray temporary;
@@ -108,7 +110,8 @@ Status replaceAtomically(const QString& path, std::optional<unsigned> permission
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                     permissions ? (*permissions & 0700) : 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 16))
-            return systemFailure("Cannot create a temporary file for %1: %2", finalPath, errno);
+            return systemFailure(QT_TRANSLATE_NOOP("AtomicFile", "Cannot create a temporary file for %1: %2"),
+                                 finalPath, errno);
     }
     const auto abandon = [&](Status failure) {
         ::close(fd);
@@ -127,28 +130,32 @@ Status replaceAtomically(const QString& path, std::optional<unsigned> permission
     // On disk before it replaces anything: a crash or power loss after the rename must find
     // the new bytes, not an empty file.
     if (::fsync(fd) != 0)
-        return abandon(systemFailure("Cannot write %1: %2", finalPath, errno));
+        return abandon(
+            systemFailure(QT_TRANSLATE_NOOP("AtomicFile", "Cannot write %1: %2"), finalPath, errno));
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
-        return systemFailure("Cannot write %1: %2", finalPath, error);
+        return systemFailure(QT_TRANSLATE_NOOP("AtomicFile", "Cannot write %1: %2"), finalPath, error);
     }
     if (::rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
-        return systemFailure("Cannot replace %1: %2", finalPath, error);
+        return systemFailure(QT_TRANSLATE_NOOP("AtomicFile", "Cannot replace %1: %2"), finalPath, error);
     }
 
     // The rename itself is kept only once the folder is on disk.
     const QByteArray folder = QFile::encodeName(QFileInfo(finalPath).absolutePath());
     const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
-        return systemFailure("Wrote %1, but cannot open its folder to sync it: %2", finalPath, errno);
+        return systemFailure(
+            QT_TRANSLATE_NOOP("AtomicFile", "Wrote %1, but cannot open its folder to sync it: %2"), finalPath,
+            errno);
     const bool synced = ::fsync(folderFd) == 0 || errno == EINVAL;  // EINVAL: cannot be synced
     const int error = errno;
     ::close(folderFd);
     if (!synced)
-        return systemFailure("Wrote %1, but cannot sync its folder: %2", finalPath, error);
+        return systemFailure(QT_TRANSLATE_NOOP("AtomicFile", "Wrote %1, but cannot sync its folder: %2"),
+                             finalPath, error);
     return Status::success();
 }
 
@@ -160,7 +167,7 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes, NewFile
         access == NewFileAccess::ownerOnly ? std::optional<unsigned>(0600) : std::nullopt;
     return replaceAtomically(path, permissions, [&](int fd) {
         if (!writeAll(fd, bytes.constData(), std::size_t(bytes.size())))
-            return systemFailure("Cannot write %1: %2", path, errno);
+            return systemFailure(QT_TRANSLATE_NOOP("AtomicFile", "Cannot write %1: %2"), path, errno);
         return Status::success();
     });
 }
@@ -178,7 +185,7 @@ Status copyFileAtomically(const QString& source, const QString& target)
             if (chunk->isEmpty())
                 return Status::success();
             if (!writeAll(fd, chunk->constData(), std::size_t(chunk->size())))
-                return systemFailure("Cannot write %1: %2", target, errno);
+                return systemFailure(QT_TRANSLATE_NOOP("AtomicFile", "Cannot write %1: %2"), target, errno);
         }
     });
 }
@@ -195,7 +202,8 @@ Status writeNewFileAtomically(const QString& path, const QByteArray& bytes, bool
             path + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 16))
-            return systemFailure("Cannot create a temporary file for %1: %2", path, errno);
+            return systemFailure(QT_TRANSLATE_NOOP("AtomicFile", "Cannot create a temporary file for %1: %2"),
+                                 path, errno);
     }
     const auto abandon = [&](int error, const char* what) {
         ::unlink(temporary.constData());

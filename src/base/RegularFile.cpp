@@ -11,15 +11,15 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RegularFile", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
+};
 
 FileReadError systemError(const QString& path, int error)
 {
     return {error == ENOENT ? FileReadError::Kind::missing : FileReadError::Kind::failed,
-            tr("%1: %2").arg(path, errnoText(error))};
+            Texts::tr("%1: %2").arg(path, errnoText(error))};
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ Result<OpenRegularFile, FileReadError> OpenRegularFile::open(const QString& path
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return FileReadError{FileReadError::Kind::notRegular, tr("%1 is not a regular file").arg(path)};
+        return FileReadError{FileReadError::Kind::notRegular,
+                             Texts::tr("%1 is not a regular file").arg(path)};
     }
     return OpenRegularFile(path, fd, qint64(info.st_size), unsigned(info.st_mode & 07777));
 }
@@ -89,7 +90,7 @@ Result<QByteArray, FileReadError> readRegularFile(const QString& path, qint64 ma
         return file.error();
     const auto tooLarge = [&] {
         return FileReadError{FileReadError::Kind::tooLarge,
-                             tr("%1 is larger than %2 MB").arg(path).arg(maxBytes / (1024 * 1024))};
+                             Texts::tr("%1 is larger than %2 MB").arg(path).arg(maxBytes / (1024 * 1024))};
     };
     if (file->size() > maxBytes)
         return tooLarge();

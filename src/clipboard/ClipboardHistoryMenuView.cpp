@@ -245,7 +245,7 @@ private:
             painter.setPen(secondary);
             painter.setFont(fontOf(metrics.nameSize, QFont::Normal));
             const QString label = files.size() == 1 ? QFileInfo(files.front()).fileName()
-                                                    : QObject::tr("%1 files").arg(files.size());
+                                                    : QObject::tr("%n files", nullptr, int(files.size()));
             const QRect line(content.left() + 4, icon.bottom() + 3, content.width() - 8,
                              metrics.nameSize + 3);
             painter.drawText(line, Qt::AlignCenter,

@@ -39,8 +39,8 @@ std::optional<ClipboardItem> fileListItem(const ClipboardItem& base, const QStri
         QStringList names;
         for (const QString& p : paths)
             names << QFileInfo(p).fileName();
-        item.textPreview =
-            QStringLiteral("%1 files: %2").arg(paths.size()).arg(names.join(QStringLiteral(", ")));
+        item.textPreview = ClipboardHistoryViewModel::tr("%n files: %1", nullptr, int(paths.size()))
+                               .arg(names.join(QStringLiteral(", ")));
     }
     return item;
 }

@@ -20,7 +20,7 @@ ClipboardManagerWindow::ClipboardManagerWindow(ClipboardViewServices& services,
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_scheduler(services.scheduler), m_activation(activation), m_windowServer(windowServer), m_paste(paste)
 {
-    setWindowTitle(QStringLiteral("Clipboard Manager"));
+    setWindowTitle(tr("Clipboard Manager"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kSize);
     auto* background = TintedBlur::standard(VisualEffectMaterial::HudWindow, this);

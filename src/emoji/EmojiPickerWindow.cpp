@@ -28,7 +28,7 @@ EmojiPickerWindow::EmojiPickerWindow(Platform& platform, const EmojiTable& table
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_platform(platform),
       m_history(history), m_colorScheme(new DesktopColorScheme(this))
 {
-    setWindowTitle(QStringLiteral("Emoji Picker"));
+    setWindowTitle(tr("Emoji Picker"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kWidth, kHeight);
 

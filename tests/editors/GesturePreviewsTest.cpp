@@ -6,6 +6,7 @@
 #include "editors/gestures/GesturePreviews.h"
 
 #include <QEnterEvent>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,9 @@ TEST(Captions, ShrinkWithinTwoLinesBeforeTheyAreCut)
         {"Rotate window stack down auto", true, false},
         {"A caption far too long for two short lines of a small square, however small its letters become",
          true, true},
+        // One word wider than the square: smaller, then broken rather than clipped.
+        {"Tastaturbeleuchtung", true, false},
+        {"Donaudampfschifffahrtsgesellschaftskapitän", true, true},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromLatin1(c.text);
@@ -137,8 +141,27 @@ TEST(Captions, ShrinkWithinTwoLinesBeforeTheyAreCut)
         EXPECT_EQ(fitted.font.pixelSize() < 9, c.shrinks);
         EXPECT_GE(fitted.font.pixelSize(), 5);
         EXPECT_EQ(fitted.elided, c.elided);
-        EXPECT_LE(EditorPainting::wrappedText(text, fitted.font, 60, 2).count(QLatin1Char('\n')), 1);
+        const QString shown = EditorPainting::wrappedText(text, fitted.font, 60, 2);
+        EXPECT_LE(shown.count(QLatin1Char('\n')), 1);
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            EXPECT_LE(QFontMetricsF(fitted.font).horizontalAdvance(line), 60.5) << line.toStdString();
     }
+}
+
+TEST(Captions, MeasureTallerScriptsWithTheFontsTheyAreDrawnIn)
+{
+    // Japanese comes from a fallback font with taller lines than the Latin one: a caption given
+    // the height of two Latin lines is set smaller to keep its two lines inside it.
+    const QFont eleven = EditorPainting::systemFont(11);
+    const QString japanese = QStringLiteral("アプリケーションのウィンドウ");
+    const double latinLines = 2 * QFontMetricsF(eleven).lineSpacing();
+    EXPECT_GT(EditorPainting::captionHeight(QStringLiteral("日本語\n日本語"), eleven), latinLines);
+    const EditorPainting::FittedCaption fitted =
+        EditorPainting::fitCaption(japanese, eleven, 102, 2, 0.6, latinLines);
+    EXPECT_LT(fitted.font.pixelSize(), 11);
+    EXPECT_LE(EditorPainting::captionHeight(EditorPainting::wrappedText(japanese, fitted.font, 102, 2),
+                                            fitted.font),
+              latinLines);
 }
 
 TEST(ActionCell, DrawsTwoLinesAtMostAndABadgeOnlyForAnEditCallback)

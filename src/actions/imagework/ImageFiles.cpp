@@ -11,10 +11,10 @@ Q_IMPORT_PLUGIN(HeifImagePlugin)
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImageFiles", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImageFiles)
+};
 
 Result<QImage> decode(QImageReader& reader, QSize fitInto)
 {
@@ -22,10 +22,11 @@ Result<QImage> decode(QImageReader& reader, QSize fitInto)
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.width() > kMaxImageSide || size.height() > kMaxImageSide)
-        return Result<QImage>::failure(tr("the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.")
-                                           .arg(size.width())
-                                           .arg(size.height())
-                                           .arg(kMaxImageSide));
+        return Result<QImage>::failure(
+            Texts::tr("the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(kMaxImageSide));
     QSize decoded = size;
     if (fitInto.isValid() && size.isValid() &&
         (size.width() > fitInto.width() || size.height() > fitInto.height())) {
@@ -41,22 +42,22 @@ Result<QImage> decode(QImageReader& reader, QSize fitInto)
     // Refused by the allocation limit, at four bytes a pixel or fewer.
     if (decoded.isValid() && qint64(decoded.width()) * decoded.height() * 4 > (qint64(kImageAllocationLimitMiB) << 20))
         return Result<QImage>::failure(
-            tr("the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.")
+            Texts::tr("the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.")
                 .arg(size.width())
                 .arg(size.height())
                 .arg(kImageAllocationLimitMiB));
     switch (reader.error()) {
     case QImageReader::UnsupportedFormatError:
-        return Result<QImage>::failure(tr("it is no image, or not in a format that can be read."));
+        return Result<QImage>::failure(Texts::tr("it is no image, or not in a format that can be read."));
     case QImageReader::InvalidDataError:
-        return Result<QImage>::failure(tr("the image data is damaged or incomplete."));
+        return Result<QImage>::failure(Texts::tr("the image data is damaged or incomplete."));
     case QImageReader::FileNotFoundError:
     case QImageReader::DeviceError:
-        return Result<QImage>::failure(tr("the file could not be read."));
+        return Result<QImage>::failure(Texts::tr("the file could not be read."));
     case QImageReader::UnknownError:
         break;
     }
-    return Result<QImage>::failure(tr("the image data is damaged or incomplete."));
+    return Result<QImage>::failure(Texts::tr("the image data is damaged or incomplete."));
 }
 
 std::optional<QImage> optionalImage(Result<QImage> result)
@@ -72,7 +73,7 @@ Result<QImage> loadImageFile(const QString& path, QSize fitInto)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<QImage>::failure(tr("the file could not be read (%1).").arg(file.errorString()));
+        return Result<QImage>::failure(Texts::tr("the file could not be read (%1).").arg(file.errorString()));
     QImageReader reader(&file);
     return decode(reader, fitInto);
 }

@@ -112,9 +112,14 @@ std::size_t qHash(const CustomGestureConfig& gesture, std::size_t seed)
 }
 
 BuiltInGestureDefinition::BuiltInGestureDefinition(MappingAction::SimpleAction simpleAction,
-                                                   QString description, DirectionalGestureActions actions)
-    : m_simpleAction(simpleAction), m_description(std::move(description)), m_actions(std::move(actions))
+                                                   const char* description, DirectionalGestureActions actions)
+    : m_simpleAction(simpleAction), m_description(description), m_actions(std::move(actions))
 {}
+
+QString BuiltInGestureDefinition::description() const
+{
+    return QCoreApplication::translate("BuiltInGestureDefinition", m_description);
+}
 
 QString BuiltInGestureDefinition::name() const
 {
@@ -144,44 +149,38 @@ QList<BuiltInGestureDefinition> buildBuiltInGestures()
     using S = SimpleAction;
     return {
         {S::windowManagementGesture,
-         QCoreApplication::translate(
-             "BuiltInGestureDefinition",
-             "Click for Overview. Drag to switch Workspaces or open Application Grid."),
+         QT_TRANSLATE_NOOP("BuiltInGestureDefinition",
+                           "Click for Overview. Drag to switch Workspaces or open Application Grid."),
          gestureActions(S::missionControl, S::launchpad, S::openDownloadsFolder, S::missionControlSpaceLeft,
                         S::missionControlSpaceRight)},
         {S::windowStackGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Click for Overview. Drag up/down to cycle windows."),
+         QT_TRANSLATE_NOOP("BuiltInGestureDefinition", "Click for Overview. Drag up/down to cycle windows."),
          gestureActions(S::missionControl, S::rotateWindowStackUp, S::rotateWindowStackDown,
                         S::missionControlSpaceLeft, S::missionControlSpaceRight)},
         {S::horizontalScrollGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Drag left or right to scroll horizontally."),
+         QT_TRANSLATE_NOOP("BuiltInGestureDefinition", "Drag left or right to scroll horizontally."),
          gestureActions(none, none, none, S::mouseWheelScrollLeft, S::mouseWheelScrollRight)},
         {S::middleButtonGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Middle click. Drag up/down to cycle windows."),
+         QT_TRANSLATE_NOOP("BuiltInGestureDefinition", "Middle click. Drag up/down to cycle windows."),
          gestureActions(S::mouseButtonMiddle, S::rotateWindowStackUp, S::rotateWindowStackDown,
                         S::missionControlSpaceLeft, S::missionControlSpaceRight)},
         {S::fourDirectionScrollGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Right click. Drag any direction to scroll."),
+         QT_TRANSLATE_NOOP("BuiltInGestureDefinition", "Right click. Drag any direction to scroll."),
          gestureActions(S::mouseButtonRight, S::mouseWheelScrollUp, S::mouseWheelScrollDown,
                         S::mouseWheelScrollLeft, S::mouseWheelScrollRight)},
         {S::sideTopButtonGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Screenshot & edit. Drag for emoji, scan, translate, or copy."),
+         QT_TRANSLATE_NOOP("BuiltInGestureDefinition",
+                           "Screenshot & edit. Drag for emoji, scan, translate, or copy."),
          gestureActions(S::screenshotAreaEditor, S::emojiPicker, S::screenshotAreaCopy, S::detectText,
                         S::translate)},
         {S::snapWindowGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Drag to snap the focused window to a screen half."),
+         QT_TRANSLATE_NOOP("BuiltInGestureDefinition", "Drag to snap the focused window to a screen half."),
          gestureActions(none, S::snapWindowTopHalf, S::snapWindowBottomHalf, S::snapWindowLeftHalf,
                         S::snapWindowRightHalf)},
         {S::windowMaximizeMinimizeGesture,
-         QCoreApplication::translate("BuiltInGestureDefinition",
-                                     "Click for Overview. Drag up / down to maximize / minimize, left / "
-                                     "right to browse windows."),
+         QT_TRANSLATE_NOOP("BuiltInGestureDefinition",
+                           "Click for Overview. Drag up / down to maximize / minimize, left / "
+                           "right to browse windows."),
          gestureActions(S::missionControl, S::windowMaximizeToggle, S::windowMinimizeToggle,
                         S::browseWindowsLeft, S::browseWindowsRight)},
     };

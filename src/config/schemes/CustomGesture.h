@@ -119,26 +119,29 @@ std::size_t qHash(const CustomGestureConfig& gesture, std::size_t seed = 0);
 
 // One of the eight built-in gestures, each belonging to one gesture simple action
 // (`windowManagementGesture` ... `windowMaximizeMinimizeGesture`). Its name is the display text
-// of that simple action; its description is localised when the table is built.
+// of that simple action; its description is the translation of its English text, looked up at
+// each call like the name.
 class BuiltInGestureDefinition final : public DirectionalGesture {
 public:
-    BuiltInGestureDefinition(MappingAction::SimpleAction simpleAction, QString description,
+    // `description`: the English text, marked for translation in the context
+    // "BuiltInGestureDefinition"; it must outlive the definition (a literal).
+    BuiltInGestureDefinition(MappingAction::SimpleAction simpleAction, const char* description,
                              DirectionalGestureActions actions);
 
     MappingAction::SimpleAction simpleAction() const { return m_simpleAction; }
     QString name() const override;
-    QString description() const override { return m_description; }
+    QString description() const override;
     const DirectionalGestureActions& actions() const override { return m_actions; }
 
     friend bool operator==(const BuiltInGestureDefinition& a, const BuiltInGestureDefinition& b)
     {
-        return a.m_simpleAction == b.m_simpleAction && a.m_description == b.m_description &&
+        return a.m_simpleAction == b.m_simpleAction && qstrcmp(a.m_description, b.m_description) == 0 &&
                a.m_actions == b.m_actions;
     }
 
 private:
     MappingAction::SimpleAction m_simpleAction;
-    QString m_description;
+    const char* m_description;
     DirectionalGestureActions m_actions;
 };
 

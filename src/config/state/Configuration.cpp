@@ -16,7 +16,9 @@ using ConfigurationError = Configuration::ConfigurationError;
 
 ConfigurationError ConfigurationError::unsupportedEncoding()
 {
-    return ConfigurationError(Kind::unsupportedEncoding, tr("Unsupported encoding, expected UTF-8"));
+    return ConfigurationError(
+        Kind::unsupportedEncoding,
+        QCoreApplication::translate("ConfigurationError", "Unsupported encoding, expected UTF-8"));
 }
 
 ConfigurationError ConfigurationError::parseError(const DecodingError& cause)

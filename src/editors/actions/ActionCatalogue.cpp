@@ -10,10 +10,10 @@ namespace {
 
 using SimpleAction = MappingAction::SimpleAction;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("ActionCatalogue", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ActionCatalogue)
+};
 
 // The items of simple actions; none of them names a custom gesture.
 QList<ActionItem> simpleItems(std::initializer_list<SimpleAction> actions)
@@ -27,7 +27,7 @@ QList<ActionItem> simpleItems(std::initializer_list<SimpleAction> actions)
 
 ActionSection gestureSection(const QList<CustomGestureConfig>& customGestures, const Preferences& preferences)
 {
-    ActionSection section{.id = QStringLiteral("other"), .title = translated("Smart Gesture"), .actions = {}};
+    ActionSection section{.id = QStringLiteral("other"), .title = Texts::tr("Smart Gesture"), .actions = {}};
     const QList<BuiltInGestureDefinition>& builtIn = builtInGestureDefinitions();
     section.actions.reserve(builtIn.size() + customGestures.size());
     for (const BuiltInGestureDefinition& definition : builtIn)
@@ -56,12 +56,12 @@ QList<ActionSection> buildActionSections(bool hideGestureSection, bool gesturesO
     using enum MappingAction::SimpleAction;
     sections.append(
         {.id = QStringLiteral("windowsManagement"),
-         .title = translated("Windows Management"),
+         .title = Texts::tr("Windows Management"),
          .actions = simpleItems({missionControl, missionControlSpaceLeft, missionControlSpaceRight,
                                  rotateWindowStackUp, rotateWindowStackDown})});
 
     ActionSection system{.id = QStringLiteral("system"),
-                         .title = translated("System"),
+                         .title = Texts::tr("System"),
                          .actions = simpleItems({appExpose, launchpad, showDesktop, openDownloadsFolder,
                                                  smartZoom, zoomIn, zoomOut})};
     if (selectedAction.kind() == MappingAction::Kind::openFileOrApp && !selectedAction.text().isEmpty())
@@ -71,19 +71,19 @@ QList<ActionSection> buildActionSections(bool hideGestureSection, bool gesturesO
     sections.append(std::move(system));
 
     sections.append({.id = QStringLiteral("screenshot"),
-                     .title = translated("Screenshot"),
+                     .title = Texts::tr("Screenshot"),
                      .actions = simpleItems({screenshotWholeScreen, screenshotArea, screenshotAreaCopy,
                                              screenshotAreaEditor, detectText, translate})});
     sections.append({.id = QStringLiteral("display"),
-                     .title = translated("Display"),
+                     .title = Texts::tr("Display"),
                      .actions = simpleItems({displayBrightnessDown, displayBrightnessUp})});
     sections.append({.id = QStringLiteral("media"),
-                     .title = translated("Media"),
+                     .title = Texts::tr("Media"),
                      .actions = simpleItems({mediaVolumeDown, mediaVolumeUp, mediaMute, mediaPlayPause,
                                              mediaRewind, mediaFastForward, mediaPrevious, mediaNext})});
 
     ActionSection keyboard{.id = QStringLiteral("keyboard"),
-                           .title = translated("Keyboard"),
+                           .title = Texts::tr("Keyboard"),
                            .actions = simpleItems({keyboardBrightnessDown, keyboardBrightnessUp, emojiPicker,
                                                    clipboardManager})};
     keyboard.actions.append(
@@ -91,11 +91,11 @@ QList<ActionSection> buildActionSections(bool hideGestureSection, bool gesturesO
     sections.append(std::move(keyboard));
 
     sections.append({.id = QStringLiteral("mouseWheel"),
-                     .title = translated("Mouse Wheel"),
+                     .title = Texts::tr("Mouse Wheel"),
                      .actions = simpleItems({mouseWheelScrollUp, mouseWheelScrollDown, mouseWheelScrollLeft,
                                              mouseWheelScrollRight})});
     sections.append({.id = QStringLiteral("mouseButton"),
-                     .title = translated("Mouse Button"),
+                     .title = Texts::tr("Mouse Button"),
                      .actions = simpleItems({mouseButtonLeft, mouseButtonMiddle, mouseButtonRight,
                                              mouseButtonBack, mouseButtonForward})});
     return sections;

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace EditorPainting;
 
 namespace {
@@ -14,11 +16,18 @@ constexpr double kTitleSize = 11;
 // before it is cut.
 constexpr double kSmallestTitleScale = 0.8;
 constexpr double kTitleWidthInset = 8;
+// The icon's tile: 40 pixels, smaller (down to 28) when the title's lines need the height, as
+// taller scripts do; the gap under it and the margin at the top and bottom.
+constexpr double kTileSide = 40;
+constexpr double kSmallestTileSide = 28;
+constexpr double kTileGap = 6;
+constexpr double kMargin = 1;
 
 QFont titleFont(const QString& title)
 {
+    const double room = ActionCell::cellSize.height() - 2 * kMargin - kSmallestTileSide - kTileGap;
     return fitCaption(title, systemFont(kTitleSize), ActionCell::cellSize.width() - kTitleWidthInset, 2,
-                      kSmallestTitleScale)
+                      kSmallestTitleScale, room)
         .font;
 }
 
@@ -91,11 +100,12 @@ void ActionCell::paintEvent(QPaintEvent*)
 
     const QString title = shownTitle();
     const QFont font = titleFont(m_item.title);
-    const QFontMetricsF metrics(font);
-    const double textHeight = metrics.lineSpacing() * (title.count(QLatin1Char('\n')) + 1);
-    const double total = 40 + 6 + textHeight;
-    const double top = (height() - total) / 2;
-    const QRectF tile(width() / 2.0 - 20, top, 40, 40);
+    const double textHeight = captionHeight(title, font);
+    const double side =
+        std::clamp(height() - 2 * kMargin - kTileGap - textHeight, kSmallestTileSide, kTileSide);
+    const double total = side + kTileGap + textHeight;
+    const double top = std::max(kMargin, (height() - total) / 2);
+    const QRectF tile(width() / 2.0 - side / 2, top, side, side);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_isSelected ? accent(pal) : secondary(pal, 0.1 / 0.6));
     painter.drawRoundedRect(tile, 6, 6);
@@ -104,7 +114,7 @@ void ActionCell::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(pal.color(QPalette::WindowText));
     painter.drawText(
-        QRectF(kTitleWidthInset / 2, tile.bottom() + 6, width() - kTitleWidthInset, textHeight + 2),
+        QRectF(kTitleWidthInset / 2, tile.bottom() + kTileGap, width() - kTitleWidthInset, textHeight + 2),
         Qt::AlignHCenter | Qt::AlignTop, title);
 }
 

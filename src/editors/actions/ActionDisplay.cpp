@@ -113,10 +113,10 @@ QString kindIdPrefix(Kind kind)
     return {};
 }
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("ActionDisplay", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ActionDisplay)
+};
 
 }  // namespace
 
@@ -196,7 +196,7 @@ ActionItem actionDisplayInfo(const MappingAction& action, const QList<CustomGest
     case Kind::keystroke:
         if (isKeystrokePlaceholder) {
             item.id = QStringLiteral("keystroke.placeholder");
-            item.title = translated("Key Stroke");
+            item.title = Texts::tr("Key Stroke");
         } else {
             item.id = prefix + QString::number(action.keyCode()) + QLatin1Char('.') +
                       QString::number(action.modifierFlags());
@@ -206,7 +206,7 @@ ActionItem actionDisplayInfo(const MappingAction& action, const QList<CustomGest
     case Kind::openFileOrApp:
         if (isFilePickerPlaceholder) {
             item.id = QStringLiteral("openFileOrApp.placeholder");
-            item.title = translated("Open File or App");
+            item.title = Texts::tr("Open File or App");
         } else {
             item.id = prefix + hashText(action.text());
         }

@@ -15,10 +15,10 @@ using namespace EditorPainting;
 
 namespace {
 
-QString localized(const char* text)
-{
-    return QCoreApplication::translate("GesturePreviews", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GesturePreviews)
+};
 
 constexpr double kCaptionSize = 9;
 constexpr double kCaptionMinimumScale = 0.6;
@@ -34,11 +34,10 @@ void paintCellContent(QPainter& painter, const QRectF& rect, const std::optional
         return;
     const QFont captionFont = systemFont(kCaptionSize, QFont::Medium);
     const QString caption = action ? action->description(preferences) : emptyText;
-    const FittedCaption fitted = fitCaption(caption, captionFont, inner.width(), 2, kCaptionMinimumScale);
+    const FittedCaption fitted =
+        fitCaption(caption, captionFont, inner.width(), 2, kCaptionMinimumScale, inner.height() - 3 - 12);
     const QString shown = wrappedText(caption, fitted.font, inner.width(), 2);
-    const QFontMetricsF metrics(fitted.font);
-    const double textHeight =
-        metrics.lineSpacing() * std::max<qsizetype>(1, shown.count(QLatin1Char('\n')) + 1);
+    const double textHeight = captionHeight(shown, fitted.font);
     // The caption keeps its lines; the icon takes the height left, down to a small symbol.
     const double iconSide = std::min({24.0, inner.height(), std::max(12.0, inner.height() - 3 - textHeight)});
     const double total = iconSide + 3 + textHeight;
@@ -97,7 +96,7 @@ void paintDirectionSquare(QPainter& painter, const QRectF& rect, const std::opti
     painter.setBrush(secondary(palette, 0.08));
     painter.drawRoundedRect(rect, 8, 8);
     paintCellContent(painter, rect, action, preferences, palette, QStringLiteral("minus"), 14,
-                     secondary(palette, 0.5), localized("None"), secondary(palette, 0.7));
+                     secondary(palette, 0.5), Texts::tr("None"), secondary(palette, 0.7));
     painter.restore();
 }
 
@@ -116,7 +115,7 @@ void paintCenterSquare(QPainter& painter, const QRectF& rect, const std::optiona
     painter.setPen(QPen(withAlpha(accentColor, 0.35), 1));
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     paintCellContent(painter, rect, action, preferences, palette, QStringLiteral("hand.tap"), 16,
-                     secondary(palette), localized("Click"), secondary(palette));
+                     secondary(palette), Texts::tr("Click"), secondary(palette));
     // Each chevron in the middle of its gap, at most as large as the gap is wide.
     const double chevron = std::min(9.0, gap);
     const double out = gap / 2;
@@ -191,7 +190,7 @@ GestureKindBadge::GestureKindBadge(bool isCustom, QWidget* parent) : QWidget(par
 
 QString GestureKindBadge::text() const
 {
-    return m_isCustom ? localized("Custom") : localized("Built-in");
+    return m_isCustom ? Texts::tr("Custom") : Texts::tr("Built-in");
 }
 
 QColor GestureKindBadge::customColor()
@@ -317,7 +316,7 @@ void GestureCell::rebuildMenu()
     m_menu->clear();
     // Each entry runs the callback as it is when chosen: the tile may have been updated since.
     if (m_isCustom && m_callbacks.onEdit) {
-        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("pencil")), localized("Edit")),
+        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("pencil")), Texts::tr("Edit")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onEdit)
                         m_callbacks.onEdit();
@@ -325,7 +324,7 @@ void GestureCell::rebuildMenu()
     }
     if (m_callbacks.onDuplicate) {
         connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("plus.square.on.square")),
-                                  localized("Duplicate")),
+                                  Texts::tr("Duplicate")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onDuplicate)
                         m_callbacks.onDuplicate();
@@ -333,7 +332,7 @@ void GestureCell::rebuildMenu()
     }
     if (m_isCustom && m_callbacks.onDelete) {
         // Menus have no destructive role here: the trash symbol marks the entry.
-        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("trash")), localized("Delete")),
+        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("trash")), Texts::tr("Delete")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onDelete)
                         m_callbacks.onDelete();
@@ -346,9 +345,28 @@ QRectF GestureCell::textBlock() const
     return QRectF(12, side - 12 - kTextBlockHeight, side - 24, kTextBlockHeight);
 }
 
+namespace {
+
+// A tile's name on one line and its description on two, set smaller (down to this share of
+// their size) before they are cut.
+constexpr double kTileTextMinimumScale = 0.8;
+
+QFont tileNameFont(const QString& name, double width)
+{
+    return fitCaption(name, systemFont(12, QFont::DemiBold), width, 1, kTileTextMinimumScale).font;
+}
+
+QFont tileDescriptionFont(const QString& description, double width)
+{
+    return fitCaption(description, systemFont(10), width, 2, kTileTextMinimumScale).font;
+}
+
+}  // namespace
+
 QString GestureCell::shownDescription() const
 {
-    return wrappedText(m_info.description, systemFont(10), textBlock().width(), 2);
+    const double width = textBlock().width();
+    return wrappedText(m_info.description, tileDescriptionFont(m_info.description, width), width, 2);
 }
 
 void GestureCell::resizeEvent(QResizeEvent*)
@@ -383,13 +401,13 @@ void GestureCell::paintEvent(QPaintEvent*)
 
     painter.save();
     painter.setClipRect(block);
-    const QFont nameFont = systemFont(12, QFont::DemiBold);
+    const QFont nameFont = tileNameFont(m_info.name, block.width());
     painter.setFont(nameFont);
     painter.setPen(pal.color(QPalette::WindowText));
     const QRectF nameRect(block.left(), block.top(), block.width(), 16);
     painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(nameFont).elidedText(m_info.name, Qt::ElideRight, block.width()));
-    painter.setFont(systemFont(10));
+    painter.setFont(tileDescriptionFont(m_info.description, block.width()));
     painter.setPen(secondary(pal));
     painter.drawText(QRectF(block.left(), nameRect.bottom() + 2, block.width(), block.height() - 18),
                      Qt::AlignLeft | Qt::AlignTop, shownDescription());

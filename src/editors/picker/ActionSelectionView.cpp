@@ -289,13 +289,12 @@ void ActionSelectionView::rebuildGestureMenu(QMenu* menu)
 {
     menu->clear();
     for (const CustomGestureConfig& gesture : m_customGestures) {
-        const QString quoted = QStringLiteral("\"") + gesture.name() + QStringLiteral("\"");
         connect(menu->addAction(IconCatalogue::icon(QStringLiteral("pencil")),
-                                tr("Edit") + QLatin1Char(' ') + quoted),
+                                tr("Edit \"%1\"").arg(gesture.name())),
                 &QAction::triggered, this, [this, gesture] { showGestureEditor(gesture); });
         // Menus have no destructive role here: the trash symbol marks the entry.
         connect(menu->addAction(IconCatalogue::icon(QStringLiteral("trash")),
-                                tr("Delete") + QLatin1Char(' ') + quoted),
+                                tr("Delete \"%1\"").arg(gesture.name())),
                 &QAction::triggered, this, [this, id = gesture.id()] { deleteGesture(id); });
     }
 }

@@ -16,10 +16,10 @@ using ActionType = ButtonMappingActionPicker::ActionType;
 using Node = ButtonMappingActionPicker::ActionTypeTreeNode;
 using Nodes = ButtonMappingActionPicker::Nodes;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("ButtonMappingActionPicker", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ButtonMappingActionPicker)
+};
 
 std::shared_ptr<const Node> leaf(SimpleAction action)
 {
@@ -113,21 +113,21 @@ QString ButtonMappingActionPicker::actionTypeTitle(const ActionType& type, const
         if (const std::optional<CustomGestureConfig> gesture =
                 findCustomGesture(preferences, type.customGestureId))
             return gesture->name();
-        return translated("Custom Gesture: %1").arg(type.customGestureId);
+        return Texts::tr("Custom Gesture: %1").arg(type.customGestureId);
     case MappingAction::Kind::run:
-        return translated("Run command");
+        return Texts::tr("Run command");
     case MappingAction::Kind::mouseWheelScrollUp:
-        return translated("Scroll up...");
+        return Texts::tr("Scroll up...");
     case MappingAction::Kind::mouseWheelScrollDown:
-        return translated("Scroll down...");
+        return Texts::tr("Scroll down...");
     case MappingAction::Kind::mouseWheelScrollLeft:
-        return translated("Scroll left...");
+        return Texts::tr("Scroll left...");
     case MappingAction::Kind::mouseWheelScrollRight:
-        return translated("Scroll right...");
+        return Texts::tr("Scroll right...");
     case MappingAction::Kind::rotateWindowStackUp:
-        return translated("Rotate window stack up...");
+        return Texts::tr("Rotate window stack up...");
     case MappingAction::Kind::rotateWindowStackDown:
-        return translated("Rotate window stack down...");
+        return Texts::tr("Rotate window stack down...");
     case MappingAction::Kind::keystroke:
     case MappingAction::Kind::openFileOrApp:
         // Never a type of its own (see selection()): shown as the entry it selects.
@@ -142,7 +142,7 @@ ButtonMappingActionPicker::ButtonMappingActionPicker(Binding<MappingAction> acti
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(translated("Action"), this);
+    auto* label = new QLabel(Texts::tr("Action"), this);
     m_button = new QPushButton(this);
     m_menu = new QMenu(this);
     // A long menu scrolls within part of the screen rather than filling it from edge to edge.
@@ -187,7 +187,7 @@ void ButtonMappingActionPicker::addNodes(const Nodes& nodes)
 {
     for (const std::shared_ptr<const Node>& node : nodes) {
         if (!node->actionType) {
-            m_menu->addSection(translated(node->title));
+            m_menu->addSection(Texts::tr(node->title));
             addNodes(node->children());
             continue;
         }

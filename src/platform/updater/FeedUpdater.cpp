@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FeedUpdater", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FeedUpdater)
+};
 
 std::optional<QList<quint64>> versionParts(const QString& text)
 {
@@ -120,17 +120,18 @@ void FeedUpdater::check(bool userInitiated)
     if (!checksForUpdates()) {
         // Not a failure: the package manager brings the updates. Only a user who asked hears so.
         if (userInitiated)
-            m_alerts.runModal({.style = AlertStyle::informational,
-                               .title = tr("Updates Come with the Package"),
-                               .text = tr("%1 is updated with the package it was installed from: use your "
-                                          "system's software updates.")
-                                           .arg(m_settings.appName),
-                               .buttons = {tr("OK")}});
+            m_alerts.runModal(
+                {.style = AlertStyle::informational,
+                 .title = Texts::tr("Updates Come with the Package"),
+                 .text = Texts::tr("%1 is updated with the package it was installed from: use your "
+                                   "system's software updates.")
+                             .arg(m_settings.appName),
+                 .buttons = {Texts::tr("OK")}});
         return;
     }
     const QUrl url(m_settings.feedUrl, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https")) {
-        fail(userInitiated, tr("The update feed's address is not an https address."));
+        fail(userInitiated, Texts::tr("The update feed's address is not an https address."));
         return;
     }
     m_fetch(url, [this, userInitiated](Result<QByteArray> body) { finish(userInitiated, std::move(body)); });
@@ -156,12 +157,12 @@ void FeedUpdater::finish(bool userInitiated, Result<QByteArray> body)
             m_delegate->updaterDidFindValidUpdate(entry.value().displayVersion);
         if (!userInitiated)
             return;
-        const int answer = m_alerts.runModal(
-            {.style = AlertStyle::informational,
-             .title = tr("Update Available"),
-             .text =
-                 tr("Version %1 of %2 is available").arg(entry.value().displayVersion, m_settings.appName),
-             .buttons = {tr("Open Download Page"), tr("Later")}});
+        const int answer =
+            m_alerts.runModal({.style = AlertStyle::informational,
+                               .title = Texts::tr("Update Available"),
+                               .text = Texts::tr("Version %1 of %2 is available")
+                                           .arg(entry.value().displayVersion, m_settings.appName),
+                               .buttons = {Texts::tr("Open Download Page"), Texts::tr("Later")}});
         if (answer == 0)
             m_workspace.openUrl(entry.value().downloadPage);
         return;
@@ -173,9 +174,10 @@ void FeedUpdater::finish(bool userInitiated, Result<QByteArray> body)
     if (userInitiated)
         m_alerts.runModal(
             {.style = AlertStyle::informational,
-             .title = tr("You're up to date"),
-             .text = tr("%1 %2 is the newest version.").arg(m_settings.appName, m_settings.runningVersion),
-             .buttons = {tr("OK")}});
+             .title = Texts::tr("You're up to date"),
+             .text =
+                 Texts::tr("%1 %2 is the newest version.").arg(m_settings.appName, m_settings.runningVersion),
+             .buttons = {Texts::tr("OK")}});
 }
 
 void FeedUpdater::fail(bool userInitiated, const QString& description)
@@ -184,7 +186,7 @@ void FeedUpdater::fail(bool userInitiated, const QString& description)
                 QStringLiteral("Update check failed: %1").arg(description));
     if (userInitiated)
         m_alerts.runModal({.style = AlertStyle::warning,
-                           .title = tr("Update check failed"),
+                           .title = Texts::tr("Update check failed"),
                            .text = description,
-                           .buttons = {tr("OK")}});
+                           .buttons = {Texts::tr("OK")}});
 }

@@ -26,10 +26,10 @@ namespace {
 // How many later seconds an edited copy tries when its name is taken.
 constexpr int kNameAttempts = 3600;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ScreenshotEditingWindow", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScreenshotEditingWindow)
+};
 
 SystemLogHandle editorLog(const EditorServices& services)
 {
@@ -40,7 +40,7 @@ SystemLogHandle editorLog(const EditorServices& services)
 
 void warn(const EditorServices& services, const char* text)
 {
-    services.state.postToast(tr(text), ScreenshotEditingState::NotificationType::warning);
+    services.state.postToast(Texts::tr(text), ScreenshotEditingState::NotificationType::warning);
 }
 
 struct SaveResult {
@@ -139,7 +139,7 @@ void writePngBeside(const EditorServices& services, const QImage& rendered, cons
         [services, done](const SaveResult& result) {
             if (result.outcome.kind == WriteOutcome::Kind::written) {
                 services.notifications.post(Notifications::refreshScreenshotGallery());
-                services.state.postToast(tr("Saved as “%1”").arg(QFileInfo(result.path).fileName()),
+                services.state.postToast(Texts::tr("Saved as “%1”").arg(QFileInfo(result.path).fileName()),
                                          ScreenshotEditingState::NotificationType::success);
                 if (done)
                     done(result.path);
@@ -149,7 +149,7 @@ void writePngBeside(const EditorServices& services, const QImage& rendered, cons
                                           .arg(result.path, result.outcome.kind == WriteOutcome::Kind::failed
                                                                 ? result.outcome.error
                                                                 : QStringLiteral("the image could not be encoded")));
-            warn(services, "Failed to save");
+            warn(services, QT_TRANSLATE_NOOP("ScreenshotEditingWindow", "Failed to save"));
             if (done)
                 done(std::nullopt);
         });
@@ -179,11 +179,11 @@ void saveOverFile(const EditorServices& services, const QImage& rendered, const 
         const QString beside = QFileInfo(pngPathBeside(path)).fileName();
         const int answer = services.platform.desktop.alerts.runModal(
             {.style = AlertStyle::warning,
-             .title = tr("“%1” cannot be saved as %2").arg(original.fileName(), formatName),
-             .text = tr("This system cannot write %1 files. Save the edited image as “%2” "
-                        "in the same folder instead? The original file stays as it is.")
+             .title = Texts::tr("“%1” cannot be saved as %2").arg(original.fileName(), formatName),
+             .text = Texts::tr("This system cannot write %1 files. Save the edited image as “%2” "
+                               "in the same folder instead? The original file stays as it is.")
                          .arg(formatName, beside),
-             .buttons = {tr("Save as PNG"), tr("Cancel")}});
+             .buttons = {Texts::tr("Save as PNG"), Texts::tr("Cancel")}});
         if (answer != 0) {
             if (done)
                 done(std::nullopt);
@@ -206,7 +206,8 @@ void saveOverFile(const EditorServices& services, const QImage& rendered, const 
             switch (outcome.kind) {
             case WriteOutcome::Kind::written:
                 services.notifications.post(Notifications::refreshScreenshotGallery());
-                services.state.postToast(tr("Saved"), ScreenshotEditingState::NotificationType::success);
+                services.state.postToast(Texts::tr("Saved"),
+                                         ScreenshotEditingState::NotificationType::success);
                 if (done)
                     done(path);
                 return;
@@ -219,7 +220,7 @@ void saveOverFile(const EditorServices& services, const QImage& rendered, const 
                                               .arg(path, QStringLiteral("the image could not be encoded")));
                 break;
             }
-            warn(services, "Failed to save");
+            warn(services, QT_TRANSLATE_NOOP("ScreenshotEditingWindow", "Failed to save"));
             if (done)
                 done(std::nullopt);
         });
@@ -267,7 +268,7 @@ void saveAs(const EditorServices& services, const QImage& rendered, bool hasAnno
                                           .arg(outcome.kind == WriteOutcome::Kind::failed
                                                    ? outcome.error
                                                    : QStringLiteral("the image could not be encoded")));
-            warn(services, "Failed to save");
+            warn(services, QT_TRANSLATE_NOOP("ScreenshotEditingWindow", "Failed to save"));
             if (done)
                 done(std::nullopt);
         });

@@ -43,7 +43,7 @@ ScreenshotEditingWindow::ScreenshotEditingWindow(const EditorServices& services,
                                                  const QString& savePath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(services), m_image(image), m_savePath(savePath)
 {
-    setWindowTitle(QStringLiteral("Edit Screenshot"));
+    setWindowTitle(tr("Edit Screenshot"));
     setMinimumSize(800, 600);
     resize(kContentSize);
     m_history.setUndoLimit(kHistoryLimit);

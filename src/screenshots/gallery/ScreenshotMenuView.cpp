@@ -40,7 +40,8 @@ CombinedMenuGalleryView::CombinedMenuGalleryView(GalleryServices& services, QWid
     m_buttons = new QButtonGroup(m_switch);
     m_buttons->setExclusive(true);
     for (MenuSegment segment : {MenuSegment::screenshots, MenuSegment::clipboard}) {
-        auto* button = new QPushButton(menuSegmentLabel(segment), m_switch);
+        auto* button = new QPushButton(
+            segment == MenuSegment::screenshots ? tr("Screenshots") : tr("Clipboard"), m_switch);
         button->setCheckable(true);
         button->setFlat(false);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

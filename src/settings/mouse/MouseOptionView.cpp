@@ -353,9 +353,8 @@ MouseOptionView::MouseOptionView(ScrollingSettingsState& state,
     m_mode = new QButtonGroup(this);
     m_mode->setExclusive(true);
     for (int index = 0; index < int(ScrollingSettingsState::allModes.size()); ++index) {
-        const QString raw = ScrollingSettingsState::rawValue(ScrollingSettingsState::allModes[index]);
-        auto* button = new QPushButton(
-            QCoreApplication::translate("ScrollingSettings", raw.toUtf8().constData()), segments);
+        auto* button =
+            new QPushButton(ScrollingSettingsState::title(ScrollingSettingsState::allModes[index]), segments);
         button->setCheckable(true);
         QFont font = button->font();
         font.setPixelSize(11);

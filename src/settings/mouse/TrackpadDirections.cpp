@@ -1,5 +1,6 @@
 #include "settings/mouse/TrackpadDirections.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -23,13 +24,13 @@ QString ModifierKeys::displayName(ModifierKey key)
 {
     switch (key) {
     case ModifierKey::control:
-        return QStringLiteral("Ctrl");
+        return QCoreApplication::translate("ModifierKeys", "Ctrl");
     case ModifierKey::command:
-        return QStringLiteral("Super");
+        return QCoreApplication::translate("ModifierKeys", "Super");
     case ModifierKey::option:
-        return QStringLiteral("Alt");
+        return QCoreApplication::translate("ModifierKeys", "Alt");
     case ModifierKey::shift:
-        return QStringLiteral("Shift");
+        return QCoreApplication::translate("ModifierKeys", "Shift");
     }
     return {};
 }
@@ -73,20 +74,30 @@ QString directionName(ScrollDirection direction)
 {
     switch (direction) {
     case ScrollDirection::up:
-        return QStringLiteral("Up");
+        return QCoreApplication::translate("ScrollDirection", "Up");
     case ScrollDirection::down:
-        return QStringLiteral("Down");
+        return QCoreApplication::translate("ScrollDirection", "Down");
     case ScrollDirection::left:
-        return QStringLiteral("Left");
+        return QCoreApplication::translate("ScrollDirection", "Left");
     case ScrollDirection::right:
-        return QStringLiteral("Right");
+        return QCoreApplication::translate("ScrollDirection", "Right");
     }
     return {};
 }
 
 QString directionImage(ScrollDirection direction)
 {
-    return QStringLiteral("arrow.") + directionName(direction).toLower();
+    switch (direction) {
+    case ScrollDirection::up:
+        return QStringLiteral("arrow.up");
+    case ScrollDirection::down:
+        return QStringLiteral("arrow.down");
+    case ScrollDirection::left:
+        return QStringLiteral("arrow.left");
+    case ScrollDirection::right:
+        return QStringLiteral("arrow.right");
+    }
+    return {};
 }
 
 std::optional<ScrollDirection> detectDirection(ModifierKey key, Qt::KeyboardModifiers modifiers,

@@ -20,6 +20,7 @@ AppPicker::AppPicker(AppPickerState& state, QWidget* parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    //: Followed by a list of applications to choose from
     layout->addWidget(new QLabel(tr("Configure for"), this));
     layout->addWidget(PickerViewModifier::apply(m_box), 1);
     m_box->setIconSize(QSize(16, 16));

@@ -35,12 +35,10 @@ PointerSettings::PointerSettings(PointerSettingsState& state, Workspace& workspa
     m_rows = new QWidget(section);
     auto* rows = new QVBoxLayout(m_rows);
     rows->setContentsMargins(0, 0, 0, 0);
-    m_acceleration = new NumberSlider(tr("Pointer acceleration") + QStringLiteral(" ") + tr("(0\u201320)"), 0,
-                                      20, std::nullopt, {}, {}, m_rows);
+    m_acceleration = new NumberSlider(tr("Pointer acceleration (0–20)"), 0, 20, std::nullopt, {}, {}, m_rows);
     m_accelerationField = new NumberField(4, 80, m_rows);
     rows->addWidget(numberRow(m_acceleration, m_accelerationField, m_rows));
-    m_speed = new NumberSlider(tr("Pointer speed") + QStringLiteral(" ") + tr("(0\u20131)"), 0, 1,
-                               std::nullopt, {}, {}, m_rows);
+    m_speed = new NumberSlider(tr("Pointer speed (0–1)"), 0, 1, std::nullopt, {}, {}, m_rows);
     m_speedField = new NumberField(4, 80, m_rows);
     rows->addWidget(numberRow(m_speed, m_speedField, m_rows));
     auto* revertRow = new QHBoxLayout;

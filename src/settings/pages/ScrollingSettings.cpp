@@ -183,7 +183,7 @@ ScrollingSettings::ScrollingSettings(ScrollingSettingsState& state, QWidget* par
     modeLayout->addStretch(1);
     m_mode = new QComboBox(modeRow);
     for (Mode mode : ScrollingSettingsState::allModes)
-        m_mode->addItem(tr(ScrollingSettingsState::rawValue(mode).toUtf8().constData()));
+        m_mode->addItem(ScrollingSettingsState::title(mode));
     modeLayout->addWidget(PickerViewModifier::apply(m_mode));
     modeSection->addRow(modeRow);
     connect(m_mode, &QComboBox::activated, this,
@@ -192,13 +192,12 @@ ScrollingSettings::ScrollingSettings(ScrollingSettingsState& state, QWidget* par
     m_acceleratedRows = new QWidget(modeSection);
     auto* acceleratedLayout = new QVBoxLayout(m_acceleratedRows);
     acceleratedLayout->setContentsMargins(0, 0, 0, 0);
-    m_acceleration =
-        new NumberSlider(tr("Scrolling acceleration") + QStringLiteral(" ") + tr("(0\u201310)"), 0, 10,
-                         std::nullopt, tr("Linear"), tr("Accelerated"), m_acceleratedRows);
+    m_acceleration = new NumberSlider(tr("Scrolling acceleration (0–10)"), 0, 10, std::nullopt, tr("Linear"),
+                                      tr("Accelerated"), m_acceleratedRows);
     m_accelerationField = new NumberField(2, 60, m_acceleratedRows);
     acceleratedLayout->addWidget(numberRow(m_acceleration, m_accelerationField, m_acceleratedRows));
-    m_speed = new NumberSlider(tr("Scrolling speed") + QStringLiteral(" ") + tr("(0\u2013128)"), 0, 128,
-                               std::nullopt, tr("Slow"), tr("Fast"), m_acceleratedRows);
+    m_speed = new NumberSlider(tr("Scrolling speed (0–128)"), 0, 128, std::nullopt, tr("Slow"), tr("Fast"),
+                               m_acceleratedRows);
     m_speedField = new NumberField(2, 60, m_acceleratedRows);
     acceleratedLayout->addWidget(numberRow(m_speed, m_speedField, m_acceleratedRows));
     m_disabled =

@@ -1,5 +1,7 @@
 #include "settings/pages/ScrollingSettingsState.h"
 
+#include <QCoreApplication>
+
 #include "ui/state/DecimalRounding.h"
 #include "ui/state/SchemeState.h"
 
@@ -38,6 +40,19 @@ QString ScrollingSettingsState::rawValue(ScrollingMode mode)
         return QStringLiteral("Steady");
     case ScrollingMode::byPixels:
         return QStringLiteral("By Pixels");
+    }
+    return {};
+}
+
+QString ScrollingSettingsState::title(ScrollingMode mode)
+{
+    switch (mode) {
+    case ScrollingMode::accelerated:
+        return QCoreApplication::translate("ScrollingSettings", "Accelerated");
+    case ScrollingMode::byLines:
+        return QCoreApplication::translate("ScrollingSettings", "Steady");
+    case ScrollingMode::byPixels:
+        return QCoreApplication::translate("ScrollingSettings", "By Pixels");
     }
     return {};
 }

@@ -33,6 +33,8 @@ public:
     static constexpr std::array<ScrollingMode, 3> allModes{ScrollingMode::accelerated, ScrollingMode::byLines,
                                                            ScrollingMode::byPixels};
     static QString rawValue(ScrollingMode mode);
+    // The mode's name as the views show it, translated.
+    static QString title(ScrollingMode mode);
     static std::optional<ScrollingMode> modeFromRawValue(QStringView text);
 
     explicit ScrollingSettingsState(SchemeState& schemeState, QObject* parent = nullptr);

@@ -4,6 +4,8 @@
 #include "platform/alerts/Alerts.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -37,8 +39,7 @@ LanguageManager::LanguageManager(PreferenceStore& preferences, Alerts& alerts,
 
 LanguageManager::~LanguageManager()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
+    removeTranslators();
 }
 
 const QList<LanguageManager::Language>& LanguageManager::supportedLanguages()
@@ -96,10 +97,18 @@ std::optional<QString> LanguageManager::chosenLanguage() const
 
 std::optional<QString> LanguageManager::shippedMatch(const QString& language) const
 {
-    // "de-DE" matches a "de-DE" translation, else a "de" one.
+    // "de-DE" matches a "de-DE" translation, else a "de" one; Chinese goes by its script
+    // ("zh-CN" and "zh-SG" read simplified, "zh-TW" traditional).
     if (m_shipped.contains(language))
         return language;
     const QString base = language.section(QLatin1Char('-'), 0, 0);
+    if (base == QLatin1String("zh")) {
+        const QString script = QLocale(language).script() == QLocale::TraditionalHanScript
+                                   ? QStringLiteral("zh-Hant")
+                                   : QStringLiteral("zh-Hans");
+        if (m_shipped.contains(script))
+            return script;
+    }
     if (m_shipped.contains(base))
         return base;
     return std::nullopt;
@@ -159,9 +168,23 @@ QString LanguageManager::startupLanguage() const
     return QStringLiteral("en");
 }
 
+QLocale LanguageManager::locale(const QString& code)
+{
+    // Qt names Hong Kong's Chinese by its territory, the others by their script.
+    if (code == QLatin1String("zh-HK"))
+        return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong);
+    return QLocale(code);
+}
+
 bool LanguageManager::installTranslation()
 {
     const QString code = startupLanguage();
+    const QLocale language = locale(code);
+    // Numbers, dates and sizes follow the interface's language, in the system's own variant of
+    // it when that is the same language.
+    if (QLocale::system().language() != language.language())
+        QLocale::setDefault(language);
+    QGuiApplication::setLayoutDirection(language.textDirection());
     if (code == QLatin1String("en"))
         return false;
     auto translator = std::make_unique<QTranslator>();
@@ -169,9 +192,28 @@ bool LanguageManager::installTranslation()
     if (!translator->load(QStringLiteral("tervalin_") + file.replace(QLatin1Char('-'), QLatin1Char('_')),
                           kTranslations))
         return false;
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
+    removeTranslators();
     m_translator = std::move(translator);
     QCoreApplication::installTranslator(m_translator.get());
+    // Qt's own texts (standard buttons, file dialogs) in the same language, when installed.
+    auto qtTranslator = std::make_unique<QTranslator>();
+    const QLocale qtLocale = code == QLatin1String("zh-HK")
+                                 ? QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)
+                                 : language;
+    if (qtTranslator->load(qtLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        m_qtTranslator = std::move(qtTranslator);
+        QCoreApplication::installTranslator(m_qtTranslator.get());
+    }
     return true;
+}
+
+void LanguageManager::removeTranslators()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+    m_translator.reset();
+    m_qtTranslator.reset();
 }

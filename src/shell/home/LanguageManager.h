@@ -25,7 +25,8 @@ class QTranslator;
 // - setLanguage() stores the choice (none: removes it), applies it, and always shows the
 //   restart alert. Nothing changes before the next start.
 // - installTranslation() (start-up, before any window): the translation of the first code of
-//   "AppleLanguages" when the program ships one, otherwise the one for the user's languages.
+//   "AppleLanguages" when the program ships one, otherwise the one for the user's languages
+//   (by default the system's: LANGUAGE, else LC_ALL, LC_MESSAGES, LANG).
 // - Main thread only.
 class LanguageManager {
     Q_DECLARE_TR_FUNCTIONS(LanguageManager)
@@ -55,18 +56,23 @@ public:
     // The code whose translation the program loads at start: the first of "AppleLanguages"
     // when shipped, else the first shipped of the user's languages, else "en".
     QString startupLanguage() const;
-    // Loads that translation into the application (nothing for English). True when one was
-    // installed.
+    // Loads that translation into the application (nothing for English) with Qt's own for the
+    // language, makes the language's locale the default one, and lays the windows out right to
+    // left for a language written so. True when the program's translation was installed.
     bool installTranslation();
+    // The locale of a supported language code.
+    static QLocale locale(const QString& code);
 
     static constexpr const char* kAppleLanguages = "AppleLanguages";
 
 private:
     std::optional<QString> shippedMatch(const QString& language) const;
+    void removeTranslators();
 
     PreferenceStore* m_preferences;
     Alerts* m_alerts;
     QStringList m_shipped;
     QStringList m_userLanguages;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };

@@ -111,12 +111,12 @@ void SettingsButtonView::resetToDefaultSettings()
 {
     const int answer = m_services.alerts.runModal(
         {.style = AlertStyle::warning,
-         .title = QStringLiteral("Reset to Default Settings"),
-         .text = QStringLiteral(
+         .title = tr("Reset to Default Settings"),
+         .text = tr(
              "This will reset all button mappings for any mouse, scroll mappings for any touchpad, scrolling "
              "settings for any mouse, and keyboard shortcuts to their default values. This action cannot be "
              "undone."),
-         .buttons = {QStringLiteral("Reset"), QStringLiteral("Cancel")}});
+         .buttons = {tr("Reset"), tr("Cancel")}});
     if (answer != 0)
         return;
     resetButtonMappings(m_services.configuration);

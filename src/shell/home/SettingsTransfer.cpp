@@ -67,7 +67,7 @@ bool SettingsTransfer::exportTo(const QString& path, const ExportedSettings& rec
     const Status written = writeExportedSettings(path, record);
     if (!written) {
         showFailure(QObject::tr("Export Failed"),
-                    QStringLiteral("Failed to export settings: ") + written.message());
+                    QObject::tr("Failed to export settings: %1").arg(written.message()));
         return false;
     }
     return true;
@@ -78,19 +78,19 @@ SettingsTransfer::ImportResult SettingsTransfer::importFrom(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showFailure(QObject::tr("Import Failed"),
-                    QStringLiteral("Failed to import settings: ") + file.errorString());
+                    QObject::tr("Failed to import settings: %1").arg(file.errorString()));
         return ImportResult::failed;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         showFailure(QObject::tr("Import Failed"),
-                    QStringLiteral("Failed to import settings: ") + file.errorString());
+                    QObject::tr("Failed to import settings: %1").arg(file.errorString()));
         return ImportResult::failed;
     }
     Result<ExportedSettings> decoded = decodeExportedSettings(bytes);
     if (!decoded) {
         showFailure(QObject::tr("Import Failed"),
-                    QStringLiteral("Failed to import settings: ") + decoded.message());
+                    QObject::tr("Failed to import settings: %1").arg(decoded.message()));
         return ImportResult::failed;
     }
     const ExportedSettings& settings = decoded.value();
@@ -98,7 +98,7 @@ SettingsTransfer::ImportResult SettingsTransfer::importFrom(const QString& path)
     if (!runnable.isEmpty()) {
         const int answer = m_alerts->runModal(
             {.style = AlertStyle::warning,
-             .title = QStringLiteral("Import Settings"),
+             .title = QObject::tr("Import Settings"),
              .text =
                  QObject::tr("These settings run the following commands or open the following items when you "
                              "use their buttons, gestures or shortcuts:") +
@@ -127,12 +127,12 @@ std::optional<QString> chooseSettingsFile(QWidget* parent, bool save)
     QFileDialog dialog(parent);
     dialog.setNameFilter(QStringLiteral("*.") + QString::fromLatin1(exportedSettingsExtension));
     if (save) {
-        dialog.setWindowTitle(QStringLiteral("Export Settings"));
+        dialog.setWindowTitle(QObject::tr("Export Settings"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(exportedSettingsExtension));
         dialog.selectFile(QString::fromLatin1(exportedSettingsFileName));
     } else {
-        dialog.setWindowTitle(QStringLiteral("Import Settings"));
+        dialog.setWindowTitle(QObject::tr("Import Settings"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }

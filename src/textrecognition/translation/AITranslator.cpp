@@ -12,22 +12,22 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AITranslator", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AITranslator)
+};
 
 QString missingKeyMessage(TranslationProvider provider)
 {
     switch (provider) {
     case TranslationProvider::chatgpt:
-        return tr("Missing ChatGPT API key");
+        return Texts::tr("Missing ChatGPT API key");
     case TranslationProvider::gemini:
-        return tr("Missing Gemini API key");
+        return Texts::tr("Missing Gemini API key");
     case TranslationProvider::claude:
-        return tr("Missing Claude API key");
+        return Texts::tr("Missing Claude API key");
     case TranslationProvider::openrouter:
-        return tr("Missing OpenRouter API key");
+        return Texts::tr("Missing OpenRouter API key");
     case TranslationProvider::apple:
         break;
     }
@@ -36,12 +36,12 @@ QString missingKeyMessage(TranslationProvider provider)
 
 QString invalidReplyMessage(TranslationProvider provider)
 {
-    return QStringLiteral("Invalid response from ") + TranslationProviders::displayName(provider);
+    return Texts::tr("Invalid response from %1").arg(TranslationProviders::displayName(provider));
 }
 
 QString noTextMessage()
 {
-    return tr("The model returned no text. Try another model.");
+    return Texts::tr("The model returned no text. Try another model.");
 }
 
 JsonValue temperature()
@@ -263,7 +263,7 @@ Result<QString> AITranslator::readReply(TranslationProvider provider, const Netw
         if (finish == QLatin1String("content_filter") || native == QLatin1String("content_filter") ||
             native == QLatin1String("sensitive"))
             return Result<QString>::failure(
-                tr("The model's content filter blocked this text. Try another model."));
+                Texts::tr("The model's content filter blocked this text. Try another model."));
         return Result<QString>::failure(noTextMessage());
     }
     }

@@ -119,8 +119,10 @@ QString TranslatePopoverState::subtitle() const
     case Status::failed:
         return *m_translationError;
     case Status::done:
+        //: Followed by a button that names the translation service
         return tr("Translated by");
     case Status::translating:
+        //: Followed by a button that names the translation service
         return tr("Translating via");
     }
     return {};

@@ -2,6 +2,8 @@
 
 #include "config/preferences/PreferenceKeys.h"
 
+#include <QCoreApplication>
+
 namespace TranslationProviders {
 
 namespace {
@@ -78,7 +80,7 @@ QString displayName(TranslationProvider provider)
 {
     switch (provider) {
     case TranslationProvider::apple:
-        return QStringLiteral("System");
+        return QCoreApplication::translate("TranslationProvider", "System");
     case TranslationProvider::chatgpt:
         return QStringLiteral("ChatGPT");
     case TranslationProvider::gemini:

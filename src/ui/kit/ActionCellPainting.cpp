@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
@@ -107,6 +108,10 @@ QString wrappedText(const QString& text, const QFont& font, double width, int li
     if (elided)
         *elided = false;
     QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     layout.beginLayout();
     QStringList out;
     while (true) {
@@ -123,21 +128,45 @@ QString wrappedText(const QString& text, const QFont& font, double width, int li
             out.append(shown);
             break;
         }
+        const int end = line.textStart() + line.textLength();
+        breaks.setPosition(end);
+        if (elided && end < text.size() && !breaks.isAtBoundary())
+            *elided = true;
         out.append(text.mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
     return out.join(QLatin1Char('\n'));
 }
 
-FittedCaption fitCaption(const QString& text, QFont font, double width, int lines, double minimumScale)
+double captionHeight(const QString& text, const QFont& font)
+{
+    const double spacing = QFontMetricsF(font).lineSpacing();
+    double height = 0;
+    for (const QString& part : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(part, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        double lineHeight = spacing;
+        if (line.isValid()) {
+            line.setLineWidth(1e6);
+            lineHeight = std::max(spacing, line.height());
+        }
+        layout.endLayout();
+        height += lineHeight;
+    }
+    return height;
+}
+
+FittedCaption fitCaption(const QString& text, QFont font, double width, int lines, double minimumScale,
+                         double height)
 {
     const double full = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
     const double smallest = full * minimumScale;
     for (double size = full; size >= smallest - 0.01; size -= 0.5) {
         font.setPixelSize(std::max(1, static_cast<int>(std::floor(size))));
         bool elided = false;
-        wrappedText(text, font, width, lines, &elided);
-        if (!elided)
+        const QString shown = wrappedText(text, font, width, lines, &elided);
+        if (!elided && (height <= 0 || captionHeight(shown, font) <= height))
             return {font, false};
     }
     font.setPixelSize(std::max(1, static_cast<int>(std::floor(smallest))));

@@ -5,63 +5,70 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ConflictingPrograms", text);
-}
+// The translatable texts of this file.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ConflictingPrograms)
+};
 
 std::vector<ConflictingProgram> makePrograms()
 {
     return {
         {.executables = {QStringLiteral("logid")},
          .name = QStringLiteral("logiops"),
-         .steps = {tr("Stop it and keep it from starting again: sudo systemctl disable --now logid"),
-                   tr("Or leave this mouse out of /etc/logid.cfg (remove its entry from \"devices\") and "
-                      "restart it: sudo systemctl restart logid")},
+         .steps = {Texts::tr("Stop it and keep it from starting again: sudo systemctl disable --now logid"),
+                   Texts::tr(
+                       "Or leave this mouse out of /etc/logid.cfg (remove its entry from \"devices\") and "
+                       "restart it: sudo systemctl restart logid")},
          .settingsPaths = {QStringLiteral("/etc/logid.cfg"), QStringLiteral("/usr/share/doc/logiops")}},
         {.executables = {QStringLiteral("input-remapper-service"),
                          QStringLiteral("input-remapper-reader-service")},
          .name = QStringLiteral("Input Remapper"),
-         .steps = {tr("In Input Remapper, choose this device and press Stop, and turn off its autoload"),
-                   tr("Or stop its service and keep it from starting again: sudo systemctl disable --now "
-                      "input-remapper")},
+         .steps =
+             {Texts::tr("In Input Remapper, choose this device and press Stop, and turn off its autoload"),
+              Texts::tr("Or stop its service and keep it from starting again: sudo systemctl disable --now "
+                        "input-remapper")},
          .settingsPaths = {QStringLiteral("~/.config/input-remapper-2"),
                            QStringLiteral("~/.config/input-remapper"),
                            QStringLiteral("/usr/share/doc/input-remapper")}},
         {.executables = {QStringLiteral("keyd")},
          .name = QStringLiteral("keyd"),
          .steps =
-             {tr("Stop it and keep it from starting again: sudo systemctl disable --now keyd"),
-              tr("Or leave this device out: in each file of /etc/keyd, add a line \"-VENDOR:PRODUCT\" with "
-                 "the device's ids under [ids], then run: sudo keyd reload")},
+             {Texts::tr("Stop it and keep it from starting again: sudo systemctl disable --now keyd"),
+              Texts::tr(
+                  "Or leave this device out: in each file of /etc/keyd, add a line \"-VENDOR:PRODUCT\" with "
+                  "the device's ids under [ids], then run: sudo keyd reload")},
          .settingsPaths = {QStringLiteral("/etc/keyd"), QStringLiteral("/usr/share/doc/keyd")}},
         {.executables = {QStringLiteral("kmonad")},
          .name = QStringLiteral("KMonad"),
-         .steps = {tr("Stop the kmonad process, and the service or login entry that starts it"),
-                   tr("Or point the \"input\" of its configuration's defcfg block at another keyboard")},
+         .steps = {Texts::tr("Stop the kmonad process, and the service or login entry that starts it"),
+                   Texts::tr(
+                       "Or point the \"input\" of its configuration's defcfg block at another keyboard")},
          .settingsPaths = {QStringLiteral("~/.config/kmonad"), QStringLiteral("/etc/kmonad")}},
         {.executables = {QStringLiteral("evsieve")},
          .name = QStringLiteral("evsieve"),
-         .steps = {tr("Stop the evsieve command, and the service or script that starts it"),
-                   tr("Or remove this device's --input path (or its \"grab\" flag) from that command")},
+         .steps = {Texts::tr("Stop the evsieve command, and the service or script that starts it"),
+                   Texts::tr(
+                       "Or remove this device's --input path (or its \"grab\" flag) from that command")},
          .settingsPaths = {QStringLiteral("/usr/share/doc/evsieve")}},
         {.executables = {QStringLiteral("udevmon")},
          .name = QStringLiteral("Interception Tools (udevmon)"),
-         .steps = {tr("Stop it and keep it from starting again: sudo systemctl disable --now udevmon"),
-                   tr("Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and "
-                      "restart it: sudo systemctl restart udevmon")},
+         .steps = {Texts::tr("Stop it and keep it from starting again: sudo systemctl disable --now udevmon"),
+                   Texts::tr(
+                       "Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and "
+                       "restart it: sudo systemctl restart udevmon")},
          .settingsPaths = {QStringLiteral("/etc/interception"),
                            QStringLiteral("/usr/share/doc/interception-tools")}},
         {.executables = {QStringLiteral("imwheel")},
          .name = QStringLiteral("IMWheel"),
-         .steps = {tr("Stop it: imwheel -k"), tr("Remove it from the programs your desktop starts at login")},
+         .steps = {Texts::tr("Stop it: imwheel -k"),
+                   Texts::tr("Remove it from the programs your desktop starts at login")},
          .settingsPaths = {QStringLiteral("~/.imwheelrc"), QStringLiteral("/etc/X11/imwheel"),
                            QStringLiteral("/usr/share/doc/imwheel")}},
         {.executables = {QStringLiteral("solaar")},
          .name = QStringLiteral("Solaar"),
-         .steps = {tr("In Solaar's Rule Editor, turn off the rules that act on this mouse, and its "
-                      "diversions of keys and buttons"),
-                   tr("Or quit Solaar and remove it from the programs your desktop starts at login")},
+         .steps = {Texts::tr("In Solaar's Rule Editor, turn off the rules that act on this mouse, and its "
+                             "diversions of keys and buttons"),
+                   Texts::tr("Or quit Solaar and remove it from the programs your desktop starts at login")},
          .settingsPaths = {QStringLiteral("~/.config/solaar"), QStringLiteral("/usr/share/doc/solaar")}},
     };
 }
