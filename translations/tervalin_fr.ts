@@ -5,172 +5,172 @@
     <name>AITranslator</name>
     <message>
         <source>Missing ChatGPT API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;API ChatGPT manquante</translation>
     </message>
     <message>
         <source>Missing Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;API Gemini manquante</translation>
     </message>
     <message>
         <source>Missing Claude API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;API Claude manquante</translation>
     </message>
     <message>
         <source>Missing OpenRouter API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;API OpenRouter manquante</translation>
     </message>
     <message>
         <source>Invalid response from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse non valide de %1</translation>
     </message>
     <message>
         <source>The model returned no text. Try another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;a renvoyé aucun texte. Essayez un autre modèle.</translation>
     </message>
     <message>
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le filtre de contenu du modèle a bloqué ce texte. Essayez un autre modèle.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
     <message>
         <source>%1 needs input access</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a besoin d&apos;accéder aux entrées</translation>
     </message>
     <message>
         <source>Click &quot;Set Up Input Access&quot; and give %1 access to your mouse and keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Configurer l&apos;accès aux entrées » et donnez à %1 l&apos;accès à votre souris et à votre clavier.</translation>
     </message>
     <message>
         <source>Set Up Input Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;accès aux entrées</translation>
     </message>
 </context>
 <context>
     <name>ActionCatalogue</name>
     <message>
         <source>Smart Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste intelligent</translation>
     </message>
     <message>
         <source>Windows Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des fenêtres</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette de la souris</translation>
     </message>
     <message>
         <source>Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton de la souris</translation>
     </message>
 </context>
 <context>
     <name>ActionDisplay</name>
     <message>
         <source>Key Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de touches</translation>
     </message>
     <message>
         <source>Open File or App</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier ou une application</translation>
     </message>
 </context>
 <context>
     <name>ActionSelectionView</name>
     <message>
         <source>Create Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un geste</translation>
     </message>
     <message>
         <source>Select Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une action</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier « %1 »</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer « %1 »</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de %1</translation>
     </message>
     <message>
         <source>Delete Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le geste</translation>
     </message>
     <message>
         <source>Delete the gesture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le geste « %1 » ?</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être ouvert</translation>
     </message>
     <message numerus="yes">
         <source>%n files could not be opened</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être ouvert</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être ouverts</numerusform>
         </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AppIndicator</name>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les applications</translation>
     </message>
 </context>
 <context>
@@ -178,324 +178,324 @@
     <message>
         <source>Configure for</source>
         <extracomment>Followed by a list of applications to choose from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurer pour</translation>
     </message>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les applications</translation>
     </message>
     <message>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurées</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours d&apos;exécution</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installées</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Choose Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une application</translation>
     </message>
 </context>
 <context>
     <name>AppSelectorView</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
 </context>
 <context>
     <name>AssignedActionsView</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Assigned Actions for Mouse Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions des boutons de la souris</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Mouse Tracking Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de suivi de la souris</translation>
     </message>
     <message>
         <source>Tracking speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de suivi</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>%1 is a loop of symbolic links that never reaches a file; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une boucle de liens symboliques qui n&apos;atteint jamais un fichier ; il a été laissé tel quel</translation>
     </message>
     <message>
         <source>Cannot read the link %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le lien %1 : %2</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier</translation>
     </message>
     <message>
         <source>Existing file %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existant %1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <source>Cannot create a temporary file for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier temporaire pour %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer %1 : %2</translation>
     </message>
     <message>
         <source>Wrote %1, but cannot open its folder to sync it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été écrit, mais son dossier ne peut pas être ouvert pour le synchroniser : %2</translation>
     </message>
     <message>
         <source>Wrote %1, but cannot sync its folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été écrit, mais son dossier ne peut pas être synchronisé : %2</translation>
     </message>
 </context>
 <context>
     <name>BuiltInGestureDefinition</name>
     <message>
         <source>Click for Overview. Drag to switch Workspaces or open Application Grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic : vue d&apos;ensemble. Glisser : changer d&apos;espace de travail ou ouvrir la grille d&apos;applications.</translation>
     </message>
     <message>
         <source>Click for Overview. Drag up/down to cycle windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic : vue d&apos;ensemble. Glisser vers le haut/bas : parcourir les fenêtres.</translation>
     </message>
     <message>
         <source>Drag left or right to scroll horizontally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser vers la gauche ou la droite pour défiler horizontalement.</translation>
     </message>
     <message>
         <source>Middle click. Drag up/down to cycle windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic du milieu. Glisser vers le haut/bas : parcourir les fenêtres.</translation>
     </message>
     <message>
         <source>Right click. Drag any direction to scroll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit. Glisser dans n&apos;importe quel sens pour défiler.</translation>
     </message>
     <message>
         <source>Screenshot &amp; edit. Drag for emoji, scan, translate, or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture &amp; édition. Glisser : émoji, scan, traduction ou copie.</translation>
     </message>
     <message>
         <source>Drag to snap the focused window to a screen half.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser pour ancrer la fenêtre active sur une moitié de l&apos;écran.</translation>
     </message>
     <message>
         <source>Click for Overview. Drag up / down to maximize / minimize, left / right to browse windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic : vue d&apos;ensemble. Haut / bas : maximiser / minimiser, gauche / droite : parcourir les fenêtres.</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingActionPicker</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette de la souris</translation>
     </message>
     <message>
         <source>Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton de la souris</translation>
     </message>
     <message>
         <source>Custom Gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste personnalisé : %1</translation>
     </message>
     <message>
         <source>Run command</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter une commande</translation>
     </message>
     <message>
         <source>Scroll up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le haut...</translation>
     </message>
     <message>
         <source>Scroll down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le bas...</translation>
     </message>
     <message>
         <source>Scroll left...</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers la gauche...</translation>
     </message>
     <message>
         <source>Scroll right...</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers la droite...</translation>
     </message>
     <message>
         <source>Rotate window stack up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire tourner la pile de fenêtres vers le haut...</translation>
     </message>
     <message>
         <source>Rotate window stack down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire tourner la pile de fenêtres vers le bas...</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingButtonDescription</name>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingButtonRecorder</name>
     <message>
         <source>Click a mouse button or scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un bouton de la souris ou faites défiler</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingEditSheet</name>
     <message>
         <source>New Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle association de bouton</translation>
     </message>
     <message>
         <source>Edit Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;association de bouton</translation>
     </message>
     <message>
         <source>Mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton de la souris</translation>
     </message>
     <message>
         <source>The mouse button is already assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bouton de la souris est déjà associé.</translation>
     </message>
     <message>
         <source>Assigning an action to the left button without any modifier keys is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est interdit d&apos;associer une action au bouton gauche sans touche de modification.</translation>
     </message>
     <message>
         <source>Repeat on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter en maintenant</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingListItem</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>ClickDebouncingSection</name>
     <message>
         <source>Debounce button clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les rebonds des clics</translation>
     </message>
     <message>
         <source>Ignore rapid clicks within a certain time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les clics rapprochés dans un délai donné.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Reset timer on mouse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le délai au relâchement</translation>
     </message>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton du milieu</translation>
     </message>
 </context>
 <context>
     <name>ClipboardHistoryMenuView</name>
     <message>
         <source>Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du presse-papiers</translation>
     </message>
     <message>
         <source>No clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du presse-papiers vide</translation>
     </message>
 </context>
 <context>
     <name>ClipboardHistoryViewModel</name>
     <message numerus="yes">
         <source>%n files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier : %1</numerusform>
+            <numerusform>%n fichiers : %1</numerusform>
         </translation>
     </message>
 </context>
@@ -503,129 +503,129 @@
     <name>ClipboardManagerWindow</name>
     <message>
         <source>Clipboard Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de presse-papiers</translation>
     </message>
 </context>
 <context>
     <name>CombinedMenuGalleryView</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d&apos;écran</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationError</name>
     <message>
         <source>Unsupported encoding, expected UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodage non pris en charge, UTF-8 attendu</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationSection</name>
     <message>
         <source>Reload Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger la configuration</translation>
     </message>
     <message>
         <source>Reveal Config in File Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la configuration dans le gestionnaire de fichiers...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationState</name>
     <message>
         <source>Failed to load the configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement de la configuration : %1</translation>
     </message>
     <message>
         <source>A copy of the existing file could not be kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver une copie du fichier existant dans %1.</translation>
     </message>
     <message>
         <source>Failed to save the configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement de la configuration : %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ConflictingPrograms</name>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now logid</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez-le et empêchez-le de redémarrer : sudo systemctl disable --now logid</translation>
     </message>
     <message>
         <source>Or leave this mouse out of /etc/logid.cfg (remove its entry from &quot;devices&quot;) and restart it: sudo systemctl restart logid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou excluez cette souris de /etc/logid.cfg (retirez son entrée de « devices ») et redémarrez-le : sudo systemctl restart logid</translation>
     </message>
     <message>
         <source>In Input Remapper, choose this device and press Stop, and turn off its autoload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans Input Remapper, choisissez ce périphérique, cliquez sur Arrêter et désactivez son chargement automatique</translation>
     </message>
     <message>
         <source>Or stop its service and keep it from starting again: sudo systemctl disable --now input-remapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou arrêtez son service et empêchez-le de redémarrer : sudo systemctl disable --now input-remapper</translation>
     </message>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now keyd</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez-le et empêchez-le de redémarrer : sudo systemctl disable --now keyd</translation>
     </message>
     <message>
         <source>Or leave this device out: in each file of /etc/keyd, add a line &quot;-VENDOR:PRODUCT&quot; with the device&apos;s ids under [ids], then run: sudo keyd reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou excluez ce périphérique : dans chaque fichier de /etc/keyd, ajoutez une ligne « -VENDOR:PRODUCT » avec les identifiants du périphérique sous [ids], puis exécutez : sudo keyd reload</translation>
     </message>
     <message>
         <source>Stop the kmonad process, and the service or login entry that starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez le processus kmonad, ainsi que le service ou l&apos;entrée de connexion qui le lance</translation>
     </message>
     <message>
         <source>Or point the &quot;input&quot; of its configuration&apos;s defcfg block at another keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou faites pointer l&apos;« input » du bloc defcfg de sa configuration vers un autre clavier</translation>
     </message>
     <message>
         <source>Stop the evsieve command, and the service or script that starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez la commande evsieve, ainsi que le service ou le script qui la lance</translation>
     </message>
     <message>
         <source>Or remove this device&apos;s --input path (or its &quot;grab&quot; flag) from that command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou retirez le chemin --input de ce périphérique (ou son option « grab ») de cette commande</translation>
     </message>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now udevmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez-le et empêchez-le de redémarrer : sudo systemctl disable --now udevmon</translation>
     </message>
     <message>
         <source>Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and restart it: sudo systemctl restart udevmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou excluez ce périphérique des correspondances DEVICE de /etc/interception/udevmon.yaml et redémarrez-le : sudo systemctl restart udevmon</translation>
     </message>
     <message>
         <source>Stop it: imwheel -k</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez-le : imwheel -k</translation>
     </message>
     <message>
         <source>Remove it from the programs your desktop starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirez-le des programmes que votre bureau lance à la connexion</translation>
     </message>
     <message>
         <source>In Solaar&apos;s Rule Editor, turn off the rules that act on this mouse, and its diversions of keys and buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l&apos;éditeur de règles de Solaar, désactivez les règles qui agissent sur cette souris, ainsi que ses détournements de touches et de boutons</translation>
     </message>
     <message>
         <source>Or quit Solaar and remove it from the programs your desktop starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou quittez Solaar et retirez-le des programmes que votre bureau lance à la connexion</translation>
     </message>
 </context>
 <context>
@@ -633,2296 +633,2297 @@
     <message>
         <source>%1 quit unexpectedly</source>
         <extracomment>Crash prompt title. %1 is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est arrêté de manière inattendue</translation>
     </message>
     <message>
         <source>The last crash was on %1. To help fix it, click Show Report in File Manager and send the .zip file to the %2 team.</source>
         <extracomment>Crash prompt. First %1 is a date, second is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier plantage date du %1. Pour aider à le corriger, cliquez sur Afficher le rapport dans le gestionnaire de fichiers et envoyez le fichier .zip à l&apos;équipe de %2.</translation>
     </message>
     <message>
         <source>Report a Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Click Show Report in File Manager and send the .zip file to the %1 team, with a few words on what went wrong.</source>
         <extracomment>%1 is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Afficher le rapport dans le gestionnaire de fichiers et envoyez le fichier .zip à l&apos;équipe de %1, avec quelques mots sur le problème.</translation>
     </message>
     <message>
         <source>The report holds the app&apos;s own log, its settings, crash details, your computer&apos;s model and system version. It holds no screenshots, clipboard or typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport contient le journal de l&apos;application, ses paramètres, les détails du plantage, le modèle de votre ordinateur et la version du système. Il ne contient ni captures d&apos;écran, ni presse-papiers, ni texte saisi.</translation>
     </message>
     <message>
         <source>Show Report in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le rapport dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CustomDecodingError</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>CustomGestureEditorView</name>
     <message>
         <source>Save Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le geste</translation>
     </message>
     <message>
         <source>Custom Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste personnalisé</translation>
     </message>
     <message>
         <source>Configure directions and actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les directions et les actions</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>New Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau geste</translation>
     </message>
     <message>
         <source>Enter gesture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du geste</translation>
     </message>
     <message>
         <source>Gesture Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du geste</translation>
     </message>
     <message>
         <source>Describe what this gesture does (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez ce que fait ce geste (facultatif)</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Click a cell to assign an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une case pour associer une action</translation>
     </message>
     <message>
         <source>Show Indicator Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;indicateur immédiatement</translation>
     </message>
     <message>
         <source>Show the gesture indicator immediately on press instead of after a short delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;indicateur de geste dès l&apos;appui plutôt qu&apos;après un court délai.</translation>
     </message>
 </context>
 <context>
     <name>DecodingError</name>
     <message>
         <source>&quot;%1&quot; is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne fait pas partie de %2</translation>
     </message>
     <message>
         <source>Number %1 does not fit in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre %1 ne tient pas dans %2</translation>
     </message>
     <message>
         <source>Type mismatch: expected %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Type incorrect : %1 attendu à %2</translation>
     </message>
     <message>
         <source>Missing key %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé %1 manquante à %2</translation>
     </message>
     <message>
         <source>Expected %1 but found null at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attendu mais null trouvé à %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON non valide : %1</translation>
     </message>
 </context>
 <context>
     <name>DefaultMouseCard</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris par défaut</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Settings for new mice</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des nouvelles souris</translation>
     </message>
 </context>
 <context>
     <name>DefaultMousePickerItem</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris par défaut</translation>
     </message>
     <message>
         <source>(settings for new mice)</source>
-        <translation type="unfinished"></translation>
+        <translation>(paramètres des nouvelles souris)</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Change how mice, touchpads and keyboards behave</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le comportement des souris, pavés tactiles et claviers</translation>
     </message>
     <message>
         <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>souris;trackpad;pavé tactile;touchpad;clavier;défilement;gestes;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;une zone</translation>
     </message>
     <message>
         <source>Take screenshot whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture de l&apos;écran entier</translation>
     </message>
     <message>
         <source>Take screenshot &amp; edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran &amp; édition</translation>
     </message>
     <message>
         <source>Scan Text &amp; QR</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner texte &amp; QR</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire</translation>
     </message>
     <message>
         <source>Clipboard manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de presse-papiers</translation>
     </message>
     <message>
         <source>Emoji picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur d&apos;émojis</translation>
     </message>
 </context>
 <context>
     <name>DetailView</name>
     <message>
         <source>No device selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique sélectionné.</translation>
     </message>
 </context>
 <context>
     <name>DeviceCard</name>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé tactile</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
 </context>
 <context>
     <name>DeviceIndicator</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>DevicePicker</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé tactile</translation>
     </message>
 </context>
 <context>
     <name>DevicePickerSectionItem</name>
     <message>
         <source>(active)</source>
-        <translation type="unfinished"></translation>
+        <translation>(actif)</translation>
     </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <source>Auto switch to the active device</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer automatiquement vers le périphérique actif</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsReport</name>
     <message>
         <source>Report Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport enregistré</translation>
     </message>
     <message>
         <source>The report was saved as %1 and its folder opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été enregistré sous %1 et son dossier a été ouvert.</translation>
     </message>
     <message>
         <source>The report was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été enregistré sous %1.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Distance</name>
     <message>
         <source>Distance must be &quot;auto&quot; or a number or a string representing value and unit</source>
-        <translation type="unfinished"></translation>
+        <translation>La distance doit être « auto », un nombre ou une chaîne indiquant une valeur et une unité</translation>
     </message>
 </context>
 <context>
     <name>DuplicateGestureNamePrompt</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Duplicate Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer le geste</translation>
     </message>
     <message>
         <source>Give the new gesture a name. You can edit its actions afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez un nom au nouveau geste. Vous pourrez modifier ses actions ensuite.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Enter gesture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du geste</translation>
     </message>
 </context>
 <context>
     <name>EmojiPicker</name>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>All Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les émojis</translation>
     </message>
 </context>
 <context>
     <name>EmojiPickerWindow</name>
     <message>
         <source>Emoji Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur d&apos;emoji</translation>
     </message>
     <message>
         <source>Search Emoji by text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un émoji par texte</translation>
     </message>
 </context>
 <context>
     <name>ExportButtonView</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
     <name>FeedUpdater</name>
     <message>
         <source>Updates Come with the Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour fournies par le paquet</translation>
     </message>
     <message>
         <source>%1 is updated with the package it was installed from: use your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est mis à jour avec le paquet à partir duquel il a été installé : utilisez les mises à jour logicielles de votre système.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The update feed&apos;s address is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du flux de mises à jour n&apos;est pas une adresse https.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 de %2 est disponible</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de téléchargement</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes à jour</translation>
     </message>
     <message>
         <source>%1 %2 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est la version la plus récente.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche de mises à jour</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Show tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;icône de notification</translation>
     </message>
     <message>
         <source>To show the settings, launch %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour afficher les paramètres, relancez %1.</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Bypass events from other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les événements des autres applications</translation>
     </message>
     <message>
         <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, %1 ne modifiera pas les événements envoyés par d&apos;autres applications, comme Logi Options+.</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Bug report</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bogue</translation>
     </message>
     <message>
         <source>Feature request</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un don</translation>
     </message>
 </context>
 <context>
     <name>GesturePreviews</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégré</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>HelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>How to Stop It</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment l&apos;arrêter</translation>
     </message>
 </context>
 <context>
     <name>HomeViewState</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris par défaut</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 de %2 est disponible</translation>
     </message>
     <message>
         <source>A new version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de %1 est disponible</translation>
     </message>
     <message>
         <source>Please update %1 to the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez mettre %1 à jour vers la dernière version</translation>
     </message>
     <message>
         <source>Please update %1 to stay compatible with your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez mettre %1 à jour pour rester compatible avec votre système</translation>
     </message>
     <message>
         <source>%1 is held by %2: stop it to use the device with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est occupé par %2 : arrêtez-le pour utiliser le périphérique avec %3</translation>
     </message>
     <message>
         <source>%1 is held by another program, so %2 cannot use it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est occupé par un autre programme, %2 ne peut donc pas l&apos;utiliser</translation>
     </message>
     <message>
         <source>Please stop %1 to use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez arrêter %1 pour utiliser %2</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image fait %1 × %2 pixels ; seules les images jusqu&apos;à %3 pixels de côté peuvent être ouvertes.</translation>
     </message>
     <message>
         <source>the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image fait %1 × %2 pixels, plus que les %3 Mio de mémoire qu&apos;une image ouverte peut occuper.</translation>
     </message>
     <message>
         <source>it is no image, or not in a format that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une image, ou son format ne peut pas être lu.</translation>
     </message>
     <message>
         <source>the image data is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>les données de l&apos;image sont endommagées ou incomplètes.</translation>
     </message>
     <message>
         <source>the file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>the file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être lu (%1).</translation>
     </message>
 </context>
 <context>
     <name>ImportButtonView</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
     <name>KeyCodeName</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Maj</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inser</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page préc.</translation>
     </message>
 </context>
 <context>
     <name>KeyCombinationSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison de touches</translation>
     </message>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur des touches...</translation>
     </message>
     <message>
         <source>No key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune combinaison de touches</translation>
     </message>
 </context>
 <context>
     <name>KeyboardCard</name>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Assign actions to key combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer des actions à des combinaisons de touches</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutEditSheet</name>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un raccourci clavier</translation>
     </message>
     <message>
         <source>Edit Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le raccourci clavier</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutListItem</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Custom Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste personnalisé</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un raccourci clavier</translation>
     </message>
 </context>
 <context>
     <name>KeystrokeAssignmentSheet</name>
     <message>
         <source>Assign Keystroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer une frappe de touches</translation>
     </message>
 </context>
 <context>
     <name>LanguageManager</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue modifiée</translation>
     </message>
     <message>
         <source>Please restart the app for the language change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer l&apos;application pour appliquer le changement de langue.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>LanguageSelectorView</name>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
     <name>LogExporter</name>
     <message>
         <source>The logs could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux n&apos;ont pas pu être exportés.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>LoggingSection</name>
     <message>
         <source>Enable detailed logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la journalisation détaillée</translation>
     </message>
     <message>
         <source>Enabling this option will log all input events, which may increase CPU usage while using %1, but can be useful for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette option enregistre tous les événements d&apos;entrée, ce qui peut augmenter l&apos;utilisation du processeur pendant l&apos;utilisation de %1, mais peut aider au dépannage.</translation>
     </message>
     <message>
         <source>Export the logs for the last 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les journaux des 5 dernières minutes.</translation>
     </message>
     <message>
         <source>If you are reporting a bug, it would be helpful to attach the logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous signalez un bogue, il est utile de joindre les journaux.</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les journaux</translation>
     </message>
 </context>
 <context>
     <name>LogitechOptionsDisableWindow</name>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ses paramètres</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter %1</translation>
     </message>
     <message>
         <source>%1 takes the same mice and keyboards as %2, and a device answers to one of them only. To use %2 with a device, do one of these:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend en charge les mêmes souris et claviers que %2, et un périphérique ne répond qu&apos;à l&apos;un des deux. Pour utiliser %2 avec un périphérique, faites l&apos;une de ces actions :</translation>
     </message>
 </context>
 <context>
     <name>MappingAction</name>
     <message>
         <source>Scroll up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le haut %1</translation>
     </message>
     <message>
         <source>Scroll down %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le bas %1</translation>
     </message>
     <message>
         <source>Scroll left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers la gauche %1</translation>
     </message>
     <message>
         <source>Scroll right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers la droite %1</translation>
     </message>
     <message>
         <source>Rotate window stack up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile de fenêtres vers le haut %1</translation>
     </message>
     <message>
         <source>Rotate window stack down %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile de fenêtres vers le bas %1</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter : %1</translation>
     </message>
     <message>
         <source>Custom Gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste personnalisé : %1</translation>
     </message>
     <message>
         <source>Open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir : %1</translation>
     </message>
     <message>
         <source>Keystroke: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe : %1</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le haut</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le bas</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers la gauche</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers la droite</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic gauche</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit</translation>
     </message>
     <message>
         <source>Middle click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic du milieu</translation>
     </message>
     <message>
         <source>Side button (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton latéral (bas)</translation>
     </message>
     <message>
         <source>Side button (up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton latéral (haut)</translation>
     </message>
     <message>
         <source>Button #%1 click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic du bouton n°%1</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Move left a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail de gauche</translation>
     </message>
     <message>
         <source>Move right a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail de droite</translation>
     </message>
     <message>
         <source>Application windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres de l&apos;application</translation>
     </message>
     <message>
         <source>Application Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille d&apos;applications</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le bureau</translation>
     </message>
     <message>
         <source>Open downloads folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier Téléchargements</translation>
     </message>
     <message>
         <source>Smart zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom intelligent</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Increase display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la luminosité de l&apos;écran</translation>
     </message>
     <message>
         <source>Decrease display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer la luminosité de l&apos;écran</translation>
     </message>
     <message>
         <source>Increase volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le volume</translation>
     </message>
     <message>
         <source>Decrease volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le volume</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper / rétablir le son</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture / pause</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance rapide</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour rapide</translation>
     </message>
     <message>
         <source>Increase keyboard brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le rétroéclairage du clavier</translation>
     </message>
     <message>
         <source>Decrease keyboard brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le rétroéclairage du clavier</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Take screenshot area</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;une zone</translation>
     </message>
     <message>
         <source>Take screenshot whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture de l&apos;écran entier</translation>
     </message>
     <message>
         <source>Take screenshot &amp; edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran &amp; édition</translation>
     </message>
     <message>
         <source>Take screenshot area and copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;une zone et copie</translation>
     </message>
     <message>
         <source>Scan Text &amp; QR</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner texte &amp; QR</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire</translation>
     </message>
     <message>
         <source>Emoji picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur d&apos;émojis</translation>
     </message>
     <message>
         <source>Clipboard manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de presse-papiers</translation>
     </message>
     <message>
         <source>Desktop Navigation &amp; More Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste Navigation du bureau &amp; plus</translation>
     </message>
     <message>
         <source>Default Middle Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste par défaut du bouton du milieu</translation>
     </message>
     <message>
         <source>Horizontal Scroll Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste de défilement horizontal</translation>
     </message>
     <message>
         <source>Default Right Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste par défaut du bouton droit</translation>
     </message>
     <message>
         <source>Window Stack Navigation Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste de navigation dans la pile de fenêtres</translation>
     </message>
     <message>
         <source>Default Side Top Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste par défaut du bouton latéral haut</translation>
     </message>
     <message>
         <source>Snap Window Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste d&apos;ancrage de fenêtre</translation>
     </message>
     <message>
         <source>Window Hub Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste Centre des fenêtres</translation>
     </message>
     <message>
         <source>Rotate window stack up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile de fenêtres vers le haut</translation>
     </message>
     <message>
         <source>Rotate window stack down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile de fenêtres vers le bas</translation>
     </message>
     <message>
         <source>Snap window to top half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre en haut</translation>
     </message>
     <message>
         <source>Snap window to bottom half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre en bas</translation>
     </message>
     <message>
         <source>Snap window to left half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre à gauche</translation>
     </message>
     <message>
         <source>Snap window to right half</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la fenêtre à droite</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximiser la fenêtre</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimiser la fenêtre</translation>
     </message>
     <message>
         <source>Browse windows ←</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les fenêtres ←</translation>
     </message>
     <message>
         <source>Browse windows →</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les fenêtres →</translation>
     </message>
 </context>
 <context>
     <name>ModifierCombinationRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>No modifier keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune touche de modification</translation>
     </message>
     <message>
         <source>Not allowed without modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Interdit sans modificateur</translation>
     </message>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic gauche</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit</translation>
     </message>
     <message>
         <source>Middle Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic du milieu</translation>
     </message>
     <message>
         <source>Side Button (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton latéral (bas)</translation>
     </message>
     <message>
         <source>Side Button (up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton latéral (haut)</translation>
     </message>
     <message>
         <source>Use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le réglage global</translation>
     </message>
 </context>
 <context>
     <name>ModifierKeys</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
 </context>
 <context>
     <name>ModifierMappingView</name>
     <message>
         <source>No modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modificateur</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de modification</translation>
     </message>
     <message>
         <source>Map Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer des actions pour %1</translation>
     </message>
     <message>
         <source>Assign actions to button combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer des actions à des combinaisons de boutons</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Left Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton de clic gauche</translation>
     </message>
     <message>
         <source>Right Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton de clic droit</translation>
     </message>
     <message>
         <source>Middle Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton de clic du milieu</translation>
     </message>
     <message>
         <source>Left Bottom Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche inférieur</translation>
     </message>
     <message>
         <source>Left Top Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche supérieur</translation>
     </message>
 </context>
 <context>
     <name>MouseMapView</name>
     <message>
         <source>Click to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour associer</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
     <name>MouseOptionView</name>
     <message>
         <source>Mouse Scrolling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de défilement de la souris</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Reverse Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le défilement</translation>
     </message>
     <message>
         <source>Some gestures, such as swiping back and forward, may stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains gestes, comme le balayage arrière/avant, peuvent cesser de fonctionner.</translation>
     </message>
     <message>
         <source>Smooth Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement fluide</translation>
     </message>
     <message>
         <source>Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de défilement</translation>
     </message>
 </context>
 <context>
     <name>OpenPanels</name>
     <message>
         <source>The file “%1” doesn’t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
     <name>PointerSettings</name>
     <message>
         <source>Disable pointer acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;accélération du pointeur</translation>
     </message>
     <message>
         <source>Pointer acceleration (0–20)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération du pointeur (0–20)</translation>
     </message>
     <message>
         <source>Pointer speed (0–1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du pointeur (0–1)</translation>
     </message>
     <message>
         <source>Revert to system defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs du système</translation>
     </message>
     <message>
         <source>You may also press Ctrl+Shift+Super+Z to revert to system defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi appuyer sur Ctrl+Maj+Super+Z pour rétablir les valeurs du système.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour copier</translation>
     </message>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour coller</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
         </translation>
     </message>
     <message>
         <source>Input Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès aux entrées</translation>
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account that access through a group and a udev rule (never run the program as root):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tervalin doit lire /dev/input/event* et écrire dans /dev/uinput. Donnez cet accès à votre compte via un groupe et une règle udev (n&apos;exécutez jamais le programme en tant que root) :</translation>
     </message>
     <message>
         <source>Then log out and in again. Any program of that group can read every key typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis déconnectez-vous et reconnectez-vous. Tout programme de ce groupe peut lire chaque touche saisie.</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation</translation>
     </message>
     <message>
         <source>Failed to export settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation des paramètres : %1</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
         <source>Failed to import settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation des paramètres : %1</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les paramètres</translation>
     </message>
     <message>
         <source>These settings run the following commands or open the following items when you use their buttons, gestures or shortcuts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces paramètres exécutent les commandes ou ouvrent les éléments suivants lorsque vous utilisez leurs boutons, gestes ou raccourcis :</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Import Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation réussie</translation>
     </message>
     <message>
         <source>Settings have been imported and applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ont été importés et appliqués.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les paramètres</translation>
     </message>
 </context>
 <context>
     <name>RecognizingPopoverView</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance du texte…</translation>
     </message>
     <message>
         <source>The recognizer may be loading its text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de reconnaissance charge peut-être son modèle de texte</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 Mo</translation>
     </message>
 </context>
 <context>
     <name>SavePanels</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>SchemeButtons</name>
     <message>
         <source>UniversalBackForward must be true, false, &quot;backOnly&quot; or &quot;forwardOnly&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>UniversalBackForward doit valoir true, false, &quot;backOnly&quot; ou &quot;forwardOnly&quot;</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingBottomToolbar</name>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingView</name>
     <message>
         <source>Invalid selection area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de sélection non valide</translation>
     </message>
     <message>
         <source>Failed to process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du traitement de l&apos;image</translation>
     </message>
     <message>
         <source>Failed to crop image</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du rognage de l&apos;image</translation>
     </message>
     <message>
         <source>Text recognized and copied to clipboard
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte reconnu et copié dans le presse-papiers
+« %1 »</translation>
     </message>
     <message>
         <source>No text found in selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé dans la zone sélectionnée</translation>
     </message>
     <message>
         <source>Please drag to create a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour créer une zone de texte</translation>
     </message>
     <message>
         <source>Please drag to select an area for OCR</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour sélectionner une zone à reconnaître</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingWindow</name>
     <message>
         <source>Saved as “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous « %1 »</translation>
     </message>
     <message>
         <source>Failed to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>“%1” cannot be saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer « %1 » au format %2</translation>
     </message>
     <message>
         <source>This system cannot write %1 files. Save the edited image as “%2” in the same folder instead? The original file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système ne peut pas écrire de fichiers %1. Enregistrer plutôt l&apos;image modifiée sous « %2 » dans le même dossier ? Le fichier d&apos;origine reste inchangé.</translation>
     </message>
     <message>
         <source>Save as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PNG</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>Edit Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la capture d&apos;écran</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à rétablir</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Failed to process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du traitement de l&apos;image</translation>
     </message>
     <message>
         <source>Save the annotations of “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les annotations de « %1 » ?</translation>
     </message>
     <message>
         <source>If you don’t save them, they are lost when the editor closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous ne les enregistrez pas, elles seront perdues à la fermeture de l&apos;éditeur.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotMenuGalleryView</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d&apos;écran</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune capture d&apos;écran</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotPopoverView</name>
     <message>
         <source>Screenshot captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran effectuée</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
     <name>ScrollDirection</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
 </context>
 <context>
     <name>ScrollingSettings</name>
     <message>
         <source>No action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune action</translation>
     </message>
     <message>
         <source>Alter orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;orientation</translation>
     </message>
     <message>
         <source>Change speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la vitesse</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Reverse scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le défilement</translation>
     </message>
     <message>
         <source>Some gestures, such as swiping back and forward, may stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains gestes, comme le balayage arrière/avant, peuvent cesser de fonctionner.</translation>
     </message>
     <message>
         <source>Scrolling mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de défilement</translation>
     </message>
     <message>
         <source>Scrolling acceleration (0–10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération du défilement (0–10)</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>Accelerated</source>
-        <translation type="unfinished"></translation>
+        <translation>Accéléré</translation>
     </message>
     <message>
         <source>Scrolling speed (0–128)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de défilement (0–128)</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Scrolling is disabled based on the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le défilement est désactivé par les paramètres actuels.</translation>
     </message>
     <message>
         <source>Revert to system defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs du système</translation>
     </message>
     <message>
         <source>Copy settings from vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les paramètres du vertical</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>0px</source>
-        <translation type="unfinished"></translation>
+        <translation>0 px</translation>
     </message>
     <message>
         <source>128px</source>
-        <translation type="unfinished"></translation>
+        <translation>128 px</translation>
     </message>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de modification</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Steady</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant</translation>
     </message>
     <message>
         <source>By Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Par pixels</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtonView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Display tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;icône de notification</translation>
     </message>
     <message>
         <source>Bypass other apps (Logi Options+...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les autres applis (Logi Options+...)</translation>
     </message>
     <message>
         <source>Screenshot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des captures d&apos;écran</translation>
     </message>
     <message>
         <source>Change Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Reset to Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les paramètres par défaut</translation>
     </message>
     <message>
         <source>Report a Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème...</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %1</translation>
     </message>
     <message>
         <source>This will reset all button mappings for any mouse, scroll mappings for any touchpad, scrolling settings for any mouse, and keyboard shortcuts to their default values. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela rétablira les valeurs par défaut de toutes les associations de boutons de chaque souris, des associations de défilement de chaque pavé tactile, des réglages de défilement de chaque souris et des raccourcis clavier. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>%1 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de %1</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Open %1 App</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;application %1</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter %1</translation>
     </message>
     <message>
         <source>Report a Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème...</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour...</translation>
     </message>
     <message>
         <source>Updates Come with the Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour fournies par le paquet...</translation>
     </message>
 </context>
 <context>
     <name>TargetLanguageOption</name>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais (États-Unis)</translation>
     </message>
     <message>
         <source>English (UK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais (Royaume-Uni)</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais (Brésil)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais (Portugal)</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Néerlandais</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonais</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Suédois</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danois</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvégien</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnois</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turc</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russe</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrainien</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchèque</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grec</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabe</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hébreu</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonais</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coréen</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois (simplifié)</translation>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois (traditionnel)</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamien</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thaï</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonésien</translation>
     </message>
 </context>
 <context>
     <name>TextDetectedPopoverView</name>
     <message>
         <source>Open link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le lien</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé</translation>
     </message>
     <message>
         <source>Link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien copié</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte copié</translation>
     </message>
     <message>
         <source>Try selecting a different area</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez de sélectionner une autre zone</translation>
     </message>
     <message>
         <source>Click the link to open it in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le lien pour l&apos;ouvrir dans votre navigateur</translation>
     </message>
     <message>
         <source>Saved to clipboard — ready to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans le presse-papiers — prêt à coller</translation>
     </message>
 </context>
 <context>
     <name>TileGridPage</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
 </context>
 <context>
     <name>TouchpadView</name>
     <message>
         <source>Touchpad Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestes du pavé tactile</translation>
     </message>
     <message>
         <source>Swipe 2 fingers while holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayez avec 2 doigts en maintenant %1</translation>
     </message>
     <message>
         <source>Detected 2-finger gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geste à 2 doigts détecté : %1</translation>
     </message>
     <message>
         <source>How to use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :</translation>
     </message>
     <message>
         <source>Move 2 fingers in any direction (up, down, left, right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez 2 doigts dans n&apos;importe quel sens (haut, bas, gauche, droite)</translation>
     </message>
     <message>
         <source>Or click on the direction buttons above to assign actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou cliquez sur les boutons de direction ci-dessus pour associer des actions</translation>
     </message>
     <message>
         <source>Click any direction button to configure its action</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un bouton de direction pour configurer son action</translation>
     </message>
     <message>
         <source>Assigned Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions associées</translation>
     </message>
     <message>
         <source>Hold %1 key and use 2 fingers to scroll on the touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez la touche %1 et faites défiler avec 2 doigts sur le pavé tactile</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
 </context>
 <context>
     <name>TranslatePopoverState</name>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte trouvé</translation>
     </message>
     <message>
         <source>Translation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la traduction</translation>
     </message>
     <message>
         <source>Translated</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduit</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction…</translation>
     </message>
     <message>
         <source>Try selecting a different area</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez de sélectionner une autre zone</translation>
     </message>
     <message>
         <source>Translated by</source>
         <extracomment>Followed by a button that names the translation service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traduit par</translation>
     </message>
     <message>
         <source>Translating via</source>
         <extracomment>Followed by a button that names the translation service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traduction via</translation>
     </message>
 </context>
 <context>
     <name>TranslatePopoverView</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Translation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de traduction</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Copy translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la traduction</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction…</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher moins</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher plus</translation>
     </message>
 </context>
 <context>
     <name>TranslationProvider</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
     <name>TranslationRunner</name>
     <message>
         <source>System translation is not available on this computer. Open settings to choose a provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>La traduction système n&apos;est pas disponible sur cet ordinateur. Ouvrez les paramètres pour choisir un fournisseur.</translation>
     </message>
     <message>
         <source>Missing API key for %1. Open settings to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;API manquante pour %1. Ouvrez les paramètres pour en ajouter une.</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsState</name>
     <message>
         <source>Enter a new key to replace the stored one</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une nouvelle clé pour remplacer celle enregistrée</translation>
     </message>
     <message>
         <source>Get a key at platform.openai.com/api-keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez une clé sur platform.openai.com/api-keys. Enregistrée dans votre trousseau.</translation>
     </message>
     <message>
         <source>Get a key at aistudio.google.com/app/apikey. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez une clé sur aistudio.google.com/app/apikey. Enregistrée dans votre trousseau.</translation>
     </message>
     <message>
         <source>Get a key at console.anthropic.com/settings/keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez une clé sur console.anthropic.com/settings/keys. Enregistrée dans votre trousseau.</translation>
     </message>
     <message>
         <source>Get a key at openrouter.ai/keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez une clé sur openrouter.ai/keys. Enregistrée dans votre trousseau.</translation>
     </message>
     <message>
         <source>Copy any model ID from openrouter.ai/models. Leave blank to use the default shown in grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez un identifiant de modèle depuis openrouter.ai/models. Laissez vide pour utiliser celui affiché en gris.</translation>
     </message>
     <message>
         <source>Leave blank to use the default shown in grey. Override to try a newer or stronger model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez vide pour utiliser le modèle affiché en gris. Modifiez-le pour essayer un modèle plus récent ou plus puissant.</translation>
     </message>
     <message>
         <source>The system&apos;s own translation service is used. No API key required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de traduction du système est utilisé. Aucune clé d&apos;API nécessaire.</translation>
     </message>
     <message>
         <source>This system has no translation service of its own. Choose an AI provider and add its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce système n&apos;a pas de service de traduction propre. Choisissez un fournisseur d&apos;IA et ajoutez sa clé.</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsView</name>
     <message>
         <source>Translation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de traduction</translation>
     </message>
     <message>
         <source>Choose a provider for translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fournisseur de traduction</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <source>Choose a provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fournisseur</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;API</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Show key</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la clé</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du modèle</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Use the built-in default model</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le modèle intégré par défaut</translation>
     </message>
     <message>
         <source>Couldn&apos;t save to the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer dans le trousseau</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Hide key</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la clé</translation>
     </message>
 </context>
 <context>
     <name>UnifiedScrollingSpeedView</name>
     <message>
         <source>Scrolling Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de défilement</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>réinitialiser</translation>
     </message>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
     <message>
         <source>use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>utiliser le réglage global</translation>
     </message>
 </context>
 <context>
     <name>UniversalBackForwardSection</name>
     <message>
         <source>Enable universal back and forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer Précédent/Suivant universel</translation>
     </message>
     <message>
         <source>Convert the back and forward side buttons to swiping gestures to allow universal back and forward functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir les boutons latéraux précédent et suivant en gestes de balayage pour un retour et une avance universels.</translation>
     </message>
 </context>
 <context>
     <name>UseFromGlobalBadge</name>
     <message>
         <source>use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>utiliser le réglage global</translation>
     </message>
 </context>
 <context>
     <name>VersionUpdatePopoverView</name>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 de %2 est disponible</translation>
     </message>
     <message>
         <source>A new version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de %1 est disponible</translation>
     </message>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour requise</translation>
     </message>
     <message>
         <source>Please update %1 to the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez mettre %1 à jour vers la dernière version</translation>
     </message>
     <message>
         <source>Please update %1 to stay compatible with your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez mettre %1 à jour pour rester compatible avec votre système</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
 </context>
 <context>
     <name>WindowBrowserOverlayView</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
 </context>
 <context>
     <name>WindowStackSelectorView</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
 </context>
 </TS>

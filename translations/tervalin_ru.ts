@@ -5,173 +5,173 @@
     <name>AITranslator</name>
     <message>
         <source>Missing ChatGPT API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует API-ключ ChatGPT</translation>
     </message>
     <message>
         <source>Missing Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует API-ключ Gemini</translation>
     </message>
     <message>
         <source>Missing Claude API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует API-ключ Claude</translation>
     </message>
     <message>
         <source>Missing OpenRouter API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует API-ключ OpenRouter</translation>
     </message>
     <message>
         <source>Invalid response from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый ответ от %1</translation>
     </message>
     <message>
         <source>The model returned no text. Try another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель не вернула текст. Попробуйте другую модель.</translation>
     </message>
     <message>
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр содержимого модели заблокировал этот текст. Попробуйте другую модель.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
     <message>
         <source>%1 needs input access</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нужен доступ к вводу</translation>
     </message>
     <message>
         <source>Click &quot;Set Up Input Access&quot; and give %1 access to your mouse and keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Настроить доступ к вводу» и дайте %1 доступ к мыши и клавиатуре.</translation>
     </message>
     <message>
         <source>Set Up Input Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить доступ к вводу</translation>
     </message>
 </context>
 <context>
     <name>ActionCatalogue</name>
     <message>
         <source>Smart Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Умный жест</translation>
     </message>
     <message>
         <source>Windows Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление окнами</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультимедиа</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Колесо мыши</translation>
     </message>
     <message>
         <source>Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка мыши</translation>
     </message>
 </context>
 <context>
     <name>ActionDisplay</name>
     <message>
         <source>Key Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажатие клавиш</translation>
     </message>
     <message>
         <source>Open File or App</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл или приложение</translation>
     </message>
 </context>
 <context>
     <name>ActionSelectionView</name>
     <message>
         <source>Create Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать свой</translation>
     </message>
     <message>
         <source>Select Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор действия</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить «%1»</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить «%1»</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (копия)</translation>
     </message>
     <message>
         <source>Delete Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить жест</translation>
     </message>
     <message>
         <source>Delete the gesture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить жест «%1»?</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл</translation>
     </message>
     <message numerus="yes">
         <source>%n files could not be opened</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось открыть %n файл</numerusform>
+            <numerusform>Не удалось открыть %n файла</numerusform>
+            <numerusform>Не удалось открыть %n файлов</numerusform>
         </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AppIndicator</name>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Все приложения</translation>
     </message>
 </context>
 <context>
@@ -179,325 +179,325 @@
     <message>
         <source>Configure for</source>
         <extracomment>Followed by a list of applications to choose from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настроить для</translation>
     </message>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Все приложения</translation>
     </message>
     <message>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроенные</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущенные</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Установленные</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Choose Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор приложения</translation>
     </message>
 </context>
 <context>
     <name>AppSelectorView</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
 </context>
 <context>
     <name>AssignedActionsView</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Assigned Actions for Mouse Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия кнопок мыши</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить по умолчанию</translation>
     </message>
     <message>
         <source>Mouse Tracking Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость отслеживания мыши</translation>
     </message>
     <message>
         <source>Tracking speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость отслеживания</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>%1 is a loop of symbolic links that never reaches a file; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — петля символических ссылок, которая никогда не ведёт к файлу; она оставлена как есть</translation>
     </message>
     <message>
         <source>Cannot read the link %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать ссылку %1: %2</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — папка</translation>
     </message>
     <message>
         <source>Existing file %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Существующий файл %1 недоступен для записи</translation>
     </message>
     <message>
         <source>Cannot create a temporary file for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать временный файл для %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1: %2</translation>
     </message>
     <message>
         <source>Cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся заменить %1: %2</translation>
     </message>
     <message>
         <source>Wrote %1, but cannot open its folder to sync it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 записан, но не удаётся открыть его папку для синхронизации: %2</translation>
     </message>
     <message>
         <source>Wrote %1, but cannot sync its folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 записан, но не удаётся синхронизировать его папку: %2</translation>
     </message>
 </context>
 <context>
     <name>BuiltInGestureDefinition</name>
     <message>
         <source>Click for Overview. Drag to switch Workspaces or open Application Grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок — обзор. Перетаскивание — смена рабочего стола или сетка приложений.</translation>
     </message>
     <message>
         <source>Click for Overview. Drag up/down to cycle windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок — обзор. Вверх/вниз — перебор окон.</translation>
     </message>
     <message>
         <source>Drag left or right to scroll horizontally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите влево или вправо для горизонтальной прокрутки.</translation>
     </message>
     <message>
         <source>Middle click. Drag up/down to cycle windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний щелчок. Вверх/вниз — перебор окон.</translation>
     </message>
     <message>
         <source>Right click. Drag any direction to scroll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый щелчок. Перетаскивание в любую сторону — прокрутка.</translation>
     </message>
     <message>
         <source>Screenshot &amp; edit. Drag for emoji, scan, translate, or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок &amp; правка. Перетаскивание: эмодзи, скан, перевод, копия.</translation>
     </message>
     <message>
         <source>Drag to snap the focused window to a screen half.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите, чтобы прикрепить активное окно к половине экрана.</translation>
     </message>
     <message>
         <source>Click for Overview. Drag up / down to maximize / minimize, left / right to browse windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок — обзор. Вверх / вниз — развернуть / свернуть, влево / вправо — перебор окон.</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingActionPicker</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультимедиа</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Колесо мыши</translation>
     </message>
     <message>
         <source>Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка мыши</translation>
     </message>
     <message>
         <source>Custom Gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой жест: %1</translation>
     </message>
     <message>
         <source>Run command</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить команду</translation>
     </message>
     <message>
         <source>Scroll up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вверх...</translation>
     </message>
     <message>
         <source>Scroll down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вниз...</translation>
     </message>
     <message>
         <source>Scroll left...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка влево...</translation>
     </message>
     <message>
         <source>Scroll right...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вправо...</translation>
     </message>
     <message>
         <source>Rotate window stack up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть стопку окон вверх...</translation>
     </message>
     <message>
         <source>Rotate window stack down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть стопку окон вниз...</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingButtonDescription</name>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingButtonRecorder</name>
     <message>
         <source>Click a mouse button or scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку мыши или прокрутите колесо</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingEditSheet</name>
     <message>
         <source>New Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое назначение кнопки</translation>
     </message>
     <message>
         <source>Edit Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить назначение кнопки</translation>
     </message>
     <message>
         <source>Mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка мыши</translation>
     </message>
     <message>
         <source>The mouse button is already assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта кнопка мыши уже назначена.</translation>
     </message>
     <message>
         <source>Assigning an action to the left button without any modifier keys is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя назначить действие левой кнопке без клавиш-модификаторов.</translation>
     </message>
     <message>
         <source>Repeat on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор при удержании</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingListItem</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>ClickDebouncingSection</name>
     <message>
         <source>Debounce button clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Подавлять дребезг кнопок</translation>
     </message>
     <message>
         <source>Ignore rapid clicks within a certain time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорировать быстрые щелчки в течение заданного времени.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Reset timer on mouse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбрасывать таймер при отпускании</translation>
     </message>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая кнопка</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая кнопка</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя кнопка</translation>
     </message>
 </context>
 <context>
     <name>ClipboardHistoryMenuView</name>
     <message>
         <source>Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>История буфера обмена</translation>
     </message>
     <message>
         <source>No clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>История буфера обмена пуста</translation>
     </message>
 </context>
 <context>
     <name>ClipboardHistoryViewModel</name>
     <message numerus="yes">
         <source>%n files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл: %1</numerusform>
+            <numerusform>%n файла: %1</numerusform>
+            <numerusform>%n файлов: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -505,129 +505,129 @@
     <name>ClipboardManagerWindow</name>
     <message>
         <source>Clipboard Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер буфера обмена</translation>
     </message>
 </context>
 <context>
     <name>CombinedMenuGalleryView</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки экрана</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обмена</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1.</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationError</name>
     <message>
         <source>Unsupported encoding, expected UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемая кодировка, ожидалась UTF-8</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationSection</name>
     <message>
         <source>Reload Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить конфигурацию</translation>
     </message>
     <message>
         <source>Reveal Config in File Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать конфигурацию в файловом менеджере...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationState</name>
     <message>
         <source>Failed to load the configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить конфигурацию: %1</translation>
     </message>
     <message>
         <source>A copy of the existing file could not be kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить копию существующего файла в %1.</translation>
     </message>
     <message>
         <source>Failed to save the configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить конфигурацию: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ConflictingPrograms</name>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now logid</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите его и запретите запуск: sudo systemctl disable --now logid</translation>
     </message>
     <message>
         <source>Or leave this mouse out of /etc/logid.cfg (remove its entry from &quot;devices&quot;) and restart it: sudo systemctl restart logid</source>
-        <translation type="unfinished"></translation>
+        <translation>Или исключите эту мышь из /etc/logid.cfg (удалите её запись из «devices») и перезапустите его: sudo systemctl restart logid</translation>
     </message>
     <message>
         <source>In Input Remapper, choose this device and press Stop, and turn off its autoload</source>
-        <translation type="unfinished"></translation>
+        <translation>В Input Remapper выберите это устройство, нажмите «Стоп» и отключите его автозагрузку</translation>
     </message>
     <message>
         <source>Or stop its service and keep it from starting again: sudo systemctl disable --now input-remapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Или остановите его службу и запретите запуск: sudo systemctl disable --now input-remapper</translation>
     </message>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now keyd</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите его и запретите запуск: sudo systemctl disable --now keyd</translation>
     </message>
     <message>
         <source>Or leave this device out: in each file of /etc/keyd, add a line &quot;-VENDOR:PRODUCT&quot; with the device&apos;s ids under [ids], then run: sudo keyd reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Или исключите это устройство: в каждый файл /etc/keyd добавьте строку «-VENDOR:PRODUCT» с идентификаторами устройства в раздел [ids], затем выполните: sudo keyd reload</translation>
     </message>
     <message>
         <source>Stop the kmonad process, and the service or login entry that starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите процесс kmonad, а также службу или элемент автозапуска, который его запускает</translation>
     </message>
     <message>
         <source>Or point the &quot;input&quot; of its configuration&apos;s defcfg block at another keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Или направьте «input» блока defcfg его конфигурации на другую клавиатуру</translation>
     </message>
     <message>
         <source>Stop the evsieve command, and the service or script that starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите команду evsieve, а также службу или скрипт, который её запускает</translation>
     </message>
     <message>
         <source>Or remove this device&apos;s --input path (or its &quot;grab&quot; flag) from that command</source>
-        <translation type="unfinished"></translation>
+        <translation>Или удалите из этой команды путь --input этого устройства (или его флаг «grab»)</translation>
     </message>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now udevmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите его и запретите запуск: sudo systemctl disable --now udevmon</translation>
     </message>
     <message>
         <source>Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and restart it: sudo systemctl restart udevmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Или исключите это устройство из совпадений DEVICE в /etc/interception/udevmon.yaml и перезапустите его: sudo systemctl restart udevmon</translation>
     </message>
     <message>
         <source>Stop it: imwheel -k</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите его: imwheel -k</translation>
     </message>
     <message>
         <source>Remove it from the programs your desktop starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалите его из программ, которые окружение запускает при входе</translation>
     </message>
     <message>
         <source>In Solaar&apos;s Rule Editor, turn off the rules that act on this mouse, and its diversions of keys and buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>В редакторе правил Solaar отключите правила, действующие на эту мышь, и перенаправления её клавиш и кнопок</translation>
     </message>
     <message>
         <source>Or quit Solaar and remove it from the programs your desktop starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Или закройте Solaar и удалите его из программ, которые окружение запускает при входе</translation>
     </message>
 </context>
 <context>
@@ -635,2297 +635,2298 @@
     <message>
         <source>%1 quit unexpectedly</source>
         <extracomment>Crash prompt title. %1 is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 неожиданно завершил работу</translation>
     </message>
     <message>
         <source>The last crash was on %1. To help fix it, click Show Report in File Manager and send the .zip file to the %2 team.</source>
         <extracomment>Crash prompt. First %1 is a date, second is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последний сбой произошёл %1. Чтобы помочь исправить его, нажмите «Показать отчёт в файловом менеджере» и отправьте файл .zip команде %2.</translation>
     </message>
     <message>
         <source>Report a Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить о проблеме</translation>
     </message>
     <message>
         <source>Click Show Report in File Manager and send the .zip file to the %1 team, with a few words on what went wrong.</source>
         <extracomment>%1 is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Показать отчёт в файловом менеджере» и отправьте файл .zip команде %1, добавив пару слов о том, что пошло не так.</translation>
     </message>
     <message>
         <source>The report holds the app&apos;s own log, its settings, crash details, your computer&apos;s model and system version. It holds no screenshots, clipboard or typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт содержит журнал приложения, его параметры, сведения о сбое, модель компьютера и версию системы. В нём нет снимков экрана, буфера обмена и введённого текста.</translation>
     </message>
     <message>
         <source>Show Report in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать отчёт в файловом менеджере</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CustomDecodingError</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>CustomGestureEditorView</name>
     <message>
         <source>Save Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить жест</translation>
     </message>
     <message>
         <source>Custom Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой жест</translation>
     </message>
     <message>
         <source>Configure directions and actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка направлений и действий</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>New Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый жест</translation>
     </message>
     <message>
         <source>Enter gesture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название жеста</translation>
     </message>
     <message>
         <source>Gesture Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название жеста</translation>
     </message>
     <message>
         <source>Describe what this gesture does (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите, что делает этот жест (необязательно)</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Click a cell to assign an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните ячейку, чтобы назначить действие</translation>
     </message>
     <message>
         <source>Show Indicator Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Сразу показывать индикатор</translation>
     </message>
     <message>
         <source>Show the gesture indicator immediately on press instead of after a short delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать индикатор жеста сразу при нажатии, а не после короткой задержки.</translation>
     </message>
 </context>
 <context>
     <name>DecodingError</name>
     <message>
         <source>&quot;%1&quot; is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не входит в %2</translation>
     </message>
     <message>
         <source>Number %1 does not fit in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Число %1 не помещается в %2</translation>
     </message>
     <message>
         <source>Type mismatch: expected %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие типа: ожидался %1 в %2</translation>
     </message>
     <message>
         <source>Missing key %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует ключ %1 в %2</translation>
     </message>
     <message>
         <source>Expected %1 but found null at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидался %1, но найден null в %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message>
         <source>Invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный JSON: %1</translation>
     </message>
 </context>
 <context>
     <name>DefaultMouseCard</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь по умолчанию</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Settings for new mice</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры для новых мышей</translation>
     </message>
 </context>
 <context>
     <name>DefaultMousePickerItem</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь по умолчанию</translation>
     </message>
     <message>
         <source>(settings for new mice)</source>
-        <translation type="unfinished"></translation>
+        <translation>(параметры для новых мышей)</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Change how mice, touchpads and keyboards behave</source>
-        <translation type="unfinished"></translation>
+        <translation>Меняет поведение мышей, сенсорных панелей и клавиатур</translation>
     </message>
     <message>
         <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>мышь;трекпад;сенсорная панель;touchpad;клавиатура;прокрутка;жесты;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок области</translation>
     </message>
     <message>
         <source>Take screenshot whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок всего экрана</translation>
     </message>
     <message>
         <source>Take screenshot &amp; edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана &amp; правка</translation>
     </message>
     <message>
         <source>Scan Text &amp; QR</source>
-        <translation type="unfinished"></translation>
+        <translation>Скан текста &amp; QR</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести</translation>
     </message>
     <message>
         <source>Clipboard manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер буфера обмена</translation>
     </message>
     <message>
         <source>Emoji picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор эмодзи</translation>
     </message>
 </context>
 <context>
     <name>DetailView</name>
     <message>
         <source>No device selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не выбрано.</translation>
     </message>
 </context>
 <context>
     <name>DeviceCard</name>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Сенсорная панель</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь</translation>
     </message>
 </context>
 <context>
     <name>DeviceIndicator</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>DevicePicker</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Сенсорная панель</translation>
     </message>
 </context>
 <context>
     <name>DevicePickerSectionItem</name>
     <message>
         <source>(active)</source>
-        <translation type="unfinished"></translation>
+        <translation>(активно)</translation>
     </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Auto switch to the active device</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически переключаться на активное устройство</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsReport</name>
     <message>
         <source>Report Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт сохранён</translation>
     </message>
     <message>
         <source>The report was saved as %1 and its folder opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт сохранён как %1, его папка открыта.</translation>
     </message>
     <message>
         <source>The report was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт сохранён как %1.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Distance</name>
     <message>
         <source>Distance must be &quot;auto&quot; or a number or a string representing value and unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние должно быть &quot;auto&quot;, числом или строкой со значением и единицей</translation>
     </message>
 </context>
 <context>
     <name>DuplicateGestureNamePrompt</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Duplicate Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать жест</translation>
     </message>
     <message>
         <source>Give the new gesture a name. You can edit its actions afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дайте новому жесту название. Его действия можно изменить потом.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Enter gesture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название жеста</translation>
     </message>
 </context>
 <context>
     <name>EmojiPicker</name>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты поиска</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>All Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Все эмодзи</translation>
     </message>
 </context>
 <context>
     <name>EmojiPickerWindow</name>
     <message>
         <source>Emoji Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор эмодзи</translation>
     </message>
     <message>
         <source>Search Emoji by text</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск эмодзи по тексту</translation>
     </message>
 </context>
 <context>
     <name>ExportButtonView</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
 </context>
 <context>
     <name>FeedUpdater</name>
     <message>
         <source>Updates Come with the Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления приходят с пакетом</translation>
     </message>
     <message>
         <source>%1 is updated with the package it was installed from: use your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 обновляется вместе с пакетом, из которого он установлен: используйте обновления ПО вашей системы.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The update feed&apos;s address is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес ленты обновлений не является адресом https.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версия %1 программы %2</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть страницу загрузки</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас последняя версия</translation>
     </message>
     <message>
         <source>%1 %2 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 — самая новая версия.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Show tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок в области уведомлений</translation>
     </message>
     <message>
         <source>To show the settings, launch %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы открыть параметры, запустите %1 снова.</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать при входе в систему</translation>
     </message>
     <message>
         <source>Bypass events from other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать события других приложений</translation>
     </message>
     <message>
         <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, %1 не будет изменять события, отправленные другими приложениями, например Logi Options+.</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя страница</translation>
     </message>
     <message>
         <source>Bug report</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить об ошибке</translation>
     </message>
     <message>
         <source>Feature request</source>
-        <translation type="unfinished"></translation>
+        <translation>Предложить функцию</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожертвовать</translation>
     </message>
 </context>
 <context>
     <name>GesturePreviews</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свои</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенные</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>HelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить обновление</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>How to Stop It</source>
-        <translation type="unfinished"></translation>
+        <translation>Как его остановить</translation>
     </message>
 </context>
 <context>
     <name>HomeViewState</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь по умолчанию</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версия %1 программы %2</translation>
     </message>
     <message>
         <source>A new version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1</translation>
     </message>
     <message>
         <source>Please update %1 to the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите %1 до последней версии</translation>
     </message>
     <message>
         <source>Please update %1 to stay compatible with your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите %1, чтобы сохранить совместимость с системой</translation>
     </message>
     <message>
         <source>%1 is held by %2: stop it to use the device with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 занято программой %2: остановите её, чтобы использовать устройство с %3</translation>
     </message>
     <message>
         <source>%1 is held by another program, so %2 cannot use it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 занято другой программой, поэтому %2 не может его использовать</translation>
     </message>
     <message>
         <source>Please stop %1 to use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите %1, чтобы использовать %2</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>размер изображения %1 × %2 пикселей; можно открыть изображения до %3 пикселей по стороне.</translation>
     </message>
     <message>
         <source>the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.</source>
-        <translation type="unfinished"></translation>
+        <translation>размер изображения %1 × %2 пикселей, больше %3 МиБ памяти, допустимых для открытого изображения.</translation>
     </message>
     <message>
         <source>it is no image, or not in a format that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>это не изображение или его формат не читается.</translation>
     </message>
     <message>
         <source>the image data is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>данные изображения повреждены или неполны.</translation>
     </message>
     <message>
         <source>the file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать файл.</translation>
     </message>
     <message>
         <source>the file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать файл (%1).</translation>
     </message>
 </context>
 <context>
     <name>ImportButtonView</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
 </context>
 <context>
     <name>KeyCodeName</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
 </context>
 <context>
     <name>KeyCombinationSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание клавиш</translation>
     </message>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите клавиши...</translation>
     </message>
     <message>
         <source>No key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет сочетания клавиш</translation>
     </message>
 </context>
 <context>
     <name>KeyboardCard</name>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинации клавиш</translation>
     </message>
     <message>
         <source>Assign actions to key combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение действий сочетаниям клавиш</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutEditSheet</name>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить комбинацию клавиш</translation>
     </message>
     <message>
         <source>Edit Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить комбинацию клавиш</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutListItem</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Custom Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой жест</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинации клавиш</translation>
     </message>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить комбинацию клавиш</translation>
     </message>
 </context>
 <context>
     <name>KeystrokeAssignmentSheet</name>
     <message>
         <source>Assign Keystroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить нажатие клавиш</translation>
     </message>
 </context>
 <context>
     <name>LanguageManager</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык изменён</translation>
     </message>
     <message>
         <source>Please restart the app for the language change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите приложение, чтобы применить смену языка.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>LanguageSelectorView</name>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык системы</translation>
     </message>
 </context>
 <context>
     <name>LogExporter</name>
     <message>
         <source>The logs could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать журналы.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>LoggingSection</name>
     <message>
         <source>Enable detailed logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить подробный журнал</translation>
     </message>
     <message>
         <source>Enabling this option will log all input events, which may increase CPU usage while using %1, but can be useful for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот параметр записывает все события ввода, что может увеличить нагрузку на ЦП при работе %1, но полезно для поиска неполадок.</translation>
     </message>
     <message>
         <source>Export the logs for the last 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт журналов за последние 5 минут.</translation>
     </message>
     <message>
         <source>If you are reporting a bug, it would be helpful to attach the logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если вы сообщаете об ошибке, приложите, пожалуйста, журналы.</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт журналов</translation>
     </message>
 </context>
 <context>
     <name>LogitechOptionsDisableWindow</name>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть её параметры</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить %1</translation>
     </message>
     <message>
         <source>%1 takes the same mice and keyboards as %2, and a device answers to one of them only. To use %2 with a device, do one of these:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 работает с теми же мышами и клавиатурами, что и %2, а устройство отвечает только одной из них. Чтобы использовать %2 с устройством, сделайте одно из следующего:</translation>
     </message>
 </context>
 <context>
     <name>MappingAction</name>
     <message>
         <source>Scroll up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вверх %1</translation>
     </message>
     <message>
         <source>Scroll down %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вниз %1</translation>
     </message>
     <message>
         <source>Scroll left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка влево %1</translation>
     </message>
     <message>
         <source>Scroll right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вправо %1</translation>
     </message>
     <message>
         <source>Rotate window stack up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Стопка окон вверх %1</translation>
     </message>
     <message>
         <source>Rotate window stack down %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Стопка окон вниз %1</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск: %1</translation>
     </message>
     <message>
         <source>Custom Gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой жест: %1</translation>
     </message>
     <message>
         <source>Open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть: %1</translation>
     </message>
     <message>
         <source>Keystroke: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши: %1</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вверх</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вниз</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка влево</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вправо</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый щелчок</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый щелчок</translation>
     </message>
     <message>
         <source>Middle click</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний щелчок</translation>
     </message>
     <message>
         <source>Side button (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковая кнопка (нижняя)</translation>
     </message>
     <message>
         <source>Side button (up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковая кнопка (верхняя)</translation>
     </message>
     <message>
         <source>Button #%1 click</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок кнопкой №%1</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша %1</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Move left a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий стол слева</translation>
     </message>
     <message>
         <source>Move right a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий стол справа</translation>
     </message>
     <message>
         <source>Application windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна приложения</translation>
     </message>
     <message>
         <source>Application Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка приложений</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать рабочий стол</translation>
     </message>
     <message>
         <source>Open downloads folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку загрузок</translation>
     </message>
     <message>
         <source>Smart zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Умное масштабирование</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Increase display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить яркость экрана</translation>
     </message>
     <message>
         <source>Decrease display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить яркость экрана</translation>
     </message>
     <message>
         <source>Increase volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить громкость</translation>
     </message>
     <message>
         <source>Decrease volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить громкость</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить / включить звук</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение / пауза</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемотка вперёд</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемотка назад</translation>
     </message>
     <message>
         <source>Increase keyboard brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить подсветку клавиатуры</translation>
     </message>
     <message>
         <source>Decrease keyboard brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить подсветку клавиатуры</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Take screenshot area</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок области</translation>
     </message>
     <message>
         <source>Take screenshot whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок всего экрана</translation>
     </message>
     <message>
         <source>Take screenshot &amp; edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана &amp; правка</translation>
     </message>
     <message>
         <source>Take screenshot area and copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок области и копирование</translation>
     </message>
     <message>
         <source>Scan Text &amp; QR</source>
-        <translation type="unfinished"></translation>
+        <translation>Скан текста &amp; QR</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести</translation>
     </message>
     <message>
         <source>Emoji picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор эмодзи</translation>
     </message>
     <message>
         <source>Clipboard manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер буфера обмена</translation>
     </message>
     <message>
         <source>Desktop Navigation &amp; More Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Жест «Навигация &amp; другое»</translation>
     </message>
     <message>
         <source>Default Middle Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный жест средней кнопки</translation>
     </message>
     <message>
         <source>Horizontal Scroll Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Жест горизонтальной прокрутки</translation>
     </message>
     <message>
         <source>Default Right Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный жест правой кнопки</translation>
     </message>
     <message>
         <source>Window Stack Navigation Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Жест навигации по стопке окон</translation>
     </message>
     <message>
         <source>Default Side Top Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартный жест верхней боковой кнопки</translation>
     </message>
     <message>
         <source>Snap Window Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Жест прикрепления окна</translation>
     </message>
     <message>
         <source>Window Hub Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Жест «Центр окон»</translation>
     </message>
     <message>
         <source>Rotate window stack up</source>
-        <translation type="unfinished"></translation>
+        <translation>Стопка окон вверх</translation>
     </message>
     <message>
         <source>Rotate window stack down</source>
-        <translation type="unfinished"></translation>
+        <translation>Стопка окон вниз</translation>
     </message>
     <message>
         <source>Snap window to top half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрепить окно к верхней половине</translation>
     </message>
     <message>
         <source>Snap window to bottom half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрепить окно к нижней половине</translation>
     </message>
     <message>
         <source>Snap window to left half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрепить окно к левой половине</translation>
     </message>
     <message>
         <source>Snap window to right half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрепить окно к правой половине</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть окно</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть окно</translation>
     </message>
     <message>
         <source>Browse windows ←</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебор окон ←</translation>
     </message>
     <message>
         <source>Browse windows →</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебор окон →</translation>
     </message>
 </context>
 <context>
     <name>ModifierCombinationRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>No modifier keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Без клавиш-модификаторов</translation>
     </message>
     <message>
         <source>Not allowed without modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Без модификатора нельзя</translation>
     </message>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый щелчок</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый щелчок</translation>
     </message>
     <message>
         <source>Middle Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний щелчок</translation>
     </message>
     <message>
         <source>Side Button (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковая кнопка (нижняя)</translation>
     </message>
     <message>
         <source>Side Button (up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковая кнопка (верхняя)</translation>
     </message>
     <message>
         <source>Use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>Как в общих</translation>
     </message>
 </context>
 <context>
     <name>ModifierKeys</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
 </context>
 <context>
     <name>ModifierMappingView</name>
     <message>
         <source>No modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Без модификатора</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши-модификаторы</translation>
     </message>
     <message>
         <source>Map Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия для %1</translation>
     </message>
     <message>
         <source>Assign actions to button combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение действий сочетаниям кнопок</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Left Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая кнопка</translation>
     </message>
     <message>
         <source>Right Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая кнопка</translation>
     </message>
     <message>
         <source>Middle Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя кнопка</translation>
     </message>
     <message>
         <source>Left Bottom Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая нижняя кнопка</translation>
     </message>
     <message>
         <source>Left Top Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая верхняя кнопка</translation>
     </message>
 </context>
 <context>
     <name>MouseMapView</name>
     <message>
         <source>Click to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы назначить</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
     <name>MouseOptionView</name>
     <message>
         <source>Mouse Scrolling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры прокрутки мыши</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить по умолчанию</translation>
     </message>
     <message>
         <source>Reverse Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратная прокрутка</translation>
     </message>
     <message>
         <source>Some gestures, such as swiping back and forward, may stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые жесты, например смахивание назад и вперёд, могут перестать работать.</translation>
     </message>
     <message>
         <source>Smooth Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная прокрутка</translation>
     </message>
     <message>
         <source>Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим прокрутки</translation>
     </message>
 </context>
 <context>
     <name>OpenPanels</name>
     <message>
         <source>The file “%1” doesn’t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не существует.</translation>
     </message>
 </context>
 <context>
     <name>PointerSettings</name>
     <message>
         <source>Disable pointer acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить ускорение указателя</translation>
     </message>
     <message>
         <source>Pointer acceleration (0–20)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение указателя (0–20)</translation>
     </message>
     <message>
         <source>Pointer speed (0–1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость указателя (0–1)</translation>
     </message>
     <message>
         <source>Revert to system defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть системные значения</translation>
     </message>
     <message>
         <source>You may also press Ctrl+Shift+Super+Z to revert to system defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Также можно нажать Ctrl+Shift+Super+Z, чтобы вернуть системные значения.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы скопировать</translation>
     </message>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы вставить</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано</translation>
     </message>
     <message>
         <source>Copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
         </translation>
     </message>
     <message>
         <source>Input Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к вводу</translation>
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account that access through a group and a udev rule (never run the program as root):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tervalin нужно читать /dev/input/event* и писать в /dev/uinput. Дайте своей учётной записи этот доступ через группу и правило udev (никогда не запускайте программу от root):</translation>
     </message>
     <message>
         <source>Then log out and in again. Any program of that group can read every key typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем выйдите из системы и войдите снова. Любая программа из этой группы может читать все нажатия клавиш.</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в файловом менеджере</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта</translation>
     </message>
     <message>
         <source>Failed to export settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать настройки: %1</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка импорта</translation>
     </message>
     <message>
         <source>Failed to import settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать настройки: %1</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт настроек</translation>
     </message>
     <message>
         <source>These settings run the following commands or open the following items when you use their buttons, gestures or shortcuts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти параметры запускают следующие команды или открывают следующие объекты, когда вы используете их кнопки, жесты или комбинации клавиш:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Import Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт выполнен</translation>
     </message>
     <message>
         <source>Settings have been imported and applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры импортированы и применены.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт настроек</translation>
     </message>
 </context>
 <context>
     <name>RecognizingPopoverView</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание текста…</translation>
     </message>
     <message>
         <source>The recognizer may be loading its text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, распознаватель загружает текстовую модель</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является обычным файлом</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше %2 МБ</translation>
     </message>
 </context>
 <context>
     <name>SavePanels</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>SchemeButtons</name>
     <message>
         <source>UniversalBackForward must be true, false, &quot;backOnly&quot; or &quot;forwardOnly&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>UniversalBackForward должно быть true, false, &quot;backOnly&quot; или &quot;forwardOnly&quot;</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingBottomToolbar</name>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер:</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingView</name>
     <message>
         <source>Invalid selection area</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная область выделения</translation>
     </message>
     <message>
         <source>Failed to process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обработать изображение</translation>
     </message>
     <message>
         <source>Failed to crop image</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обрезать изображение</translation>
     </message>
     <message>
         <source>Text recognized and copied to clipboard
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст распознан и скопирован в буфер обмена
+«%1»</translation>
     </message>
     <message>
         <source>No text found in selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>В выбранной области текст не найден</translation>
     </message>
     <message>
         <source>Please drag to create a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите, чтобы создать текстовое поле</translation>
     </message>
     <message>
         <source>Please drag to select an area for OCR</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите, чтобы выбрать область для распознавания</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingWindow</name>
     <message>
         <source>Saved as “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как «%1»</translation>
     </message>
     <message>
         <source>Failed to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
     <message>
         <source>“%1” cannot be saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» нельзя сохранить как %2</translation>
     </message>
     <message>
         <source>This system cannot write %1 files. Save the edited image as “%2” in the same folder instead? The original file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта система не может записывать файлы %1. Сохранить изменённое изображение как «%2» в той же папке? Исходный файл останется без изменений.</translation>
     </message>
     <message>
         <source>Save as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как PNG</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Edit Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить снимок экрана</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего отменять</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего повторять</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Failed to process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обработать изображение</translation>
     </message>
     <message>
         <source>Save the annotations of “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пометки для «%1»?</translation>
     </message>
     <message>
         <source>If you don’t save them, they are lost when the editor closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если их не сохранить, они пропадут при закрытии редактора.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Отбросить</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotMenuGalleryView</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки экрана</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет снимков экрана</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotPopoverView</name>
     <message>
         <source>Screenshot captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана сделан</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
     <name>ScrollDirection</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправо</translation>
     </message>
 </context>
 <context>
     <name>ScrollingSettings</name>
     <message>
         <source>No action</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действия</translation>
     </message>
     <message>
         <source>Alter orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить направление</translation>
     </message>
     <message>
         <source>Change speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить скорость</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикально</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтально</translation>
     </message>
     <message>
         <source>Reverse scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратная прокрутка</translation>
     </message>
     <message>
         <source>Some gestures, such as swiping back and forward, may stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые жесты, например смахивание назад и вперёд, могут перестать работать.</translation>
     </message>
     <message>
         <source>Scrolling mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим прокрутки</translation>
     </message>
     <message>
         <source>Scrolling acceleration (0–10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение прокрутки (0–10)</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейная</translation>
     </message>
     <message>
         <source>Accelerated</source>
-        <translation type="unfinished"></translation>
+        <translation>С ускорением</translation>
     </message>
     <message>
         <source>Scrolling speed (0–128)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость прокрутки (0–128)</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Scrolling is disabled based on the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка отключена текущими параметрами.</translation>
     </message>
     <message>
         <source>Revert to system defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть системные значения</translation>
     </message>
     <message>
         <source>Copy settings from vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировать параметры вертикальной</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>0px</source>
-        <translation type="unfinished"></translation>
+        <translation>0 пкс</translation>
     </message>
     <message>
         <source>128px</source>
-        <translation type="unfinished"></translation>
+        <translation>128 пкс</translation>
     </message>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши-модификаторы</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Steady</source>
-        <translation type="unfinished"></translation>
+        <translation>Равномерно</translation>
     </message>
     <message>
         <source>By Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>По пикселям</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtonView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать при входе в систему</translation>
     </message>
     <message>
         <source>Display tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок в области уведомлений</translation>
     </message>
     <message>
         <source>Bypass other apps (Logi Options+...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать другие приложения (Logi Options+...)</translation>
     </message>
     <message>
         <source>Screenshot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка снимков экрана</translation>
     </message>
     <message>
         <source>Change Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить папку...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Reset to Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить параметры по умолчанию</translation>
     </message>
     <message>
         <source>Report a Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить о проблеме...</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из %1</translation>
     </message>
     <message>
         <source>This will reset all button mappings for any mouse, scroll mappings for any touchpad, scrolling settings for any mouse, and keyboard shortcuts to their default values. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будут сброшены к значениям по умолчанию все назначения кнопок любых мышей, назначения прокрутки любых сенсорных панелей, настройки прокрутки любых мышей и сочетания клавиш. Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>%1 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры %1</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Указатель</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Open %1 App</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть приложение %1</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить %1</translation>
     </message>
     <message>
         <source>Report a Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить о проблеме...</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления...</translation>
     </message>
     <message>
         <source>Updates Come with the Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления приходят с пакетом...</translation>
     </message>
 </context>
 <context>
     <name>TargetLanguageOption</name>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский (США)</translation>
     </message>
     <message>
         <source>English (UK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский (Великобритания)</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский (Бразилия)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский (Португалия)</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Нидерландский</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Польский</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шведский</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Датский</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Норвежский</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Финский</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Турецкий</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Украинский</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Чешский</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Греческий</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арабский</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Иврит</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Хинди</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Японский</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Корейский</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (упрощённый)</translation>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (традиционный)</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Вьетнамский</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайский</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Индонезийский</translation>
     </message>
 </context>
 <context>
     <name>TextDetectedPopoverView</name>
     <message>
         <source>Open link</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть ссылку</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст не найден</translation>
     </message>
     <message>
         <source>Link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка скопирована</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст скопирован</translation>
     </message>
     <message>
         <source>Try selecting a different area</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте выделить другую область</translation>
     </message>
     <message>
         <source>Click the link to open it in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните ссылку, чтобы открыть её в браузере</translation>
     </message>
     <message>
         <source>Saved to clipboard — ready to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано в буфер обмена — можно вставлять</translation>
     </message>
 </context>
 <context>
     <name>TileGridPage</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
 </context>
 <context>
     <name>TouchpadView</name>
     <message>
         <source>Touchpad Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Жесты сенсорной панели</translation>
     </message>
     <message>
         <source>Swipe 2 fingers while holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведите 2 пальцами, удерживая %1</translation>
     </message>
     <message>
         <source>Detected 2-finger gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружен жест 2 пальцами: %1</translation>
     </message>
     <message>
         <source>How to use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Как пользоваться:</translation>
     </message>
     <message>
         <source>Move 2 fingers in any direction (up, down, left, right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Двигайте 2 пальцами в любом направлении (вверх, вниз, влево, вправо)</translation>
     </message>
     <message>
         <source>Or click on the direction buttons above to assign actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Или нажмите кнопки направлений выше, чтобы назначить действия</translation>
     </message>
     <message>
         <source>Click any direction button to configure its action</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку направления, чтобы настроить её действие</translation>
     </message>
     <message>
         <source>Assigned Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначенные действия</translation>
     </message>
     <message>
         <source>Hold %1 key and use 2 fingers to scroll on the touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте клавишу %1 и прокручивайте 2 пальцами на сенсорной панели</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
 </context>
 <context>
     <name>TranslatePopoverState</name>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст не найден</translation>
     </message>
     <message>
         <source>Translation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка перевода</translation>
     </message>
     <message>
         <source>Translated</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведено</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод…</translation>
     </message>
     <message>
         <source>Try selecting a different area</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте выделить другую область</translation>
     </message>
     <message>
         <source>Translated by</source>
         <extracomment>Followed by a button that names the translation service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Переведено с помощью</translation>
     </message>
     <message>
         <source>Translating via</source>
         <extracomment>Followed by a button that names the translation service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевод через</translation>
     </message>
 </context>
 <context>
     <name>TranslatePopoverView</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Translation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры перевода</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригинал</translation>
     </message>
     <message>
         <source>Copy translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать перевод</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод…</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать больше</translation>
     </message>
 </context>
 <context>
     <name>TranslationProvider</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
 </context>
 <context>
     <name>TranslationRunner</name>
     <message>
         <source>System translation is not available on this computer. Open settings to choose a provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный перевод недоступен на этом компьютере. Откройте параметры, чтобы выбрать поставщика.</translation>
     </message>
     <message>
         <source>Missing API key for %1. Open settings to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ключа API для %1. Откройте параметры, чтобы добавить его.</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsState</name>
     <message>
         <source>Enter a new key to replace the stored one</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новый ключ, чтобы заменить сохранённый</translation>
     </message>
     <message>
         <source>Get a key at platform.openai.com/api-keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получите ключ на platform.openai.com/api-keys. Хранится в вашей связке ключей.</translation>
     </message>
     <message>
         <source>Get a key at aistudio.google.com/app/apikey. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получите ключ на aistudio.google.com/app/apikey. Хранится в вашей связке ключей.</translation>
     </message>
     <message>
         <source>Get a key at console.anthropic.com/settings/keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получите ключ на console.anthropic.com/settings/keys. Хранится в вашей связке ключей.</translation>
     </message>
     <message>
         <source>Get a key at openrouter.ai/keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получите ключ на openrouter.ai/keys. Хранится в вашей связке ключей.</translation>
     </message>
     <message>
         <source>Copy any model ID from openrouter.ai/models. Leave blank to use the default shown in grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопируйте любой ID модели с openrouter.ai/models. Оставьте пустым, чтобы использовать модель, показанную серым.</translation>
     </message>
     <message>
         <source>Leave blank to use the default shown in grey. Override to try a newer or stronger model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставьте пустым, чтобы использовать модель, показанную серым. Укажите свою, чтобы попробовать более новую или мощную.</translation>
     </message>
     <message>
         <source>The system&apos;s own translation service is used. No API key required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется собственная служба перевода системы. Ключ API не нужен.</translation>
     </message>
     <message>
         <source>This system has no translation service of its own. Choose an AI provider and add its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой системе нет своей службы перевода. Выберите поставщика ИИ и добавьте его ключ.</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsView</name>
     <message>
         <source>Translation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры перевода</translation>
     </message>
     <message>
         <source>Choose a provider for translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите поставщика перевода</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставщик</translation>
     </message>
     <message>
         <source>Choose a provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите поставщика</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Show key</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать ключ</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID модели</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Use the built-in default model</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать встроенную модель по умолчанию</translation>
     </message>
     <message>
         <source>Couldn&apos;t save to the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить в связку ключей</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Hide key</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть ключ</translation>
     </message>
 </context>
 <context>
     <name>UnifiedScrollingSpeedView</name>
     <message>
         <source>Scrolling Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость прокрутки</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>сбросить</translation>
     </message>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
     <message>
         <source>use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>как в общих</translation>
     </message>
 </context>
 <context>
     <name>UniversalBackForwardSection</name>
     <message>
         <source>Enable universal back and forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить универсальные «Назад» и «Вперёд»</translation>
     </message>
     <message>
         <source>Convert the back and forward side buttons to swiping gestures to allow universal back and forward functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превратить боковые кнопки «Назад» и «Вперёд» в жесты смахивания для универсального перехода назад и вперёд.</translation>
     </message>
 </context>
 <context>
     <name>UseFromGlobalBadge</name>
     <message>
         <source>use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>как в общих</translation>
     </message>
 </context>
 <context>
     <name>VersionUpdatePopoverView</name>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версия %1 программы %2</translation>
     </message>
     <message>
         <source>A new version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1</translation>
     </message>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить обновление</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется обновление</translation>
     </message>
     <message>
         <source>Please update %1 to the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите %1 до последней версии</translation>
     </message>
     <message>
         <source>Please update %1 to stay compatible with your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите %1, чтобы сохранить совместимость с системой</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>
     <name>WindowBrowserOverlayView</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно</translation>
     </message>
 </context>
 <context>
     <name>WindowStackSelectorView</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно</translation>
     </message>
 </context>
 </TS>

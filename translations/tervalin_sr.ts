@@ -5,173 +5,173 @@
     <name>AITranslator</name>
     <message>
         <source>Missing ChatGPT API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаје API кључ за ChatGPT</translation>
     </message>
     <message>
         <source>Missing Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаје API кључ за Gemini</translation>
     </message>
     <message>
         <source>Missing Claude API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаје API кључ за Claude</translation>
     </message>
     <message>
         <source>Missing OpenRouter API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаје API кључ за OpenRouter</translation>
     </message>
     <message>
         <source>Invalid response from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправан одговор од %1</translation>
     </message>
     <message>
         <source>The model returned no text. Try another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модел није вратио текст. Пробајте други модел.</translation>
     </message>
     <message>
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Филтер садржаја модела је блокирао овај текст. Пробајте други модел.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
     <message>
         <source>%1 needs input access</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 захтева приступ улазу</translation>
     </message>
     <message>
         <source>Click &quot;Set Up Input Access&quot; and give %1 access to your mouse and keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кликните на „Подеси приступ улазу“ и дајте програму %1 приступ мишу и тастатури.</translation>
     </message>
     <message>
         <source>Set Up Input Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Подеси приступ улазу</translation>
     </message>
 </context>
 <context>
     <name>ActionCatalogue</name>
     <message>
         <source>Smart Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Паметни покрет</translation>
     </message>
     <message>
         <source>Windows Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управљање прозорима</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Систем</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак екрана</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Мултимедија</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Тастатура</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Точкић миша</translation>
     </message>
     <message>
         <source>Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Дугме миша</translation>
     </message>
 </context>
 <context>
     <name>ActionDisplay</name>
     <message>
         <source>Key Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Притисак тастера</translation>
     </message>
     <message>
         <source>Open File or App</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори датотеку или програм</translation>
     </message>
 </context>
 <context>
     <name>ActionSelectionView</name>
     <message>
         <source>Create Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Направи прилагођено</translation>
     </message>
     <message>
         <source>Select Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Изабери радњу</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевано</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Искључи</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Уреди „%1“</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши „%1“</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (копија)</translation>
     </message>
     <message>
         <source>Delete Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши покрет</translation>
     </message>
     <message>
         <source>Delete the gesture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрисати покрет „%1“?</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ово се не може опозвати.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека се не може отворити</translation>
     </message>
     <message numerus="yes">
         <source>%n files could not be opened</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Није могуће отворити %n датотеку</numerusform>
+            <numerusform>Није могуће отворити %n датотеке</numerusform>
+            <numerusform>Није могуће отворити %n датотека</numerusform>
         </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>AppIndicator</name>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Сви програми</translation>
     </message>
 </context>
 <context>
@@ -179,325 +179,325 @@
     <message>
         <source>Configure for</source>
         <extracomment>Followed by a list of applications to choose from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подеси за</translation>
     </message>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Сви програми</translation>
     </message>
     <message>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешени</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Покренути</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталирани</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>Choose Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Изабери програм</translation>
     </message>
 </context>
 <context>
     <name>AppSelectorView</name>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Опште</translation>
     </message>
 </context>
 <context>
     <name>AssignedActionsView</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додај</translation>
     </message>
     <message>
         <source>Assigned Actions for Mouse Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Радње додељене дугмадима миша</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Врати подразумевано</translation>
     </message>
     <message>
         <source>Mouse Tracking Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Брзина праћења миша</translation>
     </message>
     <message>
         <source>Tracking speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Брзина праћења</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>%1 is a loop of symbolic links that never reaches a file; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 је петља симболичких веза која никад не стиже до датотеке; остављена је каква јесте</translation>
     </message>
     <message>
         <source>Cannot read the link %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не могу да прочитам везу %1: %2</translation>
     </message>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 је фасцикла</translation>
     </message>
     <message>
         <source>Existing file %1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Постојећа датотека %1 није уписива</translation>
     </message>
     <message>
         <source>Cannot create a temporary file for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не могу да направим привремену датотеку за %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не могу да упишем %1: %2</translation>
     </message>
     <message>
         <source>Cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не могу да заменим %1: %2</translation>
     </message>
     <message>
         <source>Wrote %1, but cannot open its folder to sync it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 је уписана, али њена фасцикла не може да се отвори ради усклађивања: %2</translation>
     </message>
     <message>
         <source>Wrote %1, but cannot sync its folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 је уписана, али њена фасцикла не може да се усклади: %2</translation>
     </message>
 </context>
 <context>
     <name>BuiltInGestureDefinition</name>
     <message>
         <source>Click for Overview. Drag to switch Workspaces or open Application Grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клик за преглед. Превлачење мења радни простор или отвара мрежу програма.</translation>
     </message>
     <message>
         <source>Click for Overview. Drag up/down to cycle windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клик за преглед. Превлачење горе/доле прелази кроз прозоре.</translation>
     </message>
     <message>
         <source>Drag left or right to scroll horizontally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превуците лево или десно за водоравно клизање.</translation>
     </message>
     <message>
         <source>Middle click. Drag up/down to cycle windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Средњи клик. Превлачење горе/доле прелази кроз прозоре.</translation>
     </message>
     <message>
         <source>Right click. Drag any direction to scroll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Десни клик. Превлачење у било ком смеру за клизање.</translation>
     </message>
     <message>
         <source>Screenshot &amp; edit. Drag for emoji, scan, translate, or copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак &amp; уређивање. Превуците за емоџи, скенирање, превод, копију.</translation>
     </message>
     <message>
         <source>Drag to snap the focused window to a screen half.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превуците да прилепите активни прозор уз половину екрана.</translation>
     </message>
     <message>
         <source>Click for Overview. Drag up / down to maximize / minimize, left / right to browse windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клик за преглед. Горе / доле: увећај / умањи, лево / десно: прегледај прозоре.</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingActionPicker</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Преглед</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак екрана</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Мултимедија</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Тастатура</translation>
     </message>
     <message>
         <source>Mouse Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Точкић миша</translation>
     </message>
     <message>
         <source>Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Дугме миша</translation>
     </message>
     <message>
         <source>Custom Gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилагођени покрет: %1</translation>
     </message>
     <message>
         <source>Run command</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени наредбу</translation>
     </message>
     <message>
         <source>Scroll up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизај нагоре...</translation>
     </message>
     <message>
         <source>Scroll down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизај надоле...</translation>
     </message>
     <message>
         <source>Scroll left...</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизај улево...</translation>
     </message>
     <message>
         <source>Scroll right...</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизај удесно...</translation>
     </message>
     <message>
         <source>Rotate window stack up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ротирај гомилу прозора нагоре...</translation>
     </message>
     <message>
         <source>Rotate window stack down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ротирај гомилу прозора надоле...</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Радња</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingButtonDescription</name>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Није наведено</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingButtonRecorder</name>
     <message>
         <source>Click a mouse button or scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Кликните дугметом миша или клизните</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почни снимање</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingEditSheet</name>
     <message>
         <source>New Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ново мапирање дугмета</translation>
     </message>
     <message>
         <source>Edit Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Уреди мапирање дугмета</translation>
     </message>
     <message>
         <source>Mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Дугме миша</translation>
     </message>
     <message>
         <source>The mouse button is already assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ово дугме миша је већ додељено.</translation>
     </message>
     <message>
         <source>Assigning an action to the left button without any modifier keys is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Није дозвољено доделити радњу левом дугмету без тастера измењивача.</translation>
     </message>
     <message>
         <source>Repeat on hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Понављај док се држи</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Направи</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>ButtonMappingListItem</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Уреди</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши</translation>
     </message>
 </context>
 <context>
     <name>ClickDebouncingSection</name>
     <message>
         <source>Debounce button clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Пригуши одскакање кликова</translation>
     </message>
     <message>
         <source>Ignore rapid clicks within a certain time period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Занемари брзе кликове унутар одређеног времена.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Reset timer on mouse up</source>
-        <translation type="unfinished"></translation>
+        <translation>Поништи тајмер при отпуштању</translation>
     </message>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Лево дугме</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Десно дугме</translation>
     </message>
     <message>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Средње дугме</translation>
     </message>
 </context>
 <context>
     <name>ClipboardHistoryMenuView</name>
     <message>
         <source>Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Историјат оставе</translation>
     </message>
     <message>
         <source>No clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема историјата оставе</translation>
     </message>
 </context>
 <context>
     <name>ClipboardHistoryViewModel</name>
     <message numerus="yes">
         <source>%n files: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n датотека: %1</numerusform>
+            <numerusform>%n датотеке: %1</numerusform>
+            <numerusform>%n датотека: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -505,129 +505,129 @@
     <name>ClipboardManagerWindow</name>
     <message>
         <source>Clipboard Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Управник оставе</translation>
     </message>
 </context>
 <context>
     <name>CombinedMenuGalleryView</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимци екрана</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Остава</translation>
     </message>
 </context>
 <context>
     <name>Configuration</name>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Није могуће направити фасциклу %1.</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationError</name>
     <message>
         <source>Unsupported encoding, expected UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподржано кодирање, очекује се UTF-8</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationSection</name>
     <message>
         <source>Reload Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Поново учитај подешавања</translation>
     </message>
     <message>
         <source>Reveal Config in File Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи подешавања у управнику датотека...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationState</name>
     <message>
         <source>Failed to load the configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Учитавање подешавања није успело: %1</translation>
     </message>
     <message>
         <source>A copy of the existing file could not be kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копија постојеће датотеке није могла бити сачувана у %1.</translation>
     </message>
     <message>
         <source>Failed to save the configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Чување подешавања није успело: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>ConflictingPrograms</name>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now logid</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауставите га и спречите да се поново покрене: sudo systemctl disable --now logid</translation>
     </message>
     <message>
         <source>Or leave this mouse out of /etc/logid.cfg (remove its entry from &quot;devices&quot;) and restart it: sudo systemctl restart logid</source>
-        <translation type="unfinished"></translation>
+        <translation>Или изоставите овог миша из /etc/logid.cfg (уклоните његов унос из „devices“) и поново га покрените: sudo systemctl restart logid</translation>
     </message>
     <message>
         <source>In Input Remapper, choose this device and press Stop, and turn off its autoload</source>
-        <translation type="unfinished"></translation>
+        <translation>У Input Remapper-у изаберите овај уређај, притисните Заустави и искључите његово самоучитавање</translation>
     </message>
     <message>
         <source>Or stop its service and keep it from starting again: sudo systemctl disable --now input-remapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Или зауставите његову услугу и спречите да се поново покрене: sudo systemctl disable --now input-remapper</translation>
     </message>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now keyd</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауставите га и спречите да се поново покрене: sudo systemctl disable --now keyd</translation>
     </message>
     <message>
         <source>Or leave this device out: in each file of /etc/keyd, add a line &quot;-VENDOR:PRODUCT&quot; with the device&apos;s ids under [ids], then run: sudo keyd reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Или изоставите овај уређај: у сваку датотеку у /etc/keyd додајте ред „-VENDOR:PRODUCT“ са ИБ-овима уређаја под [ids], затим покрените: sudo keyd reload</translation>
     </message>
     <message>
         <source>Stop the kmonad process, and the service or login entry that starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауставите kmonad процес и услугу или ставку пријаве која га покреће</translation>
     </message>
     <message>
         <source>Or point the &quot;input&quot; of its configuration&apos;s defcfg block at another keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Или усмерите „input“ из defcfg блока његовог подешавања на другу тастатуру</translation>
     </message>
     <message>
         <source>Stop the evsieve command, and the service or script that starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауставите evsieve наредбу и услугу или скрипту која је покреће</translation>
     </message>
     <message>
         <source>Or remove this device&apos;s --input path (or its &quot;grab&quot; flag) from that command</source>
-        <translation type="unfinished"></translation>
+        <translation>Или уклоните путању --input овог уређаја (или његову ознаку „grab“) из те наредбе</translation>
     </message>
     <message>
         <source>Stop it and keep it from starting again: sudo systemctl disable --now udevmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауставите га и спречите да се поново покрене: sudo systemctl disable --now udevmon</translation>
     </message>
     <message>
         <source>Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and restart it: sudo systemctl restart udevmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Или изоставите овај уређај из DEVICE поклапања у /etc/interception/udevmon.yaml и поново га покрените: sudo systemctl restart udevmon</translation>
     </message>
     <message>
         <source>Stop it: imwheel -k</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауставите га: imwheel -k</translation>
     </message>
     <message>
         <source>Remove it from the programs your desktop starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Уклоните га са списка програма које радно окружење покреће при пријави</translation>
     </message>
     <message>
         <source>In Solaar&apos;s Rule Editor, turn off the rules that act on this mouse, and its diversions of keys and buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>У Solaar уређивачу правила искључите правила која делују на овог миша и његова преусмеравања тастера и дугмади</translation>
     </message>
     <message>
         <source>Or quit Solaar and remove it from the programs your desktop starts at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Или затворите Solaar и уклоните га са списка програма које радно окружење покреће при пријави</translation>
     </message>
 </context>
 <context>
@@ -635,2297 +635,2298 @@
     <message>
         <source>%1 quit unexpectedly</source>
         <extracomment>Crash prompt title. %1 is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 се неочекивано затворио</translation>
     </message>
     <message>
         <source>The last crash was on %1. To help fix it, click Show Report in File Manager and send the .zip file to the %2 team.</source>
         <extracomment>Crash prompt. First %1 is a date, second is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последњи пад је био %1. Да бисте помогли у исправци, кликните на Прикажи извештај у управнику датотека и пошаљите .zip датотеку тиму програма %2.</translation>
     </message>
     <message>
         <source>Report a Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Пријави проблем</translation>
     </message>
     <message>
         <source>Click Show Report in File Manager and send the .zip file to the %1 team, with a few words on what went wrong.</source>
         <extracomment>%1 is the app name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кликните на Прикажи извештај у управнику датотека и пошаљите .zip датотеку тиму програма %1, уз неколико речи о томе шта није у реду.</translation>
     </message>
     <message>
         <source>The report holds the app&apos;s own log, its settings, crash details, your computer&apos;s model and system version. It holds no screenshots, clipboard or typed text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Извештај садржи дневник програма, његова подешавања, детаље пада, модел рачунара и издање система. Не садржи снимке екрана, оставу ни откуцани текст.</translation>
     </message>
     <message>
         <source>Show Report in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи извештај у управнику датотека</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сада</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>
     <name>CustomDecodingError</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>CustomGestureEditorView</name>
     <message>
         <source>Save Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај покрет</translation>
     </message>
     <message>
         <source>Custom Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилагођени покрет</translation>
     </message>
     <message>
         <source>Configure directions and actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Подеси смерове и радње</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Појединости</translation>
     </message>
     <message>
         <source>New Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Нови покрет</translation>
     </message>
     <message>
         <source>Enter gesture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите назив покрета</translation>
     </message>
     <message>
         <source>Gesture Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назив покрета</translation>
     </message>
     <message>
         <source>Describe what this gesture does (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите шта овај покрет ради (необавезно)</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Радње</translation>
     </message>
     <message>
         <source>Click a cell to assign an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Кликните на ћелију да доделите радњу</translation>
     </message>
     <message>
         <source>Show Indicator Instantly</source>
-        <translation type="unfinished"></translation>
+        <translation>Одмах прикажи показатељ</translation>
     </message>
     <message>
         <source>Show the gesture indicator immediately on press instead of after a short delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи показатељ покрета одмах при притиску уместо после кратког застоја.</translation>
     </message>
 </context>
 <context>
     <name>DecodingError</name>
     <message>
         <source>&quot;%1&quot; is not one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ није једно од %2</translation>
     </message>
     <message>
         <source>Number %1 does not fit in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Број %1 не стаје у %2</translation>
     </message>
     <message>
         <source>Type mismatch: expected %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Неслагање типа: очекивано %1 на %2</translation>
     </message>
     <message>
         <source>Missing key %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаје кључ %1 на %2</translation>
     </message>
     <message>
         <source>Expected %1 but found null at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Очекивано %1, али пронађено null на %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 на %2</translation>
     </message>
     <message>
         <source>Invalid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправан JSON: %1</translation>
     </message>
 </context>
 <context>
     <name>DefaultMouseCard</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевани миш</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Миш</translation>
     </message>
     <message>
         <source>Settings for new mice</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања за нове мишеве</translation>
     </message>
 </context>
 <context>
     <name>DefaultMousePickerItem</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевани миш</translation>
     </message>
     <message>
         <source>(settings for new mice)</source>
-        <translation type="unfinished"></translation>
+        <translation>(подешавања за нове мишеве)</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>Change how mice, touchpads and keyboards behave</source>
-        <translation type="unfinished"></translation>
+        <translation>Мењајте понашање мишева, додирних табли и тастатура</translation>
     </message>
     <message>
         <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>миш;trackpad;додирна табла;touchpad;тастатура;клизање;покрети;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак области</translation>
     </message>
     <message>
         <source>Take screenshot whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак целог екрана</translation>
     </message>
     <message>
         <source>Take screenshot &amp; edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак екрана &amp; уређивање</translation>
     </message>
     <message>
         <source>Scan Text &amp; QR</source>
-        <translation type="unfinished"></translation>
+        <translation>Скенирај текст &amp; QR</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Преведи</translation>
     </message>
     <message>
         <source>Clipboard manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Управник оставе</translation>
     </message>
     <message>
         <source>Emoji picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Бирач емоџија</translation>
     </message>
 </context>
 <context>
     <name>DetailView</name>
     <message>
         <source>No device selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Није изабран уређај.</translation>
     </message>
 </context>
 <context>
     <name>DeviceCard</name>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Додирна табла</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Миш</translation>
     </message>
 </context>
 <context>
     <name>DeviceIndicator</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Непознато</translation>
     </message>
 </context>
 <context>
     <name>DevicePicker</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Миш</translation>
     </message>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Додирна табла</translation>
     </message>
 </context>
 <context>
     <name>DevicePickerSectionItem</name>
     <message>
         <source>(active)</source>
-        <translation type="unfinished"></translation>
+        <translation>(активан)</translation>
     </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Уређај</translation>
     </message>
     <message>
         <source>Auto switch to the active device</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутоматски пређи на активни уређај</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsReport</name>
     <message>
         <source>Report Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Извештај је сачуван</translation>
     </message>
     <message>
         <source>The report was saved as %1 and its folder opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Извештај је сачуван као %1 и његова фасцикла је отворена.</translation>
     </message>
     <message>
         <source>The report was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Извештај је сачуван као %1.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>Distance</name>
     <message>
         <source>Distance must be &quot;auto&quot; or a number or a string representing value and unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Растојање мора бити &quot;auto&quot;, број или ниска са вредношћу и јединицом</translation>
     </message>
 </context>
 <context>
     <name>DuplicateGestureNamePrompt</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Удвостручи</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Duplicate Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удвостручи покрет</translation>
     </message>
     <message>
         <source>Give the new gesture a name. You can edit its actions afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дајте назив новом покрету. Његове радње можете уредити касније.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Enter gesture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите назив покрета</translation>
     </message>
 </context>
 <context>
     <name>EmojiPicker</name>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултати претраге</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Историјат</translation>
     </message>
     <message>
         <source>All Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Сви емоџији</translation>
     </message>
 </context>
 <context>
     <name>EmojiPickerWindow</name>
     <message>
         <source>Emoji Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Бирач емоџија</translation>
     </message>
     <message>
         <source>Search Emoji by text</source>
-        <translation type="unfinished"></translation>
+        <translation>Тражи емоџи по тексту</translation>
     </message>
 </context>
 <context>
     <name>ExportButtonView</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Извези</translation>
     </message>
 </context>
 <context>
     <name>FeedUpdater</name>
     <message>
         <source>Updates Come with the Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирања стижу са пакетом</translation>
     </message>
     <message>
         <source>%1 is updated with the package it was installed from: use your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 се ажурира са пакетом из ког је инсталиран: користите ажурирања софтвера вашег система.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>The update feed&apos;s address is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса довода ажурирања није https адреса.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно је ажурирање</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно је издање %1 програма %2</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори страницу за преузимање</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Касније</translation>
     </message>
     <message>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Имате најновије издање</translation>
     </message>
     <message>
         <source>%1 %2 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 је најновије издање.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Провера ажурирања није успела</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Show tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи иконицу у касети</translation>
     </message>
     <message>
         <source>To show the settings, launch %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Да бисте приказали подешавања, поново покрените %1.</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени при пријави</translation>
     </message>
     <message>
         <source>Bypass events from other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуштај догађаје других програма</translation>
     </message>
     <message>
         <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако је укључено, %1 неће мењати догађаје које шаљу други програми, попут Logi Options+.</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Матична страница</translation>
     </message>
     <message>
         <source>Bug report</source>
-        <translation type="unfinished"></translation>
+        <translation>Пријава грешке</translation>
     </message>
     <message>
         <source>Feature request</source>
-        <translation type="unfinished"></translation>
+        <translation>Захтев за функцију</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Донирај</translation>
     </message>
 </context>
 <context>
     <name>GesturePreviews</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ништа</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Клик</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилагођено</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Уграђено</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Још</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Уреди</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Удвостручи</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши</translation>
     </message>
 </context>
 <context>
     <name>HelpButton</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Помоћ</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>HomeView</name>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталирај ажурирање</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај</translation>
     </message>
     <message>
         <source>How to Stop It</source>
-        <translation type="unfinished"></translation>
+        <translation>Како га зауставити</translation>
     </message>
 </context>
 <context>
     <name>HomeViewState</name>
     <message>
         <source>Default Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевани миш</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Тастатура</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно је издање %1 програма %2</translation>
     </message>
     <message>
         <source>A new version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно је ново издање програма %1</translation>
     </message>
     <message>
         <source>Please update %1 to the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирајте %1 на најновије издање</translation>
     </message>
     <message>
         <source>Please update %1 to stay compatible with your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирајте %1 да би остао сагласан са системом</translation>
     </message>
     <message>
         <source>%1 is held by %2: stop it to use the device with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 заузима %2: зауставите га да бисте уређај користили са %3</translation>
     </message>
     <message>
         <source>%1 is held by another program, so %2 cannot use it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 заузима други програм, па га %2 не може користити</translation>
     </message>
     <message>
         <source>Please stop %1 to use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауставите %1 да бисте користили %2</translation>
     </message>
 </context>
 <context>
     <name>ImageFiles</name>
     <message>
         <source>the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>слика има %1 × %2 пиксела; могу се отворити слике до %3 пиксела по страници.</translation>
     </message>
     <message>
         <source>the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.</source>
-        <translation type="unfinished"></translation>
+        <translation>слика има %1 × %2 пиксела, више од %3 MiB меморије колико отворена слика сме да заузме.</translation>
     </message>
     <message>
         <source>it is no image, or not in a format that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>то није слика или није у читљивом формату.</translation>
     </message>
     <message>
         <source>the image data is damaged or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>подаци слике су оштећени или непотпуни.</translation>
     </message>
     <message>
         <source>the file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>датотека није могла да се прочита.</translation>
     </message>
     <message>
         <source>the file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>датотека није могла да се прочита (%1).</translation>
     </message>
 </context>
 <context>
     <name>ImportButtonView</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Увези</translation>
     </message>
 </context>
 <context>
     <name>KeyCodeName</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Размак</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
 </context>
 <context>
     <name>KeyCombinationSheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинација тастера</translation>
     </message>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Притисните тастере...</translation>
     </message>
     <message>
         <source>No key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема комбинације тастера</translation>
     </message>
 </context>
 <context>
     <name>KeyboardCard</name>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Тастатура</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Пречице тастатуре</translation>
     </message>
     <message>
         <source>Assign actions to key combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Додели радње комбинацијама тастера</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutEditSheet</name>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Додај пречицу тастатуре</translation>
     </message>
     <message>
         <source>Edit Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Уреди пречицу тастатуре</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Радња</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutListItem</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Custom Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилагођени покрет</translation>
     </message>
 </context>
 <context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Пречице тастатуре</translation>
     </message>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Додај пречицу тастатуре</translation>
     </message>
 </context>
 <context>
     <name>KeystrokeAssignmentSheet</name>
     <message>
         <source>Assign Keystroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Додели притисак тастера</translation>
     </message>
 </context>
 <context>
     <name>LanguageManager</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Језик је промењен</translation>
     </message>
     <message>
         <source>Please restart the app for the language change to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поново покрените програм да би промена језика ступила на снагу.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>LanguageSelectorView</name>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Језик система</translation>
     </message>
 </context>
 <context>
     <name>LogExporter</name>
     <message>
         <source>The logs could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневници се не могу извести.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>LoggingSection</name>
     <message>
         <source>Enable detailed logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Укључи детаљно вођење дневника</translation>
     </message>
     <message>
         <source>Enabling this option will log all input events, which may increase CPU usage while using %1, but can be useful for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ова опција бележи све улазне догађаје, што може повећати употребу процесора док користите %1, али може помоћи при решавању проблема.</translation>
     </message>
     <message>
         <source>Export the logs for the last 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Извези дневнике за последњих 5 минута.</translation>
     </message>
     <message>
         <source>If you are reporting a bug, it would be helpful to attach the logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако пријављујете грешку, корисно је приложити дневнике.</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Извези дневнике</translation>
     </message>
 </context>
 <context>
     <name>LogitechOptionsDisableWindow</name>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори његова подешавања</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Заустави %1</translation>
     </message>
     <message>
         <source>%1 takes the same mice and keyboards as %2, and a device answers to one of them only. To use %2 with a device, do one of these:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 користи исте мишеве и тастатуре као %2, а уређај одговара само једном од њих. Да бисте користили %2 са уређајем, урадите једно од следећег:</translation>
     </message>
 </context>
 <context>
     <name>MappingAction</name>
     <message>
         <source>Scroll up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизни горе %1</translation>
     </message>
     <message>
         <source>Scroll down %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизни доле %1</translation>
     </message>
     <message>
         <source>Scroll left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизни лево %1</translation>
     </message>
     <message>
         <source>Scroll right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизни десно %1</translation>
     </message>
     <message>
         <source>Rotate window stack up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Заокрени гомилу прозора горе %1</translation>
     </message>
     <message>
         <source>Rotate window stack down %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Заокрени гомилу прозора доле %1</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени: %1</translation>
     </message>
     <message>
         <source>Custom Gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилагођени покрет: %1</translation>
     </message>
     <message>
         <source>Open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори: %1</translation>
     </message>
     <message>
         <source>Keystroke: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Притисак тастера: %1</translation>
     </message>
     <message>
         <source>Scroll up</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизни горе</translation>
     </message>
     <message>
         <source>Scroll down</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизни доле</translation>
     </message>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизни лево</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизни десно</translation>
     </message>
     <message>
         <source>Left click</source>
-        <translation type="unfinished"></translation>
+        <translation>Леви клик</translation>
     </message>
     <message>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Десни клик</translation>
     </message>
     <message>
         <source>Middle click</source>
-        <translation type="unfinished"></translation>
+        <translation>Средњи клик</translation>
     </message>
     <message>
         <source>Side button (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бочно дугме (доње)</translation>
     </message>
     <message>
         <source>Side button (up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бочно дугме (горње)</translation>
     </message>
     <message>
         <source>Button #%1 click</source>
-        <translation type="unfinished"></translation>
+        <translation>Клик дугметом бр. %1</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тастер %1</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевано</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Искључи</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Преглед</translation>
     </message>
     <message>
         <source>Move left a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Један радни простор лево</translation>
     </message>
     <message>
         <source>Move right a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Један радни простор десно</translation>
     </message>
     <message>
         <source>Application windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозори програма</translation>
     </message>
     <message>
         <source>Application Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежа програма</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи радну површ</translation>
     </message>
     <message>
         <source>Open downloads folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори фасциклу преузимања</translation>
     </message>
     <message>
         <source>Smart zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Паметно зумирање</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увећај</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Умањи</translation>
     </message>
     <message>
         <source>Increase display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Повећај осветљеност екрана</translation>
     </message>
     <message>
         <source>Decrease display brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Смањи осветљеност екрана</translation>
     </message>
     <message>
         <source>Increase volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Појачај звук</translation>
     </message>
     <message>
         <source>Decrease volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Утишај звук</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Искључи / укључи звук</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пусти / паузирај</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Следеће</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Претходно</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Брзо напред</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Премотај назад</translation>
     </message>
     <message>
         <source>Increase keyboard brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Повећај осветљење тастатуре</translation>
     </message>
     <message>
         <source>Decrease keyboard brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Смањи осветљење тастатуре</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Напред</translation>
     </message>
     <message>
         <source>Take screenshot area</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак области</translation>
     </message>
     <message>
         <source>Take screenshot whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак целог екрана</translation>
     </message>
     <message>
         <source>Take screenshot &amp; edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак екрана &amp; уређивање</translation>
     </message>
     <message>
         <source>Take screenshot area and copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимак области и умножавање</translation>
     </message>
     <message>
         <source>Scan Text &amp; QR</source>
-        <translation type="unfinished"></translation>
+        <translation>Скенирај текст &amp; QR</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Преведи</translation>
     </message>
     <message>
         <source>Emoji picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Бирач емоџија</translation>
     </message>
     <message>
         <source>Clipboard manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Управник оставе</translation>
     </message>
     <message>
         <source>Desktop Navigation &amp; More Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрет Навигација радне површи &amp; више</translation>
     </message>
     <message>
         <source>Default Middle Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевани покрет средњег дугмета</translation>
     </message>
     <message>
         <source>Horizontal Scroll Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрет водоравног клизања</translation>
     </message>
     <message>
         <source>Default Right Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевани покрет десног дугмета</translation>
     </message>
     <message>
         <source>Window Stack Navigation Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрет навигације гомилом прозора</translation>
     </message>
     <message>
         <source>Default Side Top Button Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевани покрет горњег бочног дугмета</translation>
     </message>
     <message>
         <source>Snap Window Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрет прилепљивања прозора</translation>
     </message>
     <message>
         <source>Window Hub Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрет Центар прозора</translation>
     </message>
     <message>
         <source>Rotate window stack up</source>
-        <translation type="unfinished"></translation>
+        <translation>Заокрени гомилу прозора горе</translation>
     </message>
     <message>
         <source>Rotate window stack down</source>
-        <translation type="unfinished"></translation>
+        <translation>Заокрени гомилу прозора доле</translation>
     </message>
     <message>
         <source>Snap window to top half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилепи прозор уз горњу половину</translation>
     </message>
     <message>
         <source>Snap window to bottom half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилепи прозор уз доњу половину</translation>
     </message>
     <message>
         <source>Snap window to left half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилепи прозор уз леву половину</translation>
     </message>
     <message>
         <source>Snap window to right half</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилепи прозор уз десну половину</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Увећај прозор</translation>
     </message>
     <message>
         <source>Minimize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Умањи прозор</translation>
     </message>
     <message>
         <source>Browse windows ←</source>
-        <translation type="unfinished"></translation>
+        <translation>Прегледај прозоре ←</translation>
     </message>
     <message>
         <source>Browse windows →</source>
-        <translation type="unfinished"></translation>
+        <translation>Прегледај прозоре →</translation>
     </message>
 </context>
 <context>
     <name>ModifierCombinationRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>No modifier keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Без тастера измењивача</translation>
     </message>
     <message>
         <source>Not allowed without modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Није дозвољено без измењивача</translation>
     </message>
     <message>
         <source>Left Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Леви клик</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Десни клик</translation>
     </message>
     <message>
         <source>Middle Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Средњи клик</translation>
     </message>
     <message>
         <source>Side Button (down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бочно дугме (доње)</translation>
     </message>
     <message>
         <source>Side Button (up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бочно дугме (горње)</translation>
     </message>
     <message>
         <source>Use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>Користи опште подешавање</translation>
     </message>
 </context>
 <context>
     <name>ModifierKeys</name>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
 </context>
 <context>
     <name>ModifierMappingView</name>
     <message>
         <source>No modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Без измењивача</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Тастери измењивачи</translation>
     </message>
     <message>
         <source>Map Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Мапирај радње за %1</translation>
     </message>
     <message>
         <source>Assign actions to button combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Додели радње комбинацијама дугмади</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Left Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Дугме левог клика</translation>
     </message>
     <message>
         <source>Right Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Дугме десног клика</translation>
     </message>
     <message>
         <source>Middle Click Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Дугме средњег клика</translation>
     </message>
     <message>
         <source>Left Bottom Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Лево доње дугме</translation>
     </message>
     <message>
         <source>Left Top Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Лево горње дугме</translation>
     </message>
 </context>
 <context>
     <name>MouseMapView</name>
     <message>
         <source>Click to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Кликните да доделите</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>
     <name>MouseOptionView</name>
     <message>
         <source>Mouse Scrolling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Опције клизања миша</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Врати подразумевано</translation>
     </message>
     <message>
         <source>Reverse Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрнуто клизање</translation>
     </message>
     <message>
         <source>Some gestures, such as swiping back and forward, may stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неки покрети, попут превлачења назад и напред, могу престати да раде.</translation>
     </message>
     <message>
         <source>Smooth Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Глатко клизање</translation>
     </message>
     <message>
         <source>Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим клизања</translation>
     </message>
 </context>
 <context>
     <name>OpenPanels</name>
     <message>
         <source>The file “%1” doesn’t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека „%1“ не постоји.</translation>
     </message>
 </context>
 <context>
     <name>PointerSettings</name>
     <message>
         <source>Disable pointer acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Искључи убрзање показивача</translation>
     </message>
     <message>
         <source>Pointer acceleration (0–20)</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрзање показивача (0–20)</translation>
     </message>
     <message>
         <source>Pointer speed (0–1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Брзина показивача (0–1)</translation>
     </message>
     <message>
         <source>Revert to system defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Врати системске вредности</translation>
     </message>
     <message>
         <source>You may also press Ctrl+Shift+Super+Z to revert to system defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можете и да притиснете Ctrl+Shift+Super+Z да вратите системске вредности.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Кликните да умножите</translation>
     </message>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Кликните да убаците</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножено</translation>
     </message>
     <message>
         <source>Copy failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножавање није успело</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножи</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n датотека</numerusform>
+            <numerusform>%n датотеке</numerusform>
+            <numerusform>%n датотека</numerusform>
         </translation>
     </message>
     <message>
         <source>Input Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Приступ улазу</translation>
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account that access through a group and a udev rule (never run the program as root):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tervalin мора да чита /dev/input/event* и да пише у /dev/uinput. Дајте свом налогу тај приступ преко групе и udev правила (никада не покрећите програм као root):</translation>
     </message>
     <message>
         <source>Then log out and in again. Any program of that group can read every key typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затим се одјавите и поново пријавите. Сваки програм те групе може да чита сваки откуцани тастер.</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори у управнику датотека</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз није успео</translation>
     </message>
     <message>
         <source>Failed to export settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз подешавања није успео: %1</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Увоз није успео</translation>
     </message>
     <message>
         <source>Failed to import settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Увоз подешавања није успео: %1</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Увези подешавања</translation>
     </message>
     <message>
         <source>These settings run the following commands or open the following items when you use their buttons, gestures or shortcuts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ова подешавања покрећу следеће наредбе или отварају следеће ставке када користите њихову дугмад, покрете или пречице:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Увези</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Import Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Увоз је успео</translation>
     </message>
     <message>
         <source>Settings have been imported and applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања су увезена и примењена.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Извези подешавања</translation>
     </message>
 </context>
 <context>
     <name>RecognizingPopoverView</name>
     <message>
         <source>Recognizing text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Препознајем текст…</translation>
     </message>
     <message>
         <source>The recognizer may be loading its text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Препознавач можда учитава свој модел текста</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 није обична датотека</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 је веће од %2 MB</translation>
     </message>
 </context>
 <context>
     <name>SavePanels</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG слика (*.png)</translation>
     </message>
 </context>
 <context>
     <name>SchemeButtons</name>
     <message>
         <source>UniversalBackForward must be true, false, &quot;backOnly&quot; or &quot;forwardOnly&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>UniversalBackForward мора бити true, false, &quot;backOnly&quot; или &quot;forwardOnly&quot;</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingBottomToolbar</name>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дебљина:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножи</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Величина:</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingView</name>
     <message>
         <source>Invalid selection area</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправна област избора</translation>
     </message>
     <message>
         <source>Failed to process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрада слике није успела</translation>
     </message>
     <message>
         <source>Failed to crop image</source>
-        <translation type="unfinished"></translation>
+        <translation>Исецање слике није успело</translation>
     </message>
     <message>
         <source>Text recognized and copied to clipboard
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст је препознат и умножен у оставу
+„%1“</translation>
     </message>
     <message>
         <source>No text found in selected area</source>
-        <translation type="unfinished"></translation>
+        <translation>У изабраној области није пронађен текст</translation>
     </message>
     <message>
         <source>Please drag to create a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Превуците да направите оквир за текст</translation>
     </message>
     <message>
         <source>Please drag to select an area for OCR</source>
-        <translation type="unfinished"></translation>
+        <translation>Превуците да изаберете област за препознавање</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditingWindow</name>
     <message>
         <source>Saved as “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано као „%1“</translation>
     </message>
     <message>
         <source>Failed to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Чување није успело</translation>
     </message>
     <message>
         <source>“%1” cannot be saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ се не може сачувати као %2</translation>
     </message>
     <message>
         <source>This system cannot write %1 files. Save the edited image as “%2” in the same folder instead? The original file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Овај систем не може да пише %1 датотеке. Сачувати уређену слику као „%2“ у истој фасцикли? Изворна датотека остаје непромењена.</translation>
     </message>
     <message>
         <source>Save as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај као PNG</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано</translation>
     </message>
     <message>
         <source>Edit Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Уреди снимак екрана</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема шта да се опозове</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема шта да се понови</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Опозови</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Понови</translation>
     </message>
     <message>
         <source>Failed to process image</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрада слике није успела</translation>
     </message>
     <message>
         <source>Save the annotations of “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувати белешке за „%1“?</translation>
     </message>
     <message>
         <source>If you don’t save them, they are lost when the editor closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако их не сачувате, биће изгубљене када се уређивач затвори.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Одбаци</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotMenuGalleryView</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимци екрана</translation>
     </message>
     <message>
         <source>No screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема снимака екрана</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotPopoverView</name>
     <message>
         <source>Screenshot captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран је снимљен</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножи</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Уреди</translation>
     </message>
 </context>
 <context>
     <name>ScrollDirection</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Горе</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Доле</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Лево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Десно</translation>
     </message>
 </context>
 <context>
     <name>ScrollingSettings</name>
     <message>
         <source>No action</source>
-        <translation type="unfinished"></translation>
+        <translation>Без радње</translation>
     </message>
     <message>
         <source>Alter orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Промени усмерење</translation>
     </message>
     <message>
         <source>Change speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Промени брзину</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Зумирање</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Усправно</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Водоравно</translation>
     </message>
     <message>
         <source>Reverse scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрнуто клизање</translation>
     </message>
     <message>
         <source>Some gestures, such as swiping back and forward, may stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неки покрети, попут превлачења назад и напред, могу престати да раде.</translation>
     </message>
     <message>
         <source>Scrolling mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим клизања</translation>
     </message>
     <message>
         <source>Scrolling acceleration (0–10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрзање клизања (0–10)</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линеарно</translation>
     </message>
     <message>
         <source>Accelerated</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрзано</translation>
     </message>
     <message>
         <source>Scrolling speed (0–128)</source>
-        <translation type="unfinished"></translation>
+        <translation>Брзина клизања (0–128)</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Споро</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Брзо</translation>
     </message>
     <message>
         <source>Scrolling is disabled based on the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизање је искључено према тренутним подешавањима.</translation>
     </message>
     <message>
         <source>Revert to system defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Врати системске вредности</translation>
     </message>
     <message>
         <source>Copy settings from vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножи подешавања од усправног</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Растојање</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>0px</source>
-        <translation type="unfinished"></translation>
+        <translation>0 px</translation>
     </message>
     <message>
         <source>128px</source>
-        <translation type="unfinished"></translation>
+        <translation>128 px</translation>
     </message>
     <message>
         <source>Modifier Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Тастери измењивачи</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Steady</source>
-        <translation type="unfinished"></translation>
+        <translation>Равномерно</translation>
     </message>
     <message>
         <source>By Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>По пикселима</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtonView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени при пријави</translation>
     </message>
     <message>
         <source>Display tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Иконица у касети</translation>
     </message>
     <message>
         <source>Bypass other apps (Logi Options+...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуштај друге програме (Logi Options+...)</translation>
     </message>
     <message>
         <source>Screenshot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Фасцикла снимака екрана</translation>
     </message>
     <message>
         <source>Change Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Промени фасциклу...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори фасциклу</translation>
     </message>
     <message>
         <source>Reset to Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Врати подразумевана подешавања</translation>
     </message>
     <message>
         <source>Report a Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пријави проблем...</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Изађи из %1</translation>
     </message>
     <message>
         <source>This will reset all button mappings for any mouse, scroll mappings for any touchpad, scrolling settings for any mouse, and keyboard shortcuts to their default values. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ово враћа на подразумеване вредности сва додељивања дугмади свих мишева, додељивања клизања свих додирних табли, подешавања клизања свих мишева и пречице тастатуре. Ова радња не може да се опозове.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Поништи</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>%1 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања програма %1</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Клизање</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показивач</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Дугмад</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Опште</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Open %1 App</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори програм %1</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Посети %1</translation>
     </message>
     <message>
         <source>Report a Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пријави проблем...</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изађи</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Провери ажурирања...</translation>
     </message>
     <message>
         <source>Updates Come with the Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирања стижу са пакетом...</translation>
     </message>
 </context>
 <context>
     <name>TargetLanguageOption</name>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Енглески (САД)</translation>
     </message>
     <message>
         <source>English (UK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Енглески (УК)</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпански</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Француски</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немачки</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Италијански</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Португалски (Бразил)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Португалски (Португалија)</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Холандски</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Пољски</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шведски</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Дански</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Норвешки</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Фински</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Турски</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Руски</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Украјински</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Чешки</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Грчки</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арапски</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Хебрејски</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Хинди</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Јапански</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Корејски</translation>
     </message>
     <message>
         <source>Chinese (Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кинески (поједностављени)</translation>
     </message>
     <message>
         <source>Chinese (Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кинески (традиционални)</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Вијетнамски</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Тајландски</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Индонежански</translation>
     </message>
 </context>
 <context>
     <name>TextDetectedPopoverView</name>
     <message>
         <source>Open link</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори везу</translation>
     </message>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст није пронађен</translation>
     </message>
     <message>
         <source>Link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Веза је умножена</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст је умножен</translation>
     </message>
     <message>
         <source>Try selecting a different area</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробајте да изаберете другу област</translation>
     </message>
     <message>
         <source>Click the link to open it in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Кликните на везу да је отворите у прегледачу</translation>
     </message>
     <message>
         <source>Saved to clipboard — ready to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано у оставу — спремно за убацивање</translation>
     </message>
 </context>
 <context>
     <name>TileGridPage</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Освежи</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори фасциклу</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши све</translation>
     </message>
 </context>
 <context>
     <name>TouchpadView</name>
     <message>
         <source>Touchpad Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрети додирне табле</translation>
     </message>
     <message>
         <source>Swipe 2 fingers while holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Превуците са 2 прста док држите %1</translation>
     </message>
     <message>
         <source>Detected 2-finger gesture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Откривен покрет са 2 прста: %1</translation>
     </message>
     <message>
         <source>How to use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Како се користи:</translation>
     </message>
     <message>
         <source>Move 2 fingers in any direction (up, down, left, right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Померајте 2 прста у било ком смеру (горе, доле, лево, десно)</translation>
     </message>
     <message>
         <source>Or click on the direction buttons above to assign actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Или кликните на дугмад смерова изнад да доделите радње</translation>
     </message>
     <message>
         <source>Click any direction button to configure its action</source>
-        <translation type="unfinished"></translation>
+        <translation>Кликните на дугме смера да подесите његову радњу</translation>
     </message>
     <message>
         <source>Assigned Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Додељене радње</translation>
     </message>
     <message>
         <source>Hold %1 key and use 2 fingers to scroll on the touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Држите тастер %1 и клизајте са 2 прста по додирној табли</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Искључи</translation>
     </message>
 </context>
 <context>
     <name>TranslatePopoverState</name>
     <message>
         <source>No text found</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст није пронађен</translation>
     </message>
     <message>
         <source>Translation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Превод није успео</translation>
     </message>
     <message>
         <source>Translated</source>
-        <translation type="unfinished"></translation>
+        <translation>Преведено</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Преводим…</translation>
     </message>
     <message>
         <source>Try selecting a different area</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробајте да изаберете другу област</translation>
     </message>
     <message>
         <source>Translated by</source>
         <extracomment>Followed by a button that names the translation service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Превео</translation>
     </message>
     <message>
         <source>Translating via</source>
         <extracomment>Followed by a button that names the translation service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Превођење преко</translation>
     </message>
 </context>
 <context>
     <name>TranslatePopoverView</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутоматски</translation>
     </message>
     <message>
         <source>Translation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања превода</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Изворно</translation>
     </message>
     <message>
         <source>Copy translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножи превод</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Преводим…</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи мање</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи више</translation>
     </message>
 </context>
 <context>
     <name>TranslationProvider</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Систем</translation>
     </message>
 </context>
 <context>
     <name>TranslationRunner</name>
     <message>
         <source>System translation is not available on this computer. Open settings to choose a provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системски превод није доступан на овом рачунару. Отворите подешавања да изаберете добављача.</translation>
     </message>
     <message>
         <source>Missing API key for %1. Open settings to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаје API кључ за %1. Отворите подешавања да га додате.</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsState</name>
     <message>
         <source>Enter a new key to replace the stored one</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите нови кључ уместо сачуваног</translation>
     </message>
     <message>
         <source>Get a key at platform.openai.com/api-keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набавите кључ на platform.openai.com/api-keys. Чува се у вашем привеску кључева.</translation>
     </message>
     <message>
         <source>Get a key at aistudio.google.com/app/apikey. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набавите кључ на aistudio.google.com/app/apikey. Чува се у вашем привеску кључева.</translation>
     </message>
     <message>
         <source>Get a key at console.anthropic.com/settings/keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набавите кључ на console.anthropic.com/settings/keys. Чува се у вашем привеску кључева.</translation>
     </message>
     <message>
         <source>Get a key at openrouter.ai/keys. Stored in your keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набавите кључ на openrouter.ai/keys. Чува се у вашем привеску кључева.</translation>
     </message>
     <message>
         <source>Copy any model ID from openrouter.ai/models. Leave blank to use the default shown in grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножите било који ИД модела са openrouter.ai/models. Оставите празно за подразумевани приказан сивим.</translation>
     </message>
     <message>
         <source>Leave blank to use the default shown in grey. Override to try a newer or stronger model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставите празно за подразумевани приказан сивим. Промените да пробате новији или јачи модел.</translation>
     </message>
     <message>
         <source>The system&apos;s own translation service is used. No API key required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Користи се системска услуга превођења. API кључ није потребан.</translation>
     </message>
     <message>
         <source>This system has no translation service of its own. Choose an AI provider and add its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Овај систем нема сопствену услугу превођења. Изаберите добављача вештачке интелигенције и додајте његов кључ.</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsView</name>
     <message>
         <source>Translation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања превода</translation>
     </message>
     <message>
         <source>Choose a provider for translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите добављача превода</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Добављач</translation>
     </message>
     <message>
         <source>Choose a provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите добављача</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API кључ</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Уклони</translation>
     </message>
     <message>
         <source>Show key</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикажи кључ</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД модела</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Поништи</translation>
     </message>
     <message>
         <source>Use the built-in default model</source>
-        <translation type="unfinished"></translation>
+        <translation>Користи уграђени подразумевани модел</translation>
     </message>
     <message>
         <source>Couldn&apos;t save to the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Чување у привезак кључева није успело</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Hide key</source>
-        <translation type="unfinished"></translation>
+        <translation>Сакриј кључ</translation>
     </message>
 </context>
 <context>
     <name>UnifiedScrollingSpeedView</name>
     <message>
         <source>Scrolling Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Брзина клизања</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>поништи</translation>
     </message>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
     <message>
         <source>use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>користи опште подешавање</translation>
     </message>
 </context>
 <context>
     <name>UniversalBackForwardSection</name>
     <message>
         <source>Enable universal back and forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Укључи универзално назад и напред</translation>
     </message>
     <message>
         <source>Convert the back and forward side buttons to swiping gestures to allow universal back and forward functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Претвори бочну дугмад назад и напред у покрете превлачења за универзалну функцију назад и напред.</translation>
     </message>
 </context>
 <context>
     <name>UseFromGlobalBadge</name>
     <message>
         <source>use from global</source>
-        <translation type="unfinished"></translation>
+        <translation>користи опште подешавање</translation>
     </message>
 </context>
 <context>
     <name>VersionUpdatePopoverView</name>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Касније</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно је ажурирање</translation>
     </message>
     <message>
         <source>Version %1 of %2 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно је издање %1 програма %2</translation>
     </message>
     <message>
         <source>A new version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно је ново издање програма %1</translation>
     </message>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталирај ажурирање</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребно је ажурирање</translation>
     </message>
     <message>
         <source>Please update %1 to the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирајте %1 на најновије издање</translation>
     </message>
     <message>
         <source>Please update %1 to stay compatible with your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирајте %1 да би остао сагласан са системом</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај</translation>
     </message>
 </context>
 <context>
     <name>WindowBrowserOverlayView</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозор</translation>
     </message>
 </context>
 <context>
     <name>WindowStackSelectorView</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозор</translation>
     </message>
 </context>
 </TS>
