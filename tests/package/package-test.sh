@@ -18,6 +18,8 @@ cleanup() {
   rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
+# A test stopped by its time-out still unmounts and tidies up.
+trap 'exit 1' INT TERM HUP
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -29,6 +31,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 # The files.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+expected=()
 for pattern in \
   '^\./usr/bin/tervalin$' \
   '^\./usr/lib/(.*/)?tervalin/libtervalin-ocr-engine\.so$' \
@@ -41,7 +44,11 @@ for pattern in \
   '^\./usr/share/doc/tervalin/changelog\.gz$' \
   '^\./usr/share/lintian/overrides/tervalin$'; do
   grep -qE "$pattern" <<<"$contents" || fail "no file matches $pattern"
+  expected+=("$pattern")
 done
+# Nothing else: no headers, static libraries or test programs.
+unexpected=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | grep -vE "$(IFS='|'; echo "${expected[*]}")" || true)
+[ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 extracted=$work/extracted
 dpkg-deb -x "$deb" "$extracted"
 grep -q '^License: Unicode-data$' "$extracted/usr/share/doc/tervalin/copyright" || fail "no Unicode licence"
