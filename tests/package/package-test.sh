@@ -62,7 +62,7 @@ done < <(grep -v '^#' "$source_dir/packaging/70-tervalin-input.rules")
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libc6 libqt6core6 libqt6widgets6 libqt6dbus6 libtesseract5 android-libboringssl \
-  adduser qt6-qpa-plugins tesseract-ocr-eng; do
+  libqt6svg6 adduser qt6-qpa-plugins tesseract-ocr-eng; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 ! grep -qE -- '-dev( |,|$)' <<<"$depends" || fail "Depends names a development package"
