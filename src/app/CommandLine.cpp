@@ -23,7 +23,8 @@ QUrl fileUrl(const QString& argument, const QString& folder)
 
 QString CommandLine::usage()
 {
-    return QStringLiteral("Usage: tervalin [--show] [--action NAME]... [--] [FILE]...");
+    return QStringLiteral(
+        "Usage: tervalin [--show] [--action NAME]... [--] [FILE]...\n       tervalin --version");
 }
 
 CommandLine CommandLine::parse(const QStringList& arguments, const QString& workingFolder)

@@ -8,6 +8,7 @@
 // What a launch asks for on its command line (after Qt has taken its own options):
 //
 //     tervalin [--show] [--action NAME]... [--] [FILE]...
+//     tervalin --version   (answered by main() before the application starts)
 //
 // - "--show" brings the settings window to the front.
 // - "--action NAME" (or "--action=NAME") runs the action of that name (NamedActions); it may
@@ -30,6 +31,6 @@ struct CommandLine {
     bool asksForWork() const { return showSettings || !actions.isEmpty() || !files.isEmpty(); }
 
     static CommandLine parse(const QStringList& arguments, const QString& workingFolder);
-    // The one-line synopsis, for errors.
+    // The synopsis, for errors.
     static QString usage();
 };

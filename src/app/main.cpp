@@ -6,6 +6,7 @@
 #include "net/HttpsClient.h"
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
+#include "platform/appinfo/BuildInfo.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/paths/Paths.h"
 #include "platform/session/linux/SessionBusAddress.h"
@@ -34,6 +35,13 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--") == 0) {
             endOfOptions = i;
             break;
+        }
+    }
+    // "--version" is answered before anything starts: no display, bus or running copy is needed.
+    for (int i = 1; i < endOfOptions; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s %s\n", TERVALIN_APP_NAME, TERVALIN_VERSION);
+            return 0;
         }
     }
     // Qt changes the count as it takes its options out.

@@ -21,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QUrl& page = feed.downloadPage;
     check(page == productSite || (page.scheme() == QLatin1String("https") && !page.host().isEmpty()),
           "the page opened is an https page or the product site");
+    for (const UpdatePackage& package : feed.packages) {
+        check(package.url.scheme() == QLatin1String("https") && !package.url.host().isEmpty(),
+              "a package is downloaded over https only");
+        check(package.sha256.size() == 32, "a package has a whole SHA-256 to be checked against");
+    }
     for (const QString& running :
          {QStringLiteral("0"), QStringLiteral("1.2.3"), QStringLiteral("999999999.1")}) {
         const std::optional<int> order = FeedUpdater::compareVersions(feed.version, running);

@@ -280,17 +280,64 @@ TEST(Alerts, LinuxBoxesKeepShortSentencesOnFewLinesAndCommandsUnwrapped)
                                                            Qt::TextWordWrap, text->text());
     EXPECT_LE(wrapped.height(), 2 * text->fontMetrics().lineSpacing()) << "at most two lines";
 
-    const std::unique_ptr<QDialog> steps = LinuxAccessibility::trustSteps();
-    steps->show();
-    auto* commands = steps->findChild<QPlainTextEdit*>(QStringLiteral("commands"));
-    ASSERT_NE(commands, nullptr);
-    EXPECT_EQ(commands->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_TRUE(QFontInfo(commands->font()).fixedPitch());
-    EXPECT_TRUE(commands->toPlainText().contains(QStringLiteral("OPTIONS+=\"static_node=uinput\"\n")));
-
     QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
     EXPECT_TRUE(alert->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/alert-short.png")));
-    EXPECT_TRUE(steps->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/input-access-steps.png")));
+    for (const bool setUp : {false, true}) {
+        const std::unique_ptr<QDialog> steps = LinuxAccessibility::trustSteps(setUp);
+        steps->show();
+        auto* commands = steps->findChild<QPlainTextEdit*>(QStringLiteral("commands"));
+        ASSERT_NE(commands, nullptr);
+        EXPECT_EQ(commands->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_TRUE(QFontInfo(commands->font()).fixedPitch());
+        EXPECT_EQ(commands->toPlainText(), LinuxAccessibility::trustCommands(setUp));
+        EXPECT_TRUE(steps->grab().save(QStringLiteral(TERVALIN_TEST_OUTPUT "/input-access-steps%1.png")
+                                           .arg(setUp ? QStringLiteral("-packaged") : QString())));
+    }
+}
+
+// Where the group and the rule are there (the package set them up), joining the group is all
+// the user does; otherwise the steps make them too, with the package's rule text.
+TEST(Accessibility, LinuxStepsAreJoiningTheGroupWhereTheAccessIsSetUp)
+{
+    struct Case {
+        const char* name;
+        bool groupExists;
+        const char* ruleFolder;  // under the root; empty: no rule
+        bool setUp;
+    } cases[] = {
+        {"package on a merged /usr", true, "lib/udev/rules.d", true},
+        {"package in /usr/lib", true, "usr/lib/udev/rules.d", true},
+        {"set up by hand", true, "etc/udev/rules.d", true},
+        {"group without rule", true, "", false},
+        {"rule without group", false, "lib/udev/rules.d", false},
+        {"neither", false, "", false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        if (*c.ruleFolder) {
+            ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(c.ruleFolder)));
+            writeAll(
+                QDir(root.path())
+                    .filePath(QString::fromLatin1(c.ruleFolder) + QStringLiteral("/70-tervalin-input.rules")),
+                "");
+        }
+        EXPECT_EQ(LinuxAccessibility::accessIsSetUp(root.path(), c.groupExists), c.setUp) << c.name;
+    }
+
+    const QString join = QStringLiteral("sudo usermod -aG tervalin-input \"$USER\"");
+    EXPECT_EQ(LinuxAccessibility::trustCommands(true), join);
+    const QStringList steps = LinuxAccessibility::trustCommands(false).split(u'\n');
+    QFile rule(QStringLiteral(TERVALIN_TEST_DATA "/../../packaging/70-tervalin-input.rules"));
+    ASSERT_TRUE(rule.open(QIODevice::ReadOnly));
+    QStringList ruleLines;
+    for (const QString& line : QString::fromUtf8(rule.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(u'#'))
+            ruleLines << line;
+    EXPECT_EQ(steps, QStringList{QStringLiteral("sudo groupadd --system tervalin-input")}
+                         << join
+                         << QStringLiteral("sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'")
+                         << ruleLines << QStringLiteral("RULES")
+                         << QStringLiteral("sudo udevadm control --reload-rules && sudo udevadm trigger"));
 }
 
 }  // namespace

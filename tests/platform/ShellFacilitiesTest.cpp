@@ -3,6 +3,7 @@
 #include "platform/workspace/linux/LinuxWorkspace.h"
 #include "support/TempRoot.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,10 +32,16 @@ struct FeedFixture {
                .appName = QStringLiteral("Tervalin"),
                .runningVersion = QStringLiteral("1.2.3"),
                .productSite = QUrl(QStringLiteral("https://tervalin.app/")),
-               .logSubsystem = QStringLiteral("t")},
+               .logSubsystem = QStringLiteral("t"),
+               .architecture = QStringLiteral("amd64"),
+               .homeFolder = fixture.root.filePath(QStringLiteral("home"))},
               [this, answer](const QUrl& requested, std::function<void(Result<QByteArray>)> done) {
                   fetched << requested;
                   done(answer);
+              },
+              [this](const QUrl& requested, std::function<void(Result<QByteArray>)> done) {
+                  downloaded << requested;
+                  done(package);
               },
               sim.alerts, sim.workspace, sim.systemLog)
     {
@@ -44,8 +51,23 @@ struct FeedFixture {
     SimPlatform& sim = *fixture.sim;
     Reports reports;
     QList<QUrl> fetched;
+    QList<QUrl> downloaded;
+    Result<QByteArray> package = QByteArray();
     FeedUpdater updater;
 };
+
+// A feed of version 2.0 with packages for the architectures named, each at
+// https://dl.tervalin.app/<arch>.deb with the SHA-256 of `bytes`.
+QByteArray feedWithPackages(const QStringList& architectures, const QByteArray& bytes)
+{
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    QByteArrayList entries;
+    for (const QString& architecture : architectures)
+        entries << "\"" + architecture.toUtf8() + "\": {\"url\": \"https://dl.tervalin.app/" +
+                       architecture.toUtf8() + ".deb\", \"sha256\": \"" + digest + "\"}";
+    return R"({"version": "2.0", "downloadPage": "https://tervalin.app/download", "packages": {)" +
+           entries.join(", ") + "}}";
+}
 
 TEST(FeedUpdater, ComparesTheFeedsVersionWithTheRunningOne)
 {
@@ -63,6 +85,19 @@ TEST(FeedUpdater, ComparesTheFeedsVersionWithTheRunningOne)
         {"malformed JSON", QByteArray(R"({"version": )"), 0, 0},
         {"version not dotted numbers", QByteArray(R"({"version": "2.0-beta"})"), 0, 0},
         {"not an object", QByteArray(R"(["2.0"])"), 0, 0},
+        {"with a package", feedWithPackages({QStringLiteral("arm64")}, "deb"), 1, 0},
+        {"packages not an object", QByteArray(R"({"version": "2.0", "packages": []})"), 0, 0},
+        {"a package without sha256",
+         QByteArray(R"({"version": "2.0", "packages": {"amd64": {"url": "https://dl.tervalin.app/a.deb"}}})"),
+         0, 0},
+        {"a package over http",
+         QByteArray(R"({"version": "2.0", "packages": {"amd64": {"url": "http://dl.tervalin.app/a.deb", )"
+                    R"("sha256": "0000000000000000000000000000000000000000000000000000000000000000"}}})"),
+         0, 0},
+        {"a sha256 of 63 digits",
+         QByteArray(R"({"version": "2.0", "packages": {"amd64": {"url": "https://dl.tervalin.app/a.deb", )"
+                    R"("sha256": "000000000000000000000000000000000000000000000000000000000000000"}}})"),
+         0, 0},
         {"the request failed (404, untrusted certificate)",
          Result<QByteArray>(Error{QStringLiteral("HTTP 404")}), 0, 0},
     };
@@ -112,7 +147,8 @@ TEST(FeedUpdater, ReadsTheFeedThroughTheNetwork)
              .runningVersion = QStringLiteral("1.2.3"),
              .productSite = QUrl(QStringLiteral("https://tervalin.app/")),
              .logSubsystem = QStringLiteral("t")},
-            FeedUpdater::networkFetch(sim.network, [](std::function<void()> work) { work(); }), sim.alerts,
+            FeedUpdater::networkFetch(sim.network, [](std::function<void()> work) { work(); }),
+            FeedUpdater::networkDownload(sim.network, [](std::function<void()> work) { work(); }), sim.alerts,
             sim.workspace, sim.systemLog);
         Reports reports;
         updater.start(reports);
@@ -163,6 +199,109 @@ TEST(FeedUpdater, AUserCheckShowsItsDialogs)
         ASSERT_EQ(f.sim.alerts.shown.size(), 1u);
         EXPECT_EQ(f.sim.alerts.shown[0].title, QStringLiteral("Update check failed"));
         EXPECT_EQ(f.sim.alerts.shown[0].text, QStringLiteral("The server's certificate was not accepted"));
+    }
+}
+
+// "Download and Install" checks the bytes against the feed's SHA-256, saves them under a free
+// name in the Downloads folder (else the home folder) and hands the file to the desktop.
+TEST(FeedUpdater, APackageIsCheckedSavedAndHandedToTheDesktop)
+{
+    const QByteArray bytes = "!<arch>\npackage";
+    struct Case {
+        const char* name;
+        QStringList architectures;  // in the feed
+        int answer;                 // to "Update Available"
+        Result<QByteArray> download;
+        bool downloadsFolder;
+        bool nameTaken;
+        bool defaultHandler;
+        bool fileManager;
+        const char* savedAs;  // relative to the fixture's root; empty: nothing saved
+        bool openedPage;
+        const char* secondAlert;  // empty: none
+    };
+    const Result<QByteArray> good(bytes);
+    const Result<QByteArray> other(QByteArray("something else"));
+    const Result<QByteArray> refused(Error{QStringLiteral("HTTP 404")});
+    const QStringList amd64{QStringLiteral("amd64"), QStringLiteral("arm64")};
+    const QStringList arm64Only{QStringLiteral("arm64")};
+    const Case cases[] = {
+        {"opened with the desktop's installer", amd64, 0, good, true, false, true, true,
+         "dl/tervalin_2.0_amd64.deb", false, ""},
+        {"a taken name", amd64, 0, good, true, true, true, true, "dl/tervalin_2.0_amd64 2.deb", false, ""},
+        {"no Downloads folder", amd64, 0, good, false, false, true, true, "home/tervalin_2.0_amd64.deb",
+         false, ""},
+        {"no handler: shown in the file manager", amd64, 0, good, true, false, false, true,
+         "dl/tervalin_2.0_amd64.deb", false, ""},
+        {"neither: an alert names the file", amd64, 0, good, true, false, false, false,
+         "dl/tervalin_2.0_amd64.deb", false, "Package Downloaded"},
+        {"other bytes than announced", amd64, 0, other, true, false, true, true, "", false,
+         "Download failed"},
+        {"the download failed", amd64, 0, refused, true, false, true, true, "", false, "Download failed"},
+        {"the download page instead", amd64, 1, good, true, false, true, true, "", true, ""},
+        {"later", amd64, 2, good, true, false, true, true, "", false, ""},
+        {"no package for this architecture", arm64Only, 0, good, true, false, true, true, "", true, ""},
+    };
+    for (const Case& c : cases) {
+        FeedFixture f(feedWithPackages(c.architectures, bytes));
+        const QDir root(f.fixture.root.path());
+        ASSERT_TRUE(root.mkpath(QStringLiteral("home")) && root.mkpath(QStringLiteral("dl")));
+        if (c.downloadsFolder)
+            f.sim.workspace.downloads = root.filePath(QStringLiteral("dl"));
+        if (c.nameTaken) {
+            ASSERT_TRUE(writeAll(root.filePath(QStringLiteral("dl/tervalin_2.0_amd64.deb")), "older"));
+        }
+        f.sim.workspace.hasDefaultHandler = c.defaultHandler;
+        f.sim.workspace.hasFileManager = c.fileManager;
+        f.package = c.download;
+        f.sim.alerts.answers = {c.answer};
+        f.updater.checkForUpdates(nullptr);
+
+        ASSERT_GE(f.sim.alerts.shown.size(), 1u) << c.name;
+        const bool offered = c.architectures.contains(QStringLiteral("amd64"));
+        EXPECT_EQ(f.sim.alerts.shown[0].buttons.size(), offered ? 3 : 2) << c.name;
+        EXPECT_EQ(f.sim.alerts.shown[0].buttons.first(),
+                  offered ? QStringLiteral("Download and Install") : QStringLiteral("Open Download Page"))
+            << c.name;
+        const bool downloads = offered && c.answer == 0;
+        EXPECT_EQ(f.downloaded, downloads
+                                    ? QList<QUrl>{QUrl(QStringLiteral("https://dl.tervalin.app/amd64.deb"))}
+                                    : QList<QUrl>{})
+            << c.name;
+        EXPECT_EQ(f.sim.workspace.openedUrls.isEmpty(), !c.openedPage) << c.name;
+
+        // Only the announced bytes are ever kept, and an existing file stays as it was.
+        QStringList saved;
+        for (const QString& folder : {QStringLiteral("dl"), QStringLiteral("home")})
+            for (const QString& name : QDir(root.filePath(folder)).entryList(QDir::Files))
+                if (readAll(root.filePath(folder + u'/' + name)) == bytes)
+                    saved << folder + u'/' + name;
+        const QString savedAs = QString::fromUtf8(c.savedAs);
+        EXPECT_EQ(saved, savedAs.isEmpty() ? QStringList() : QStringList{savedAs}) << c.name;
+        if (c.nameTaken) {
+            EXPECT_EQ(readAll(root.filePath(QStringLiteral("dl/tervalin_2.0_amd64.deb"))),
+                      QByteArray("older"));
+        }
+        EXPECT_EQ(QDir(root.filePath(QStringLiteral("dl"))).entryList(QDir::Files | QDir::Hidden).size(),
+                  (c.nameTaken ? 1 : 0) + (savedAs.startsWith(u"dl/") ? 1 : 0))
+            << c.name << ": no temporary file is left";
+
+        const QString path = root.filePath(savedAs);
+        EXPECT_EQ(f.sim.workspace.opened,
+                  !savedAs.isEmpty() && c.defaultHandler ? QStringList{path} : QStringList())
+            << c.name;
+        EXPECT_EQ(f.sim.workspace.selected, !savedAs.isEmpty() && !c.defaultHandler && c.fileManager
+                                                ? QStringList{path}
+                                                : QStringList())
+            << c.name;
+        const QString secondAlert = QString::fromUtf8(c.secondAlert);
+        ASSERT_EQ(f.sim.alerts.shown.size(), secondAlert.isEmpty() ? 1u : 2u) << c.name;
+        if (!secondAlert.isEmpty()) {
+            EXPECT_EQ(f.sim.alerts.shown[1].title, secondAlert) << c.name;
+            if (!savedAs.isEmpty()) {
+                EXPECT_TRUE(f.sim.alerts.shown[1].text.contains(path)) << c.name;
+            }
+        }
     }
 }
 

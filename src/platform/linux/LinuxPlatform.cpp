@@ -84,9 +84,13 @@ Platform& Platform::host()
              .appName = info.appName(),
              .runningVersion = info.appVersion(),
              .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
-             .logSubsystem = info.bundleIdentifier()},
+             .logSubsystem = info.bundleIdentifier(),
+             .architecture = QStringLiteral(TERVALIN_PACKAGE_ARCHITECTURE),
+             .homeFolder = paths->home()},
             FeedUpdater::networkFetch(hostNetworkSlot(),
                                       [](std::function<void()> work) { MainQueue::async(std::move(work)); }),
+            FeedUpdater::networkDownload(
+                hostNetworkSlot(), [](std::function<void()> work) { MainQueue::async(std::move(work)); }),
             *alerts, *workspace, *systemLog);
         return new Platform{
             .system = {.scheduler = systemScheduler(),

@@ -1,11 +1,14 @@
 #include "platform/updater/FeedUpdater.h"
 
+#include "base/AtomicFile.h"
 #include "platform/alerts/Alerts.h"
-#include "platform/systemlog/SystemLog.h"
 #include "platform/workspace/Workspace.h"
 #include "json/JsonParser.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -26,33 +29,85 @@ std::optional<QList<quint64>> versionParts(const QString& text)
     return parts;
 }
 
+bool isWebAddress(const QUrl& url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+// The feed's `packages`: every entry an https address and a SHA-256 in hex.
+Result<QMap<QString, UpdatePackage>> parsePackages(const JsonValue& value)
+{
+    const JsonObject* object = value.object();
+    if (!object)
+        return Error{QStringLiteral("The update feed's packages is not a JSON object")};
+    static const QRegularExpression hexDigest(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    QMap<QString, UpdatePackage> packages;
+    for (const JsonObject::Member& member : *object) {
+        const QString architecture = member.key();
+        const std::optional<QString> url = member.value["url"].toString();
+        const std::optional<QString> digest = member.value["sha256"].toString();
+        if (!member.value.isObject() || !url || !digest)
+            return Error{
+                QStringLiteral("The update feed's package for %1 has no url and sha256").arg(architecture)};
+        const QUrl address(*url, QUrl::StrictMode);
+        if (!isWebAddress(address))
+            return Error{QStringLiteral("The update feed's package for %1 is not at an https address")
+                             .arg(architecture)};
+        if (!hexDigest.match(*digest).hasMatch())
+            return Error{QStringLiteral("The update feed's sha256 for %1 is not 64 hexadecimal digits")
+                             .arg(architecture)};
+        packages.insert(architecture,
+                        UpdatePackage{.url = address, .sha256 = QByteArray::fromHex(digest->toLatin1())});
+    }
+    return packages;
+}
+
+// Reads `url` with a GET and answers a 2xx answer's body, or an error naming the HTTP status or
+// why the request got no answer.
+FeedUpdater::Fetch networkGet(Network& network, CompletionQueue queue, QByteArray accept,
+                              std::chrono::milliseconds timeout, qint64 maximumBodySize)
+{
+    return [&network, queue = std::move(queue), accept = std::move(accept), timeout,
+            maximumBodySize](const QUrl& url, std::function<void(Result<QByteArray>)> done) {
+        NetworkRequest request;
+        request.url = url.toString(QUrl::FullyEncoded);
+        request.headers = {{"Accept", accept}};
+        request.timeout = timeout;
+        request.maximumBodySize = maximumBodySize;
+        network.send(std::move(request), queue, [done = std::move(done)](NetworkResult result) {
+            if (!result) {
+                done(Error{result.error().message});
+                return;
+            }
+            const NetworkResponse& response = result.value();
+            if (response.status < 200 || response.status > 299) {
+                done(Error{QStringLiteral("HTTP %1").arg(response.status)});
+                return;
+            }
+            done(response.body);
+        });
+    };
+}
+
 }  // namespace
 
-FeedUpdater::FeedUpdater(Settings settings, Fetch fetch, Alerts& alerts, Workspace& workspace, SystemLog& log)
-    : m_settings(std::move(settings)), m_fetch(std::move(fetch)), m_alerts(alerts), m_workspace(workspace),
-      m_log(log)
+FeedUpdater::FeedUpdater(Settings settings, Fetch fetch, Fetch download, Alerts& alerts, Workspace& workspace,
+                         SystemLog& log)
+    : m_settings(std::move(settings)), m_fetch(std::move(fetch)), m_download(std::move(download)),
+      m_alerts(alerts), m_workspace(workspace), m_log(log)
 {}
 
 FeedUpdater::Fetch FeedUpdater::networkFetch(Network& network, CompletionQueue queue)
 {
-    return
-        [&network, queue = std::move(queue)](const QUrl& url, std::function<void(Result<QByteArray>)> done) {
-            NetworkRequest request;
-            request.url = url.toString(QUrl::FullyEncoded);
-            request.headers = {{"Accept", "application/json"}};
-            network.send(std::move(request), queue, [done = std::move(done)](NetworkResult result) {
-                if (!result) {
-                    done(Error{result.error().message});
-                    return;
-                }
-                const NetworkResponse& response = result.value();
-                if (response.status < 200 || response.status > 299) {
-                    done(Error{QStringLiteral("HTTP %1").arg(response.status)});
-                    return;
-                }
-                done(response.body);
-            });
-        };
+    return networkGet(network, std::move(queue), "application/json", NetworkRequest::kDefaultTimeout,
+                      NetworkRequest::kDefaultMaximumBodySize);
+}
+
+FeedUpdater::Fetch FeedUpdater::networkDownload(Network& network, CompletionQueue queue)
+{
+    // A package is some megabytes: room for a slow line and for a program that grows.
+    return networkGet(network, std::move(queue), "application/vnd.debian.binary-package, */*",
+                      std::chrono::minutes(15), qint64(512) * 1024 * 1024);
 }
 
 std::optional<int> FeedUpdater::compareVersions(const QString& a, const QString& b)
@@ -94,8 +149,14 @@ Result<UpdateFeedEntry> FeedUpdater::parseFeed(const QByteArray& body, const QUr
             return Error{QStringLiteral("The update feed's downloadPage is not a text")};
         const QUrl url(*text, QUrl::StrictMode);
         // Only a web page over TLS is opened; anything else is the product site.
-        if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        if (isWebAddress(url))
             entry.downloadPage = url;
+    }
+    if (const JsonValue& packages = feed["packages"]; !packages.isNull()) {
+        Result<QMap<QString, UpdatePackage>> parsedPackages = parsePackages(packages);
+        if (!parsedPackages)
+            return parsedPackages.error();
+        entry.packages = std::move(parsedPackages.value());
     }
     return entry;
 }
@@ -149,26 +210,35 @@ void FeedUpdater::finish(bool userInitiated, Result<QByteArray> body)
         return;
     }
     const std::optional<int> order = compareVersions(entry.value().version, m_settings.runningVersion);
-    const QString category = QString::fromLatin1(kLogCategory);
     if (order && *order > 0) {
-        m_log.write(m_settings.logSubsystem, category, SystemLogLevel::Info,
-                    QStringLiteral("The feed offers version %1").arg(entry.value().displayVersion));
+        logLine(SystemLogLevel::Info,
+                QStringLiteral("The feed offers version %1").arg(entry.value().displayVersion));
         if (m_delegate)
             m_delegate->updaterDidFindValidUpdate(entry.value().displayVersion);
         if (!userInitiated)
             return;
-        const int answer =
-            m_alerts.runModal({.style = AlertStyle::informational,
-                               .title = Texts::tr("Update Available"),
-                               .text = Texts::tr("Version %1 of %2 is available")
-                                           .arg(entry.value().displayVersion, m_settings.appName),
-                               .buttons = {Texts::tr("Open Download Page"), Texts::tr("Later")}});
-        if (answer == 0)
+        // The package is offered only where one is built for this system.
+        const auto package = m_settings.architecture.isEmpty()
+                                 ? entry.value().packages.cend()
+                                 : entry.value().packages.constFind(m_settings.architecture);
+        const bool offersPackage = package != entry.value().packages.cend();
+        QStringList buttons{Texts::tr("Open Download Page"), Texts::tr("Later")};
+        if (offersPackage)
+            buttons.prepend(Texts::tr("Download and Install"));
+        const int answer = m_alerts.runModal(
+            {.style = AlertStyle::informational,
+             .title = Texts::tr("Update Available"),
+             .text =
+                 Texts::tr("Version %1 of %2 is available").arg(entry.value().displayVersion, m_settings.appName),
+             .buttons = buttons});
+        const int openPage = offersPackage ? 1 : 0;
+        if (offersPackage && answer == 0)
+            download(entry.value().version, *package);
+        else if (answer == openPage)
             m_workspace.openUrl(entry.value().downloadPage);
         return;
     }
-    m_log.write(m_settings.logSubsystem, category, SystemLogLevel::Info,
-                QStringLiteral("The feed offers no newer version"));
+    logLine(SystemLogLevel::Info, QStringLiteral("The feed offers no newer version"));
     if (m_delegate)
         m_delegate->updaterDidNotFindUpdate();
     if (userInitiated)
@@ -180,10 +250,74 @@ void FeedUpdater::finish(bool userInitiated, Result<QByteArray> body)
              .buttons = {Texts::tr("OK")}});
 }
 
+void FeedUpdater::download(const QString& version, const UpdatePackage& package)
+{
+    // One download at a time: a second request while one runs would only save a copy.
+    if (m_downloading)
+        return;
+    m_downloading = true;
+    logLine(SystemLogLevel::Info, QStringLiteral("Downloading the package of version %1").arg(version));
+    m_download(package.url, [this, version, package](Result<QByteArray> body) {
+        m_downloading = false;
+        downloaded(version, package, std::move(body));
+    });
+}
+
+void FeedUpdater::downloaded(const QString& version, const UpdatePackage& package, Result<QByteArray> body)
+{
+    const auto failed = [this](const QString& title, const QString& text) {
+        logLine(SystemLogLevel::Error, QStringLiteral("Update download failed: %1").arg(text));
+        m_alerts.runModal(
+            {.style = AlertStyle::warning, .title = title, .text = text, .buttons = {Texts::tr("OK")}});
+    };
+    if (!body) {
+        failed(Texts::tr("Download failed"), body.message());
+        return;
+    }
+    // Bytes that are not the ones the feed announced are never written anywhere.
+    if (QCryptographicHash::hash(body.value(), QCryptographicHash::Sha256) != package.sha256) {
+        failed(Texts::tr("Download failed"), Texts::tr("The downloaded package is not the one the update feed names (its "
+                                         "SHA-256 differs). Nothing was kept."));
+        return;
+    }
+    // The version is dotted numbers and the architecture the build's own: the name is safe.
+    const std::optional<QString> downloads = m_workspace.downloadsFolder();
+    const QString folder = downloads && QFileInfo(*downloads).isDir() ? *downloads : m_settings.homeFolder;
+    const QString base =
+        QDir(folder).filePath(QStringLiteral("tervalin_%1_%2").arg(version, m_settings.architecture));
+    QString path;
+    Status written = Error{QString()};
+    for (int n = 1; n <= 100; ++n) {
+        path = n == 1 ? base + QStringLiteral(".deb") : base + QStringLiteral(" %1.deb").arg(n);
+        bool taken = false;
+        written = writeNewFileAtomically(path, body.value(), &taken);
+        if (written || !taken)
+            break;
+    }
+    if (!written) {
+        failed(Texts::tr("The package could not be saved"), written.message());
+        return;
+    }
+    logLine(SystemLogLevel::Info, QStringLiteral("Saved the package as %1").arg(path));
+    // The desktop's handler of packages is its software installer, which asks the user.
+    if (m_workspace.open(path) || m_workspace.selectInFileManager(path))
+        return;
+    m_alerts.runModal({.style = AlertStyle::informational,
+                       .title = Texts::tr("Package Downloaded"),
+                       .text = Texts::tr("The package was saved as %1. Open it with your software installer to "
+                                  "install it.")
+                                   .arg(QDir::toNativeSeparators(path)),
+                       .buttons = {Texts::tr("OK")}});
+}
+
+void FeedUpdater::logLine(SystemLogLevel level, const QString& message)
+{
+    m_log.write(m_settings.logSubsystem, QString::fromLatin1(kLogCategory), level, message);
+}
+
 void FeedUpdater::fail(bool userInitiated, const QString& description)
 {
-    m_log.write(m_settings.logSubsystem, QString::fromLatin1(kLogCategory), SystemLogLevel::Error,
-                QStringLiteral("Update check failed: %1").arg(description));
+    logLine(SystemLogLevel::Error, QStringLiteral("Update check failed: %1").arg(description));
     if (userInitiated)
         m_alerts.runModal({.style = AlertStyle::warning,
                            .title = Texts::tr("Update check failed"),

@@ -2,31 +2,44 @@
 
 #include "base/Result.h"
 #include "platform/network/Network.h"
+#include "platform/systemlog/SystemLog.h"
 #include "platform/updater/Updater.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
+#include <QMap>
+
 #include <functional>
 #include <optional>
 
 class Alerts;
-class SystemLog;
 class Workspace;
+
+// One architecture's package of a release: an https address and the SHA-256 of its bytes.
+struct UpdatePackage {
+    QUrl url;
+    QByteArray sha256;  // 32 bytes
+};
 
 // What a release feed announces: see docs/update-feed.md.
 struct UpdateFeedEntry {
     QString version;
     QString displayVersion;
     QUrl downloadPage;
+    // By Debian architecture ("amd64", "arm64", ...).
+    QMap<QString, UpdatePackage> packages;
 };
 
 // Update checks against a release feed: one JSON object at an https address, read with
-// `fetch`. The program downloads and runs nothing: a found update offers its download page.
+// `fetch`. A found update offers its download page and, when the feed names a package for this
+// system's architecture, to download it: checked against the feed's SHA-256, saved in the
+// Downloads folder and handed to the desktop's software installer. The program itself
+// installs and runs nothing.
 class FeedUpdater final : public Updater {
 public:
-    // Reads the feed's body; `done` runs once, on the main thread.
+    // Reads a body; `done` runs once, on the main thread.
     using Fetch = std::function<void(const QUrl& url, std::function<void(Result<QByteArray>)> done)>;
 
     struct Settings {
@@ -35,13 +48,21 @@ public:
         QString runningVersion;
         QUrl productSite;
         QString logSubsystem;
+        // The Debian architecture whose package is offered; empty: none is.
+        QString architecture;
+        // Where a package goes when the user has no Downloads folder.
+        QString homeFolder;
     };
 
-    FeedUpdater(Settings settings, Fetch fetch, Alerts& alerts, Workspace& workspace, SystemLog& log);
+    // `fetch` reads the feed, `download` a package.
+    FeedUpdater(Settings settings, Fetch fetch, Fetch download, Alerts& alerts, Workspace& workspace,
+                SystemLog& log);
 
     // Reads the feed with a GET through `network`, completing on `queue`: a 2xx answer's body,
     // or an error naming the HTTP status or why the request got no answer.
     static Fetch networkFetch(Network& network, CompletionQueue queue);
+    // The same for a package: a larger body and more time.
+    static Fetch networkDownload(Network& network, CompletionQueue queue);
 
     void start(UpdaterDelegate& delegate) override;
     void checkForUpdates(QObject* sender) override;
@@ -61,9 +82,14 @@ private:
     void check(bool userInitiated);
     void finish(bool userInitiated, Result<QByteArray> body);
     void fail(bool userInitiated, const QString& description);
+    void download(const QString& version, const UpdatePackage& package);
+    void downloaded(const QString& version, const UpdatePackage& package, Result<QByteArray> body);
+    void logLine(SystemLogLevel level, const QString& message);
 
     Settings m_settings;
     Fetch m_fetch;
+    Fetch m_download;
+    bool m_downloading = false;
     Alerts& m_alerts;
     Workspace& m_workspace;
     SystemLog& m_log;

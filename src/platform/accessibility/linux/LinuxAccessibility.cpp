@@ -1,9 +1,12 @@
 #include "platform/accessibility/linux/LinuxAccessibility.h"
 
+#include "platform/accessibility/linux/InputAccessRule.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,11 +16,20 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include <cerrno>
 #include <cstring>
+#include <grp.h>
 #include <sys/inotify.h>
 #include <unistd.h>
+
+namespace {
+
+// The udev rule's file, in udev's rule folders.
+const QString kRuleFile = QStringLiteral("70-tervalin-input.rules");
+
+}  // namespace
 
 LinuxAccessibility::LinuxAccessibility(QString devRoot) : m_devRoot(std::move(devRoot)) {}
 
@@ -40,10 +52,46 @@ bool LinuxAccessibility::isTrusted() const
 
 void LinuxAccessibility::requestTrust()
 {
-    trustSteps()->exec();
+    trustSteps(accessIsSetUp(QStringLiteral("/"), inputGroupExists()))->exec();
 }
 
-std::unique_ptr<QDialog> LinuxAccessibility::trustSteps()
+bool LinuxAccessibility::accessIsSetUp(const QString& root, bool groupExists)
+{
+    if (!groupExists)
+        return false;
+    // The package's folder (/lib or /usr/lib, as the system's udev has it) and the
+    // administrator's.
+    for (const char* folder : {"lib/udev/rules.d", "usr/lib/udev/rules.d", "etc/udev/rules.d"}) {
+        if (QFileInfo::exists(QDir(root).filePath(QString::fromLatin1(folder) + u'/' + kRuleFile)))
+            return true;
+    }
+    return false;
+}
+
+bool LinuxAccessibility::inputGroupExists()
+{
+    group entry{};
+    group* found = nullptr;
+    std::vector<char> buffer(16384);
+    while (getgrnam_r(kInputGroup, &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 22))
+        buffer.resize(buffer.size() * 2);
+    return found != nullptr;
+}
+
+QString LinuxAccessibility::trustCommands(bool setUp)
+{
+    const QString group = QString::fromLatin1(kInputGroup);
+    const QString join = QStringLiteral("sudo usermod -aG %1 \"$USER\"").arg(group);
+    if (setUp)
+        return join;
+    return QStringLiteral("sudo groupadd --system %1\n").arg(group) + join +
+           QStringLiteral("\nsudo tee /etc/udev/rules.d/%1 <<'RULES'\n").arg(kRuleFile) +
+           QString::fromUtf8(kInputAccessRule) +
+           QStringLiteral("\nRULES\nsudo udevadm control --reload-rules && sudo udevadm trigger");
+}
+
+std::unique_ptr<QDialog> LinuxAccessibility::trustSteps(bool setUp)
 {
     auto dialog = std::make_unique<QDialog>();
     dialog->setWindowTitle(QObject::tr("Input Access"));
@@ -51,11 +99,14 @@ std::unique_ptr<QDialog> LinuxAccessibility::trustSteps()
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     auto* layout = new QVBoxLayout(dialog.get());
     layout->setSpacing(10);
-    auto* intro =
-        new QLabel(QObject::tr("Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give "
-                               "your account that access through a group and a udev rule (never run "
-                               "the program as root):"),
-                   dialog.get());
+    auto* intro = new QLabel(
+        setUp ? QObject::tr("Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group "
+                            "tervalin-input has that access: add your account to it (never run the program "
+                            "as root):")
+              : QObject::tr("Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give "
+                            "your account that access through a group and a udev rule (never run "
+                            "the program as root):"),
+        dialog.get());
     intro->setWordWrap(true);
     layout->addWidget(intro);
     // The commands are copied into a terminal as they stand: one per line, in a fixed-pitch
@@ -65,15 +116,7 @@ std::unique_ptr<QDialog> LinuxAccessibility::trustSteps()
     commands->setReadOnly(true);
     commands->setLineWrapMode(QPlainTextEdit::NoWrap);
     commands->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    commands->setPlainText(
-        QStringLiteral("sudo groupadd --system tervalin-input\n"
-                       "sudo usermod -aG tervalin-input \"$USER\"\n"
-                       "sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'\n"
-                       "KERNEL==\"event*\", SUBSYSTEM==\"input\", GROUP=\"tervalin-input\", MODE=\"0660\"\n"
-                       "KERNEL==\"uinput\", SUBSYSTEM==\"misc\", GROUP=\"tervalin-input\", MODE=\"0660\", "
-                       "OPTIONS+=\"static_node=uinput\"\n"
-                       "RULES\n"
-                       "sudo udevadm control --reload-rules && sudo udevadm trigger"));
+    commands->setPlainText(trustCommands(setUp));
     const QFontMetrics metrics(commands->font());
     int widest = 0;
     for (const QString& line : commands->toPlainText().split(QLatin1Char('\n')))
@@ -83,7 +126,8 @@ std::unique_ptr<QDialog> LinuxAccessibility::trustSteps()
     const int room = screen ? screen->availableGeometry().width() - 80 : widest;
     const int frame = 2 * commands->frameWidth() + 2 * int(commands->document()->documentMargin()) + 4;
     commands->setMinimumWidth(std::min(widest + frame, room));
-    commands->setFixedHeight(metrics.lineSpacing() * 8 + frame +
+    const int lines = int(commands->toPlainText().count(QLatin1Char('\n'))) + 1;
+    commands->setFixedHeight(metrics.lineSpacing() * (lines + 1) + frame +
                              commands->horizontalScrollBar()->sizeHint().height());
     layout->addWidget(commands);
     auto* closing = new QLabel(

@@ -23,8 +23,19 @@ public:
     // Shows the steps that give the user's account access to the input devices.
     void requestTrust() override;
     Subscription watchTrust(std::function<void()> mayHaveChanged) const override;
+
+    // The group whose members the udev rule gives the devices.
+    static constexpr const char* kInputGroup = "tervalin-input";
+    // Whether the access is set up on the system (as the package does): the group exists and
+    // the rule is in one of udev's rule folders under `root`. Then a user only joins the group.
+    static bool accessIsSetUp(const QString& root, bool groupExists);
+    // Whether the system knows the group (the user database, NSS included).
+    static bool inputGroupExists();
+    // The commands that give the user's account the access: joining the group where the access
+    // is set up, else also making the group and the rule.
+    static QString trustCommands(bool setUp);
     // The box that requestTrust() shows.
-    static std::unique_ptr<QDialog> trustSteps();
+    static std::unique_ptr<QDialog> trustSteps(bool setUp);
 
 private:
     // Starts inotify with the first watcher and stops it with the last.

@@ -19,6 +19,8 @@ public:
     bool open(const QString& path) override
     {
         std::lock_guard lock(m_mutex);
+        if (!hasDefaultHandler)
+            return false;
         opened << path;
         return true;
     }
@@ -35,6 +37,7 @@ public:
     QList<QUrl> openedUrls;
     std::optional<QString> downloads;
     bool hasFileManager = true;
+    bool hasDefaultHandler = true;
 
 private:
     std::mutex m_mutex;
