@@ -348,7 +348,8 @@ struct Feeder {
     {
         while (!done.load(std::memory_order_acquire)) {
             QCoreApplication::processEvents();
-            std::this_thread::sleep_for(500us);
+            // Seldom: a main thread that polls takes a core from the path measured.
+            std::this_thread::sleep_for(5ms);
         }
         join();
     }

@@ -42,7 +42,7 @@ private:
         EventLog log;
     };
     // Far more than a hand clicks between two turns of the main loop.
-    MainQueueMailbox<Queued, 64> m_mailbox;
+    MainQueueMailbox<Queued, 256> m_mailbox;
 };
 
 class MainQueueGestureIndicator final : public GestureIndicator {
