@@ -339,29 +339,43 @@ struct Feeder {
                   }
               }
               cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+              done.store(true, std::memory_order_release);
           })
     {}
     ~Feeder() { join(); }
+    // Joins it, running the main loop meanwhile (the mapped clicks' actions go there).
+    void joinRunningMainLoop()
+    {
+        while (!done.load(std::memory_order_acquire)) {
+            QCoreApplication::processEvents();
+            // Seldom: a main thread that polls takes a core from the path measured.
+            std::this_thread::sleep_for(5ms);
+        }
+        join();
+    }
     void join()
     {
         if (thread.joinable())
             thread.join();
     }
-    std::thread thread;
+    std::atomic<bool> done{false};
     double cpu = 0;
+    std::thread thread;
 };
 
 // The program's path over the fake device, with the tracker's targets; every handed-over event
 // is counted as annotated.
 struct RealPath {
     explicit RealPath(Preset preset)
-        : device(false, true), targets(X11InputTargets::start({})),
-          path(schemes(preset), {},
-               [this](InputEvent& event) {
-                   annotateWithTargets(targets->current(), event);
-                   annotated.fetch_add(1, std::memory_order_release);
-               },
-               &frameClocks)
+        : device(false, true), targets(X11InputTargets::start({.application = applicationOf})),
+          applications(targets ? std::make_unique<TargetApplications>(*targets) : nullptr),
+          path(
+              schemes(preset), {},
+              [this](InputEvent& event) {
+                  annotateWithTargets(targets->current(), event);
+                  annotated.fetch_add(1, std::memory_order_release);
+              },
+              &frameClocks, LinuxEventTaps::kTimeLimit, applications.get())
     {
         if (!targets) {
             std::fprintf(stderr, "no display for the target tracker\n");
@@ -371,7 +385,6 @@ struct RealPath {
         path.harness.connect(
             FakeEvdevDevice::kDeviceNumber,
             {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
-        path.harness.processes.processes[kTarget] = {QStringLiteral("org.example.browser")};
         // The input thread's allocations are counted on their own.
         std::atomic<bool> marked{false};
         path.taps.callbackThread()->async([&marked] {
@@ -395,8 +408,16 @@ struct RealPath {
         return *screens;
     }
 
+    // The window's process is a browser's; the tracker asks as the program's does.
+    static std::optional<QString> applicationOf(pid_t pid)
+    {
+        return pid == kTarget ? std::optional<QString>(QStringLiteral("org.example.browser")) : std::nullopt;
+    }
+
     FakeEvdevDevice device;  // first: the reader starts over it
     std::unique_ptr<X11InputTargets> targets;
+    // The chain asks the tracker's published answers, as the program's does.
+    std::unique_ptr<TargetApplications> applications;
     LinuxDisplayLinks frameClocks{screens()};
     std::atomic<long long> annotated{0};
     ProgramPath path;
@@ -465,11 +486,13 @@ Figures runRealPath(RealPath& path, bool paced, int frames)
     const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     Feeder feeder(path.device.sourceWriteFd(), paced, frames, paced ? 1 : 50);
-    feeder.join();
+    feeder.joinRunningMainLoop();
     // The last frames: every frame the taps see is annotated once.
     while (path.annotated.load(std::memory_order_acquire) - handedBefore < handed ||
-           path.device.pendingSourceBytes() > 0)
+           path.device.pendingSourceBytes() > 0) {
+        QCoreApplication::processEvents();
         std::this_thread::sleep_for(200us);
+    }
     const double spent = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - feeder.cpu -
                          (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
     Figures figures;

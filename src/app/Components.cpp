@@ -25,6 +25,8 @@
 #include "clipboard/ClipboardManagerWindow.h"
 #include "clipboard/ClipboardPaste.h"
 #include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/CustomGestureLookup.h"
+#include "config/preferences/PreferenceFlag.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/BackgroundScheduler.h"
@@ -195,6 +197,8 @@ Components::~Components()
     installationTracker.reset();
     backendService.reset();
     buttonActions.reset();
+    chainCustomGestures.reset();
+    forceOutOfDateMode.reset();
     chainKeyRepeat.reset();
     chainSelectors.reset();
     chainIndicator.reset();
@@ -234,6 +238,7 @@ Components::~Components()
     crashPrompt.reset();
     diagnosticsReport.reset();
     BundleIdentifierLookup::setShared(nullptr);
+    chainBundleIdentifiers.reset();
     bundleIdentifiers.reset();
     configuration.reset();
     keyboardShortcuts.reset();

@@ -46,7 +46,9 @@ class ClipboardManagerWindow;
 class KeyboardShortcutsState;
 class KeyRepeatSettings;
 class NotificationCenter;
+class PreferenceFlag;
 class PreferenceStore;
+class PublishedCustomGestures;
 class ScreenTextCapture;
 class ScreenshotEditingState;
 class ScreenshotEditors;
@@ -141,6 +143,9 @@ public:
     std::unique_ptr<ConfigurationState> configuration;
     // Made the lookup that bundleIdentifierForPid() asks.
     std::unique_ptr<BundleIdentifierLookup> bundleIdentifiers;
+    // The chain's own lookup, on the input thread: over what the target tracker published where
+    // one runs, so that the chain never reads /proc.
+    std::unique_ptr<BundleIdentifierLookup> chainBundleIdentifiers;
     std::unique_ptr<DiagnosticsReport> diagnosticsReport;
     std::unique_ptr<CrashPrompt> crashPrompt;
     std::unique_ptr<CrashReporter> crashReporter;
@@ -202,6 +207,9 @@ public:
     std::unique_ptr<GestureIndicator> chainIndicator;
     std::unique_ptr<WindowSelectors> chainSelectors;
     std::unique_ptr<KeyRepeatSettings> chainKeyRepeat;
+    // The preferences the button actions read on the input thread, kept current by the main thread.
+    std::unique_ptr<PreferenceFlag> forceOutOfDateMode;
+    std::unique_ptr<PublishedCustomGestures> chainCustomGestures;
     std::unique_ptr<ButtonActionsServices> buttonActions;
     // The product's servers: the backend (device records and the minimum version, the sink of
     // the device manager's new devices while it is enabled), the installation record and the

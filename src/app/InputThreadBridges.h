@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/MainQueue.h"
+#include "base/MainQueueMailbox.h"
+#include "config/schemes/MappingAction.h"
 #include "input/buttons/ActionRunner.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/buttons/WindowSelectors.h"
@@ -22,18 +24,25 @@
 // gestures are about windows, which the main thread owns). What the chain reads of the main
 // thread's side it reads from values the main thread published, never by asking and waiting.
 
-// Runs each action on the main queue; its outcome is the runner's own to report.
+// Runs each action on the main queue; its outcome is the runner's own to report. Handing an
+// action over allocates nothing (a mapped click is a frame like any other on the input thread).
+// Made on the main thread.
 class MainQueueActionRunner final : public ActionRunner {
 public:
-    explicit MainQueueActionRunner(ActionRunner& runner) : m_runner(&runner) {}
+    explicit MainQueueActionRunner(ActionRunner& runner)
+        : m_mailbox([runner = &runner](const Queued& queued) { runner->execute(queued.action, queued.log); })
+    {}
 
-    void execute(const MappingAction& action, const EventLog& log) override
-    {
-        MainQueue::async([runner = m_runner, action, log] { runner->execute(action, log); });
-    }
+    void execute(const MappingAction& action, const EventLog& log) override { m_mailbox.post({action, log}); }
+    bool runsLater() const override { return true; }
 
 private:
-    ActionRunner* m_runner;
+    struct Queued {
+        MappingAction action;
+        EventLog log;
+    };
+    // Far more than a hand clicks between two turns of the main loop.
+    MainQueueMailbox<Queued, 256> m_mailbox;
 };
 
 class MainQueueGestureIndicator final : public GestureIndicator {

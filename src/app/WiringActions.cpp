@@ -11,6 +11,8 @@
 #include "app/InputThreadBridges.h"
 #include "app/StatusItemShell.h"
 #include "base/NotificationCenter.h"
+#include "config/preferences/CustomGestureLookup.h"
+#include "config/preferences/PreferenceFlag.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "diagnostics/DebugLog.h"
 #include "editors/actions/ActionDisplay.h"
@@ -83,11 +85,14 @@ void Components::wireActions()
         selectors = chainSelectors.get();
         keyRepeat = chainKeyRepeat.get();
     }
+    forceOutOfDateMode = std::make_unique<PreferenceFlag>(*preferenceStore, PreferenceKeys::forceOutOfDateMode);
+    chainCustomGestures = std::make_unique<PublishedCustomGestures>(platform.system.preferences);
     buttonActions =
         std::make_unique<ButtonActionsServices>(ButtonActionsServices{.taps = platform.input.eventTaps,
                                                                       .scheduler = chainScheduler,
                                                                       .keyRepeat = *keyRepeat,
-                                                                      .preferences = *preferenceStore,
+                                                                      .forceOutOfDateMode = *forceOutOfDateMode,
+                                                                      .customGestures = *chainCustomGestures,
                                                                       .recording = *settingsState,
                                                                       .actions = *actionRunnerSlot,
                                                                       .indicator = *indicator,

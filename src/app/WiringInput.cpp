@@ -27,6 +27,13 @@ void Components::wireInput()
     const QString subsystem = AppInfoManager(platform.system.appInfo).bundleIdentifier();
     EventTapThread* inputThread = platform.input.eventTaps.callbackThread();
     const Configuration::ProcessLookup processes{*bundleIdentifiers, platform.desktop.runningApplications};
+    // The chain on the input thread asks only what the target tracker published.
+    const RunningApplications& chainApplications =
+        inputThread && platform.input.targetApplications
+            ? *platform.input.targetApplications
+            : static_cast<const RunningApplications&>(platform.desktop.runningApplications);
+    chainBundleIdentifiers = std::make_unique<BundleIdentifierLookup>(chainApplications);
+    const Configuration::ProcessLookup chainProcesses{*chainBundleIdentifiers, chainApplications};
     smoothScrolling = SmoothScrollingEngine::create(
         {.displayLinks = platform.input.displayLinks,
          .clock = platform.system.scheduler,
@@ -57,12 +64,12 @@ void Components::wireInput()
         .configuration = *configuration,
         .preferences = *preferenceStore,
         .devices = deviceManager->eventDevices(),
-        .processes = processes,
+        .processes = chainProcesses,
         .shortcuts = keyboardShortcuts.get(),
         .log = EventLog(log, subsystem, QString::fromLatin1(EventTransformerManager::kLogCategory)),
         .factory = programTransformerFactory(TransformerServices{
             .taps = platform.input.eventTaps,
-            .bundles = *bundleIdentifiers,
+            .bundles = *chainBundleIdentifiers,
             .shortcuts = *keyboardShortcuts,
             .actions = *actionRunnerSlot,
             .log = log,

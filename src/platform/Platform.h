@@ -93,6 +93,10 @@ struct InputServices {
     KeyRepeatSettings& keyRepeat;
     DesktopAcceleration& desktopAcceleration;  // the desktop's own, turned off beside the program's
     TextTyping& typing;  // text and the paste keystroke into other applications' windows
+    // The applications of the processes that events go to, as the input thread asks about them:
+    // answered from what the target tracker published, never by reading /proc there. None
+    // where no tracker runs (events then name no process).
+    const RunningApplications* targetApplications = nullptr;
 };
 
 // The program's own place on the desktop: its tray icon, its start at login, the user's

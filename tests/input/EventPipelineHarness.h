@@ -1,6 +1,8 @@
 #pragma once
 
+#include "config/preferences/CustomGestureLookup.h"
 #include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceFlag.h"
 #include "config/preferences/PreferenceKeys.h"
 #include "config/state/ConfigurationState.h"
 #include "input/buttons/ButtonActionsTransformer.h"
@@ -99,6 +101,9 @@ struct EventPipelineHarness {
     SimPlatform& sim = *fixture.sim;
     PreferenceStore preferences{sim.preferences, sim.paths, sim.appInfo};
     ConfigurationState configuration{sim.platform};
+    // What the button actions read of the preferences on the chain's thread.
+    PreferenceFlag forceOutOfDateMode{preferences, PreferenceKeys::forceOutOfDateMode};
+    PublishedCustomGestures customGestures{sim.preferences};
     // The program's transformers; the button actions only when given what they work with.
     TransformerFactory programTransformers(const ButtonActionsServices* buttons = nullptr)
     {
@@ -130,7 +135,8 @@ struct EventPipelineHarness {
         return {.taps = sim.eventTaps,
                 .scheduler = sim.scheduler,
                 .keyRepeat = sim.keyRepeat,
-                .preferences = preferences,
+                .forceOutOfDateMode = forceOutOfDateMode,
+                .customGestures = customGestures,
                 .recording = recording,
                 .actions = actions,
                 .indicator = indicator,

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -61,9 +63,11 @@ long sum(const std::vector<input_event>& events, quint16 type, quint16 code)
     return total;
 }
 
-// Of ten frames: six moves, two wheel notches, a press and a release of the left button.
+// Of ten frames: six moves, two wheel notches, a press and a release of a button: the left one
+// in one ten, the middle one (mapped to a keystroke) in the next.
 std::vector<input_event> frameNumber(int n)
 {
+    const quint16 button = (n / 10) % 2 == 0 ? BTN_LEFT : BTN_MIDDLE;
     switch (n % 10) {
     case 3:
     case 7:
@@ -71,7 +75,7 @@ std::vector<input_event> frameNumber(int n)
                 makeInputEvent(EV_SYN, SYN_REPORT, 0)};
     case 8:
     case 9:
-        return {makeInputEvent(EV_KEY, BTN_LEFT, n % 10 == 8 ? 1 : 0), makeInputEvent(EV_SYN, SYN_REPORT, 0)};
+        return {makeInputEvent(EV_KEY, button, n % 10 == 8 ? 1 : 0), makeInputEvent(EV_SYN, SYN_REPORT, 0)};
     default:
         return {makeInputEvent(EV_REL, REL_X, 2), makeInputEvent(EV_REL, REL_Y, -1),
                 makeInputEvent(EV_SYN, SYN_REPORT, 0)};
@@ -81,8 +85,9 @@ std::vector<input_event> frameNumber(int n)
 }  // namespace
 
 // Smooth scrolling glides every notch, Control with the wheel zooms, the middle button is
-// mapped to a keystroke (so the button actions look at every click): after a warm-up,
-// thousands of frames allocate nothing on the input thread, the glide's steps included.
+// mapped to a keystroke (so the button actions look at every click, and its clicks hand their
+// action to the main queue): after a warm-up, thousands of frames allocate nothing on the input
+// thread, the glide's steps and the mapped clicks included.
 TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
 {
 #if !TERVALIN_COUNTS_MALLOC
@@ -123,6 +128,8 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
             std::vector<input_event> out = device.readOutputUntil(
                 [&](const std::vector<input_event>& e) { return sum(e, EV_REL, REL_X) >= batchMoved; });
             seen.insert(seen.end(), out.begin(), out.end());
+            // The main loop's turn: the mapped clicks' actions run.
+            QCoreApplication::processEvents();
         }
     };
     constexpr int kWarmUp = 2000;
@@ -140,7 +147,7 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
     feed(kWarmUp, kCounted);
     g_counting = false;
     // A click's events may still be on their way when the last move's are read: take them in.
-    const long clicks = (kWarmUp + kCounted) / 5;
+    const long clicks = (kWarmUp + kCounted) / 10;
     if (count(seen, EV_KEY, BTN_LEFT) < clicks) {
         const long missing = clicks - long(count(seen, EV_KEY, BTN_LEFT));
         std::vector<input_event> out = device.readOutputUntil(
@@ -148,7 +155,14 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
         seen.insert(seen.end(), out.begin(), out.end());
     }
 
+    // Every mapped click's action reaches the main queue.
+    const int mapped = (kWarmUp + kCounted) / 20;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (path.runner.ran.load() < mapped && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
     EXPECT_EQ(g_allocations.load(), 0) << "allocations on the input thread over " << kCounted << " frames";
+    EXPECT_EQ(path.runner.ran.load(), mapped) << "every mapped click ran its action";
     EXPECT_EQ(sum(seen, EV_REL, REL_X), moved);
     EXPECT_GT(count(seen, EV_REL, REL_WHEEL_HI_RES), 0) << "the glide's steps came out";
     EXPECT_EQ(count(seen, EV_KEY, BTN_LEFT), clicks) << "every click came out";

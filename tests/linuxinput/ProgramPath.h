@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InputThreadBridges.h"
 #include "input/EventPipelineHarness.h"
 #include "input/buttons/ButtonActionsTransformer.h"
 #include "input/buttons/ButtonRecording.h"
@@ -11,10 +12,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 // The program's event path on Linux: the Linux taps with the program's tap, chain manager and
 // transformers on the input thread, at the program's log threshold, over the schemes given
-// (the program must accept them). Actions run nowhere but are counted.
+// (the program must accept them). Actions are handed to the main queue, as in the program, and
+// run nowhere but are counted there.
 struct ProgramPath {
     // Does nothing, as an action executor that ran at once would.
     class QuietRunner final : public ActionRunner {
@@ -30,11 +33,18 @@ struct ProgramPath {
     // `annotate`: the target lookup (none: events name no application).
     // `displayLinks`: the glide engine's frame clocks (none: no smooth scrolling); its steps go
     // out from the input thread, as in the program. `timeLimit`: the taps' guard (an emulated
-    // machine needs a longer one).
+    // machine needs a longer one). `applications`: what the chain asks about the processes
+    // events go to, as the program's chain asks the target tracker (none: the harness's
+    // simulated processes).
     ProgramPath(const QString& schemesJson, std::function<bool(const char*)> takes = {},
                 std::function<void(InputEvent&)> annotate = {}, DisplayLinks* displayLinks = nullptr,
-                std::chrono::milliseconds timeLimit = LinuxEventTaps::kTimeLimit)
+                std::chrono::milliseconds timeLimit = LinuxEventTaps::kTimeLimit,
+                const RunningApplications* applications = nullptr)
     {
+        if (applications)
+            chainBundles.emplace(*applications);
+        BundleIdentifierLookup& bundles = chainBundles ? *chainBundles : harness.bundles;
+        const RunningApplications& processes = applications ? *applications : harness.processes;
         taps.timeLimit = timeLimit;
         if (displayLinks) {
             EventTapThread* input = taps.callbackThread();
@@ -53,19 +63,19 @@ struct ProgramPath {
             std::exit(2);
         }
         harness.configuration.setConfiguration(std::move(parsed).value());
-        harness.actions.registerRunner(&runner);
+        harness.actions.registerRunner(&mainQueueRunner);
         taps.takesDevice = std::move(takes);
         taps.annotate = std::move(annotate);
         manager = std::make_unique<EventTransformerManager>(EventTransformerManager::Services{
             .configuration = harness.configuration,
             .preferences = harness.preferences,
             .devices = harness.devices,
-            .processes = {harness.bundles, harness.processes},
+            .processes = {bundles, processes},
             .shortcuts = &harness.shortcuts,
             .log = EventLog(harness.sim.systemLog, EventPipelineHarness::kSubsystem,
                             QString::fromLatin1(EventTransformerManager::kLogCategory)),
             .factory = programTransformerFactory({.taps = taps,
-                                                  .bundles = harness.bundles,
+                                                  .bundles = bundles,
                                                   .shortcuts = harness.shortcuts,
                                                   .actions = harness.actions,
                                                   .log = harness.sim.systemLog,
@@ -88,16 +98,19 @@ struct ProgramPath {
     }
 
     EventPipelineHarness harness;
+    std::optional<BundleIdentifierLookup> chainBundles;
     SimAccessibility accessibility;
     LinuxEventTaps taps{accessibility};
     QuietRunner runner;
+    MainQueueActionRunner mainQueueRunner{runner};
     NoGestureIndicator indicator;
     NoWindowSelectors selectors;
     NotRecording recording;
     ButtonActionsServices buttons{.taps = taps,
                                   .scheduler = *taps.callbackThread(),
                                   .keyRepeat = harness.sim.keyRepeat,
-                                  .preferences = harness.preferences,
+                                  .forceOutOfDateMode = harness.forceOutOfDateMode,
+                                  .customGestures = harness.customGestures,
                                   .recording = recording,
                                   .actions = harness.actions,
                                   .indicator = indicator,

@@ -195,7 +195,21 @@ std::optional<QString> applicationOf(pid_t pid)
         return QStringLiteral("org.example.Plain");
     if (pid == 5555)
         return QStringLiteral("org.example.Framed");
+    if (pid == 777)
+        return QStringLiteral("org.example.Launcher");
+    if (pid == 888)
+        return QStringLiteral("org.example.Session");
     return std::nullopt;
+}
+
+// The framed window's process was started by 777 in the process group of 888.
+std::optional<pid_t> parentOf(pid_t pid)
+{
+    return pid == 5555 ? std::optional<pid_t>(777) : std::nullopt;
+}
+std::optional<pid_t> groupOf(pid_t pid)
+{
+    return pid == 5555 ? std::optional<pid_t>(888) : std::nullopt;
 }
 
 bool pointerAt(const InputTargets& targets, QPoint place)
@@ -213,7 +227,8 @@ TEST(X11InputTargets, FollowThePointerTheFocusAndTheWindows)
     const quint32 framed = display.window(frame, 0, 0, 5555);
     display.activate(plain);
 
-    const std::unique_ptr<X11InputTargets> targets = X11InputTargets::start({.application = applicationOf});
+    const std::unique_ptr<X11InputTargets> targets =
+        X11InputTargets::start({.application = applicationOf, .parent = parentOf, .group = groupOf});
     ASSERT_TRUE(targets);
     const struct {
         const char* name;
@@ -244,6 +259,16 @@ TEST(X11InputTargets, FollowThePointerTheFocusAndTheWindows)
     }
     EXPECT_EQ(targets->current().pointer.applicationIdentifier(), QStringLiteral("org.example.Framed"));
     EXPECT_EQ(targets->current().focus.applicationIdentifier(), QStringLiteral("org.example.Plain"));
+    // What the chain matches schemes by comes from what the tracker published: the application of
+    // a target's process, of its parent and of its group leader; nothing of other processes.
+    const TargetApplications applications(*targets);
+    EXPECT_EQ(applications.applicationIdentifier(5555), QStringLiteral("org.example.Framed"));
+    EXPECT_EQ(applications.parentProcess(5555), 777);
+    EXPECT_EQ(applications.applicationIdentifier(777), QStringLiteral("org.example.Launcher"));
+    EXPECT_EQ(applications.processGroup(5555), 888);
+    EXPECT_EQ(applications.applicationIdentifier(888), QStringLiteral("org.example.Session"));
+    EXPECT_EQ(applications.parentProcess(4321), std::nullopt);
+    EXPECT_EQ(applications.applicationIdentifier(999), std::nullopt) << "no target named it";
 
     // The focus moves: keys go to the newly focused window.
     display.activate(framed);

@@ -19,3 +19,22 @@ std::optional<CustomGestureConfig> findCustomGesture(const Preferences& preferen
     }
     return std::nullopt;
 }
+
+PublishedCustomGestures::PublishedCustomGestures(Preferences& preferences)
+    : m_gestures(storedCustomGestures(preferences))
+{
+    m_subscription = preferences.observe(QString(PreferenceKeys::customGestures.name),
+                                         [this, &preferences](const QString&, const std::optional<QVariant>&,
+                                                              const std::optional<QVariant>&) {
+                                             m_gestures.publish(storedCustomGestures(preferences));
+                                         });
+}
+
+std::optional<CustomGestureConfig> PublishedCustomGestures::find(const QString& id) const
+{
+    const std::shared_ptr<const QList<CustomGestureConfig>> gestures = m_gestures.load();
+    for (const CustomGestureConfig& gesture : *gestures)
+        if (gesture.id() == id)
+            return gesture;
+    return std::nullopt;
+}

@@ -22,6 +22,8 @@ public:
         execute(action, log);
         return std::nullopt;
     }
+    // Whether execute() only hands the action over, to run on a later turn of the main loop.
+    virtual bool runsLater() const { return false; }
 };
 
 // Where the runner is registered; empty until then. Main thread only.

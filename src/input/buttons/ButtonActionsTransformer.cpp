@@ -1,6 +1,6 @@
 #include "input/buttons/ButtonActionsTransformer.h"
 
-#include "config/preferences/PreferenceKeys.h"
+#include "config/preferences/PreferenceFlag.h"
 #include "input/buttons/ButtonEventTypes.h"
 #include "input/buttons/GestureIndicator.h"
 #include "input/buttons/ButtonRecording.h"
@@ -88,16 +88,8 @@ std::optional<GestureDirection> classifyGestureDirection(double dx, double dy)
 
 ButtonActionsTransformer::ButtonActionsTransformer(QList<ButtonMapping> mappings,
                                                    const ButtonActionsServices& services, EventLog log)
-    : m_mappings(std::move(mappings)), m_services(services), m_log(std::move(log)),
-      m_forceOutOfDateMode(std::make_shared<std::atomic<bool>>(false))
-{
-    // Read once here and kept current, so that the event path never reads the store.
-    m_forceOutOfDateModeSubscription = m_services.preferences.observe(
-        PreferenceKeys::forceOutOfDateMode,
-        std::function<void(const bool&, const bool&)>(
-            [flag = m_forceOutOfDateMode](const bool&, const bool& now) { flag->store(now); }),
-        ObserveOption::initial);
-}
+    : m_mappings(std::move(mappings)), m_services(services), m_log(std::move(log))
+{}
 
 ButtonActionsTransformer::~ButtonActionsTransformer()
 {
@@ -122,7 +114,7 @@ InputEvent* ButtonActionsTransformer::transform(InputEvent& event, EventFacts& f
         return &event;
     ++m_handledEvents;
     cancelTimer(m_repeatTimer);
-    const bool outOfDate = m_forceOutOfDateMode->load(std::memory_order_relaxed);
+    const bool outOfDate = m_services.forceOutOfDateMode.value();
     if (outOfDate && m_gesture) {
         dropGestureForOutOfDateMode();
         return &event;
@@ -217,6 +209,12 @@ InputEvent* ButtonActionsTransformer::actionPath(InputEvent& event, EventFacts& 
 
 void ButtonActionsTransformer::queueAction(const MappingAction& action, bool repeat, KeyRepeatTiming timing)
 {
+    // A runner that only hands the action over already runs it on a later turn: no timer (and
+    // nothing allocated) is needed for that.
+    if (ActionRunner* runner = m_services.actions.runner(); runner && runner->runsLater() && !repeat) {
+        runMapped(action);
+        return;
+    }
     m_services.scheduler.schedule(std::chrono::milliseconds(0), [self = shared_from_this(), action, repeat,
                                                                  timing, armedAt = m_handledEvents] {
         self->executeWithRepeat(action, repeat, timing, armedAt);

@@ -20,7 +20,8 @@ class ActionRunnerSlot;
 class EventTaps;
 class GestureIndicator;
 class KeyRepeatSettings;
-class PreferenceStore;
+class PreferenceFlag;
+class PublishedCustomGestures;
 class ButtonRecording;
 
 // What the button actions work with. Everything must outlive the transformers built over it.
@@ -29,7 +30,8 @@ struct ButtonActionsServices {
     Scheduler& scheduler;    // timers, and the main-queue turns that run mapped actions
     // Read where the chain runs: with an input thread, values the main thread published.
     const KeyRepeatSettings& keyRepeat;
-    PreferenceStore& preferences;
+    const PreferenceFlag& forceOutOfDateMode;
+    const PublishedCustomGestures& customGestures;
     const ButtonRecording& recording;
     const ActionRunnerSlot& actions;
     GestureIndicator& indicator;
@@ -141,8 +143,6 @@ private:
     QList<ButtonMapping> m_mappings;
     ButtonActionsServices m_services;
     EventLog m_log;
-    std::shared_ptr<std::atomic<bool>> m_forceOutOfDateMode;
-    Subscription m_forceOutOfDateModeSubscription;
 
     Scheduler::TimerId m_repeatTimer = 0;
     // Counts the handled events; a queued repeating action arms its repeat only when no

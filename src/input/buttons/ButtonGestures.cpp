@@ -2,8 +2,8 @@
 // the continuous scroll and zoom modes, the window selectors, release and cancel.
 #include "input/buttons/ButtonActionsTransformer.h"
 
+#include "config/preferences/ActionDisplayText.h"
 #include "config/preferences/CustomGestureLookup.h"
-#include "config/preferences/PreferenceKeys.h"
 #include "config/schemes/CustomGesture.h"
 #include "diagnostics/DebugLog.h"
 #include "input/buttons/ButtonEventTypes.h"
@@ -233,7 +233,7 @@ void ButtonActionsTransformer::recognizeGestureDirection(const InputEvent& event
 
     if (custom) {
         const std::optional<CustomGestureConfig> config =
-            findCustomGesture(m_services.preferences.preferences(), action.text());
+            m_services.customGestures.find(action.text());
         if (!config) {
             m_log.error([&] { return QStringLiteral("Custom gesture not found: %1").arg(action.text()); });
             return;
@@ -304,7 +304,10 @@ void ButtonActionsTransformer::recognizeGestureDirection(const InputEvent& event
 
 QString ButtonActionsTransformer::actionText(const MappingAction& action) const
 {
-    return action.description(m_services.preferences.preferences());
+    if (action.kind() != MappingAction::Kind::customGesture)
+        return actionDescription(action, {});
+    const std::optional<CustomGestureConfig> gesture = m_services.customGestures.find(action.text());
+    return actionDescription(action, gesture ? QList<CustomGestureConfig>{*gesture} : QList<CustomGestureConfig>{});
 }
 
 std::optional<QString> ButtonActionsTransformer::runInline(const MappingAction& action)
@@ -428,7 +431,7 @@ void ButtonActionsTransformer::releaseGesture(QPointF pointer)
             m_log.info([] { return QStringLiteral("Left button + modifier gesture: passthrough click"); });
         } else if (action.kind() == MappingAction::Kind::customGesture) {
             const std::optional<CustomGestureConfig> config =
-                findCustomGesture(m_services.preferences.preferences(), action.text());
+                m_services.customGestures.find(action.text());
             if (config && config->clickAction()) {
                 if (const std::optional<QString> error = runInline(*config->clickAction()))
                     m_log.error([&] {

@@ -1,7 +1,7 @@
 #include "input/chain/EventTransformerManager.h"
 
 #include "config/preferences/KeyboardShortcutsState.h"
-#include "config/preferences/PreferenceKeys.h"
+#include "config/preferences/PreferenceFlag.h"
 #include "config/state/ConfigurationState.h"
 #include "input/chain/EventDevices.h"
 #include "events/BundleIdentifierLookup.h"
@@ -50,18 +50,13 @@ const QSet<QString>& EventTransformerManager::sourceBundleIdentifierBypassSet()
 }
 
 EventTransformerManager::EventTransformerManager(Services services)
-    : m_services(std::move(services)), m_noop(std::make_shared<EventTransformerList>()),
-      m_alive(std::make_shared<EventTransformerManager*>(this))
+    : m_services(std::move(services)),
+      m_bypassEventsFromOtherApplications(m_services.preferences, PreferenceKeys::bypassEventsFromOtherApplications),
+      m_forceOutOfDateMode(m_services.preferences, PreferenceKeys::forceOutOfDateMode),
+      m_noop(std::make_shared<EventTransformerList>()), m_alive(std::make_shared<EventTransformerManager*>(this))
 {
     // Room for every button a hand can hold, so pinning allocates nothing.
     m_pressedButtonTransformers.reserve(8);
-    m_subscriptions.push_back(m_services.preferences.observe<bool>(
-        PreferenceKeys::bypassEventsFromOtherApplications,
-        [this](const bool&, const bool& value) { m_bypassEventsFromOtherApplications = value; },
-        ObserveOption::initial));
-    m_subscriptions.push_back(m_services.preferences.observe<bool>(
-        PreferenceKeys::forceOutOfDateMode,
-        [this](const bool&, const bool& value) { m_forceOutOfDateMode = value; }, ObserveOption::initial));
 
     const auto configurationChanged = [this](const Configuration& configuration) {
         auto copy = std::make_shared<const Configuration>(configuration);
@@ -100,7 +95,7 @@ void EventTransformerManager::takeConfiguration(std::shared_ptr<const Configurat
 
 std::shared_ptr<EventTransformer> EventTransformerManager::bypass(qint32 sourcePid)
 {
-    if (m_bypassEventsFromOtherApplications) {
+    if (m_bypassEventsFromOtherApplications.value()) {
         m_services.log.info([&] {
             const std::optional<QString> source =
                 m_services.processes.bundleIdentifiers.bundleIdentifierForPid(sourcePid);
@@ -189,7 +184,7 @@ EventTransformerManager::buildTransformerChain(const InputEvent& event, std::opt
                  optionalText(targetPid));
     });
 
-    const std::vector<ChainSlot> plan = planTransformerChain(scheme, m_forceOutOfDateMode);
+    const std::vector<ChainSlot> plan = planTransformerChain(scheme, m_forceOutOfDateMode.value());
     std::vector<std::shared_ptr<EventTransformer>> elements;
     std::shared_ptr<EventTransformer> shortcuts;
     std::shared_ptr<EventTransformer> backForward;

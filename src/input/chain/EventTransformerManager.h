@@ -2,6 +2,7 @@
 
 #include "base/LruCache.h"
 #include "base/Subscription.h"
+#include "config/preferences/PreferenceFlag.h"
 #include "config/state/Configuration.h"
 #include "input/chain/EventTransformer.h"
 #include "input/chain/TransformerFactory.h"
@@ -101,8 +102,8 @@ private:
     void takeConfiguration(std::shared_ptr<const Configuration> configuration);
 
     Services m_services;
-    std::atomic<bool> m_bypassEventsFromOtherApplications{false};
-    std::atomic<bool> m_forceOutOfDateMode{false};
+    PreferenceFlag m_bypassEventsFromOtherApplications;
+    PreferenceFlag m_forceOutOfDateMode;
     // The configuration the chains are built from (chain thread).
     std::shared_ptr<const Configuration> m_configuration;
     LruCache<CacheKey, std::shared_ptr<EventTransformer>, CacheKeyHash> m_cache{kCacheCapacity};

@@ -67,9 +67,9 @@ Platform& Platform::host()
         auto* runningApplications = new LinuxRunningApplications;
         const SessionForms session = makeSessionForms(
             DesktopSession::fromEnvironment(QProcessEnvironment::systemEnvironment()),
-            {.application = [runningApplications](pid_t pid) {
-                return runningApplications->applicationIdentifier(pid);
-            }});
+            {.application = [runningApplications](pid_t pid) { return runningApplications->applicationIdentifier(pid); },
+             .parent = [runningApplications](pid_t pid) { return runningApplications->parentProcess(pid); },
+             .group = [runningApplications](pid_t pid) { return runningApplications->processGroup(pid); }});
         if (InputTargets* targets = session.targets)
             eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
         auto* appInfo = new LinuxAppInfo;
@@ -131,7 +131,8 @@ Platform& Platform::host()
                       .keyRepeat = *new X11KeyRepeatSettings,
                       .desktopAcceleration = *new X11DesktopAcceleration(
                           [eventTaps](quint64 device) { return eventTaps->outputNode(device); }),
-                      .typing = *new LinuxTextTyping(*eventTaps, *activation, *syntheticKeyboard)},
+                      .typing = *new LinuxTextTyping(*eventTaps, *activation, *syntheticKeyboard),
+                      .targetApplications = session.targets ? new TargetApplications(*session.targets) : nullptr},
             .shell = {.tray = *new QtSystemTray,
                       .launchAtLogin =
                           *new XdgAutostart(paths->configFolder(), info.bundleIdentifier(), info.appName(),

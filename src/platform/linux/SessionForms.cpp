@@ -9,7 +9,8 @@
 SessionForms x11SessionForms(const SessionFormsNeeds& needs)
 {
     // Where events go, followed on a thread of its own: the input thread only reads it.
-    return {.targets = X11InputTargets::start({.application = needs.application}).release(),
+    return {.targets = X11InputTargets::start(
+                {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
             .screenCapture = new LinuxScreenCapture,
             .clipboardMonitor = new XcbClipboardMonitor,
             .lacks = {}};

@@ -19,6 +19,9 @@ struct SessionFormsNeeds {
     // The application identifier of a process (desktop-file id, else executable name); called
     // on the thread that follows the targets.
     std::function<std::optional<QString>(pid_t)> application;
+    // A process's parent and its process group, on that thread too.
+    std::function<std::optional<pid_t>(pid_t)> parent;
+    std::function<std::optional<pid_t>(pid_t)> group;
 };
 
 // The facilities whose form depends on the display server and the compositor, made once at

@@ -2,15 +2,30 @@
 
 #include "platform/events/InputEvent.h"
 
-void InputTarget::setApplicationIdentifier(const QString& identifier)
+namespace {
+
+// `identifier` into `name`, cut at a character's start so that what is kept stays valid UTF-8.
+template <std::size_t N>
+void setName(char (&name)[N], const QString& identifier)
 {
-    std::memset(application, 0, sizeof application);
+    std::memset(name, 0, N);
     const QByteArray utf8 = identifier.toUtf8();
-    // Cut at a character's start so that what is kept stays valid UTF-8.
-    qsizetype length = std::min<qsizetype>(utf8.size(), qsizetype(sizeof application) - 1);
+    qsizetype length = std::min<qsizetype>(utf8.size(), qsizetype(N) - 1);
     while (length > 0 && length < utf8.size() && (quint8(utf8[length]) & 0xc0) == 0x80)
         --length;
-    std::memcpy(application, utf8.constData(), size_t(length));
+    std::memcpy(name, utf8.constData(), size_t(length));
+}
+
+}  // namespace
+
+void InputTarget::setApplicationIdentifier(const QString& identifier)
+{
+    setName(application, identifier);
+}
+
+void TargetProcess::setApplicationIdentifier(const QString& identifier)
+{
+    setName(application, identifier);
 }
 
 void annotateWithTargets(const InputTargetsSnapshot& targets, InputEvent& event)
@@ -29,4 +44,28 @@ void annotateWithTargets(const InputTargetsSnapshot& targets, InputEvent& event)
     const qint32 pid = key ? targets.focus.processId : targets.pointer.processId;
     if (pid > 0)
         event.setTargetProcessId(pid);
+}
+
+std::optional<QString> TargetApplications::applicationIdentifier(pid_t pid) const
+{
+    TargetProcess known;
+    if (!m_targets->process(qint32(pid), known) || known.application[0] == 0)
+        return std::nullopt;
+    return QString::fromUtf8(known.application, qsizetype(strnlen(known.application, sizeof known.application)));
+}
+
+std::optional<pid_t> TargetApplications::parentProcess(pid_t pid) const
+{
+    TargetProcess known;
+    if (!m_targets->process(qint32(pid), known) || known.parent <= 0)
+        return std::nullopt;
+    return pid_t(known.parent);
+}
+
+std::optional<pid_t> TargetApplications::processGroup(pid_t pid) const
+{
+    TargetProcess known;
+    if (!m_targets->process(qint32(pid), known) || known.group <= 0)
+        return std::nullopt;
+    return pid_t(known.group);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runningapps/RunningApplications.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -32,6 +34,17 @@ struct InputTargetsSnapshot {
     qint64 answeredAt = 0;
 };
 
+// A process that was a target lately, or the parent or process-group leader of one, as the
+// scheme matching asks about it.
+struct TargetProcess {
+    qint32 processId = 0;
+    qint32 parent = 0;  // 0: none known
+    qint32 group = 0;   // 0: none known
+    char application[96]{};  // UTF-8, cut to fit; empty: none known
+
+    void setApplicationIdentifier(const QString& identifier);
+};
+
 // Follows the targets on a thread of its own and publishes them; the input thread reads them
 // for every event instead of asking the display itself. Absent where the session has no display
 // or compositor that can say: events then name no application.
@@ -41,6 +54,33 @@ public:
 
     // The newest published targets; any thread, never waits.
     virtual InputTargetsSnapshot current() const = 0;
+    // What was found out about a process named by a target lately (and its parent and group
+    // leader), published before any targets that name it; false for one not among them. Any
+    // thread, never waits.
+    virtual bool process(qint32 processId, TargetProcess& out) const
+    {
+        (void)processId;
+        (void)out;
+        return false;
+    }
+};
+
+// The applications of the processes input goes to, answered only from what the targets
+// published: never a read of /proc, never a wait. For the input thread, whose events name only
+// processes the targets named. A process not among them has no application, parent or group;
+// no process is found by program or by device.
+class TargetApplications final : public RunningApplications {
+public:
+    explicit TargetApplications(const InputTargets& targets) : m_targets(&targets) {}
+
+    std::optional<QString> applicationIdentifier(pid_t pid) const override;
+    std::optional<pid_t> parentProcess(pid_t pid) const override;
+    std::optional<pid_t> processGroup(pid_t pid) const override;
+    std::optional<RunningProgram> runningProgram(const QStringList&) const override { return std::nullopt; }
+    std::optional<RunningProgram> deviceHolder(const QByteArray&) const override { return std::nullopt; }
+
+private:
+    const InputTargets* m_targets;
 };
 
 // Gives an event the pointer's place and, except to moves and drags, its target process (the

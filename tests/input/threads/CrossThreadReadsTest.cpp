@@ -1,9 +1,15 @@
 // What the input thread reads of the main thread's side, read while the main thread changes it.
 // These cases show their faults best under ThreadSanitizer (label tsan).
 #include "app/InputThreadBridges.h"
+#include "config/preferences/CustomGestureLookup.h"
 #include "config/preferences/KeyboardShortcutsState.h"
+#include "config/preferences/PreferenceFlag.h"
 #include "config/preferences/PreferenceKeys.h"
+#include "events/MouseButtons.h"
 #include "input/buttons/ActionRunner.h"
+#include "input/buttons/ButtonActionsTransformer.h"
+#include "input/buttons/ButtonRecording.h"
+#include "platform/events/sim/SimEvents.h"
 #include "events/EventFacts.h"
 #include "input/transformers/KeyboardShortcutsTransformer.h"
 #include "platform/keyrepeat/sim/SimKeyRepeatSettings.h"
@@ -79,7 +85,86 @@ auto offMainThread(Work work)
     return answer.get();
 }
 
+// Preferences whose next write to disk can be held, as a slow disk holds the program's: the
+// store's lock stays taken meanwhile.
+class HeldPreferences final : public Preferences {
+public:
+    std::atomic<bool> holdNextWrite{false};
+    std::promise<void> writing;
+    std::promise<void> release;
+
+protected:
+    void persist(const QVariantMap&) override
+    {
+        if (!holdNextWrite.exchange(false))
+            return;
+        writing.set_value();
+        release.get_future().wait();
+    }
+};
+
+struct NotRecording final : ButtonRecording {
+    bool recording() const override { return false; }
+};
+
+InputEvent button(InputEventType kind, qint64 number)
+{
+    return simEvent(SimMouseEvent{.type = mouseEventType(kind, number), .button = number, .location = {100, 100}});
+}
+
 }  // namespace
+
+// The button actions read the preferences (the out-of-date mode, the custom gestures) on the
+// input thread. While the main thread writes a preference and its write waits on the disk with
+// the store's lock held, a chain is built and a custom gesture's click runs without waiting.
+TEST(CrossThreadReads, ButtonActionsNeverWaitOnThePreferencesStore)
+{
+    SimFixture fixture;
+    HeldPreferences stored;
+    PreferenceStore preferences(stored, fixture.sim->paths, fixture.sim->appInfo);
+    DirectionalGestureActions gesture;
+    gesture.clickAction = MappingAction(MappingAction::SimpleAction::appExpose);
+    preferences.set(PreferenceKeys::customGestures,
+                    {CustomGestureConfig(QStringLiteral("G"), QStringLiteral("Mine"), {}, gesture)});
+    const PreferenceFlag outOfDate(preferences, PreferenceKeys::forceOutOfDateMode);
+    const PublishedCustomGestures gestures(stored);
+    CountingRunner runner;
+    ActionRunnerSlot actions;
+    actions.registerRunner(&runner);
+    NotRecording recording;
+    NoGestureIndicator indicator;
+    NoWindowSelectors selectors;
+    const ButtonActionsServices services{.taps = fixture.sim->eventTaps,
+                                         .scheduler = fixture.sim->scheduler,
+                                         .keyRepeat = fixture.sim->keyRepeat,
+                                         .forceOutOfDateMode = outOfDate,
+                                         .customGestures = gestures,
+                                         .recording = recording,
+                                         .actions = actions,
+                                         .indicator = indicator,
+                                         .selectors = selectors};
+    ButtonMapping mapping;
+    mapping.button = 2;
+    mapping.action = MappingAction::customGesture(QStringLiteral("G"));
+
+    stored.holdNextWrite = true;
+    std::thread writer([&] { preferences.set(PreferenceKeys::bypassEventsFromOtherApplications, true); });
+    stored.writing.get_future().wait();
+    const bool clickedThrough = offMainThread([&] {
+        auto transformer = std::make_shared<ButtonActionsTransformer>(
+            QList<ButtonMapping>{mapping}, services,
+            EventLog(fixture.sim->systemLog, QStringLiteral("test"), QStringLiteral("test")));
+        InputEvent down = button(InputEventType::otherMouseDown, 2);
+        EventFacts downFacts = EventFacts::of(down);
+        InputEvent up = button(InputEventType::otherMouseUp, 2);
+        EventFacts upFacts = EventFacts::of(up);
+        return !transformer->transform(down, downFacts) && !transformer->transform(up, upFacts);
+    });
+    stored.release.set_value();
+    writer.join();
+    EXPECT_TRUE(clickedThrough) << "the press and release were the gesture's";
+    EXPECT_EQ(runner.ran.load(), 1) << "the gesture's click action ran";
+}
 
 // The main thread replaces the shortcut list again and again while the input thread matches key
 // presses against it: every press finds its shortcut, and no list is read after it was freed.

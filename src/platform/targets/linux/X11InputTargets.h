@@ -19,8 +19,9 @@
 // moves (the display's raw motion, asked about once per burst: the moves of one
 // pointerInterval, and those that come while an answer is awaited, make one question) or
 // windows come, go or move. The process of each
-// top-level window is kept until the window goes; each process's application identifier is
-// looked up on this thread too.
+// top-level window is kept until the window goes; each process's application identifier, its
+// parent and its process group are looked up on this thread too, and published for the readers
+// that match events to applications.
 //
 // When the display stops answering, readers go on with the last published targets, and the log
 // says so once they are older than `staleAfter`, and again when the display answers.
@@ -32,8 +33,11 @@ public:
         // make one question when it is over. Far below the time between reaching a window and
         // clicking in it; a mouse reporting at 1 kHz would otherwise cost a question a move.
         std::chrono::milliseconds pointerInterval{10};
-        // The application identifier of a process, called on the tracker's thread.
+        // The application identifier of a process, its parent and its process group, each
+        // called on the tracker's thread; an absent one answers none.
         std::function<std::optional<QString>(pid_t)> application;
+        std::function<std::optional<pid_t>(pid_t)> parent;
+        std::function<std::optional<pid_t>(pid_t)> group;
     };
 
     // Starts following the display named by $DISPLAY; none when there is none to open.
@@ -43,6 +47,7 @@ public:
     X11InputTargets& operator=(const X11InputTargets&) = delete;
 
     InputTargetsSnapshot current() const override;
+    bool process(qint32 processId, TargetProcess& out) const override;
     // How many answers were published; tests wait on it.
     quint64 answers() const { return m_answers.load(); }
 
@@ -58,6 +63,8 @@ private:
     void* await(unsigned int sequence);
     qint32 processOf(quint32 topLevel);
     void fillApplication(InputTarget& target);
+    // The process's entry in the table, asked about now unless it is there with an application.
+    TargetProcess learn(qint32 pid);
     void forget(quint32 window);
 
     std::optional<X11Display> m_display;
@@ -83,10 +90,13 @@ private:
     };
     std::array<Known, 64> m_known{};
     std::size_t m_nextKnown = 0;
-    struct Application {
-        qint32 pid = 0;
-        InputTarget names;  // its application field
+    // The processes the targets named lately, with their parents and group leaders (three
+    // entries at most a target), published whole before the targets that name them.
+    struct ProcessTable {
+        std::array<TargetProcess, 32> entries{};
     };
-    std::array<Application, 16> m_applications{};
-    std::size_t m_nextApplication = 0;
+    ProcessTable m_processTable;
+    std::size_t m_nextProcess = 0;
+    bool m_processesChanged = false;
+    AtomicSnapshot<ProcessTable> m_processes;
 };
