@@ -14,7 +14,9 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
     forms.lacks.clear();
     const QString swaySocket = QProcessEnvironment::systemEnvironment().value(QStringLiteral("SWAYSOCK"));
     // The compositor's toplevel list names Wayland and XWayland windows alike.
-    if (std::unique_ptr<WlrootsInputTargets> targets = WlrootsInputTargets::start({.swaySocket = swaySocket})) {
+    if (std::unique_ptr<WlrootsInputTargets> targets = WlrootsInputTargets::start(
+            {.swaySocket = swaySocket,
+             .processes = {.application = needs.application, .parent = needs.parent, .group = needs.group}})) {
         delete forms.targets;
         forms.targets = targets.release();
         if (swaySocket.isEmpty())

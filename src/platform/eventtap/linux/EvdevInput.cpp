@@ -567,7 +567,6 @@ void EvdevInput::handleTouchpadFrame(Device& device, const input_event* frame, s
         InputEvent scroll =
             makePointScrollEvent(-moved->y() * kTouchpadPointsPerMm, -moved->x() * kTouchpadPointsPerMm);
         scroll.flags = m_modifiers.flags();
-        scroll.location = m_location;
         scroll.timestamp =
             quint64(frame[0].input_event_sec) * 1000000000ULL + quint64(frame[0].input_event_usec) * 1000ULL;
         scroll.hidEvent = HidEvent{.type = 0, .senderID = device.registryID, .fields = {}};

@@ -31,6 +31,9 @@ public:
         // The application identifier of a process, where KWin names no desktop file; called
         // on the receiving thread.
         std::function<std::optional<QString>(pid_t)> application;
+        // A process's parent and its process group, for the scheme matching; on that thread too.
+        std::function<std::optional<pid_t>(pid_t)> parent;
+        std::function<std::optional<pid_t>(pid_t)> group;
     };
 
     // Starts following KWin; none when the bus is not there. The script is loaded on the
@@ -41,6 +44,7 @@ public:
     KWinInputTargets& operator=(const KWinInputTargets&) = delete;
 
     InputTargetsSnapshot current() const override;
+    bool process(qint32 processId, TargetProcess& out) const override;
     // How many of KWin's calls were published; tests wait on it.
     quint64 answers() const;
     // Whether the script runs in KWin (false until it does, and when KWin refused it).

@@ -2,6 +2,7 @@
 
 #include "base/AtomicSnapshot.h"
 #include "platform/targets/InputTargets.h"
+#include "platform/targets/TargetProcesses.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ public:
         std::function<QString(const QString&)> application;
         // sway's IPC socket ($SWAYSOCK); empty: no process is asked for.
         QString swaySocket;
+        // What the scheme matching asks about the focused window's process, looked up on the
+        // tracker's thread.
+        TargetProcesses::Lookups processes;
     };
 
     // Starts following the compositor that $WAYLAND_DISPLAY names; none when there is none, or
@@ -44,6 +48,7 @@ public:
     WlrootsInputTargets& operator=(const WlrootsInputTargets&) = delete;
 
     InputTargetsSnapshot current() const override;
+    bool process(qint32 processId, TargetProcess& out) const override;
     // How many times targets were published; tests wait on it.
     quint64 answers() const { return m_answers.load(); }
 
@@ -69,6 +74,7 @@ private:
     static void managerFinished(void* data, zwlr_foreign_toplevel_manager_v1* manager);
 
     Options m_options;
+    TargetProcesses m_processes;
     std::unique_ptr<WaylandConnection> m_connection;
     zwlr_foreign_toplevel_manager_v1* m_manager = nullptr;
     AtomicSnapshot<InputTargetsSnapshot> m_published;

@@ -2,6 +2,7 @@
 
 #include "base/AtomicSnapshot.h"
 #include "platform/targets/InputTargets.h"
+#include "platform/targets/TargetProcesses.h"
 #include "platform/workspace/linux/X11Display.h"
 
 #include <array>
@@ -63,8 +64,6 @@ private:
     void* await(unsigned int sequence);
     qint32 processOf(quint32 topLevel);
     void fillApplication(InputTarget& target);
-    // The process's entry in the table, asked about now unless it is there with an application.
-    TargetProcess learn(qint32 pid);
     void forget(quint32 window);
 
     std::optional<X11Display> m_display;
@@ -90,13 +89,5 @@ private:
     };
     std::array<Known, 64> m_known{};
     std::size_t m_nextKnown = 0;
-    // The processes the targets named lately, with their parents and group leaders (three
-    // entries at most a target), published whole before the targets that name them.
-    struct ProcessTable {
-        std::array<TargetProcess, 32> entries{};
-    };
-    ProcessTable m_processTable;
-    std::size_t m_nextProcess = 0;
-    bool m_processesChanged = false;
-    AtomicSnapshot<ProcessTable> m_processes;
+    TargetProcesses m_processes;
 };

@@ -1,0 +1,69 @@
+#include "platform/targets/TargetProcesses.h"
+
+#include <cstring>
+
+TargetProcess TargetProcesses::learnTarget(qint32 pid)
+{
+    if (pid <= 0)
+        return {};
+    const TargetProcess process = learn(pid);
+    if (process.parent > 0 && process.parent != process.processId)
+        learn(process.parent);
+    if (process.group > 0 && process.group != process.processId && process.group != process.parent)
+        learn(process.group);
+    return process;
+}
+
+TargetProcess TargetProcesses::learn(qint32 pid)
+{
+    TargetProcess* slot = nullptr;
+    for (TargetProcess& entry : m_table.entries)
+        if (entry.processId == pid) {
+            // A process without an application is asked again: it may have one by now.
+            if (entry.application[0] != 0)
+                return entry;
+            slot = &entry;
+            break;
+        }
+    TargetProcess found;
+    found.processId = pid;
+    if (m_lookups.application)
+        if (const std::optional<QString> identifier = m_lookups.application(pid))
+            found.setApplicationIdentifier(*identifier);
+    if (m_lookups.parent)
+        found.parent = qint32(m_lookups.parent(pid).value_or(0));
+    if (m_lookups.group)
+        found.group = qint32(m_lookups.group(pid).value_or(0));
+    if (!slot) {
+        slot = &m_table.entries[m_next];
+        m_next = (m_next + 1) % m_table.entries.size();
+    }
+    if (std::memcmp(slot, &found, sizeof found) != 0) {
+        *slot = found;
+        m_changed = true;
+    }
+    return found;
+}
+
+void TargetProcesses::publish()
+{
+    if (!m_changed)
+        return;
+    m_published.store(m_table);
+    m_changed = false;
+}
+
+bool TargetProcesses::find(qint32 pid, TargetProcess& out) const
+{
+    if (pid <= 0)
+        return false;
+    Table table;
+    if (!m_published.load(table))
+        return false;
+    for (const TargetProcess& entry : table.entries)
+        if (entry.processId == pid) {
+            out = entry;
+            return true;
+        }
+    return false;
+}
