@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -160,7 +161,6 @@ function init() {
 // Takes the extension's reports on its own thread (D-Bus delivers them to the thread an
 // object lives on), asks the extension to report, and publishes.
 class GnomeShellTargetsReceiver final : public QDBusVirtualObject {
-    Q_OBJECT
 public:
     explicit GnomeShellTargetsReceiver(GnomeShellInputTargets::Options options) : m_options(std::move(options)) {}
 
@@ -181,9 +181,14 @@ public:
                                         .arg(kObjectPath);
             return;
         }
-        // The extension says when it starts, so that a program that asked too early asks again.
-        m_options.bus.connect(kShellService, kExtensionPath, kExtensionInterface, QStringLiteral("Ready"), this,
-                              SLOT(follow()));
+        // The extension says when it starts, so that a program that asked too early asks again
+        // (the bus calls a slot: the timer's, which then asks).
+        m_ready = new QTimer(this);
+        m_ready->setSingleShot(true);
+        m_ready->setInterval(0);
+        QObject::connect(m_ready, &QTimer::timeout, this, [this] { follow(); });
+        m_options.bus.connect(kShellService, kExtensionPath, kExtensionInterface, QStringLiteral("Ready"), m_ready,
+                              SLOT(start()));
         const QDBusReply<QString> owner = m_options.bus.interface()->serviceOwner(kShellService);
         m_shell = owner.isValid() ? owner.value() : QString();
         if (m_shell.isEmpty()) {
@@ -201,8 +206,9 @@ public:
         m_ended = true;
         delete m_watcher;
         m_watcher = nullptr;
-        m_options.bus.disconnect(kShellService, kExtensionPath, kExtensionInterface, QStringLiteral("Ready"), this,
-                                 SLOT(follow()));
+        if (m_ready)
+            m_options.bus.disconnect(kShellService, kExtensionPath, kExtensionInterface, QStringLiteral("Ready"),
+                                     m_ready, SLOT(start()));
         m_options.bus.unregisterObject(kObjectPath);
         m_running = false;
     }
@@ -260,7 +266,7 @@ public:
     std::atomic<quint64> m_answers{0};
     std::atomic<bool> m_running{false};
 
-private slots:
+private:
     // Asks the extension to report to this program; it answers only once the user enabled it.
     void follow()
     {
@@ -299,6 +305,7 @@ private:
 
     GnomeShellInputTargets::Options m_options;
     QDBusServiceWatcher* m_watcher = nullptr;
+    QTimer* m_ready = nullptr;
     QString m_shell;  // the shell's unique name on the bus
     bool m_ended = false;
     InputTargetsSnapshot m_targets;
@@ -367,5 +374,3 @@ bool GnomeShellInputTargets::running() const
 {
     return m_receiver->m_running.load();
 }
-
-#include "GnomeShellInputTargets.moc"
