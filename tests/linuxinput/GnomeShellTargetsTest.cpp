@@ -53,12 +53,9 @@ protected:
         ASSERT_TRUE(s_one && s_two);
         ASSERT_TRUE(g_session->waitForWindow(kOne));
         ASSERT_TRUE(g_session->waitForWindow(kTwo));
-        // Both fill the screen below the top bar, the pointer in its middle: the one on top
-        // lies under the pointer.
+        // Both fill the screen below the top bar: the one on top lies under the pointer.
         for (const QString& appId : {kOne, kTwo})
-            ASSERT_TRUE(g_session->window(appId, QStringLiteral("maximize")));
-        QThread::msleep(200);
-        ASSERT_TRUE(g_session->window(kOne, QStringLiteral("point")));
+            ASSERT_TRUE(g_session->settle(appId, QStringLiteral("maximize"), QStringLiteral("maximized")));
     }
     static void TearDownTestSuite()
     {
@@ -68,11 +65,13 @@ protected:
 
     static qint32 pidOf(const QString& appId) { return qint32((appId == kOne ? s_one : s_two)->processId()); }
 
-    // Gives `activated` the focus, with window one kept above the others or not.
+    // Gives `activated` the focus, with window one kept above the others or not, and puts
+    // the pointer in the middle of the screen.
     static void arrange(const QString& activated, bool oneAbove)
     {
+        ASSERT_TRUE(g_session->settle(activated, QStringLiteral("point"), QStringLiteral("pointed")));
         ASSERT_TRUE(g_session->window(kOne, oneAbove ? QStringLiteral("above") : QStringLiteral("below")));
-        ASSERT_TRUE(g_session->window(activated, QStringLiteral("activate")));
+        ASSERT_TRUE(g_session->settle(activated, QStringLiteral("activate"), QStringLiteral("focused")));
     }
 
     static QProcess* s_one;
@@ -106,7 +105,8 @@ TEST_F(GnomeShellTargets, FollowTheFocusAndTheWindowUnderThePointer)
             return now.focus.applicationIdentifier() == c.activated &&
                    now.pointer.applicationIdentifier() == c.under;
         })) << c.name << ": focus " << qPrintable(targets->current().focus.applicationIdentifier())
-            << ", pointer " << qPrintable(targets->current().pointer.applicationIdentifier());
+            << ", pointer " << qPrintable(targets->current().pointer.applicationIdentifier()) << " at "
+            << targets->current().pointerX << "," << targets->current().pointerY;
         const InputTargetsSnapshot now = targets->current();
         EXPECT_EQ(now.focus.processId, pidOf(c.activated)) << c.name;
         EXPECT_EQ(now.pointer.processId, pidOf(c.under)) << c.name;

@@ -43,14 +43,21 @@ bool waitUntil(const std::function<bool()>& done, double seconds)
     return true;
 }
 
-// The tests' own extension: finds a window by its app id and raises, maximises, keeps it above,
-// or puts the pointer in its middle.
+// The tests' own extension: says when the shell is done starting up; finds a window by its app
+// id and raises, maximises or keeps it above, and says whether it has the focus or is maximised;
+// puts the pointer in the middle of the screen and says whether it is there.
 const char* const kTestExtension = R"JS(
 const { Clutter, Gio, GLib, Meta } = imports.gi;
 const Main = imports.ui.main;
 const XML = `<node><interface name="org.tervalin.TestShell"><method name="Window">
 <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="b" direction="out"/>
 </method></interface></node>`;
+
+// The middle of the screen.
+function middle() {
+    const r = global.display.get_monitor_geometry(0);
+    return [r.x + Math.floor(r.width / 2), r.y + Math.floor(r.height / 2)];
+}
 
 class TestExtension {
     enable() {
@@ -66,6 +73,9 @@ class TestExtension {
     }
 
     Window(appId, action) {
+        // The shell takes no orders while it starts up (its opening animation).
+        if (action === "ready")
+            return !Main.layoutManager._startingUp;
         const w = global.get_window_actors().map(a => a.get_meta_window())
             .find(w => w && (w.get_wm_class() === appId || w.get_gtk_application_id() === appId));
         if (!w)
@@ -80,9 +90,17 @@ class TestExtension {
             w.make_above();
         } else if (action === "below") {
             w.unmake_above();
+        } else if (action === "focused") {
+            return global.display.focus_window === w;
+        } else if (action === "maximized") {
+            return w.get_maximized() === Meta.MaximizeFlags.BOTH;
+        } else if (action === "pointed") {
+            const [x, y] = global.get_pointer();
+            const [mx, my] = middle();
+            return Math.abs(x - mx) <= 1 && Math.abs(y - my) <= 1;
         } else if (action === "point") {
-            const r = w.get_frame_rect();
-            this._pointer.notify_absolute_motion(GLib.get_monotonic_time(), r.x + r.width / 2, r.y + r.height / 2);
+            const [mx, my] = middle();
+            this._pointer.notify_absolute_motion(GLib.get_monotonic_time(), mx, my);
         }
         return true;
     }
@@ -247,8 +265,8 @@ bool GnomeShellSession::startShell()
                 return m_shell.state() != QProcess::Running;
             const QDBusMessage reply = connection.call(QDBusMessage::createMethodCall(
                 kShellService, QStringLiteral("/org/tervalin/TestShell"), QStringLiteral("org.tervalin.TestShell"),
-                QStringLiteral("Window")) << QString() << QStringLiteral("has"));
-            return reply.type() == QDBusMessage::ReplyMessage;
+                QStringLiteral("Window")) << QString() << QStringLiteral("ready"));
+            return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
         },
         90);
     if (m_shell.state() != QProcess::Running)
@@ -297,6 +315,21 @@ bool GnomeShellSession::window(const QString& appId, const QString& action)
         kShellService, QStringLiteral("/org/tervalin/TestShell"), QStringLiteral("org.tervalin.TestShell"),
         QStringLiteral("Window")) << appId << action);
     return found.isValid() && found.value();
+}
+
+bool GnomeShellSession::settle(const QString& appId, const QString& action, const QString& done)
+{
+    // The shell drops some orders soon after its start (an activation without a recent event's
+    // time, the virtual pointer's first moves): given again until they took.
+    return waitUntil(
+        [&] {
+            if (window(appId, done))
+                return true;
+            window(appId, action);
+            QThread::msleep(100);
+            return window(appId, done);
+        },
+        20);
 }
 
 bool GnomeShellSession::waitForWindow(const QString& appId, double seconds)

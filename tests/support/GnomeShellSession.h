@@ -51,9 +51,13 @@ public:
     // A Qt window on Qt's Wayland platform whose app id is `appId`; ended with the session.
     // Null when it did not start.
     QProcess* openWindow(const QString& appId);
-    // Does `action` to the window of `appId` ("has", "activate", "maximize", "above",
-    // "below"); false when the shell has no such window.
+    // Does `action` to the window of `appId` ("activate", "maximize", "above", "below"), puts
+    // the pointer in the middle of the screen ("point"), or asks ("has", "focused",
+    // "maximized", "pointed"); false when the shell has no such window.
     bool window(const QString& appId, const QString& action);
+    // Does `action` to the window of `appId` until `done` says it took ("activate" until
+    // "focused", "maximize" until "maximized", "point" until "pointed"); false after 20 s.
+    bool settle(const QString& appId, const QString& action, const QString& done);
     // Waits until the shell manages a window with this app id; false after `seconds`.
     bool waitForWindow(const QString& appId, double seconds = 30);
     // What the shell printed so far.
