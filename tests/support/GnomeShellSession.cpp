@@ -83,6 +83,8 @@ class TestExtension {
         if (Main.overview.visible)
             Main.overview.hide();
         if (action === "activate") {
+            // Raised as a click would: an activation soon after the start may only focus.
+            w.raise();
             Main.activateWindow(w);
         } else if (action === "maximize") {
             w.maximize(Meta.MaximizeFlags.BOTH);
@@ -92,6 +94,12 @@ class TestExtension {
             w.unmake_above();
         } else if (action === "focused") {
             return global.display.focus_window === w;
+        } else if (action === "kept above") {
+            return w.is_above();
+        } else if (action === "on top") {
+            // The topmost of the windows in the normal layer and above.
+            const actors = global.get_window_actors();
+            return actors.length > 0 && actors[actors.length - 1].get_meta_window() === w;
         } else if (action === "maximized") {
             return w.get_maximized() === Meta.MaximizeFlags.BOTH;
         } else if (action === "pointed") {

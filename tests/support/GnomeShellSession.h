@@ -53,7 +53,8 @@ public:
     QProcess* openWindow(const QString& appId);
     // Does `action` to the window of `appId` ("activate", "maximize", "above", "below"), puts
     // the pointer in the middle of the screen ("point"), or asks ("has", "focused",
-    // "maximized", "pointed"); false when the shell has no such window.
+    // "maximized", "kept above", "on top": the topmost window, "pointed"); false when the
+    // shell has no such window.
     bool window(const QString& appId, const QString& action);
     // Does `action` to the window of `appId` until `done` says it took ("activate" until
     // "focused", "maximize" until "maximized", "point" until "pointed"); false after 20 s.
