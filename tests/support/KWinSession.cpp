@@ -1,5 +1,7 @@
 #include "support/KWinSession.h"
 
+#include "support/PrivateBus.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -99,43 +101,12 @@ bool KWinSession::start()
 
 bool KWinSession::startBus()
 {
-    const QString socket = m_root->filePath(QStringLiteral("bus"));
-    const QString config = m_root->filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write the bus's configuration"));
-    // Anonymous clients: the bus cannot look up a user without an account, and refuses it
-    // otherwise. Only this test's processes reach the socket's folder.
-    file.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=%1</listen>
-  <auth>%2</auth>
-  %3
-  <policy context="default">
-    <allow user="*"/>
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-                   .arg(socket, m_demote ? QStringLiteral("ANONYMOUS") : QStringLiteral("EXTERNAL"),
-                        m_demote ? QStringLiteral("<allow_anonymous/>") : QString())
-                   .toUtf8());
-    file.close();
-    m_bus.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--config-file=%1").arg(config), QStringLiteral("--nofork"),
-                 QStringLiteral("--print-address=1")});
-    if (!m_bus.waitForStarted(10000))
-        return fail(QStringLiteral("dbus-daemon did not start: %1").arg(m_bus.errorString()));
-    while (!m_bus.canReadLine())
-        if (!m_bus.waitForReadyRead(20000))
-            return fail(QStringLiteral("dbus-daemon gave no address: %1")
-                            .arg(QString::fromLocal8Bit(m_bus.readAllStandardError())));
-    m_busAddress = QString::fromUtf8(m_bus.readLine().trimmed());
+    QString error;
+    // Only this test's processes reach the socket's folder.
+    m_busAddress = startPrivateBus(m_bus, QStringLiteral("session"), m_root->filePath(QStringLiteral("bus")),
+                                   m_root->filePath(QStringLiteral("bus.conf")), m_demote, error);
+    if (m_busAddress.isEmpty())
+        return fail(error);
     m_busName = QStringLiteral("kwin-session-%1").arg(quintptr(this));
     if (!QDBusConnection::connectToBus(m_busAddress, m_busName).isConnected())
         return fail(QStringLiteral("cannot connect to the private bus at %1").arg(m_busAddress));

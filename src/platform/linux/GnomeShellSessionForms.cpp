@@ -1,6 +1,29 @@
 #include "platform/linux/SessionForms.h"
 
+#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
+#include "platform/targets/linux/GnomeShellInputTargets.h"
+
+#include <QDebug>
+#include <QStandardPaths>
+
 SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
 {
-    return genericSessionForms(needs);
+    // The shell names the focused window and the one under the pointer to an extension of the
+    // program's, which the user enables; it is kept up to date in the user's extensions folder.
+    const QString extensions =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/gnome-shell/extensions");
+    if (GnomeShellInputTargets::installExtension(extensions))
+        qInfo().noquote() << QStringLiteral("the GNOME Shell extension is in %1; once enabled (gnome-extensions enable %2, "
+                                            "or the Extensions application) events name their applications")
+                                 .arg(extensions, GnomeShellInputTargets::extensionUuid());
+    else
+        qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1").arg(extensions);
+    // The clipboard watched is still XWayland's; screenshots go through the desktop's portal,
+    // as on every Wayland desktop.
+    return {.targets = GnomeShellInputTargets::start(
+                   {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
+            .screenCapture = new LinuxScreenCapture,
+            .clipboardMonitor = new XcbClipboardMonitor,
+            .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/AtomicSnapshot.h"
+#include "platform/targets/InputTargets.h"
+
+#include <QDBusConnection>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <sys/types.h>
+
+class QThread;
+class GnomeShellTargetsReceiver;
+
+// The targets under GNOME Shell on Wayland, where no client may ask the display which window
+// has the focus or lies under the pointer. A shell extension shipped with the program (the
+// user enables it) follows the focused window and the topmost window under the pointer and
+// reports each one's process, WM class, application id and the pointer's place over the
+// bus, to the caller that last asked it to. The reports are taken on a thread of their own
+// and published as one snapshot: the input thread only reads it. Reports from anyone but the
+// owner of the shell's bus name are refused.
+class GnomeShellInputTargets final : public InputTargets {
+public:
+    struct Options {
+        // The bus the shell is on (the session bus in the program).
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        // The application identifier of a process, where the shell names no application;
+        // called on the receiving thread.
+        std::function<std::optional<QString>(pid_t)> application;
+        // A process's parent and its process group, for the scheme matching; on that thread too.
+        std::function<std::optional<pid_t>(pid_t)> parent;
+        std::function<std::optional<pid_t>(pid_t)> group;
+    };
+
+    // The extension's folder name, as the shell and `gnome-extensions` know it.
+    static QString extensionUuid();
+    // Writes the extension into `extensionsFolder` (the shell reads the user's from
+    // ~/.local/share/gnome-shell/extensions); false when it could not.
+    static bool installExtension(const QString& extensionsFolder);
+
+    // Starts following the shell; none when the bus is not there. current() stays unknown
+    // until the extension's first report.
+    static std::unique_ptr<GnomeShellInputTargets> start(Options options);
+    ~GnomeShellInputTargets() override;
+    GnomeShellInputTargets(const GnomeShellInputTargets&) = delete;
+    GnomeShellInputTargets& operator=(const GnomeShellInputTargets&) = delete;
+
+    InputTargetsSnapshot current() const override;
+    bool process(qint32 processId, TargetProcess& out) const override;
+    // How many of the extension's reports were published; tests wait on it.
+    quint64 answers() const;
+    // Whether the extension took the program's request to report to it.
+    bool running() const;
+
+private:
+    explicit GnomeShellInputTargets(Options options);
+
+    std::unique_ptr<GnomeShellTargetsReceiver> m_receiver;
+    QThread* m_thread = nullptr;
+};

@@ -1,0 +1,205 @@
+// The targets under GNOME Shell on Wayland: a real shell, headless, with the program's
+// extension enabled and two Qt windows of different applications in it.
+#include "linuxinput/FakeEvdevDevice.h"
+#include "linuxinput/ProgramPath.h"
+#include "platform/evdev/linux/EvdevTranslation.h"
+#include "platform/targets/linux/GnomeShellInputTargets.h"
+#include "support/GnomeShellSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+const QString kOne = QStringLiteral("org.example.ShellOne");
+const QString kTwo = QStringLiteral("org.example.ShellTwo");
+
+GnomeShellSession* g_session = nullptr;
+
+bool waitFor(const std::function<bool()>& done, double seconds = 20)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > seconds * 1000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+long count(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
+{
+    return std::count_if(events.begin(), events.end(), [&](const input_event& e) {
+        return e.type == type && e.code == code && e.value == value;
+    });
+}
+
+class GnomeShellTargets : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        g_session = new GnomeShellSession;
+        g_session->startOrSkip(&GnomeShellInputTargets::installExtension, {GnomeShellInputTargets::extensionUuid()});
+        s_one = g_session->openWindow(kOne);
+        s_two = g_session->openWindow(kTwo);
+        ASSERT_TRUE(s_one && s_two);
+        ASSERT_TRUE(g_session->waitForWindow(kOne));
+        ASSERT_TRUE(g_session->waitForWindow(kTwo));
+        // Both fill the screen below the top bar: the one on top lies under the pointer.
+        for (const QString& appId : {kOne, kTwo})
+            ASSERT_TRUE(g_session->settle(appId, QStringLiteral("maximize"), QStringLiteral("maximized")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete g_session;
+        g_session = nullptr;
+    }
+
+    static qint32 pidOf(const QString& appId) { return qint32((appId == kOne ? s_one : s_two)->processId()); }
+
+    // Gives `activated` the focus, with window one kept above the others or not, and puts
+    // the pointer in the middle of the screen.
+    static void arrange(const QString& activated, bool oneAbove)
+    {
+        ASSERT_TRUE(g_session->settle(activated, QStringLiteral("point"), QStringLiteral("pointed")));
+        ASSERT_TRUE(g_session->window(kOne, oneAbove ? QStringLiteral("above") : QStringLiteral("below")));
+        ASSERT_TRUE(g_session->settle(activated, QStringLiteral("activate"), QStringLiteral("focused")));
+        // The window kept above stays on top of the one activated.
+        if (oneAbove)
+            ASSERT_TRUE(g_session->settle(kOne, QStringLiteral("above"), QStringLiteral("on top")));
+    }
+
+    static QProcess* s_one;
+    static QProcess* s_two;
+};
+QProcess* GnomeShellTargets::s_one = nullptr;
+QProcess* GnomeShellTargets::s_two = nullptr;
+
+TEST_F(GnomeShellTargets, FollowTheFocusAndTheWindowUnderThePointer)
+{
+    const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }))
+        << g_session->shellOutput().right(3000).constData();
+
+    const struct {
+        const char* name;
+        const QString& activated;
+        const QString& under;  // the window under the pointer
+        bool oneAbove;         // window one is kept above the others
+    } cases[] = {
+        {"one activated", kOne, kOne, false},
+        {"two activated", kTwo, kTwo, false},
+        {"one activated again", kOne, kOne, false},
+        {"two activated under one, which is kept above", kTwo, kOne, true},
+    };
+    for (const auto& c : cases) {
+        arrange(c.activated, c.oneAbove);
+        EXPECT_TRUE(waitFor([&] {
+            const InputTargetsSnapshot now = targets->current();
+            return now.focus.applicationIdentifier() == c.activated &&
+                   now.pointer.applicationIdentifier() == c.under;
+        })) << c.name << ": focus " << qPrintable(targets->current().focus.applicationIdentifier())
+            << ", pointer " << qPrintable(targets->current().pointer.applicationIdentifier()) << " at "
+            << targets->current().pointerX << "," << targets->current().pointerY;
+        const InputTargetsSnapshot now = targets->current();
+        EXPECT_EQ(now.focus.processId, pidOf(c.activated)) << c.name;
+        EXPECT_EQ(now.pointer.processId, pidOf(c.under)) << c.name;
+        EXPECT_NE(now.focus.window, 0u) << c.name;
+        // Keys go to the focused window, the wheel to the one under the pointer.
+        InputEvent key;
+        key.type = InputEventType::keyDown;
+        annotateWithTargets(now, key);
+        EXPECT_EQ(key.targetProcessId(), pidOf(c.activated)) << c.name;
+        InputEvent wheel;
+        wheel.type = InputEventType::scrollWheel;
+        annotateWithTargets(now, wheel);
+        EXPECT_EQ(wheel.targetProcessId(), pidOf(c.under)) << c.name;
+    }
+    ASSERT_TRUE(g_session->window(kOne, QStringLiteral("below")));
+}
+
+// Only the shell may say where input goes: a report from another client of the bus is
+// refused and changes nothing.
+TEST_F(GnomeShellTargets, RefuseReportsFromAnyoneButTheShell)
+{
+    const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }));
+    const quint64 answers = targets->answers();
+    const InputTargetsSnapshot before = targets->current();
+
+    QDBusConnection intruder = QDBusConnection::connectToBus(g_session->busAddress(), QStringLiteral("intruder"));
+    ASSERT_TRUE(intruder.isConnected());
+    const QDBusMessage reply = intruder.call(
+        QDBusMessage::createMethodCall(g_session->bus().baseService(), QStringLiteral("/org/tervalin/GnomeShellTargets"),
+                                       QStringLiteral("org.tervalin.GnomeShellTargets"), QStringLiteral("target"))
+        << QStringLiteral("focus") << 1 << QStringLiteral("evil") << QStringLiteral("org.example.Evil") << 99u
+        << 0.0 << 0.0);
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+    EXPECT_EQ(targets->answers(), answers);
+    EXPECT_EQ(targets->current().focus.applicationIdentifier(), before.focus.applicationIdentifier());
+    QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
+}
+
+// A wheel notch through the program's chain with a scheme for one application: reversed while
+// that application's window is under the pointer, whichever window has the focus.
+TEST_F(GnomeShellTargets, APerApplicationSchemeFollowsTheWindowUnderThePointer)
+{
+    const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }));
+
+    FakeEvdevDevice device;
+    ProgramPath path(QStringLiteral(R"([{"if": {"app": "%1"}, "scrolling": {"reverse": true}}])").arg(kTwo), {},
+                     [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); });
+    ASSERT_TRUE(path.taps.isGrabbing());
+    path.harness.processes.processes[pidOf(kOne)] = {.identifier = kOne};
+    path.harness.processes.processes[pidOf(kTwo)] = {.identifier = kTwo};
+    const std::vector<input_event> notch = {makeInputEvent(EV_REL, REL_WHEEL, 1),
+                                            makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120),
+                                            makeInputEvent(EV_SYN, SYN_REPORT, 0)};
+    const struct {
+        const char* name;
+        const QString& activated;
+        bool oneAbove;  // window one is kept above the others, and so under the pointer
+        qint32 wheel;
+    } cases[] = {
+        {"one under the pointer", kOne, false, 1},
+        {"two under the pointer", kTwo, false, -1},
+        {"one under the pointer while two has the focus", kTwo, true, 1},
+    };
+    for (const auto& c : cases) {
+        arrange(c.activated, c.oneAbove);
+        const QString& under = c.oneAbove ? kOne : c.activated;
+        ASSERT_TRUE(waitFor([&] {
+            const InputTargetsSnapshot now = targets->current();
+            return now.focus.applicationIdentifier() == c.activated && now.pointer.applicationIdentifier() == under;
+        })) << c.name;
+        device.send(notch);
+        const std::vector<input_event> seen = device.readOutputUntil([](const std::vector<input_event>& e) {
+            return count(e, EV_REL, REL_WHEEL, 1) + count(e, EV_REL, REL_WHEEL, -1) > 0;
+        });
+        EXPECT_EQ(count(seen, EV_REL, REL_WHEEL, c.wheel), 1) << c.name;
+        EXPECT_EQ(count(seen, EV_REL, REL_WHEEL, -c.wheel), 0) << c.name;
+    }
+    ASSERT_TRUE(g_session->window(kOne, QStringLiteral("below")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// A private, headless GNOME Shell session for tests: `gnome-shell --headless --wayland` with
+// one virtual monitor of 1280×720, a session bus and a system bus of its own, a home whose
+// settings enable the extensions the test installs, and the Qt windows a test opens in it;
+// all of it ends with the session, and with the test process should that die.
+//
+// Under root (as CI runs) the shell and its folders belong to a user id of the tests' own with
+// no account on the machine; the buses then take anonymous clients. The settings are a key
+// file (GSETTINGS_BACKEND=keyfile): no dconf service runs on the private bus. A session
+// extension of the tests' own lets a test find, raise, maximise and keep above the windows.
+// A shell that cannot start makes the test program end with kSkipExitCode and the reason,
+// which CTest reports as skipped, never as passed.
+#include <QDBusConnection>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <sys/types.h>
+
+class GnomeShellSession {
+public:
+    static constexpr int kSkipExitCode = 77;
+
+    GnomeShellSession() = default;
+    ~GnomeShellSession();
+    GnomeShellSession(const GnomeShellSession&) = delete;
+    GnomeShellSession& operator=(const GnomeShellSession&) = delete;
+
+    // The folder the shell reads the user's extensions from; install them before start().
+    QString extensionsFolder() const;
+    // Makes the session's folders; then install extensions, then start().
+    bool prepare();
+    // Starts the buses and the shell with `extensions` enabled (and the test's own); false
+    // with reason() when not.
+    bool start(const QStringList& extensions);
+    QString reason() const { return m_reason; }
+    // Both steps; when the session did not start: prints the reason and ends the test
+    // program as skipped. `install` writes the extensions into extensionsFolder().
+    void startOrSkip(const std::function<bool(const QString&)>& install, const QStringList& extensions);
+
+    // The session's bus, connected from this process.
+    QDBusConnection bus() const;
+    QString busAddress() const { return m_busAddress; }
+
+    // A Qt window on Qt's Wayland platform whose app id is `appId`; ended with the session.
+    // Null when it did not start.
+    QProcess* openWindow(const QString& appId);
+    // Does `action` to the window of `appId` ("activate", "maximize", "above", "below"), puts
+    // the pointer in the middle of the screen ("point"), or asks ("has", "focused",
+    // "maximized", "kept above", "on top": the topmost window, "pointed"); false when the
+    // shell has no such window.
+    bool window(const QString& appId, const QString& action);
+    // Does `action` to the window of `appId` until `done` says it took ("activate" until
+    // "focused", "maximize" until "maximized", "point" until "pointed"); false after 20 s.
+    bool settle(const QString& appId, const QString& action, const QString& done);
+    // Waits until the shell manages a window with this app id; false after `seconds`.
+    bool waitForWindow(const QString& appId, double seconds = 30);
+    // What the shell printed so far.
+    QByteArray shellOutput() const;
+
+private:
+    bool fail(const QString& reason);
+    bool startBuses();
+    bool startShell();
+
+    QString m_reason;
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_runtime;        // the shell's runtime folder
+    QString m_clientRuntime;  // the windows' runtime folder
+    QString m_home;
+    uid_t m_uid = 0;  // the shell's user
+    gid_t m_gid = 0;
+    bool m_demote = false;
+    QString m_display;
+    QString m_busAddress;
+    QString m_systemBusAddress;
+    QString m_busName;
+    QProcess m_bus;
+    QProcess m_systemBus;
+    QProcess m_shell;
+    std::vector<std::unique_ptr<QProcess>> m_windows;
+};
