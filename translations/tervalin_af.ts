@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(aktief)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(van &apos;n ander program)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Kon nie vir bywerkings kyk nie</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Laai af en installeer</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Aflaai het misluk</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Die afgelaaide pakket is nie die een wat die bywerkingsvoer noem nie (sy SHA-256 verskil). Niks is gehou nie.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Die pakket kon nie gestoor word nie</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Pakket afgelaai</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Die pakket is gestoor as %1. Maak dit met jou sagteware-installeerder oop om dit te installeer.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Voer instellings uit</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin moet /dev/input/event* lees en na /dev/uinput skryf. Die groep tervalin-input het daardie toegang: voeg jou rekening daarby (moet die program nooit as root laat loop nie):</translation>
     </message>
 </context>
 <context>

@@ -879,6 +879,10 @@
         <source>(active)</source>
         <translation>(النشط)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(تابع لبرنامج آخر)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1026,6 +1030,30 @@
     <message>
         <source>Update check failed</source>
         <translation>فشل التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>تنزيل وتثبيت</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>فشل التنزيل</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>الحزمة التي نُزّلت ليست الحزمة التي تذكرها تغذية التحديثات (بصمة SHA-256 مختلفة). لم يُحتفظ بشيء.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>تعذّر حفظ الحزمة</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>نُزّلت الحزمة</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>حُفظت الحزمة باسم %1. افتحها بمثبّت البرمجيات لتثبيتها.</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2039,10 @@
     <message>
         <source>Export Settings</source>
         <translation>تصدير الإعدادات</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>يحتاج Tervalin إلى قراءة /dev/input/event* والكتابة إلى /dev/uinput. لدى المجموعة tervalin-input هذا الوصول: أضف حسابك إليها (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
     </message>
 </context>
 <context>

@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(actiu)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(d&apos;un altre programa)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Ha fallat la comprovació d&apos;actualitzacions</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Baixa i instal·la</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>La baixada ha fallat</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>El paquet baixat no és el que indica el canal d&apos;actualitzacions (el seu SHA-256 és diferent). No s&apos;ha conservat res.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>No s&apos;ha pogut desar el paquet</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Paquet baixat</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>El paquet s&apos;ha desat com a %1. Obriu-lo amb l&apos;instal·lador de programari per instal·lar-lo.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Exporta la configuració</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>El Tervalin ha de llegir /dev/input/event* i escriure a /dev/uinput. El grup tervalin-input té aquest accés: afegiu-hi el vostre compte (no executeu mai el programa com a root):</translation>
     </message>
 </context>
 <context>

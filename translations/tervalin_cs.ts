@@ -873,6 +873,10 @@
         <source>(active)</source>
         <translation>(aktivní)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(jiného programu)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Kontrola aktualizací selhala</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Stáhnout a nainstalovat</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Stahování selhalo</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Stažený balíček není ten, který uvádí kanál aktualizací (jeho SHA-256 se liší). Nic nebylo ponecháno.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Balíček nelze uložit</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Balíček stažen</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Balíček byl uložen jako %1. Otevřete jej instalátorem softwaru a nainstalujte jej.</translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2030,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Exportovat nastavení</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin potřebuje číst /dev/input/event* a zapisovat do /dev/uinput. Skupina tervalin-input má tento přístup: přidejte do ní svůj účet (nikdy nespouštějte program jako root):</translation>
     </message>
 </context>
 <context>

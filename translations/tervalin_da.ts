@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(aktiv)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(fra et andet program)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Søgning efter opdateringer mislykkedes</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Hent og installér</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Hentning mislykkedes</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Den hentede pakke er ikke den, opdateringsfeedet angiver (dens SHA-256 afviger). Intet blev gemt.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Pakken kunne ikke gemmes</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Pakke hentet</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Pakken blev gemt som %1. Åbn den med dit softwareinstallationsprogram for at installere den.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Eksportér indstillinger</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin skal læse /dev/input/event* og skrive til /dev/uinput. Gruppen tervalin-input har den adgang: føj din konto til den (kør aldrig programmet som root):</translation>
     </message>
 </context>
 <context>

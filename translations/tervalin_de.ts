@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(aktiv)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(von einem anderen Programm)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Herunterladen und installieren</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Herunterladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Das heruntergeladene Paket ist nicht das im Update-Feed genannte (seine SHA-256-Prüfsumme weicht ab). Nichts wurde behalten.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Das Paket konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Paket heruntergeladen</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Das Paket wurde als %1 gespeichert. Öffnen Sie es mit Ihrer Softwareverwaltung, um es zu installieren.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Einstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin muss /dev/input/event* lesen und /dev/uinput schreiben. Die Gruppe tervalin-input hat diesen Zugriff: Fügen Sie Ihr Konto hinzu (starten Sie das Programm nie als root):</translation>
     </message>
 </context>
 <context>

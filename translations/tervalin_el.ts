@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(ενεργή)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(άλλου προγράμματος)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Ο έλεγχος ενημερώσεων απέτυχε</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Λήψη και εγκατάσταση</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Η λήψη απέτυχε</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Το πακέτο που λήφθηκε δεν είναι αυτό που ορίζει η ροή ενημερώσεων (το SHA-256 του διαφέρει). Δεν κρατήθηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του πακέτου</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Το πακέτο λήφθηκε</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Το πακέτο αποθηκεύτηκε ως %1. Ανοίξτε το με το πρόγραμμα εγκατάστασης λογισμικού για να το εγκαταστήσετε.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Εξαγωγή ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Το Tervalin πρέπει να διαβάζει το /dev/input/event* και να γράφει στο /dev/uinput. Η ομάδα tervalin-input έχει αυτή την πρόσβαση: προσθέστε τον λογαριασμό σας σε αυτή (μην εκτελείτε ποτέ το πρόγραμμα ως root):</translation>
     </message>
 </context>
 <context>

@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(activo)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(de otro programa)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Falló la búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Descargar e instalar</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>La descarga falló</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>El paquete descargado no es el que indica la fuente de actualizaciones (su SHA-256 es distinto). No se ha conservado nada.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>No se pudo guardar el paquete</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Paquete descargado</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>El paquete se guardó como %1. Ábralo con su instalador de software para instalarlo.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin necesita leer /dev/input/event* y escribir en /dev/uinput. El grupo tervalin-input tiene ese acceso: añada su cuenta a él (nunca ejecute el programa como root):</translation>
     </message>
 </context>
 <context>

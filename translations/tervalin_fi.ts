@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(aktiivinen)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(toisen ohjelman)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Päivitysten tarkistus epäonnistui</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Lataa ja asenna</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Lataus epäonnistui</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Ladattu paketti ei ole päivityssyötteen ilmoittama (sen SHA-256 eroaa). Mitään ei säilytetty.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Pakettia ei voitu tallentaa</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Paketti ladattu</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Paketti tallennettiin nimellä %1. Avaa se ohjelmistojen asentajalla asentaaksesi sen.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Vie asetukset</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalinin täytyy lukea /dev/input/event* ja kirjoittaa /dev/uinput. Ryhmällä tervalin-input on tämä pääsy: lisää tilisi siihen (älä koskaan aja ohjelmaa root-käyttäjänä):</translation>
     </message>
 </context>
 <context>

@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(actif)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(d&apos;un autre programme)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Échec de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Télécharger et installer</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Le paquet téléchargé n&apos;est pas celui indiqué par le flux de mises à jour (son SHA-256 diffère). Rien n&apos;a été conservé.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Impossible d&apos;enregistrer le paquet</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Paquet téléchargé</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Le paquet a été enregistré sous %1. Ouvrez-le avec votre installateur de logiciels pour l&apos;installer.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin doit lire /dev/input/event* et écrire dans /dev/uinput. Le groupe tervalin-input dispose de cet accès : ajoutez-y votre compte (ne lancez jamais le programme en root) :</translation>
     </message>
 </context>
 <context>

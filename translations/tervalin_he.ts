@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(פעיל)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(של תוכנית אחרת)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>בדיקת העדכונים נכשלה</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>הורדה והתקנה</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>ההורדה נכשלה</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>החבילה שהורדה אינה זו שמזין העדכונים מציין (ה־SHA-256 שלה שונה). דבר לא נשמר.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>לא ניתן היה לשמור את החבילה</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>החבילה הורדה</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>החבילה נשמרה בשם %1. פתחו אותה עם מתקין התוכנות כדי להתקין אותה.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>ייצוא הגדרות</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>‏Tervalin צריך לקרוא את /dev/input/event* ולכתוב אל /dev/uinput. לקבוצה tervalin-input יש גישה זו: הוסיפו אליה את החשבון שלכם (לעולם אל תריצו את התוכנית כ־root):</translation>
     </message>
 </context>
 <context>

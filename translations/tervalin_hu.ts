@@ -869,6 +869,10 @@
         <source>(active)</source>
         <translation>(aktív)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(másik programé)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1016,6 +1020,30 @@
     <message>
         <source>Update check failed</source>
         <translation>A frissítések keresése sikertelen</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Letöltés és telepítés</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>A letöltés sikertelen</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>A letöltött csomag nem az, amelyet a frissítési hírcsatorna megad (az SHA-256 eltér). Semmi sem maradt meg.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>A csomag nem menthető</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>A csomag letöltve</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>A csomag mentve ezen a néven: %1. Nyissa meg a szoftvertelepítővel a telepítéshez.</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2024,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Beállítások exportálása</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>A Tervalinnak olvasnia kell a /dev/input/event* eszközöket és írnia a /dev/uinput eszközt. A tervalin-input csoport rendelkezik ezzel a hozzáféréssel: adja hozzá a fiókját (soha ne futtassa a programot root-ként):</translation>
     </message>
 </context>
 <context>

@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(attivo)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(di un altro programma)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Controllo aggiornamenti non riuscito</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Scarica e installa</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download non riuscito</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Il pacchetto scaricato non è quello indicato dal feed degli aggiornamenti (il suo SHA-256 è diverso). Non è stato conservato nulla.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Impossibile salvare il pacchetto</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Pacchetto scaricato</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Il pacchetto è stato salvato come %1. Aprilo con il tuo installatore di software per installarlo.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Esporta impostazioni</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin deve leggere /dev/input/event* e scrivere su /dev/uinput. Il gruppo tervalin-input ha questo accesso: aggiungi il tuo account (non eseguire mai il programma come root):</translation>
     </message>
 </context>
 <context>

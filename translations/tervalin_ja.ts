@@ -869,6 +869,10 @@
         <source>(active)</source>
         <translation>（アクティブ）</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>（別のプログラムのもの）</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1016,6 +1020,30 @@
     <message>
         <source>Update check failed</source>
         <translation>アップデートの確認に失敗しました</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>ダウンロードしてインストール</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>ダウンロードしたパッケージは更新フィードが示すものではありません（SHA-256 が異なります）。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>パッケージを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>パッケージをダウンロードしました</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>パッケージを %1 として保存しました。ソフトウェアのインストーラーで開いてインストールしてください。</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2024,10 @@
     <message>
         <source>Export Settings</source>
         <translation>設定をエクスポート</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin は /dev/input/event* を読み取り、/dev/uinput に書き込む必要があります。グループ tervalin-input にはそのアクセス権があります。アカウントをこのグループに追加してください（プログラムを root で実行しないでください）:</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@
         <source>(active)</source>
         <translation>(활성)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(다른 프로그램의 장치)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1016,6 +1020,30 @@
     <message>
         <source>Update check failed</source>
         <translation>업데이트 확인 실패</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>다운로드 및 설치</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>다운로드 실패</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>다운로드한 패키지가 업데이트 피드에 지정된 패키지가 아닙니다(SHA-256이 다름). 아무것도 보관하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>패키지를 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>패키지 다운로드됨</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>패키지를 %1(으)로 저장했습니다. 소프트웨어 설치 프로그램으로 열어 설치하세요.</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2024,10 @@
     <message>
         <source>Export Settings</source>
         <translation>설정 내보내기</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin은 /dev/input/event*를 읽고 /dev/uinput에 써야 합니다. tervalin-input 그룹에 그 권한이 있습니다. 계정을 이 그룹에 추가하세요(프로그램을 root로 실행하지 마세요):</translation>
     </message>
 </context>
 <context>

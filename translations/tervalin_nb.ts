@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(aktiv)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(fra et annet program)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Kunne ikke se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Last ned og installer</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Nedlastingen mislyktes</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Den nedlastede pakken er ikke den oppdateringsstrømmen oppgir (SHA-256 er forskjellig). Ingenting ble beholdt.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Kunne ikke lagre pakken</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Pakken er lastet ned</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Pakken ble lagret som %1. Åpne den med programvareinstallasjonen for å installere den.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Eksporter innstillinger</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin må lese /dev/input/event* og skrive til /dev/uinput. Gruppen tervalin-input har den tilgangen: legg kontoen din til i den (kjør aldri programmet som root):</translation>
     </message>
 </context>
 <context>

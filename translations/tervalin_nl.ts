@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(actief)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(van een ander programma)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Controleren op updates mislukt</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Downloaden en installeren</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Downloaden mislukt</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Het gedownloade pakket is niet het pakket dat de updatefeed noemt (de SHA-256 verschilt). Er is niets bewaard.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Het pakket kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Pakket gedownload</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Het pakket is opgeslagen als %1. Open het met uw software-installatieprogramma om het te installeren.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Instellingen exporteren</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin moet /dev/input/event* lezen en naar /dev/uinput schrijven. De groep tervalin-input heeft die toegang: voeg uw account eraan toe (voer het programma nooit als root uit):</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@
         <source>(active)</source>
         <translation>(aktywne)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(innego programu)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Sprawdzenie aktualizacji się nie powiodło</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Pobierz i zainstaluj</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Pobieranie się nie powiodło</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Pobrany pakiet nie jest tym, który wskazuje kanał aktualizacji (jego SHA-256 jest inny). Niczego nie zachowano.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Nie można zapisać pakietu</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Pobrano pakiet</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Pakiet zapisano jako %1. Otwórz go instalatorem oprogramowania, aby go zainstalować.</translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2030,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Eksportuj ustawienia</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin musi czytać /dev/input/event* i zapisywać /dev/uinput. Grupa tervalin-input ma ten dostęp: dodaj do niej swoje konto (nigdy nie uruchamiaj programu jako root):</translation>
     </message>
 </context>
 <context>

@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(ativo)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(de outro programa)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Falha ao verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Baixar e instalar</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Falha no download</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>O pacote baixado não é o indicado pelo feed de atualizações (o SHA-256 é diferente). Nada foi mantido.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Não foi possível salvar o pacote</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Pacote baixado</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>O pacote foi salvo como %1. Abra-o com o instalador de software para instalá-lo.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Exportar configurações</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>O Tervalin precisa ler /dev/input/event* e gravar em /dev/uinput. O grupo tervalin-input tem esse acesso: adicione sua conta a ele (nunca execute o programa como root):</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@
         <source>(active)</source>
         <translation>(activ)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(al altui program)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Verificarea actualizărilor a eșuat</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Descarcă și instalează</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Descărcarea a eșuat</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Pachetul descărcat nu este cel indicat de fluxul de actualizări (SHA-256 diferă). Nu s-a păstrat nimic.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Pachetul nu a putut fi salvat</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Pachet descărcat</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Pachetul a fost salvat ca %1. Deschideți-l cu instalatorul de software pentru a-l instala.</translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2030,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Exportă setările</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin trebuie să citească /dev/input/event* și să scrie în /dev/uinput. Grupul tervalin-input are acest acces: adăugați-vă contul în el (nu rulați niciodată programul ca root):</translation>
     </message>
 </context>
 <context>

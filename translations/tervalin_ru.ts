@@ -873,6 +873,10 @@
         <source>(active)</source>
         <translation>(активно)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(другой программы)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Не удалось проверить обновления</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Скачать и установить</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Скачанный пакет не тот, что указан в ленте обновлений (его SHA-256 отличается). Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Не удалось сохранить пакет</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Пакет скачан</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Пакет сохранён как %1. Откройте его установщиком программ, чтобы установить.</translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2030,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Экспорт настроек</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin должен читать /dev/input/event* и писать в /dev/uinput. У группы tervalin-input есть такой доступ: добавьте в неё свою учётную запись (никогда не запускайте программу от root):</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,10 @@
         <source>(active)</source>
         <translation>(активан)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(другог програма)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Провера ажурирања није успела</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Преузми и инсталирај</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Преузимање није успело</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Преузети пакет није онај који наводи довод ажурирања (његов SHA-256 се разликује). Ништа није задржано.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Пакет није могао да се сачува</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Пакет је преузет</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Пакет је сачуван као %1. Отворите га инсталатером софтвера да бисте га инсталирали.</translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2030,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Извези подешавања</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin мора да чита /dev/input/event* и да пише у /dev/uinput. Група tervalin-input има тај приступ: додајте свој налог у њу (никад не покрећите програм као root):</translation>
     </message>
 </context>
 <context>

@@ -871,6 +871,10 @@
         <source>(active)</source>
         <translation>(aktiv)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(från ett annat program)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1018,6 +1022,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Sökningen efter uppdateringar misslyckades</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Hämta och installera</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Hämtningen misslyckades</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Det hämtade paketet är inte det som uppdateringsflödet anger (dess SHA-256 skiljer sig). Inget sparades.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Paketet kunde inte sparas</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Paketet hämtat</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Paketet sparades som %1. Öppna det med din programvaruinstallerare för att installera det.</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2027,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Exportera inställningar</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin behöver läsa /dev/input/event* och skriva till /dev/uinput. Gruppen tervalin-input har den åtkomsten: lägg till ditt konto i den (kör aldrig programmet som root):</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@
         <source>(active)</source>
         <translation>(etkin)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(başka bir programın)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1016,6 +1020,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Güncelleme denetimi başarısız</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>İndir ve kur</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>İndirme başarısız</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>İndirilen paket, güncelleme akışının belirttiği paket değil (SHA-256 değeri farklı). Hiçbir şey saklanmadı.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Paket kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Paket indirildi</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Paket şu adla kaydedildi: %1. Kurmak için yazılım yükleyicinizle açın.</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2024,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Ayarları dışa aktar</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin&apos;in /dev/input/event* okuması ve /dev/uinput yazması gerekir. tervalin-input grubunun bu erişimi var: hesabınızı bu gruba ekleyin (programı asla root olarak çalıştırmayın):</translation>
     </message>
 </context>
 <context>

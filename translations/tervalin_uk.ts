@@ -873,6 +873,10 @@
         <source>(active)</source>
         <translation>(активний)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(іншої програми)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Не вдалося перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Завантажити й установити</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Помилка завантаження</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Завантажений пакунок не той, що вказано в стрічці оновлень (його SHA-256 відрізняється). Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Не вдалося зберегти пакунок</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Пакунок завантажено</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Пакунок збережено як %1. Відкрийте його встановлювачем програм, щоб установити.</translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2030,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Експорт налаштувань</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin має читати /dev/input/event* і писати в /dev/uinput. Група tervalin-input має такий доступ: додайте до неї свій обліковий запис (ніколи не запускайте програму від root):</translation>
     </message>
 </context>
 <context>

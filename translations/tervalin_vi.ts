@@ -869,6 +869,10 @@
         <source>(active)</source>
         <translation>(đang dùng)</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>(của chương trình khác)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1016,6 +1020,30 @@
     <message>
         <source>Update check failed</source>
         <translation>Kiểm tra cập nhật thất bại</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Tải xuống và cài đặt</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Tải xuống thất bại</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>Gói đã tải không phải gói mà nguồn cập nhật chỉ định (SHA-256 khác). Không giữ lại gì.</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>Không thể lưu gói</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>Đã tải gói</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>Gói đã được lưu thành %1. Hãy mở nó bằng trình cài đặt phần mềm để cài đặt.</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2024,10 @@
     <message>
         <source>Export Settings</source>
         <translation>Xuất cài đặt</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin cần đọc /dev/input/event* và ghi vào /dev/uinput. Nhóm tervalin-input có quyền đó: hãy thêm tài khoản của bạn vào nhóm (đừng bao giờ chạy chương trình với quyền root):</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,10 @@
         <source>(active)</source>
         <translation>（使用中）</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>（其他程式的）</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1016,6 +1020,30 @@
     <message>
         <source>Update check failed</source>
         <translation>檢查更新失敗</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>下載並安裝</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>下載的套件不是更新來源指定的那個（其 SHA-256 不同）。未保留任何內容。</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>無法儲存套件</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>套件已下載</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>套件已儲存為 %1。請用軟件安裝程式開啟它以進行安裝。</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2024,10 @@
     <message>
         <source>Export Settings</source>
         <translation>匯出設定</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin 需要讀取 /dev/input/event* 並寫入 /dev/uinput。tervalin-input 群組擁有此權限：請將您的帳戶加入該群組（切勿以 root 身分執行本程式）：</translation>
     </message>
 </context>
 <context>

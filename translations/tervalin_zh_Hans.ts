@@ -869,6 +869,10 @@
         <source>(active)</source>
         <translation>（活动）</translation>
     </message>
+    <message>
+        <source>(another program&apos;s)</source>
+        <translation>（其他程序的）</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>
@@ -1016,6 +1020,30 @@
     <message>
         <source>Update check failed</source>
         <translation>检查更新失败</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>下载并安装</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>The downloaded package is not the one the update feed names (its SHA-256 differs). Nothing was kept.</source>
+        <translation>下载的软件包不是更新源指定的那个（其 SHA-256 不同）。未保留任何内容。</translation>
+    </message>
+    <message>
+        <source>The package could not be saved</source>
+        <translation>无法保存软件包</translation>
+    </message>
+    <message>
+        <source>Package Downloaded</source>
+        <translation>软件包已下载</translation>
+    </message>
+    <message>
+        <source>The package was saved as %1. Open it with your software installer to install it.</source>
+        <translation>软件包已保存为 %1。请用软件安装器打开它进行安装。</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2024,10 @@
     <message>
         <source>Export Settings</source>
         <translation>导出设置</translation>
+    </message>
+    <message>
+        <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
+        <translation>Tervalin 需要读取 /dev/input/event* 并写入 /dev/uinput。tervalin-input 组拥有此权限：请将您的账户加入该组（切勿以 root 身份运行本程序）：</translation>
     </message>
 </context>
 <context>
