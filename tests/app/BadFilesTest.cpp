@@ -122,6 +122,7 @@ TEST(BadFiles, TheProgramStartsSaysWhatIsWrongAndLeavesTheFilesAlone)
         }
         EXPECT_TRUE(ready()) << c.name << " after " << started.elapsed() << " ms:\n" << output.toStdString();
 
+        waitUntilSettled(pid);
         ::kill(pid, SIGTERM);
         EXPECT_TRUE(program.waitForFinished(10000)) << c.name;
         output += program.readAll();

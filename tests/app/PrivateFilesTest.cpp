@@ -44,6 +44,7 @@ TEST(PrivateFiles, TheProgramsOwnFilesAreClosedToOthersWhateverTheUmask)
     while (!started() && program.state() == QProcess::Running && !ready.hasExpired())
         program.waitForFinished(20);
     ASSERT_TRUE(started()) << program.readAll().toStdString();
+    waitUntilSettled(pid);
     ::kill(pid, SIGTERM);
     EXPECT_TRUE(program.waitForFinished(20000));
 
