@@ -796,9 +796,9 @@
         <translation>Verander hoe muise, raakpanele en sleutelborde werk</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>muis;trackpad;raakpaneel;touchpad;sleutelbord;rol;gebare;</translation>
+        <translation>muis;raakpaneel;touchpad;sleutelbord;rol;gebare;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

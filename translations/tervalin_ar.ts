@@ -804,7 +804,7 @@
         <translation>غيّر سلوك الفئران ولوحات اللمس ولوحات المفاتيح</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
         <translation>فأرة;لوحة لمس;لوحة مفاتيح;تمرير;إيماءات;mouse;touchpad;keyboard;</translation>
     </message>

@@ -796,9 +796,9 @@
         <translation>Canvieu com es comporten els ratolins, els ratolins tàctils i els teclats</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>ratolí;trackpad;ratolí tàctil;touchpad;teclat;desplaçament;gestos;</translation>
+        <translation>ratolí;ratolí tàctil;touchpad;teclat;desplaçament;gestos;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -798,9 +798,9 @@
         <translation>Změňte chování myší, touchpadů a klávesnic</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>myš;trackpad;touchpad;klávesnice;posouvání;gesta;</translation>
+        <translation>myš;touchpad;klávesnice;posouvání;gesta;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>Ændr hvordan mus, touchpads og tastaturer opfører sig</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>mus;trackpad;touchpad;tastatur;rulning;bevægelser;</translation>
+        <translation>mus;touchpad;tastatur;rulning;bevægelser;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>Ändern, wie sich Mäuse, Touchpads und Tastaturen verhalten</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>Maus;Trackpad;Touchpad;Tastatur;Scrollen;Gesten;</translation>
+        <translation>Maus;Touchpad;Tastatur;Scrollen;Gesten;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

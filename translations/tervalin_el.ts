@@ -796,9 +796,9 @@
         <translation>Αλλάξτε τη συμπεριφορά ποντικιών, επιφανειών αφής και πληκτρολογίων</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>ποντίκι;trackpad;επιφάνεια αφής;touchpad;πληκτρολόγιο;κύλιση;χειρονομίες;</translation>
+        <translation>ποντίκι;επιφάνεια αφής;touchpad;πληκτρολόγιο;κύλιση;χειρονομίες;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>Cambie cómo se comportan ratones, paneles táctiles y teclados</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>ratón;trackpad;panel táctil;touchpad;teclado;desplazamiento;gestos;</translation>
+        <translation>ratón;panel táctil;touchpad;teclado;desplazamiento;gestos;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>Muuta hiirten, kosketuslevyjen ja näppäimistöjen toimintaa</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>hiiri;trackpad;kosketuslevy;touchpad;näppäimistö;vieritys;eleet;</translation>
+        <translation>hiiri;kosketuslevy;touchpad;näppäimistö;vieritys;eleet;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

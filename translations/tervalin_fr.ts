@@ -796,9 +796,9 @@
         <translation>Modifier le comportement des souris, pavés tactiles et claviers</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>souris;trackpad;pavé tactile;touchpad;clavier;défilement;gestes;</translation>
+        <translation>souris;pavé tactile;touchpad;clavier;défilement;gestes;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>שינוי אופן הפעולה של עכברים, משטחי מגע ומקלדות</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>עכבר;משטח מגע;מקלדת;גלילה;מחוות;mouse;trackpad;touchpad;</translation>
+        <translation>עכבר;משטח מגע;מקלדת;גלילה;מחוות;mouse;touchpad;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

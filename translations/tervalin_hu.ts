@@ -794,9 +794,9 @@
         <translation>Az egerek, érintőtáblák és billentyűzetek viselkedésének módosítása</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>egér;trackpad;érintőtábla;touchpad;billentyűzet;görgetés;gesztusok;</translation>
+        <translation>egér;érintőtábla;touchpad;billentyűzet;görgetés;gesztusok;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

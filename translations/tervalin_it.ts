@@ -796,9 +796,9 @@
         <translation>Cambia il comportamento di mouse, touchpad e tastiere</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>mouse;trackpad;touchpad;tastiera;scorrimento;gesti;</translation>
+        <translation>mouse;touchpad;tastiera;scorrimento;gesti;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -794,7 +794,7 @@
         <translation>マウス、タッチパッド、キーボードの動作を変更します</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
         <translation>マウス;トラックパッド;タッチパッド;キーボード;スクロール;ジェスチャー;mouse;touchpad;keyboard;</translation>
     </message>

@@ -794,9 +794,9 @@
         <translation>마우스, 터치패드, 키보드의 동작 방식을 바꿉니다</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>마우스;트랙패드;터치패드;키보드;스크롤;제스처;mouse;touchpad;</translation>
+        <translation>마우스;터치패드;키보드;스크롤;제스처;mouse;touchpad;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

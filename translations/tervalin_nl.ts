@@ -796,9 +796,9 @@
         <translation>Verander hoe muizen, touchpads en toetsenborden werken</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>muis;trackpad;touchpad;toetsenbord;scrollen;gebaren;</translation>
+        <translation>muis;touchpad;toetsenbord;scrollen;gebaren;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>Endre hvordan mus, pekeplater og tastaturer oppfører seg</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>mus;trackpad;pekeplate;touchpad;tastatur;rulling;gester;</translation>
+        <translation>mus;pekeplate;touchpad;tastatur;rulling;gester;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

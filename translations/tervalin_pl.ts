@@ -798,9 +798,9 @@
         <translation>Zmień działanie myszy, paneli dotykowych i klawiatur</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>mysz;trackpad;panel dotykowy;touchpad;klawiatura;przewijanie;gesty;</translation>
+        <translation>mysz;panel dotykowy;touchpad;klawiatura;przewijanie;gesty;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>Altere o comportamento de ratos, touchpads e teclados</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>rato;trackpad;touchpad;teclado;deslocamento;gestos;</translation>
+        <translation>rato;touchpad;teclado;deslocamento;gestos;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>Mude o comportamento de mouses, touchpads e teclados</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>mouse;trackpad;touchpad;teclado;rolagem;gestos;</translation>
+        <translation>mouse;touchpad;teclado;rolagem;gestos;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -798,9 +798,9 @@
         <translation>Schimbați modul în care se comportă mouse-urile, touchpad-urile și tastaturile</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>mouse;trackpad;touchpad;tastatură;derulare;gesturi;</translation>
+        <translation>mouse;touchpad;tastatură;derulare;gesturi;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

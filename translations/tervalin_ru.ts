@@ -798,9 +798,9 @@
         <translation>Меняет поведение мышей, сенсорных панелей и клавиатур</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>мышь;трекпад;сенсорная панель;touchpad;клавиатура;прокрутка;жесты;</translation>
+        <translation>мышь;сенсорная панель;touchpad;клавиатура;прокрутка;жесты;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

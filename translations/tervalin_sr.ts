@@ -798,9 +798,9 @@
         <translation>Мењајте понашање мишева, додирних табли и тастатура</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>миш;trackpad;додирна табла;touchpad;тастатура;клизање;покрети;</translation>
+        <translation>миш;додирна табла;touchpad;тастатура;клизање;покрети;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -796,9 +796,9 @@
         <translation>Ändra hur möss, styrplattor och tangentbord beter sig</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>mus;trackpad;styrplatta;touchpad;tangentbord;rullning;gester;</translation>
+        <translation>mus;styrplatta;touchpad;tangentbord;rullning;gester;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

@@ -794,9 +794,9 @@
         <translation>Farelerin, dokunmatik yüzeylerin ve klavyelerin davranışını değiştirin</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>fare;trackpad;dokunmatik yüzey;touchpad;klavye;kaydırma;hareketler;</translation>
+        <translation>fare;dokunmatik yüzey;touchpad;klavye;kaydırma;hareketler;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

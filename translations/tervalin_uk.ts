@@ -798,9 +798,9 @@
         <translation>Змінює поведінку мишей, сенсорних панелей і клавіатур</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>миша;трекпад;сенсорна панель;touchpad;клавіатура;прокрутка;жести;</translation>
+        <translation>миша;сенсорна панель;touchpad;клавіатура;прокрутка;жести;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

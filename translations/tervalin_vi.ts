@@ -794,9 +794,9 @@
         <translation>Thay đổi cách chuột, bàn di chuột và bàn phím hoạt động</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
-        <translation>chuột;trackpad;bàn di chuột;touchpad;bàn phím;cuộn;cử chỉ;</translation>
+        <translation>chuột;bàn di chuột;touchpad;bàn phím;cuộn;cử chỉ;</translation>
     </message>
     <message>
         <source>Take screenshot area</source>

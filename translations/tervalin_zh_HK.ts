@@ -794,7 +794,7 @@
         <translation>變更滑鼠、觸控板和鍵盤的行為</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
         <translation>滑鼠;觸控板;鍵盤;捲動;手勢;mouse;touchpad;</translation>
     </message>

@@ -794,7 +794,7 @@
         <translation>更改鼠标、触摸板和键盘的行为</translation>
     </message>
     <message>
-        <source>mouse;trackpad;touchpad;keyboard;scrolling;gestures;</source>
+        <source>mouse;touchpad;keyboard;scrolling;gestures;</source>
         <extracomment>Words the desktop&apos;s search finds the program by, each followed by a semicolon</extracomment>
         <translation>鼠标;触控板;触摸板;键盘;滚动;手势;mouse;touchpad;</translation>
     </message>

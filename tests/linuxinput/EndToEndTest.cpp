@@ -723,7 +723,7 @@ std::string described(const std::vector<input_event>& events)
     return lines;
 }
 
-// With a trackpad assignment (Control with a two-finger scroll down), the touchpad is taken and
+// With a touchpad page assignment (Control with a two-finger scroll down), the touchpad is taken and
 // passed on through an output device of its own with the same axes and properties: a scroll
 // with nothing held reaches it as the same frames; one with Control held runs the assignment
 // and the output device sees the fingers rest and lift. The added latency of a frame is printed.
