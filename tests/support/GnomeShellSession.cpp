@@ -1,6 +1,7 @@
 #include "support/GnomeShellSession.h"
 
 #include "support/PrivateBus.h"
+#include "support/WaitFor.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -30,18 +31,6 @@ constexpr uid_t kSessionUser = 61235;
 
 const QString kShellService = QStringLiteral("org.gnome.Shell");
 const QString kTestUuid = QStringLiteral("session@tests.tervalin.org");
-
-bool waitUntil(const std::function<bool()>& done, double seconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 // The tests' own extension: says when the shell is done starting up; finds a window by its app
 // id and raises, maximises or keeps it above, and says whether it has the focus or is maximised;
@@ -267,7 +256,7 @@ bool GnomeShellSession::startShell()
     m_display = m_runtime + QLatin1Char('/') + socket;
     QDBusConnection connection = bus();
     // Up once the tests' extension answers, which also says the user's extensions were loaded.
-    const bool up = waitUntil(
+    const bool up = waitFor(
         [&] {
             if (m_shell.state() != QProcess::Running || !QFileInfo::exists(m_display))
                 return m_shell.state() != QProcess::Running;
@@ -329,7 +318,7 @@ bool GnomeShellSession::settle(const QString& appId, const QString& action, cons
 {
     // The shell drops some orders soon after its start (an activation without a recent event's
     // time, the virtual pointer's first moves): given again until they took.
-    return waitUntil(
+    return waitFor(
         [&] {
             if (window(appId, done))
                 return true;
@@ -342,5 +331,5 @@ bool GnomeShellSession::settle(const QString& appId, const QString& action, cons
 
 bool GnomeShellSession::waitForWindow(const QString& appId, double seconds)
 {
-    return waitUntil([&] { return window(appId, QStringLiteral("has")); }, seconds);
+    return waitFor([&] { return window(appId, QStringLiteral("has")); }, seconds);
 }

@@ -1,6 +1,7 @@
 #include "support/KWinSession.h"
 
 #include "support/PrivateBus.h"
+#include "support/WaitFor.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -28,18 +29,6 @@ namespace {
 constexpr uid_t kSessionUser = 61234;
 
 const QString kKWinService = QStringLiteral("org.kde.KWin");
-
-bool waitUntil(const std::function<bool()>& done, double seconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -157,7 +146,7 @@ bool KWinSession::startKWin()
         return fail(QStringLiteral("kwin_wayland did not start: %1").arg(m_kwin.errorString()));
     m_display = m_runtime + QLatin1Char('/') + socket;
     const QDBusConnection connection = bus();
-    const bool up = waitUntil(
+    const bool up = waitFor(
         [&] {
             return m_kwin.state() != QProcess::Running ||
                    (QFileInfo::exists(m_display) &&
@@ -240,7 +229,7 @@ bool KWinSession::waitForWindow(const QString& appId, double seconds)
 {
     // A script asks KWin and prints the answer, which comes out in KWin's output.
     const QByteArray answer = QStringLiteral("kwin-session: has %1\n").arg(appId).toUtf8();
-    return waitUntil(
+    return waitFor(
         [&] {
             runScript(QStringLiteral(R"JS(
 var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
