@@ -73,8 +73,9 @@ protected:
         ASSERT_TRUE(g_session->window(kOne, oneAbove ? QStringLiteral("above") : QStringLiteral("below")));
         ASSERT_TRUE(g_session->settle(activated, QStringLiteral("activate"), QStringLiteral("focused")));
         // The window kept above stays on top of the one activated.
-        if (oneAbove)
+        if (oneAbove) {
             ASSERT_TRUE(g_session->settle(kOne, QStringLiteral("above"), QStringLiteral("on top")));
+        }
     }
 
     static QProcess* s_one;
