@@ -21,9 +21,12 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
         qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1").arg(extensions);
     // The clipboard watched is still XWayland's; screenshots go through the desktop's portal,
     // as on every Wayland desktop.
-    return {.targets = GnomeShellInputTargets::start(
-                   {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
-            .screenCapture = new LinuxScreenCapture,
-            .clipboardMonitor = new XcbClipboardMonitor,
-            .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
+    SessionForms forms{.targets = GnomeShellInputTargets::start(
+                           {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
+                       .screenCapture = new LinuxScreenCapture,
+                       .clipboardMonitor = new XcbClipboardMonitor,
+                       .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
+    // Moving and listing windows is XWayland's only.
+    useX11Windows(forms);
+    return forms;
 }

@@ -9,9 +9,12 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
     // KWin names the focused window and the one under the pointer to a script of the
     // program's; the clipboard watched is still XWayland's. Screenshots go through the
     // desktop's portal, as on every Wayland desktop.
-    return {.targets = KWinInputTargets::start(
-                   {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
-            .screenCapture = new LinuxScreenCapture,
-            .clipboardMonitor = new XcbClipboardMonitor,
-            .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
+    SessionForms forms{.targets = KWinInputTargets::start(
+                           {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
+                       .screenCapture = new LinuxScreenCapture,
+                       .clipboardMonitor = new XcbClipboardMonitor,
+                       .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
+    // Moving and listing windows is XWayland's only.
+    useX11Windows(forms);
+    return forms;
 }

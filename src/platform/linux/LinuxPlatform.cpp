@@ -56,7 +56,6 @@ Platform& Platform::host()
     static Platform* platform = [] {
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
-        auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
         auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
         auto* screens = new LinuxScreens([workAreas] { return workAreas->reservations(); });
         auto* accessibility = new LinuxAccessibility;
@@ -111,9 +110,9 @@ Platform& Platform::host()
                         .workspace = *workspace,
                         .runningApplications = *runningApplications,
                         .alerts = *alerts,
-                        .windowElements = *windows,
-                        .windowList = *windows,
-                        .workspaceApplications = *windows,
+                        .windowElements = *session.windowElements,
+                        .windowList = *session.windowList,
+                        .workspaceApplications = *session.workspaceApplications,
                         .applicationActivation = *activation,
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),

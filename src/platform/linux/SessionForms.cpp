@@ -3,17 +3,27 @@
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/X11InputTargets.h"
+#include "platform/windowserver/linux/X11WindowSystem.h"
 
 #include <QDebug>
+
+void useX11Windows(SessionForms& forms)
+{
+    auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);
+    forms.windowElements = windows;
+    forms.windowList = windows;
+    forms.workspaceApplications = windows;
+}
 
 SessionForms x11SessionForms(const SessionFormsNeeds& needs)
 {
     // Where events go, followed on a thread of its own: the input thread only reads it.
-    return {.targets = X11InputTargets::start(
-                {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
-            .screenCapture = new LinuxScreenCapture,
-            .clipboardMonitor = new XcbClipboardMonitor,
-            .lacks = {}};
+    SessionForms forms{.targets = X11InputTargets::start(
+                           {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
+                       .screenCapture = new LinuxScreenCapture,
+                       .clipboardMonitor = new XcbClipboardMonitor};
+    useX11Windows(forms);
+    return forms;
 }
 
 SessionForms genericSessionForms(const SessionFormsNeeds& needs)

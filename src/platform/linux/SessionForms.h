@@ -13,6 +13,9 @@
 class ClipboardMonitor;
 class InputTargets;
 class ScreenCapture;
+class WindowElements;
+class WindowList;
+class WorkspaceApplications;
 
 // What the forms of the session's facilities are given.
 struct SessionFormsNeeds {
@@ -30,9 +33,18 @@ struct SessionForms {
     InputTargets* targets = nullptr;  // none: events name no application
     ScreenCapture* screenCapture = nullptr;
     ClipboardMonitor* clipboardMonitor = nullptr;
+    // Other applications' windows: read, moved, stacked and listed (snapping, the stack
+    // selector, the window browser). Often one object serving all three.
+    WindowElements* windowElements = nullptr;
+    WindowList* windowList = nullptr;
+    WorkspaceApplications* workspaceApplications = nullptr;
     // What this session cannot give the program, one short phrase each, for the log.
     QStringList lacks;
 };
+
+// Gives `forms` the windows that an EWMH window manager shows to Qt's own connection: under
+// Wayland that is XWayland's windows only, or none.
+void useX11Windows(SessionForms& forms);
 
 // One maker per kind of session, each in a file of its own.
 SessionForms x11SessionForms(const SessionFormsNeeds& needs);
