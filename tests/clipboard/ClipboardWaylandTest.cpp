@@ -1,40 +1,22 @@
 // The Wayland clipboard monitor against sway, headless, in a private session the test starts
 // (skipped, with the reason, where sway cannot start): copies made with wl-copy, read as the
 // history reads them, and one that reaches the history's folder.
-#include "ClipboardFixture.h"
-#include "base/NotificationCenter.h"
-#include "clipboard/ClipboardHistoryTracker.h"
+#include "WaylandClipboardChecks.h"
 #include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
-#include "support/WaitFor.h"
 #include "support/WaylandSession.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 namespace {
 
-QString shellQuoted(const QString& text)
+SessionCommand inSway(WaylandSession& wayland)
 {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-// Copies what `file` holds as `type` with wl-copy in the session; waits for the change.
-bool copy(WaylandSession& wayland, ClipboardMonitor& monitor, const QString& type, const QString& file)
-{
-    const qint64 before = monitor.changeCount();
-    QProcess* copier = wayland.open(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                           QStringLiteral("wl-copy --type %1 < %2")
-                                                               .arg(shellQuoted(type), shellQuoted(file))});
-    return copier && waitFor([&] { return monitor.changeCount() > before; }, 20);
+    return [&wayland](const QString& command) {
+        return wayland.open(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+    };
 }
 
 TEST(WaylandClipboard, ReadsCopiesInTheSession)
@@ -69,7 +51,7 @@ TEST(WaylandClipboard, ReadsCopiesInTheSession)
     for (const Case& c : cases) {
         const QString file = sim.root.path() + QStringLiteral("/copied");
         writeAll(file, c.data);
-        ASSERT_TRUE(copy(wayland, *monitor, QString::fromUtf8(c.type), file)) << c.name;
+        ASSERT_TRUE(copyInSession(inSway(wayland), *monitor, QString::fromUtf8(c.type), file)) << c.name;
         const ClipboardReading reading = readClipboard(*monitor);
         EXPECT_EQ(reading.kind, c.kind) << c.name;
         if (c.kind == ClipboardReading::Kind::text) {
@@ -87,42 +69,7 @@ TEST(WaylandClipboard, CopiesReachTheHistory)
     WaylandSession& wayland = WaylandSession::shared();
     const std::unique_ptr<WlrDataControlClipboardMonitor> monitor = WlrDataControlClipboardMonitor::start();
     ASSERT_TRUE(monitor);
-    SimFixture sim;
-    const QString folder = makeFolder(sim);
-    VirtualScheduler clock;
-    NotificationCenter notifications{runAtOnce()};
-    LockedQueue main;
-    ClipboardHistoryTracker tracker(
-        ClipboardHistoryTracker::Services{.monitor = *monitor,
-                                          .scheduler = clock,
-                                          .notifications = notifications,
-                                          .systemLog = sim.sim->systemLog,
-                                          .subsystem = QStringLiteral("com.tervalin.Tervalin"),
-                                          .folder = [folder] { return folder; },
-                                          .log = {}},
-        ClipboardHistoryTracker::Runners{
-            .read = runAtOnce(), .save = runAtOnce(), .prune = runAtOnce(), .main = main.runner()});
-    tracker.startTracking();
-
-    const QString file = sim.root.path() + QStringLiteral("/copied");
-    writeAll(file, "a line copied in a Wayland client");
-    ASSERT_TRUE(copy(wayland, *monitor, QStringLiteral("text/plain;charset=utf-8"), file));
-    QStringList items;
-    ASSERT_TRUE(waitFor([&] {
-        main.runAll();
-        tracker.pollPasteboard();
-        items = QDir(folder).entryList(QDir::Files);
-        return !items.isEmpty();
-    }, 20));
-    ASSERT_EQ(items.size(), 1);
-    const QString item = QDir(folder).filePath(items.first());
-    QFile saved(item);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readAll().contains("a line copied in a Wayland client"));
-    struct stat status{};
-    ASSERT_EQ(::stat(QFile::encodeName(item).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
-    tracker.stopTracking();
+    expectCopyReachesHistory(inSway(wayland), *monitor);
 }
 
 }  // namespace

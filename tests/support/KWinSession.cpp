@@ -6,6 +6,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -53,16 +55,16 @@ bool KWinSession::fail(const QString& reason)
     return false;
 }
 
-void KWinSession::startOrSkip()
+void KWinSession::startOrSkip(const Options& options)
 {
-    if (start())
+    if (start(options))
         return;
     std::fprintf(stderr, "skipped: KWin cannot start here: %s\n", qPrintable(m_reason));
     std::fflush(stderr);
     std::_Exit(kSkipExitCode);
 }
 
-bool KWinSession::start()
+bool KWinSession::start(const Options& options)
 {
     const QString kwin = QStandardPaths::findExecutable(QStringLiteral("kwin_wayland"));
     if (kwin.isEmpty())
@@ -82,10 +84,27 @@ bool KWinSession::start()
     }
     // KWin's user reaches its folders through the root folder, and reads the copy and scripts.
     ::chmod(QFile::encodeName(m_root->path()).constData(), 0755);
-    for (const QString& folder : {m_runtime, m_home})
-        if (::chown(QFile::encodeName(folder).constData(), m_uid, m_gid) != 0)
-            return fail(QStringLiteral("cannot give %1 to KWin's user").arg(folder));
-    return startBus() && startKWin();
+    if (!options.applications.empty()) {
+        const QString applications = m_home + QStringLiteral("/.local/share/applications");
+        if (!QDir().mkpath(applications))
+            return fail(QStringLiteral("cannot make %1").arg(applications));
+        for (const auto& [name, content] : options.applications) {
+            QFile entry(applications + QLatin1Char('/') + name);
+            if (!entry.open(QIODevice::WriteOnly) || entry.write(content) != content.size())
+                return fail(QStringLiteral("cannot write %1").arg(entry.fileName()));
+        }
+    }
+    // KWin's user owns its home with everything in it.
+    for (const QString& folder : {m_runtime, m_home}) {
+        QDirIterator inside(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList paths{folder};
+        while (inside.hasNext())
+            paths << inside.next();
+        for (const QString& path : paths)
+            if (::chown(QFile::encodeName(path).constData(), m_uid, m_gid) != 0)
+                return fail(QStringLiteral("cannot give %1 to KWin's user").arg(path));
+    }
+    return startBus() && startKWin(options.openGL);
 }
 
 bool KWinSession::startBus()
@@ -102,7 +121,7 @@ bool KWinSession::startBus()
     return true;
 }
 
-bool KWinSession::startKWin()
+bool KWinSession::startKWin(bool openGL)
 {
     // A copy has no file capability; exec of the installed binary fails here even as root.
     const QString copy = m_root->filePath(QStringLiteral("kwin_wayland"));
@@ -122,8 +141,8 @@ bool KWinSession::startKWin()
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QStringLiteral("/.cache"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QStringLiteral("/.local/share"));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
-    // Software compositing: there is no GPU.
-    environment.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("Q"));
+    // There is no GPU: QPainter, or OpenGL through Mesa's software rasteriser (llvmpipe).
+    environment.insert(QStringLiteral("KWIN_COMPOSE"), openGL ? QStringLiteral("O2") : QStringLiteral("Q"));
     m_kwin.setProcessEnvironment(environment);
     // To a file: a pipe that fills while the test is busy would stop KWin.
     m_kwin.setProcessChannelMode(QProcess::MergedChannels);
@@ -173,20 +192,34 @@ QDBusConnection KWinSession::bus() const
 
 QProcess* KWinSession::openWindow(const QString& appId)
 {
-    auto window = std::make_unique<QProcess>();
+    return open(QStringLiteral(TERVALIN_KWIN_TEST_WINDOW), {appId});
+}
+
+QProcess* KWinSession::open(const QString& program, const QStringList& arguments, bool asKWinUser)
+{
+    auto client = std::make_unique<QProcess>();
+    const bool demote = asKWinUser && m_demote;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_display);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_clientRuntime);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), demote ? m_runtime : m_clientRuntime);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
-    window->setProcessEnvironment(environment);
-    window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    window->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    window->start(QStringLiteral(TERVALIN_KWIN_TEST_WINDOW), {appId});
-    if (!window->waitForStarted(10000))
+    if (demote)
+        environment.insert(QStringLiteral("HOME"), m_home);
+    client->setProcessEnvironment(environment);
+    client->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const uid_t uid = m_uid;
+    const gid_t gid = m_gid;
+    client->setChildProcessModifier([demote, uid, gid] {
+        if (demote && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            std::_Exit(126);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    client->start(program, arguments);
+    if (!client->waitForStarted(10000))
         return nullptr;
-    m_windows.push_back(std::move(window));
+    m_windows.push_back(std::move(client));
     return m_windows.back().get();
 }
 

@@ -15,10 +15,20 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include <sys/types.h>
+
+// How a KWin session starts.
+struct KWinSessionOptions {
+    // OpenGL compositing through Mesa's software rasteriser, which KWin's screenshot interface
+    // needs; else KWin paints with QPainter.
+    bool openGL = false;
+    // Desktop entries among KWin's user's applications: file name → content.
+    std::map<QString, QByteArray> applications;
+};
 
 class KWinSession {
 public:
@@ -29,11 +39,13 @@ public:
     KWinSession(const KWinSession&) = delete;
     KWinSession& operator=(const KWinSession&) = delete;
 
+    using Options = KWinSessionOptions;
+
     // Starts the bus and KWin (one virtual output of 1024×768); false with reason() when not.
-    bool start();
+    bool start(const Options& options = {});
     QString reason() const { return m_reason; }
     // When the session did not start: prints the reason and ends the test program as skipped.
-    void startOrSkip();
+    void startOrSkip(const Options& options = {});
 
     // The session's bus, connected from this process.
     QDBusConnection bus() const;
@@ -44,18 +56,22 @@ public:
     // A Qt window on Qt's Wayland platform whose desktop-file name (its app id) is `appId`;
     // ended with the session. Null when it did not start.
     QProcess* openWindow(const QString& appId);
+    // A client of the session (its display and bus), ended with the session; as KWin's own user
+    // when `asKWinUser` (which KWin trusts as it trusts the programs of a user's session).
+    // Null when it did not start.
+    QProcess* open(const QString& program, const QStringList& arguments, bool asKWinUser = false);
     // Waits until KWin manages a window with this app id; false after `seconds`.
     bool waitForWindow(const QString& appId, double seconds = 20);
     // Runs a KWin script of the test's own to its end (KWin's scripting API: `workspace`);
     // `%1` in it is free for the caller. False when KWin refused it.
     bool runScript(const QString& source);
+    // What KWin printed so far.
+    QByteArray kwinOutput() const;
 
 private:
     bool fail(const QString& reason);
     bool startBus();
-    bool startKWin();
-    // What KWin printed so far.
-    QByteArray kwinOutput() const;
+    bool startKWin(bool openGL);
 
     QString m_reason;
     std::unique_ptr<QTemporaryDir> m_root;
