@@ -190,13 +190,20 @@ QDBusConnection KWinSession::bus() const
     return QDBusConnection(m_busName);
 }
 
-QProcess* KWinSession::openWindow(const QString& appId)
+QProcess* KWinSession::openWindow(const QString& appId, const QString& colour)
 {
-    return open(QStringLiteral(TERVALIN_KWIN_TEST_WINDOW), {appId});
+    QStringList arguments{appId};
+    if (!colour.isEmpty())
+        arguments << colour;
+    return open(QStringLiteral(TERVALIN_KWIN_TEST_WINDOW), arguments);
 }
 
-QProcess* KWinSession::open(const QString& program, const QStringList& arguments, bool asKWinUser)
+QProcess* KWinSession::open(const QString& program, const QStringList& arguments, bool asKWinUser,
+                            QProcess::ProcessChannelMode channels)
 {
+    std::erase_if(m_windows, [](const std::unique_ptr<QProcess>& ended) {
+        return ended->state() == QProcess::NotRunning;
+    });
     auto client = std::make_unique<QProcess>();
     const bool demote = asKWinUser && m_demote;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -208,7 +215,7 @@ QProcess* KWinSession::open(const QString& program, const QStringList& arguments
     if (demote)
         environment.insert(QStringLiteral("HOME"), m_home);
     client->setProcessEnvironment(environment);
-    client->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client->setProcessChannelMode(channels);
     const uid_t uid = m_uid;
     const gid_t gid = m_gid;
     client->setChildProcessModifier([demote, uid, gid] {

@@ -53,13 +53,15 @@ public:
     // The absolute path of KWin's Wayland socket.
     QString display() const { return m_display; }
 
-    // A Qt window on Qt's Wayland platform whose desktop-file name (its app id) is `appId`;
-    // ended with the session. Null when it did not start.
-    QProcess* openWindow(const QString& appId);
+    // A Qt window on Qt's Wayland platform whose desktop-file name (its app id) is `appId`,
+    // filled with `colour` (#rrggbb) when one is given; ended with the session. Null when it
+    // did not start.
+    QProcess* openWindow(const QString& appId, const QString& colour = {});
     // A client of the session (its display and bus), ended with the session; as KWin's own user
     // when `asKWinUser` (which KWin trusts as it trusts the programs of a user's session).
-    // Null when it did not start.
-    QProcess* open(const QString& program, const QStringList& arguments, bool asKWinUser = false);
+    // Null when it did not start. Clients that have ended are let go at the next open().
+    QProcess* open(const QString& program, const QStringList& arguments, bool asKWinUser = false,
+                   QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
     // Waits until KWin manages a window with this app id; false after `seconds`.
     bool waitForWindow(const QString& appId, double seconds = 20);
     // Runs a KWin script of the test's own to its end (KWin's scripting API: `workspace`);

@@ -1,6 +1,8 @@
 #include "platform/screencapture/linux/KWinScreenShot.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
 #include <QElapsedTimer>
@@ -130,7 +132,7 @@ std::optional<FrozenScreens> kwinScreenShotScreens(const QDBusConnection& bus, Q
             *error = QStringLiteral("KWin took no screenshot: %1").arg(reply.errorMessage());
         return std::nullopt;
     }
-    const QVariantMap results = reply.arguments().value(0).toMap();
+    const QVariantMap results = qdbus_cast<QVariantMap>(reply.arguments().value(0));
     const auto number = [&](const char* key) { return results.value(QString::fromLatin1(key)).toLongLong(); };
     const qint64 width = number("width");
     const qint64 height = number("height");
