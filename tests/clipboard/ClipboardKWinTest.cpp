@@ -18,7 +18,9 @@ TEST(KWinClipboard, CopiesReachTheHistory)
     const std::unique_ptr<WlrDataControlClipboardMonitor> monitor = WlrDataControlClipboardMonitor::start();
     ASSERT_TRUE(monitor) << "KWin offers no data control";
     expectCopyReachesHistory(
-        [&session](const QString& command) { return session.open(QStringLiteral("sh"), {QStringLiteral("-c"), command}); },
+        [&session](const QString& command) {
+            return session.open(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+        },
         *monitor);
 }
 

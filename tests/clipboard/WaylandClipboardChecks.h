@@ -33,7 +33,8 @@ inline bool copyInSession(const SessionCommand& run, ClipboardMonitor& monitor, 
                           const QString& file)
 {
     const qint64 before = monitor.changeCount();
-    QProcess* copier = run(QStringLiteral("wl-copy --type %1 < %2").arg(shellQuoted(type), shellQuoted(file)));
+    QProcess* copier =
+        run(QStringLiteral("wl-copy --type %1 < %2").arg(shellQuoted(type), shellQuoted(file)));
     return copier && waitFor([&] { return monitor.changeCount() > before; }, 20);
 }
 
@@ -61,18 +62,20 @@ inline void expectCopyReachesHistory(const SessionCommand& run, ClipboardMonitor
     writeAll(file, "a line copied in a Wayland client");
     ASSERT_TRUE(copyInSession(run, monitor, QStringLiteral("text/plain;charset=utf-8"), file));
     QStringList items;
-    ASSERT_TRUE(waitFor([&] {
-        main.runAll();
-        tracker.pollPasteboard();
-        items = QDir(folder).entryList(QDir::Files);
-        return !items.isEmpty();
-    }, 20));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            main.runAll();
+            tracker.pollPasteboard();
+            items = QDir(folder).entryList(QDir::Files);
+            return !items.isEmpty();
+        },
+        20));
     ASSERT_EQ(items.size(), 1);
     const QString item = QDir(folder).filePath(items.first());
     QFile saved(item);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("a line copied in a Wayland client"));
-    struct stat status{};
+    struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(item).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     tracker.stopTracking();

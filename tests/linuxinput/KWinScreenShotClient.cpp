@@ -32,7 +32,8 @@ void drag(QWidget& overlay, QPoint from, QPoint to)
     };
     for (const auto& step : steps) {
         QMouseEvent event(step.type, QPointF(step.at), overlay.mapToGlobal(QPointF(step.at)),
-                          step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, step.held, Qt::NoModifier);
+                          step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, step.held,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(&overlay, &event);
     }
 }

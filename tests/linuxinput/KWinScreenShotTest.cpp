@@ -1,23 +1,201 @@
-// Screenshots under KWin on Wayland: a real KWin, headless, compositing with OpenGL through
-// Mesa's software rasteriser so that its screenshot interface runs, with two coloured windows
-// side by side. The screenshots are taken by a client program of the session, as KWin's own
-// user, since KWin tells programs apart by their executable and desktop entry.
+// Screenshots under KWin on Wayland. First against a stand-in for KWin's screenshot interface
+// on a bus of the test's own, which answers as KWin does or as it should not; then a real KWin,
+// headless, compositing with OpenGL through Mesa's software rasteriser so that its screenshot
+// interface runs, with two coloured windows side by side. There the screenshots are taken by a
+// client program of the session, as KWin's own user, since KWin tells programs apart by their
+// executable and desktop entry.
 #include "platform/screencapture/linux/KWinScreenShot.h"
 #include "support/KWinSession.h"
+#include "support/PrivateBus.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
+
+// How the stand-in answers a capture.
+struct Answer {
+    QImage image;  // sent as it is: its format, size and rows
+    QString type = QStringLiteral("raw");
+    double scale = 1;
+    qint64 stride = 0;           // else the image's own
+    qint64 bytesMissing = 0;     // fewer bytes than the image holds
+    qint64 bytesExtra = 0;       // more
+    QString error;               // an error reply instead
+    bool keepsPipeOpen = false;  // answers, then never writes nor closes the pipe
+};
+
+// KWin's screenshot interface as far as the program uses it, on a thread of its own so that the
+// program's blocking call reaches it.
+class FakeScreenShot : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.KWin.ScreenShot2")
+    Q_PROPERTY(uint Version READ version)
+
+public:
+    Answer answer;
+    std::vector<int> heldOpen;
+
+    ~FakeScreenShot() override
+    {
+        for (int fd : heldOpen)
+            ::close(fd);
+    }
+    uint version() const { return 4; }
+
+public slots:
+    QVariantMap CaptureWorkspace(const QVariantMap&, const QDBusUnixFileDescriptor& pipe)
+    {
+        if (!answer.error.isEmpty()) {
+            sendErrorReply(answer.error, QStringLiteral("no"));
+            return {};
+        }
+        const QImage& image = answer.image;
+        const qint64 stride = answer.stride ? answer.stride : image.bytesPerLine();
+        QByteArray bytes;
+        for (int y = 0; y < image.height(); ++y)
+            bytes += QByteArray(reinterpret_cast<const char*>(image.constScanLine(y)), image.bytesPerLine())
+                         .leftJustified(stride, '\0', true);
+        bytes.chop(answer.bytesMissing);
+        bytes += QByteArray(answer.bytesExtra, 'x');
+        const int fd = ::dup(pipe.fileDescriptor());
+        if (answer.keepsPipeOpen) {
+            heldOpen.push_back(fd);
+        } else {
+            // After the reply, as KWin writes.
+            std::thread([fd, bytes] {
+                for (qint64 sent = 0; sent < bytes.size();) {
+                    const ssize_t n = ::write(fd, bytes.constData() + sent, size_t(bytes.size() - sent));
+                    if (n <= 0)
+                        break;
+                    sent += n;
+                }
+                ::close(fd);
+            }).detach();
+        }
+        return {{QStringLiteral("type"), answer.type},
+                {QStringLiteral("format"), quint32(image.format())},
+                {QStringLiteral("width"), quint32(image.width())},
+                {QStringLiteral("height"), quint32(image.height())},
+                {QStringLiteral("stride"), quint32(stride)},
+                {QStringLiteral("scale"), answer.scale}};
+    }
+};
+
+QImage filled(QSize size, QImage::Format format, QColor colour)
+{
+    QImage image(size, format);
+    image.fill(colour);
+    return image;
+}
+
+// What the program takes from what KWin sends: the image's colours and the desktop's size, or
+// the failure's reason.
+TEST(KWinScreenShotReading, TakesWhatKWinSendsAndRefusesWhatItCannotRead)
+{
+    QTemporaryDir folder;
+    QProcess daemon;
+    QString error;
+    const QString address =
+        startPrivateBus(daemon, QStringLiteral("session"), folder.filePath(QStringLiteral("bus")),
+                        folder.filePath(QStringLiteral("bus.conf")), false, error);
+    ASSERT_FALSE(address.isEmpty()) << qPrintable(error);
+    QDBusConnection program = QDBusConnection::connectToBus(address, QStringLiteral("program"));
+    ASSERT_TRUE(program.isConnected());
+    EXPECT_FALSE(kwinScreenShotAvailable(program)) << "no KWin on the bus yet";
+
+    QThread thread;
+    thread.start();
+    auto* fake = new FakeScreenShot;
+    fake->moveToThread(&thread);
+    QDBusConnection kwin = QDBusConnection::connectToBus(address, QStringLiteral("kwin"));
+    ASSERT_TRUE(kwin.registerObject(QStringLiteral("/org/kde/KWin/ScreenShot2"), fake,
+                                    QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+    ASSERT_TRUE(kwin.registerService(QStringLiteral("org.kde.KWin")));
+    EXPECT_TRUE(kwinScreenShotAvailable(program));
+
+    const QColor blue(0x30, 0x60, 0xc0);
+    const QImage rgba = filled({64, 48}, QImage::Format_RGBA8888_Premultiplied, blue);
+    const QString unreadable = QStringLiteral("KWin sent a screenshot the program cannot read");
+    const struct {
+        const char* name;
+        Answer answer;
+        QSize desktop;  // none: the capture fails
+        QString failure;
+    } cases[] = {
+        {"bytes in RGBA order", {.image = rgba}, {64, 48}, {}},
+        {"ARGB32 with padded rows",
+         {.image = filled({64, 48}, QImage::Format_ARGB32_Premultiplied, blue), .stride = 64 * 4 + 12},
+         {64, 48},
+         {}},
+        {"twice as many pixels as points", {.image = rgba, .scale = 2}, {32, 24}, {}},
+        {"a large image, in many pieces",
+         {.image = filled({1920, 1080}, QImage::Format_RGBA8888, blue)},
+         {1920, 1080},
+         {}},
+        {"fewer bytes than the image", {.image = rgba, .bytesMissing = 100}, {}, unreadable},
+        {"more bytes than the image", {.image = rgba, .bytesExtra = 1}, {}, unreadable},
+        {"not raw pixels", {.image = rgba, .type = QStringLiteral("png")}, {}, unreadable},
+        {"one byte a pixel", {.image = filled({64, 48}, QImage::Format_Grayscale8, blue)}, {}, unreadable},
+        {"rows shorter than the width", {.image = rgba, .stride = 64 * 4 - 4}, {}, unreadable},
+        {"no pixels", {.image = filled({0, 0}, QImage::Format_RGBA8888, blue)}, {}, unreadable},
+        {"a scale of nothing", {.image = rgba, .scale = 0}, {}, unreadable},
+        {"the program refused",
+         {.image = rgba, .error = QStringLiteral("org.kde.KWin.ScreenShot2.Error.NoAuthorized")},
+         {},
+         QStringLiteral("KWin refused the screenshot")},
+        {"KWin cancelled",
+         {.image = rgba, .error = QStringLiteral("org.kde.KWin.ScreenShot2.Error.Cancelled")},
+         {},
+         QStringLiteral("KWin took no screenshot")},
+        {"the pipe never ends", {.image = rgba, .keepsPipeOpen = true}, {}, QStringLiteral("in time")},
+    };
+    for (const auto& c : cases) {
+        QMetaObject::invokeMethod(
+            fake, [fake, &c] { fake->answer = c.answer; }, Qt::BlockingQueuedConnection);
+        QString why;
+        const std::optional<FrozenScreens> screens = kwinScreenShotScreens(program, &why, 2000);
+        if (c.desktop.isValid()) {
+            ASSERT_TRUE(screens) << c.name << ": " << qPrintable(why);
+            EXPECT_EQ(screens->desktop, QRect(QPoint(0, 0), c.desktop)) << c.name;
+            EXPECT_EQ(screens->image.size(), c.answer.image.size()) << c.name;
+            EXPECT_EQ(screens->image.pixelColor(10, 10), blue) << c.name;
+            EXPECT_EQ(screens->image.pixelColor(screens->image.width() - 1, screens->image.height() - 1),
+                      blue)
+                << c.name;
+        } else {
+            EXPECT_FALSE(screens) << c.name;
+            EXPECT_TRUE(why.contains(c.failure)) << c.name << ": " << qPrintable(why);
+        }
+    }
+    kwin.unregisterService(QStringLiteral("org.kde.KWin"));
+    QMetaObject::invokeMethod(
+        fake, [fake] { delete fake; }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    QDBusConnection::disconnectFromBus(QStringLiteral("kwin"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+    daemon.kill();
+    daemon.waitForFinished(5000);
+}
 
 const QString kLeft = QStringLiteral("org.example.KWinLeft");
 const QString kRight = QStringLiteral("org.example.KWinRight");
@@ -88,10 +266,12 @@ protected:
                                      .arg(allowedClient())
                                      .toUtf8();
         g_session = new KWinSession;
-        g_session->startOrSkip({.openGL = true, .applications = {{QStringLiteral("org.example.Screenshots.desktop"), entry}}});
+        g_session->startOrSkip(
+            {.openGL = true, .applications = {{QStringLiteral("org.example.Screenshots.desktop"), entry}}});
         if (!waitFor([] { return kwinScreenShotAvailable(g_session->bus()); }, 30))
-            skip(QStringLiteral("KWin's screenshot interface did not appear (it needs OpenGL compositing, here "
-                                "through Mesa's llvmpipe): ") +
+            skip(QStringLiteral(
+                     "KWin's screenshot interface did not appear (it needs OpenGL compositing, here "
+                     "through Mesa's llvmpipe): ") +
                  QString::fromLocal8Bit(g_session->kwinOutput().right(2000)));
         ASSERT_TRUE(g_session->openWindow(kLeft, kLeftColour.name()));
         ASSERT_TRUE(g_session->openWindow(kRight, kRightColour.name()));
@@ -123,12 +303,14 @@ TEST_F(KWinScreenShots, WholeScreenAndAreaShowTheClients)
 {
     QImage whole;
     Shot shot;
-    const bool shown = waitFor([&] {
-        shot = take(allowedClient(), {QStringLiteral("whole")});
-        whole = QImage::fromData(shot.png, "PNG");
-        return !whole.isNull() && whole.pixelColor(256, 384) == kLeftColour &&
-               whole.pixelColor(768, 384) == kRightColour;
-    }, 60);
+    const bool shown = waitFor(
+        [&] {
+            shot = take(allowedClient(), {QStringLiteral("whole")});
+            whole = QImage::fromData(shot.png, "PNG");
+            return !whole.isNull() && whole.pixelColor(256, 384) == kLeftColour &&
+                   whole.pixelColor(768, 384) == kRightColour;
+        },
+        60);
     QDir().mkpath(QStringLiteral(TERVALIN_TEST_OUTPUT));
     whole.save(QStringLiteral(TERVALIN_TEST_OUTPUT "/kwin-whole-screen.png"));
     ASSERT_TRUE(shown) << "exit " << shot.exitCode << ": " << shot.error.constData() << "; left "
@@ -169,15 +351,20 @@ TEST_F(KWinScreenShots, AProgramWithoutTheEntryIsRefused)
     for (const auto& c : cases) {
         const Shot shot = take(otherClient(), c.arguments);
         EXPECT_EQ(shot.exitCode, 2) << c.name;
-        EXPECT_TRUE(shot.error.contains("KWin refused the screenshot")) << c.name << ": " << shot.error.constData();
+        EXPECT_TRUE(shot.error.contains("KWin refused the screenshot"))
+            << c.name << ": " << shot.error.constData();
         EXPECT_TRUE(shot.png.isEmpty()) << c.name;
     }
 }
 
 }  // namespace
 
+#include "KWinScreenShotTest.moc"
+
 int main(int argc, char** argv)
 {
+    // The stand-in's writes to a pipe that the program has let go fail instead of ending the test.
+    ::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -37,7 +37,8 @@ struct OwnedFd {
 
 // Reads `size` bytes from `fd` until the writer closes it; none when it sends fewer or more, or
 // not within the time left on `clock`.
-std::optional<QByteArray> readAll(int fd, qint64 size, const QElapsedTimer& clock, int timeoutMs, QString* error)
+std::optional<QByteArray> readAll(int fd, qint64 size, const QElapsedTimer& clock, int timeoutMs,
+                                  QString* error)
 {
     QByteArray data(size, Qt::Uninitialized);
     qint64 got = 0;
@@ -94,8 +95,8 @@ bool kwinScreenShotAvailable(const QDBusConnection& bus, int timeoutMs)
 {
     if (!bus.isConnected())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Get"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << kInterface << QStringLiteral("Version");
     return bus.call(call, QDBus::Block, timeoutMs).type() == QDBusMessage::ReplyMessage;
 }
@@ -119,15 +120,18 @@ std::optional<FrozenScreens> kwinScreenShotScreens(const QDBusConnection& bus, Q
         // The message holds a copy of the writing end; only KWin's must stay open, so that the
         // pipe ends when KWin has written.
         const OwnedFd writeEnd{ends[1]};
-        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CaptureWorkspace"));
-        call << QVariantMap{{QStringLiteral("include-cursor"), false}, {QStringLiteral("native-resolution"), true}}
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CaptureWorkspace"));
+        call << QVariantMap{{QStringLiteral("include-cursor"), false},
+                            {QStringLiteral("native-resolution"), true}}
              << QVariant::fromValue(QDBusUnixFileDescriptor(writeEnd.fd));
         reply = bus.call(call, QDBus::Block, timeoutMs);
     }
     if (reply.type() != QDBusMessage::ReplyMessage) {
         if (reply.errorName() == kNotAuthorized)
-            *error = QStringLiteral("KWin refused the screenshot: the program's desktop entry, which allows it, is "
-                                    "not installed where KWin looks for it");
+            *error = QStringLiteral(
+                "KWin refused the screenshot: the program's desktop entry, which allows it, is "
+                "not installed where KWin looks for it");
         else
             *error = QStringLiteral("KWin took no screenshot: %1").arg(reply.errorMessage());
         return std::nullopt;
@@ -139,9 +143,9 @@ std::optional<FrozenScreens> kwinScreenShotScreens(const QDBusConnection& bus, Q
     const qint64 stride = number("stride");
     const auto format = QImage::Format(number("format"));
     const double scale = results.value(QStringLiteral("scale"), 1.0).toDouble();
-    if (results.value(QStringLiteral("type")).toString() != QLatin1StringView("raw") || !readableFormat(format) ||
-        width <= 0 || height <= 0 || width > 65535 || height > 65535 || stride < width * 4 ||
-        stride * height > kMaxBytes || !(scale > 0) || !std::isfinite(scale)) {
+    if (results.value(QStringLiteral("type")).toString() != QLatin1StringView("raw") ||
+        !readableFormat(format) || width <= 0 || height <= 0 || width > 65535 || height > 65535 ||
+        stride < width * 4 || stride * height > kMaxBytes || !(scale > 0) || !std::isfinite(scale)) {
         *error = QStringLiteral("KWin sent a screenshot the program cannot read");
         return std::nullopt;
     }
@@ -154,6 +158,7 @@ std::optional<FrozenScreens> kwinScreenShotScreens(const QDBusConnection& bus, Q
                              .copy()
                              .convertToFormat(QImage::Format_RGB32);
     // KWin's workspace starts at its origin; the image holds it at `scale` pixels a point.
-    const QRect desktop(0, 0, int(std::lround(double(width) / scale)), int(std::lround(double(height) / scale)));
+    const QRect desktop(0, 0, int(std::lround(double(width) / scale)),
+                        int(std::lround(double(height) / scale)));
     return FrozenScreens{image, desktop};
 }
