@@ -2,9 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusUnixFileDescriptor>
-#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QVariantMap>
 
@@ -145,7 +143,8 @@ std::optional<FrozenScreens> kwinScreenShotScreens(const QDBusConnection& bus, Q
     const double scale = results.value(QStringLiteral("scale"), 1.0).toDouble();
     if (results.value(QStringLiteral("type")).toString() != QLatin1StringView("raw") ||
         !readableFormat(format) || width <= 0 || height <= 0 || width > 65535 || height > 65535 ||
-        stride < width * 4 || stride * height > kMaxBytes || !(scale > 0) || !std::isfinite(scale)) {
+        stride < width * 4 || stride > kMaxBytes || stride * height > kMaxBytes || !(scale > 0) ||
+        !std::isfinite(scale)) {
         *error = QStringLiteral("KWin sent a screenshot the program cannot read");
         return std::nullopt;
     }

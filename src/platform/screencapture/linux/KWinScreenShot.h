@@ -15,7 +15,7 @@
 bool kwinScreenShotAvailable(const QDBusConnection& bus, int timeoutMs = 2000);
 
 // The whole workspace, every screen as it lies, read through the interface, waiting at most
-// `timeoutMs` for KWin's answer and then for its pixels; none, with the reason in `error`, when
+// `timeoutMs` in all for KWin's answer and its pixels; none, with the reason in `error`, when
 // KWin cannot be reached, refuses the program or sends an image it cannot read.
 std::optional<FrozenScreens> kwinScreenShotScreens(const QDBusConnection& bus, QString* error,
                                                    int timeoutMs = 5000);
