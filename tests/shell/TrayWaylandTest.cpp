@@ -204,6 +204,31 @@ protected:
         client.waitForBytesWritten(5000);
     }
 
+    // The tooltip's title, and an icon of the colour the program drew.
+    void expectToolTipAndIcon(const QString& service, const QString& path)
+    {
+        const QString itemInterface = QString::fromLatin1(kItemInterface);
+        const QDBusArgument toolTip =
+            qvariant_cast<QDBusArgument>(property(service, path, itemInterface, QStringLiteral("ToolTip")));
+        QString iconName;
+        QString title;
+        QString subTitle;
+        toolTip.beginStructure();
+        toolTip >> iconName;
+        readPixmaps(toolTip);
+        toolTip >> title >> subTitle;
+        toolTip.endStructure();
+        EXPECT_EQ(title, QStringLiteral("Tervalin tray test"));
+        const QList<Pixmap> pixmaps = readPixmaps(
+            qvariant_cast<QDBusArgument>(property(service, path, itemInterface, QStringLiteral("IconPixmap"))));
+        ASSERT_FALSE(pixmaps.isEmpty()) << "no icon";
+        for (const Pixmap& pixmap : pixmaps) {
+            ASSERT_EQ(pixmap.argb.size(), pixmap.width * pixmap.height * 4);
+            const int centre = (pixmap.height / 2 * pixmap.width + pixmap.width / 2) * 4;
+            EXPECT_EQ(pixmap.argb.mid(centre, 4), QByteArray("\xff\x2a\x7f\xd4", 4)) << pixmap.width;
+        }
+    }
+
     WaylandSession& wayland = WaylandSession::shared();
     QTemporaryDir folder;
     QProcess daemon;
@@ -225,26 +250,7 @@ TEST_F(TraySession, TheItemShowsWhatTheProgramSetRunsItsMenuAndLeavesWhenHidden)
     const auto [service, path] = item;
     const QString itemInterface = QString::fromLatin1(kItemInterface);
 
-    // The tooltip's title, and an icon of the colour the program drew.
-    const QDBusArgument toolTip =
-        qvariant_cast<QDBusArgument>(property(service, path, itemInterface, QStringLiteral("ToolTip")));
-    QString iconName;
-    QString title;
-    QString subTitle;
-    toolTip.beginStructure();
-    toolTip >> iconName;
-    readPixmaps(toolTip);
-    toolTip >> title >> subTitle;
-    toolTip.endStructure();
-    EXPECT_EQ(title, QStringLiteral("Tervalin tray test"));
-    const QList<Pixmap> pixmaps =
-        readPixmaps(qvariant_cast<QDBusArgument>(property(service, path, itemInterface, QStringLiteral("IconPixmap"))));
-    ASSERT_FALSE(pixmaps.isEmpty()) << "no icon";
-    for (const Pixmap& pixmap : pixmaps) {
-        ASSERT_EQ(pixmap.argb.size(), pixmap.width * pixmap.height * 4);
-        const int centre = (pixmap.height / 2 * pixmap.width + pixmap.width / 2) * 4;
-        EXPECT_EQ(pixmap.argb.mid(centre, 4), QByteArray("\xff\x2a\x7f\xd4", 4)) << pixmap.width;
-    }
+    expectToolTipAndIcon(service, path);
 
     // The menu as the host reads it: the entries in order, and a click runs the entry's action.
     const QString menuPath =
@@ -289,6 +295,18 @@ TEST_F(TraySession, TheItemShowsWhatTheProgramSetRunsItsMenuAndLeavesWhenHidden)
     EXPECT_TRUE(waitFor([&] { return !bus->interface()->isServiceRegistered(service).value(); }, 20));
     send(*client, "show");
     EXPECT_TRUE(waitFor([&] { return !itemOf(client->processId()).first.isEmpty(); }, 20));
+}
+
+TEST_F(TraySession, AHostThatStartsAfterTheProgramStillGetsTheItem)
+{
+    QProcess* client = startClient();
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(eventLines().contains(QStringLiteral("available 0")));
+    ASSERT_TRUE(startHost()) << "waybar's tray registered no watcher and host";
+    std::pair<QString, QString> item;
+    ASSERT_TRUE(waitFor([&] { return !(item = itemOf(client->processId())).first.isEmpty(); }, 20))
+        << "the item never registered with the watcher that came later";
+    expectToolTipAndIcon(item.first, item.second);
 }
 
 TEST_F(TraySession, APopoverClosesWhenAnotherClientTakesTheFocus)
