@@ -403,13 +403,15 @@ TEST(StatusItemPopovers, WithoutAGlobalMonitorAPopoverClosesWhenItsFocusGoesElse
             ASSERT_TRUE(popover && popover->isVisible()) << c.name;
             EXPECT_EQ(f.sim.mouseMonitor.observerCount(), 0u) << c.name;
             popover->windowHandle()->requestActivate();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == popover->windowHandle(); }))
-                << c.name;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return QGuiApplication::focusWindow() == popover->windowHandle();
+            })) << c.name;
             QWidget other(c.toOwnWindow ? popover->content() : nullptr, Qt::Tool);
             other.show();
             other.windowHandle()->requestActivate();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == other.windowHandle(); }))
-                << c.name;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return QGuiApplication::focusWindow() == other.windowHandle();
+            })) << c.name;
             EXPECT_EQ(f.item->isPopoverShown(kind), !c.closes) << c.name << " " << int(kind);
             if (kind == Kind::translate) {
                 EXPECT_EQ(f.item->popover(kind) == nullptr, c.closes) << c.name;

@@ -52,7 +52,8 @@ int main(int argc, char** argv)
         if (title.isEmpty())
             entries.append(TrayMenuEntry{.separator = true});
         else
-            entries.append(TrayMenuEntry{.title = title, .action = [title] { report(QStringLiteral("menu ") + title); }});
+            entries.append(TrayMenuEntry{.title = title,
+                                         .action = [title] { report(QStringLiteral("menu ") + title); }});
     }
     tray.setContextMenu(entries);
     tray.setActivationHandler([] { report(QStringLiteral("activated")); });

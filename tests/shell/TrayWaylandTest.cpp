@@ -87,10 +87,12 @@ protected:
         ASSERT_TRUE(folder.isValid());
         events = folder.filePath(QStringLiteral("events"));
         QString error;
-        busAddress = startPrivateBus(daemon, QStringLiteral("session"), folder.filePath(QStringLiteral("bus")),
-                                     folder.filePath(QStringLiteral("bus.conf")), false, error);
+        busAddress =
+            startPrivateBus(daemon, QStringLiteral("session"), folder.filePath(QStringLiteral("bus")),
+                            folder.filePath(QStringLiteral("bus.conf")), false, error);
         ASSERT_FALSE(busAddress.isEmpty()) << error.toStdString();
-        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(busAddress, QStringLiteral("tray-test")));
+        bus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(busAddress, QStringLiteral("tray-test")));
         ASSERT_TRUE(bus->isConnected()) << bus->lastError().message().toStdString();
     }
 
@@ -144,10 +146,11 @@ protected:
         return watcherProperty(QStringLiteral("IsStatusNotifierHostRegistered")).toBool();
     }
 
-    QVariant property(const QString& service, const QString& path, const QString& interface, const QString& name)
+    QVariant property(const QString& service, const QString& path, const QString& interface,
+                      const QString& name)
     {
-        QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                           QStringLiteral("Get"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         call << interface << name;
         const QDBusMessage reply = bus->call(call, QDBus::Block, 5000);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
@@ -164,7 +167,8 @@ protected:
     // The registered item of the process `pid`: its bus name and object path; empty when none.
     std::pair<QString, QString> itemOf(qint64 pid)
     {
-        for (const QString& entry : watcherProperty(QStringLiteral("RegisteredStatusNotifierItems")).toStringList()) {
+        for (const QString& entry :
+             watcherProperty(QStringLiteral("RegisteredStatusNotifierItems")).toStringList()) {
             const qsizetype slash = entry.indexOf(QLatin1Char('/'));
             const QString service = slash < 0 ? entry : entry.left(slash);
             const QString path = slash < 0 ? QStringLiteral("/StatusNotifierItem") : entry.mid(slash);
@@ -193,7 +197,8 @@ protected:
         extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         extra.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
         QProcess* client = open(QStringLiteral(TRAY_SESSION_CLIENT), {events}, extra);
-        if (client && !waitFor([&] { return !eventLines().filter(QStringLiteral("available")).isEmpty(); }, 30))
+        if (client &&
+            !waitFor([&] { return !eventLines().filter(QStringLiteral("available")).isEmpty(); }, 30))
             return nullptr;
         return client;
     }
@@ -219,8 +224,8 @@ protected:
         toolTip >> title >> subTitle;
         toolTip.endStructure();
         EXPECT_EQ(title, QStringLiteral("Tervalin tray test"));
-        const QList<Pixmap> pixmaps = readPixmaps(
-            qvariant_cast<QDBusArgument>(property(service, path, itemInterface, QStringLiteral("IconPixmap"))));
+        const QList<Pixmap> pixmaps = readPixmaps(qvariant_cast<QDBusArgument>(
+            property(service, path, itemInterface, QStringLiteral("IconPixmap"))));
         ASSERT_FALSE(pixmaps.isEmpty()) << "no icon";
         for (const Pixmap& pixmap : pixmaps) {
             ASSERT_EQ(pixmap.argb.size(), pixmap.width * pixmap.height * 4);
@@ -256,8 +261,8 @@ TEST_F(TraySession, TheItemShowsWhatTheProgramSetRunsItsMenuAndLeavesWhenHidden)
     const QString menuPath =
         qvariant_cast<QDBusObjectPath>(property(service, path, itemInterface, QStringLiteral("Menu"))).path();
     ASSERT_FALSE(menuPath.isEmpty());
-    QDBusMessage getLayout = QDBusMessage::createMethodCall(service, menuPath, QStringLiteral("com.canonical.dbusmenu"),
-                                                            QStringLiteral("GetLayout"));
+    QDBusMessage getLayout = QDBusMessage::createMethodCall(
+        service, menuPath, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
     getLayout << 0 << -1 << QStringList();
     const QDBusMessage layout = bus->call(getLayout, QDBus::Block, 5000);
     ASSERT_EQ(layout.type(), QDBusMessage::ReplyMessage) << layout.errorMessage().toStdString();
@@ -269,22 +274,26 @@ TEST_F(TraySession, TheItemShowsWhatTheProgramSetRunsItsMenuAndLeavesWhenHidden)
     for (const MenuNode& child : root.children) {
         if (!child.properties.value(QStringLiteral("visible"), true).toBool())
             continue;
-        const bool separator = child.properties.value(QStringLiteral("type")).toString() == QLatin1String("separator");
+        const bool separator =
+            child.properties.value(QStringLiteral("type")).toString() == QLatin1String("separator");
         const QString label = child.properties.value(QStringLiteral("label")).toString();
         entries << (separator ? QStringLiteral("-") : label);
         if (label == QLatin1String("Open Tervalin App"))
             openId = child.id;
     }
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Open Tervalin App"), QStringLiteral("-"), QStringLiteral("Quit")}));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Open Tervalin App"), QStringLiteral("-"),
+                                    QStringLiteral("Quit")}));
     ASSERT_GE(openId, 0);
-    QDBusMessage click = QDBusMessage::createMethodCall(service, menuPath, QStringLiteral("com.canonical.dbusmenu"),
-                                                        QStringLiteral("Event"));
+    QDBusMessage click = QDBusMessage::createMethodCall(
+        service, menuPath, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
     click << openId << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(QString())) << 0u;
     bus->call(click, QDBus::Block, 5000);
-    EXPECT_TRUE(waitForEvent(QStringLiteral("menu Open Tervalin App"))) << eventLines().join(u'|').toStdString();
+    EXPECT_TRUE(waitForEvent(QStringLiteral("menu Open Tervalin App")))
+        << eventLines().join(u'|').toStdString();
 
     // The host's primary activation is the icon's left click.
-    QDBusMessage activate = QDBusMessage::createMethodCall(service, path, itemInterface, QStringLiteral("Activate"));
+    QDBusMessage activate =
+        QDBusMessage::createMethodCall(service, path, itemInterface, QStringLiteral("Activate"));
     activate << 0 << 0;
     bus->call(activate, QDBus::Block, 5000);
     EXPECT_TRUE(waitForEvent(QStringLiteral("activated")));
@@ -311,17 +320,20 @@ TEST_F(TraySession, AHostThatStartsAfterTheProgramStillGetsTheItem)
 
 TEST_F(TraySession, APopoverClosesWhenAnotherClientTakesTheFocus)
 {
-    ASSERT_NE(open(QStringLiteral("foot"), {QStringLiteral("--app-id"), QStringLiteral("tray-test-other"),
-                                            QStringLiteral("--"), QStringLiteral("sleep"), QStringLiteral("600")}),
-              nullptr);
+    ASSERT_NE(
+        open(QStringLiteral("foot"), {QStringLiteral("--app-id"), QStringLiteral("tray-test-other"),
+                                      QStringLiteral("--"), QStringLiteral("sleep"), QStringLiteral("600")}),
+        nullptr);
     ASSERT_TRUE(wayland.waitForWindow(QStringLiteral("tray-test-other")));
     QProcess* client = startClient();
     ASSERT_NE(client, nullptr);
 
     send(*client, "popover");
     ASSERT_TRUE(waitForEvent(QStringLiteral("popover shown")));
-    ASSERT_TRUE(waitForEvent(QStringLiteral("popover focused"))) << "the compositor never focused the popover";
-    EXPECT_FALSE(eventLines().contains(QStringLiteral("popover closed"))) << "closed before anything else was focused";
+    ASSERT_TRUE(waitForEvent(QStringLiteral("popover focused")))
+        << "the compositor never focused the popover";
+    EXPECT_FALSE(eventLines().contains(QStringLiteral("popover closed")))
+        << "closed before anything else was focused";
 
     ASSERT_TRUE(wayland.focus(QStringLiteral("tray-test-other")));
     EXPECT_TRUE(waitForEvent(QStringLiteral("popover closed"))) << eventLines().join(u'|').toStdString();

@@ -80,8 +80,8 @@ void QtSystemTray::watchForHost() const
     auto* services =
         new QDBusServiceWatcher(kWatcherService, bus, QDBusServiceWatcher::WatchForRegistration, watch.get());
     QObject::connect(services, &QDBusServiceWatcher::serviceRegistered, watch.get(), &TrayHostWatch::changed);
-    bus.connect(kWatcherService, kWatcherPath, kWatcherService, QStringLiteral("StatusNotifierHostRegistered"),
-                watch.get(), SLOT(changed()));
+    bus.connect(kWatcherService, kWatcherPath, kWatcherService,
+                QStringLiteral("StatusNotifierHostRegistered"), watch.get(), SLOT(changed()));
     m_watch = std::move(watch);
 }
 
@@ -89,18 +89,20 @@ void QtSystemTray::checkHost() const
 {
     if (m_hostKnown || !m_watch)
         return;
-    auto* pending =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(hostRegisteredQuery()), m_watch.get());
-    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_watch.get(), [this](QDBusPendingCallWatcher* call) {
-        call->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *call;
-        if (m_hostKnown || reply.isError() || !reply.value().variant().toBool())
-            return;
-        m_hostKnown = true;
-        // Qt follows the host from now on (it registers the icon anew with a watcher that restarts).
-        m_watch.release()->deleteLater();
-        makeIcon();
-    });
+    auto* pending = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(hostRegisteredQuery()), m_watch.get());
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_watch.get(),
+                     [this](QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         const QDBusPendingReply<QDBusVariant> reply = *call;
+                         if (m_hostKnown || reply.isError() || !reply.value().variant().toBool())
+                             return;
+                         m_hostKnown = true;
+                         // Qt follows the host from now on (it registers the icon anew with a watcher that
+                         // restarts).
+                         m_watch.release()->deleteLater();
+                         makeIcon();
+                     });
 }
 
 void QtSystemTray::makeIcon() const
