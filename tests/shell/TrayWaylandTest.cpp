@@ -252,7 +252,8 @@ TEST_F(TraySession, TheItemShowsWhatTheProgramSetRunsItsMenuAndLeavesWhenHidden)
     std::pair<QString, QString> item;
     ASSERT_TRUE(waitFor([&] { return !(item = itemOf(client->processId())).first.isEmpty(); }, 20))
         << "the item never registered with the watcher";
-    const auto [service, path] = item;
+    const QString service = item.first;
+    const QString path = item.second;
     const QString itemInterface = QString::fromLatin1(kItemInterface);
 
     expectToolTipAndIcon(service, path);
