@@ -161,8 +161,9 @@ void OutsidePressWatcher::focusChanged(QWindow* focus)
         return;
     }
     // The focus went to another application (none of the program's windows has it) or to
-    // another of the program's windows: the user clicked or switched elsewhere.
-    if (std::exchange(m_hadFocus, false))
+    // another of the program's windows: the user clicked or switched elsewhere. A window that
+    // was closed loses the focus too: that is no click (and its watcher may outlive it a moment).
+    if (std::exchange(m_hadFocus, false) && m_window.isVisible())
         outside();
 }
 
