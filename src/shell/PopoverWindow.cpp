@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -97,6 +99,11 @@ OutsidePressWatcher::OutsidePressWatcher(QWidget& window, GlobalMouseMonitor& mo
     : m_window(window), m_onOutside(std::move(onOutside))
 {
     qApp->installEventFilter(this);
+    if (!monitor.isAvailable()) {
+        m_hadFocus = ownsFocus(QGuiApplication::focusWindow());
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &OutsidePressWatcher::focusChanged);
+        return;
+    }
     QPointer<QWidget> target(&window);
     m_global = monitor.observePresses([this, target] {
         // Raw presses include the program's own; one on the popover itself keeps it.
@@ -135,6 +142,29 @@ bool OutsidePressWatcher::belongsToWindow(const QWidget& widget) const
     while (window != &m_window && window->windowType() == Qt::Popup && window->parentWidget())
         window = window->parentWidget()->window();
     return window == &m_window;
+}
+
+bool OutsidePressWatcher::ownsFocus(const QWindow* focus) const
+{
+    const QWindow* own = m_window.windowHandle();
+    for (const QWindow* window = focus; own && window; window = window->transientParent()) {
+        if (window == own)
+            return true;
+    }
+    return false;
+}
+
+void OutsidePressWatcher::focusChanged(QWindow* focus)
+{
+    if (ownsFocus(focus)) {
+        m_hadFocus = true;
+        return;
+    }
+    // The focus went to another application (none of the program's windows has it) or to
+    // another of the program's windows: the user clicked or switched elsewhere. A window that
+    // was closed loses the focus too: that is no click (and its watcher may outlive it a moment).
+    if (std::exchange(m_hadFocus, false) && m_window.isVisible())
+        outside();
 }
 
 void OutsidePressWatcher::outside()

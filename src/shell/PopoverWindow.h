@@ -12,6 +12,7 @@
 #include <optional>
 
 class GlobalMouseMonitor;
+class QWindow;
 
 // Where a popover of `size` goes: against the tray icon on the side that faces the screen's
 // centre (below an icon in a top panel, above one in a bottom panel, beside one in a side
@@ -42,9 +43,11 @@ private:
 };
 
 // Calls `onOutside` for every mouse-button press outside `window` and the popups it opened
-// (menus, lists): in the program's other
-// windows (an application event filter) and in other applications (the platform's global
-// monitor, when it has one). The press itself goes on to its target.
+// (menus, lists): in the program's other windows (an application event filter) and in other
+// applications (the platform's global monitor, when it has one). The press itself goes on to
+// its target. Where the monitor cannot see other applications (Wayland), the window losing the
+// keyboard focus that the compositor gave it, to a window that is not its own popup, stands for
+// that press; a compositor that never focuses it leaves the closing to its owner's timers.
 class OutsidePressWatcher : public QObject {
 public:
     OutsidePressWatcher(QWidget& window, GlobalMouseMonitor& monitor, std::function<void()> onOutside);
@@ -55,11 +58,16 @@ protected:
 
 private:
     bool belongsToWindow(const QWidget& widget) const;
+    // Whether `focus` is the window or a popup it opened.
+    bool ownsFocus(const QWindow* focus) const;
+    void focusChanged(QWindow* focus);
     void outside();
 
     QWidget& m_window;
     std::function<void()> m_onOutside;
     const QEvent* m_lastPress = nullptr;
     quint64 m_lastPressTime = 0;
+    // The window (or its popup) has had the focus since it last went elsewhere.
+    bool m_hadFocus = false;
     Subscription m_global;
 };

@@ -47,6 +47,13 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
         s = std::make_unique<Slot>(m_services.scheduler);
 
     SystemTray& tray = m_services.tray;
+    if (!tray.isAvailable())
+        logLine(
+            int(DebugLogCategory::app),
+            QStringLiteral("no system tray at start: no StatusNotifierItem host on the session bus (GNOME "
+                           "shows one only with its AppIndicator extension) and no X11 tray; the tray icon, "
+                           "its menu and its popovers show once a tray host starts"),
+            false);
     tray.setIcon(IconCatalogue::icon(QStringLiteral("MenuIcon")));
     tray.setToolTip(m_services.appName);
     QPointer<StatusItem> self(this);

@@ -27,6 +27,13 @@ struct ShellFixture {
         sim.screens.pointer = QPointF(640, 400);
     }
 
+    // The popovers' watchers that were closed are deleted later: before the platform they watch.
+    ~ShellFixture()
+    {
+        item.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     StatusItem& statusItem()
     {
         if (!item)

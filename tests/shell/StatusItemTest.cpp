@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidgetAction>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,16 @@ TEST(StatusItemVisibility, FollowsShowInMenuBarFromTheStartWithOrWithoutInputAcc
         EXPECT_TRUE(item.isVisible()) << permission;
         f.preferences.set(PreferenceKeys::showInMenuBar, false);
         EXPECT_FALSE(item.isVisible()) << permission;
+    }
+}
+
+TEST(StatusItemVisibility, TheLogSaysWhenTheDesktopHasNoTray)
+{
+    for (const bool available : {false, true}) {
+        ShellFixture f;
+        f.sim.tray.available = available;
+        f.statusItem();
+        EXPECT_EQ(f.logLines().filter(QStringLiteral("no system tray at start")).size(), available ? 0 : 1);
     }
 }
 
@@ -370,6 +381,43 @@ TEST(StatusItemPopovers, TheTranslationPopoverClosesOnAnOutsidePressAndStaysWhil
     QTest::mouseClick(&other, Qt::LeftButton);
     EXPECT_EQ(f.item->popover(Kind::translate), nullptr);
     EXPECT_TRUE(clicked) << "the press is never swallowed";
+}
+
+TEST(StatusItemPopovers, WithoutAGlobalMonitorAPopoverClosesWhenItsFocusGoesElsewhere)
+{
+    // Where presses in other applications cannot be seen (Wayland), the focus that the
+    // compositor gave the popover going to another window stands for the click elsewhere.
+    struct Case {
+        const char* name;
+        bool toOwnWindow;  // the popover's own window (a list it opened) takes the focus
+        bool closes;
+    };
+    for (const Case& c : {Case{"another window takes the focus", false, true},
+                          Case{"a window the popover opened takes it", true, false}}) {
+        PopoverFixture f;
+        f.sim.mouseMonitor.available = false;
+        for (const Kind kind : {Kind::translate, Kind::screenshot}) {
+            f.show(kind);
+            f.advance(100ms);
+            PopoverWindow* popover = f.item->popover(kind);
+            ASSERT_TRUE(popover && popover->isVisible()) << c.name;
+            EXPECT_EQ(f.sim.mouseMonitor.observerCount(), 0u) << c.name;
+            popover->windowHandle()->requestActivate();
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return QGuiApplication::focusWindow() == popover->windowHandle();
+            })) << c.name;
+            QWidget other(c.toOwnWindow ? popover->content() : nullptr, Qt::Tool);
+            other.show();
+            other.windowHandle()->requestActivate();
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return QGuiApplication::focusWindow() == other.windowHandle();
+            })) << c.name;
+            EXPECT_EQ(f.item->isPopoverShown(kind), !c.closes) << c.name << " " << int(kind);
+            if (kind == Kind::translate) {
+                EXPECT_EQ(f.item->popover(kind) == nullptr, c.closes) << c.name;
+            }
+        }
+    }
 }
 
 TEST(StatusItemPopovers, KindsWithoutAViewShowNothingAndSaySo)

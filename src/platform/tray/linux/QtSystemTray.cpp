@@ -1,52 +1,164 @@
 #include "platform/tray/linux/QtSystemTray.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+
+namespace {
+
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+QDBusMessage hostRegisteredQuery()
+{
+    QDBusMessage query = QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
+                                                        QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                        QStringLiteral("Get"));
+    query << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    return query;
+}
+
+}  // namespace
+
+// Wakes the tray when a tray host may have come.
+class TrayHostWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit TrayHostWatch(std::function<void()> onChange) : m_onChange(std::move(onChange)) {}
+
+public slots:
+    void changed() { m_onChange(); }
+
+private:
+    std::function<void()> m_onChange;
+};
 
 QtSystemTray::QtSystemTray() = default;
 
 QtSystemTray::~QtSystemTray()
 {
+    m_watch.reset();
     m_icon.reset();
     m_menu.reset();
 }
 
-QSystemTrayIcon& QtSystemTray::icon()
+bool QtSystemTray::hostKnown() const
 {
-    if (!m_icon) {
-        m_icon = std::make_unique<QSystemTrayIcon>();
-        QObject::connect(m_icon.get(), &QSystemTrayIcon::activated, m_icon.get(),
-                         [this](QSystemTrayIcon::ActivationReason reason) {
-                             if (reason == QSystemTrayIcon::Trigger && m_handler)
-                                 m_handler();
-                         });
+    if (!m_started) {
+        m_started = true;
+        // X11 trays (XEmbed) are Qt's own fallback, and Qt follows them as they come and go.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            m_hostKnown = true;
+        } else {
+            QDBusConnection bus = QDBusConnection::sessionBus();
+            if (bus.isConnected() && bus.interface()->isServiceRegistered(kWatcherService).value()) {
+                const QDBusMessage reply = bus.call(hostRegisteredQuery(), QDBus::Block, 2000);
+                m_hostKnown = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                              qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+            }
+            if (!m_hostKnown)
+                watchForHost();
+        }
     }
-    return *m_icon;
+    return m_hostKnown;
+}
+
+void QtSystemTray::watchForHost() const
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    auto watch = std::make_unique<TrayHostWatch>([this] { checkHost(); });
+    // A watcher that starts, or a host that registers with the running watcher.
+    auto* services =
+        new QDBusServiceWatcher(kWatcherService, bus, QDBusServiceWatcher::WatchForRegistration, watch.get());
+    QObject::connect(services, &QDBusServiceWatcher::serviceRegistered, watch.get(), &TrayHostWatch::changed);
+    bus.connect(kWatcherService, kWatcherPath, kWatcherService,
+                QStringLiteral("StatusNotifierHostRegistered"), watch.get(), SLOT(changed()));
+    m_watch = std::move(watch);
+}
+
+void QtSystemTray::checkHost() const
+{
+    if (m_hostKnown || !m_watch)
+        return;
+    auto* pending = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(hostRegisteredQuery()), m_watch.get());
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_watch.get(),
+                     [this](QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         const QDBusPendingReply<QDBusVariant> reply = *call;
+                         if (m_hostKnown || reply.isError() || !reply.value().variant().toBool())
+                             return;
+                         m_hostKnown = true;
+                         // Qt follows the host from now on (it registers the icon anew with a watcher that
+                         // restarts).
+                         m_watch.release()->deleteLater();
+                         makeIcon();
+                     });
+}
+
+void QtSystemTray::makeIcon() const
+{
+    if (m_icon)
+        return;
+    m_icon = std::make_unique<QSystemTrayIcon>();
+    QObject::connect(m_icon.get(), &QSystemTrayIcon::activated, m_icon.get(),
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger && m_handler)
+                             m_handler();
+                     });
+    m_icon->setIcon(m_image);
+    m_icon->setToolTip(m_toolTip);
+    if (m_menu)
+        m_icon->setContextMenu(m_menu.get());
+    m_icon->setVisible(m_visible);
+}
+
+QSystemTrayIcon* QtSystemTray::icon() const
+{
+    if (!m_icon && hostKnown())
+        makeIcon();
+    return m_icon.get();
 }
 
 bool QtSystemTray::isAvailable() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    // Asking Qt before a host runs would settle "none" for the rest of the run.
+    return hostKnown() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void QtSystemTray::setIcon(const QIcon& image)
 {
-    icon().setIcon(image);
+    m_image = image;
+    if (QSystemTrayIcon* made = icon())
+        made->setIcon(image);
 }
 
 void QtSystemTray::setToolTip(const QString& text)
 {
-    icon().setToolTip(text);
+    m_toolTip = text;
+    if (QSystemTrayIcon* made = icon())
+        made->setToolTip(text);
 }
 
 void QtSystemTray::setVisible(bool visible)
 {
-    icon().setVisible(visible);
+    m_visible = visible;
+    if (QSystemTrayIcon* made = icon())
+        made->setVisible(visible);
 }
 
 bool QtSystemTray::isVisible() const
 {
-    return m_icon && m_icon->isVisible();
+    return m_visible;
 }
 
 void QtSystemTray::setContextMenu(const QList<TrayMenuEntry>& entries)
@@ -61,7 +173,8 @@ void QtSystemTray::setContextMenu(const QList<TrayMenuEntry>& entries)
         if (entry.action)
             QObject::connect(action, &QAction::triggered, menu.get(), entry.action);
     }
-    icon().setContextMenu(menu.get());
+    if (QSystemTrayIcon* made = icon())
+        made->setContextMenu(menu.get());
     m_menu = std::move(menu);
 }
 
@@ -80,3 +193,5 @@ std::optional<QRect> QtSystemTray::iconGeometry() const
         return std::nullopt;
     return geometry;
 }
+
+#include "QtSystemTray.moc"

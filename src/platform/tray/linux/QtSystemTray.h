@@ -4,12 +4,17 @@
 
 #include <memory>
 
+class TrayHostWatch;
 class QMenu;
 class QSystemTrayIcon;
 
 // The tray icon over QSystemTrayIcon, which speaks StatusNotifierItem when a host is
 // registered on the session bus and XEmbed otherwise. Made on first use (it needs the
-// application object).
+// application object). Qt decides once per process whether a StatusNotifierItem host runs, so
+// outside X11 the icon is made only once a host has registered with the session's
+// StatusNotifierWatcher: a tray host that starts after the program (a bar started later in the
+// session, GNOME's AppIndicator extension enabled later) still gets the icon. What the program
+// sets before then is kept and given to the icon when it is made.
 class QtSystemTray final : public SystemTray {
 public:
     QtSystemTray();
@@ -25,9 +30,22 @@ public:
     std::optional<QRect> iconGeometry() const override;
 
 private:
-    QSystemTrayIcon& icon();
+    // The icon, made when the desktop can hold it; null until then.
+    QSystemTrayIcon* icon() const;
+    // Starts looking for a host (once); true when the icon may be made now.
+    bool hostKnown() const;
+    void watchForHost() const;
+    void checkHost() const;
+    void makeIcon() const;
 
-    std::unique_ptr<QSystemTrayIcon> m_icon;
+    mutable std::unique_ptr<QSystemTrayIcon> m_icon;
     std::unique_ptr<QMenu> m_menu;
     std::function<void()> m_handler;
+    QIcon m_image;
+    QString m_toolTip;
+    bool m_visible = false;
+    mutable bool m_started = false;
+    mutable bool m_hostKnown = false;
+    // Owns the watch on the session bus and its replies.
+    mutable std::unique_ptr<TrayHostWatch> m_watch;
 };
