@@ -6,7 +6,8 @@
 // per frame: CPU of the process (less the feeding thread's and the main thread's), allocations
 // counted at malloc (for the input thread and for the process), and for the 1 kHz pace the
 // latency from a frame's write into the device to the first write out of the program. In the
-// same run, the floor: one thread reading the same frames and writing them. The two take turns
+// same run, the floor: one thread reading the same frames and writing them, while the display
+// sees the same pointer moves (its own work is in neither figure). The two take turns
 // in short blocks of frames, so that what else the machine runs meanwhile weighs on both alike.
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
@@ -317,6 +318,13 @@ Latency percentiles(std::vector<qint64>& latencies)
     return {double(latencies[count / 2]) / 1e3, double(latencies[std::min(count - 1, count * 99 / 100)]) / 1e3};
 }
 
+// Which moves also move the display's pointer: every one at the pace of a hand, one in fifty
+// back-to-back.
+int pointerMovesEvery(bool paced)
+{
+    return paced ? 1 : 50;
+}
+
 // Writes the frames into `fd`, as fast as it takes them or one a millisecond, moving the
 // display's pointer with every `moveEvery`-th move; its own CPU time and allocations are left
 // out of the figures.
@@ -530,7 +538,7 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
     const ThreadCpu threadsBefore = threadCpu();
     const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    Feeder feeder(path.device.sourceWriteFd(), paced, frames, paced ? 1 : 50);
+    Feeder feeder(path.device.sourceWriteFd(), paced, frames, pointerMovesEvery(paced));
     feeder.joinRunningMainLoop();
     // The last frames: every frame the taps see is annotated once.
     while (path.annotated.load(std::memory_order_acquire) - handedBefore < handed ||
@@ -585,7 +593,8 @@ void runFloor(bool paced, int frames, Totals& totals)
         cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     });
     {
-        Feeder feeder(fds[1], paced, frames, 0);
+        // The display sees the same moves as in the program's turn: its work meets both alike.
+        Feeder feeder(fds[1], paced, frames, pointerMovesEvery(paced));
     }
     ::close(fds[1]);
     reader.join();
