@@ -39,9 +39,10 @@ SmoothScrollingEngine::~SmoothScrollingEngine()
 {
     // The frame thread calls into this object: it must be gone before anything else is.
     m_displayLink.reset();
-    // A start still queued refers to the request: it stays until the queue has run that task.
+    // A start still queued refers to the request, and the queue may outlive this engine or not:
+    // the request is left to it (a few bytes, once), and finds no engine when it runs.
     if (m_startRequest && m_startRequest->queued.load())
-        onMainQueue([request = std::move(m_startRequest)] {});
+        (void)new std::shared_ptr<StartRequest>(std::move(m_startRequest));
 }
 
 void SmoothScrollingEngine::setUpDisplayLink()
