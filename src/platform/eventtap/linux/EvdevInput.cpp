@@ -463,15 +463,11 @@ void EvdevInput::readDevice(Device& device)
 {
     const EvdevSystemCalls& calls = evdevSystemCalls();
     input_event event;
-    // Normal reading asks the kernel only when libevdev has handed out all it read before (its
-    // "blocking" flag; the descriptor itself never blocks): one read takes the frame, and one
-    // more finds the device drained, instead of a read for every event.
-    constexpr unsigned int kNormal = LIBEVDEV_READ_FLAG_NORMAL | LIBEVDEV_READ_FLAG_BLOCKING;
-    unsigned int flag = kNormal;
+    int flag = LIBEVDEV_READ_FLAG_NORMAL;
     for (;;) {
         const int rc = calls.nextEvent(device.dev, flag, &event);
         if (rc == LIBEVDEV_READ_STATUS_SYNC) {
-            if (flag == kNormal) {
+            if (flag == LIBEVDEV_READ_FLAG_NORMAL) {
                 // The kernel's buffer was full and it dropped events. What came of the frame
                 // before them happened (a release among it must go out, or its key stays held):
                 // it goes out as a frame. Then the resync reports what changed meanwhile (keys
@@ -495,7 +491,7 @@ void EvdevInput::readDevice(Device& device)
             continue;
         }
         if (rc == -EAGAIN && flag == LIBEVDEV_READ_FLAG_SYNC) {
-            flag = kNormal;
+            flag = LIBEVDEV_READ_FLAG_NORMAL;
             if (!m_frame.empty()) {
                 handleFrame(device, m_frame.data(), m_frame.size());
                 m_frame.clear();
