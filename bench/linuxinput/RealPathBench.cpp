@@ -6,7 +6,9 @@
 // per frame: CPU of the process (less the feeding thread's and the main thread's), allocations
 // counted at malloc (for the input thread and for the process), and for the 1 kHz pace the
 // latency from a frame's write into the device to the first write out of the program. In the
-// same run, the floor: one thread reading the same frames and writing them.
+// same run, the floor: one thread reading the same frames and writing them, while the display
+// sees the same pointer moves (its own work is in neither figure). The two take turns
+// in short blocks of frames, so that what else the machine runs meanwhile weighs on both alike.
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
@@ -115,6 +117,10 @@ using namespace std::chrono_literals;
 constexpr qint32 kTarget = 4242;
 constexpr int kBackToBackFrames = 210'000;
 constexpr int kPacedFrames = 60'000;
+// The turns of the program's path and the floor: each takes this many blocks of the frames (a
+// block holds whole mixes of twenty frames, a press and its release included).
+constexpr int kBlocks = 12;
+static_assert(kBackToBackFrames % (kBlocks * 20) == 0 && kPacedFrames % (kBlocks * 20) == 0);
 
 qint64 nowNs()
 {
@@ -296,13 +302,27 @@ struct Latency {
     double p99us = 0;
 };
 
-Latency takeLatencies()
+// Moves the latencies taken since the last call to `into`.
+void takeLatencies(std::vector<qint64>& into)
 {
     const std::size_t count = std::min(g_latencyCount.exchange(0), g_latencies.size());
+    into.insert(into.end(), g_latencies.begin(), g_latencies.begin() + qsizetype(count));
+}
+
+Latency percentiles(std::vector<qint64>& latencies)
+{
+    const std::size_t count = latencies.size();
     if (count == 0)
         return {};
-    std::sort(g_latencies.begin(), g_latencies.begin() + qsizetype(count));
-    return {double(g_latencies[count / 2]) / 1e3, double(g_latencies[std::min(count - 1, count * 99 / 100)]) / 1e3};
+    std::sort(latencies.begin(), latencies.end());
+    return {double(latencies[count / 2]) / 1e3, double(latencies[std::min(count - 1, count * 99 / 100)]) / 1e3};
+}
+
+// Which moves also move the display's pointer: every one at the pace of a hand, one in fifty
+// back-to-back.
+int pointerMovesEvery(bool paced)
+{
+    return paced ? 1 : 50;
 }
 
 // Writes the frames into `fd`, as fast as it takes them or one a millisecond, moving the
@@ -456,6 +476,18 @@ ThreadCpu threadCpu()
     return cpu;
 }
 
+// What one side took over its blocks, added up.
+struct Totals {
+    double cpu = 0;  // seconds
+    long long frames = 0;
+    long long events = 0;
+    long long inputMallocs = 0;
+    long long processMallocs = 0;
+    std::vector<qint64> latencies;  // ns
+    quint64 trackerAnswers = 0;
+    ThreadCpu threads;  // seconds
+};
+
 struct Figures {
     double cpuPerEvent = 0;
     double cpuPerFrame = 0;
@@ -466,26 +498,47 @@ struct Figures {
     ThreadCpu perFrame;  // µs of CPU per frame of the reader, the tracker and the rest
 };
 
-// Feeds `frames` frames and waits until the reader has taken them all.
-Figures runRealPath(RealPath& path, bool paced, int frames)
+Figures figuresOf(Totals& totals)
 {
-    // Warm-up: the chains are built and cached, buffers grown.
+    const auto frames = double(std::max(totals.frames, 1LL));
+    Figures figures;
+    figures.cpuPerEvent = totals.cpu / double(std::max(totals.events, 1LL));
+    figures.cpuPerFrame = totals.cpu / frames;
+    figures.inputMallocsPerFrame = double(totals.inputMallocs) / frames;
+    figures.processMallocsPerFrame = double(totals.processMallocs) / frames;
+    figures.latency = percentiles(totals.latencies);
+    figures.trackerAnswers = totals.trackerAnswers;
+    figures.perFrame = {totals.threads.reader * 1e6 / frames, totals.threads.tracker * 1e6 / frames,
+                        totals.threads.rest * 1e6 / frames};
+    return figures;
+}
+
+void warmUp(RealPath& path)
+{
+    // The chains are built and cached, buffers grown.
     {
         Feeder warm(path.device.sourceWriteFd(), false, 1000, 0);
     }
     std::this_thread::sleep_for(100ms);
+}
+
+// Feeds a block of `frames` frames, waits until the reader has taken them all, and adds what
+// it took to `totals`.
+void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
+{
     const long long handedBefore = path.annotated.load();
     long long handed = 0;
     for (int n = 0; n < frames; ++n)
         handed += kindOf(n) != FrameKind::move ? 1 : 0;
     g_latencyCount = 0;
+    g_fedAt = 0;
     const quint64 answers = path.targets->answers();
     const long long mallocs = g_mallocs.load();
     const long long inputMallocs = g_inputThreadMallocs.load();
     const ThreadCpu threadsBefore = threadCpu();
     const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    Feeder feeder(path.device.sourceWriteFd(), paced, frames, paced ? 1 : 50);
+    Feeder feeder(path.device.sourceWriteFd(), paced, frames, pointerMovesEvery(paced));
     feeder.joinRunningMainLoop();
     // The last frames: every frame the taps see is annotated once.
     while (path.annotated.load(std::memory_order_acquire) - handedBefore < handed ||
@@ -493,25 +546,25 @@ Figures runRealPath(RealPath& path, bool paced, int frames)
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(200us);
     }
-    const double spent = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - feeder.cpu -
-                         (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
-    Figures figures;
-    figures.cpuPerEvent = spent / double(eventsIn(frames));
-    figures.cpuPerFrame = spent / double(frames);
-    figures.inputMallocsPerFrame = double(g_inputThreadMallocs.load() - inputMallocs) / frames;
-    figures.processMallocsPerFrame = double(g_mallocs.load() - mallocs) / frames;
-    figures.latency = paced ? takeLatencies() : Latency{};
-    figures.trackerAnswers = path.targets->answers() - answers;
+    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - feeder.cpu -
+                  (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
+    totals.frames += frames;
+    totals.events += eventsIn(frames);
+    totals.inputMallocs += g_inputThreadMallocs.load() - inputMallocs;
+    totals.processMallocs += g_mallocs.load() - mallocs;
+    if (paced)
+        takeLatencies(totals.latencies);
+    totals.trackerAnswers += path.targets->answers() - answers;
     const ThreadCpu threadsAfter = threadCpu();
-    figures.perFrame = {(threadsAfter.reader - threadsBefore.reader) * 1e6 / frames,
-                        (threadsAfter.tracker - threadsBefore.tracker) * 1e6 / frames,
-                        // the feeding thread has ended: it is in neither
-                        (threadsAfter.rest - threadsBefore.rest) * 1e6 / frames};
-    return figures;
+    totals.threads.reader += threadsAfter.reader - threadsBefore.reader;
+    totals.threads.tracker += threadsAfter.tracker - threadsBefore.tracker;
+    // the feeding thread has ended: it is in neither
+    totals.threads.rest += threadsAfter.rest - threadsBefore.rest;
 }
 
-// One thread reading the same frames and writing them out, frame by frame.
-Figures runFloor(bool paced, int frames)
+// One thread reading the same frames and writing them out, frame by frame; adds a block of
+// `frames` frames to `totals`.
+void runFloor(bool paced, int frames, Totals& totals)
 {
     int fds[2];
     (void)!::pipe2(fds, O_CLOEXEC);
@@ -519,6 +572,7 @@ Figures runFloor(bool paced, int frames)
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     double cpu = 0;
     g_latencyCount = 0;
+    g_fedAt = 0;
     const long long mallocs = g_mallocs.load();
     std::thread reader([&] {
         input_event buffer[64];
@@ -539,18 +593,19 @@ Figures runFloor(bool paced, int frames)
         cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     });
     {
-        Feeder feeder(fds[1], paced, frames, 0);
+        // The display sees the same moves as in the program's turn: its work meets both alike.
+        Feeder feeder(fds[1], paced, frames, pointerMovesEvery(paced));
     }
     ::close(fds[1]);
     reader.join();
     ::close(fds[0]);
     ::close(devNull);
-    Figures figures;
-    figures.cpuPerEvent = cpu / double(eventsIn(frames));
-    figures.cpuPerFrame = cpu / double(frames);
-    figures.processMallocsPerFrame = double(g_mallocs.load() - mallocs) / frames;
-    figures.latency = paced ? takeLatencies() : Latency{};
-    return figures;
+    totals.cpu += cpu;
+    totals.frames += frames;
+    totals.events += eventsIn(frames);
+    totals.processMallocs += g_mallocs.load() - mallocs;
+    if (paced)
+        takeLatencies(totals.latencies);
 }
 
 void report(benchmark::State& state, const Figures& figures, const Figures& floor, bool paced)
@@ -577,11 +632,18 @@ void report(benchmark::State& state, const Figures& figures, const Figures& floo
 void realPath(benchmark::State& state, Preset preset, bool paced)
 {
     RealPath path(preset);
-    const int frames = paced ? kPacedFrames : kBackToBackFrames;
+    const int block = (paced ? kPacedFrames : kBackToBackFrames) / kBlocks;
     for (auto _ : state) {
-        const Figures figures = runRealPath(path, paced, frames);
-        const Figures floor = runFloor(paced, frames);
-        report(state, figures, floor, paced);
+        Totals ours;
+        Totals floor;
+        ours.latencies.reserve(std::size_t(kPacedFrames));
+        floor.latencies.reserve(std::size_t(kPacedFrames));
+        warmUp(path);
+        for (int turn = 0; turn < kBlocks; ++turn) {
+            runRealPath(path, paced, block, ours);
+            runFloor(paced, block, floor);
+        }
+        report(state, figuresOf(ours), figuresOf(floor), paced);
     }
 }
 

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <malloc.h>
 #include <pthread.h>
@@ -166,4 +168,29 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
     EXPECT_EQ(sum(seen, EV_REL, REL_X), moved);
     EXPECT_GT(count(seen, EV_REL, REL_WHEEL_HI_RES), 0) << "the glide's steps came out";
     EXPECT_EQ(count(seen, EV_KEY, BTN_LEFT), clicks) << "every click came out";
+
+    // Once the glide has ended, the next notch starts the frame clock again from the input
+    // thread: that allocates nothing either.
+    const auto glideRuns = [&] {
+        std::atomic<int> runs{-1};
+        path.taps.callbackThread()->async([&] { runs = path.smoothScrolling->isRunning() ? 1 : 0; });
+        while (runs.load() < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return runs.load() == 1;
+    };
+    const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (glideRuns() && std::chrono::steady_clock::now() < ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(glideRuns()) << "the glide did not end";
+    const long stepsBefore = count(seen, EV_REL, REL_WHEEL_HI_RES);
+    g_counting = true;
+    feed(kWarmUp + kCounted, 500);
+    if (count(seen, EV_REL, REL_WHEEL_HI_RES) == stepsBefore) {
+        std::vector<input_event> out = device.readOutputUntil(
+            [](const std::vector<input_event>& e) { return count(e, EV_REL, REL_WHEEL_HI_RES) > 0; });
+        seen.insert(seen.end(), out.begin(), out.end());
+    }
+    g_counting = false;
+    EXPECT_GT(count(seen, EV_REL, REL_WHEEL_HI_RES), stepsBefore) << "a new glide's steps came out";
+    EXPECT_EQ(g_allocations.load(), 0) << "allocations on the input thread as a glide started again";
 }

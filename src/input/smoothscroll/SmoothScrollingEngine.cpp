@@ -16,8 +16,17 @@ constexpr double kResidueThreshold = 0.01;
 std::shared_ptr<SmoothScrollingEngine> SmoothScrollingEngine::create(Services services)
 {
     std::shared_ptr<SmoothScrollingEngine> engine(new SmoothScrollingEngine(std::move(services)));
+    engine->m_startRequest = std::make_shared<StartRequest>();
+    engine->m_startRequest->engine = engine;
     engine->setUpDisplayLink();
     return engine;
+}
+
+void SmoothScrollingEngine::StartRequest::operator()()
+{
+    queued = false;
+    if (const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock())
+        alive->startDisplayLink();
 }
 
 SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std::move(services))
@@ -30,6 +39,10 @@ SmoothScrollingEngine::~SmoothScrollingEngine()
 {
     // The frame thread calls into this object: it must be gone before anything else is.
     m_displayLink.reset();
+    // A start still queued refers to the request, and the queue may outlive this engine or not:
+    // the request is left to it (a few bytes, once), and finds no engine when it runs.
+    if (m_startRequest && m_startRequest->queued.load())
+        (void)new std::shared_ptr<StartRequest>(std::move(m_startRequest));
 }
 
 void SmoothScrollingEngine::setUpDisplayLink()
@@ -129,12 +142,9 @@ void SmoothScrollingEngine::retarget(Input input)
     }
     // Input and the start run on the same thread: while the clock runs, a stop that a frame
     // queued sees the new generation and leaves it running.
-    if (m_isRunning)
+    if (m_isRunning || m_startRequest->queued.exchange(true))
         return;
-    onMainQueue([weak = weak_from_this()] {
-        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock())
-            engine->startDisplayLink();
-    });
+    onMainQueue(std::ref(*m_startRequest));
 }
 
 void SmoothScrollingEngine::displayLinkTick()

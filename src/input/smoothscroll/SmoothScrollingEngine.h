@@ -5,6 +5,7 @@
 #include "input/tap/EventTap.h"
 #include "platform/events/InputEvent.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -30,8 +31,9 @@ class DisplayLinks;
 //   with the small steps that were too small to post) is handed on once.
 // - Intervals are measured on the scheduler's monotonic clock.
 // - Made with create(); main-queue tasks hold the engine weakly and do nothing once it is gone.
-// - A retarget allocates nothing while the glide runs: the step target is held weakly, and the
-//   frame clock is asked to start only when it is not running.
+// - A retarget allocates nothing: the step target is held weakly, and the frame clock is asked
+//   to start only when it is not running, once until that start ran, through a request made
+//   with the engine (queued by reference).
 class SmoothScrollingEngine final : public TapProxyStore,
                                     public std::enable_shared_from_this<SmoothScrollingEngine> {
 public:
@@ -120,8 +122,17 @@ private:
     void stopDisplayLink(quint64 generation);
     void dispatchStop(quint64 generation);
 
+    // The main-queue task that starts the frame clock, made once: queued by reference, so that
+    // asking for a start allocates nothing. It holds the engine weakly and may outlive it.
+    struct StartRequest {
+        std::weak_ptr<SmoothScrollingEngine> engine;
+        std::atomic<bool> queued{false};
+        void operator()();
+    };
+
     Services m_services;
     std::unique_ptr<DisplayLink> m_displayLink;
+    std::shared_ptr<StartRequest> m_startRequest;
     bool m_isRunning = false;
 
     mutable std::mutex m_stateLock;

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 namespace {
 
 class LinuxDisplayLink final : public DisplayLink {
@@ -15,53 +17,89 @@ public:
     LinuxDisplayLink(const Screens& screens, DisplayLinks::FrameCallback onFrame)
         : m_screens(screens), m_onFrame(std::move(onFrame)), m_interval(interval())
     {}
-    ~LinuxDisplayLink() override { stop(); }
+    ~LinuxDisplayLink() override
+    {
+        stop();
+        {
+            std::lock_guard lock(m_mutex);
+            m_exiting = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
 
+    // The thread is made at the first start and kept, asleep while stopped: a start (on the
+    // input thread, as a glide begins) then makes no thread and allocates nothing.
     void start() override
     {
-        if (m_thread.joinable())
-            return;
         // The screens are read on the main thread only; started elsewhere (the input thread), the
         // clock keeps the rate it last read there.
         QCoreApplication* app = QCoreApplication::instance();
-        if (!app || QThread::currentThread() == app->thread())
-            m_interval = this->interval();
-        const auto interval = m_interval;
+        const bool onMainThread = !app || QThread::currentThread() == app->thread();
         {
             std::lock_guard lock(m_mutex);
-            m_stopping = false;
+            if (m_running)
+                return;
+            if (onMainThread)
+                m_interval = this->interval();
+            m_running = true;
+            ++m_starts;
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
         }
-        m_thread = std::thread([this, interval] { run(interval); });
+        m_wake.notify_all();
     }
 
     void stop() override
     {
-        if (!m_thread.joinable())
+        std::unique_lock lock(m_mutex);
+        if (!m_running)
             return;
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
+        m_running = false;
         m_wake.notify_all();
-        m_thread.join();
+        // A frame under way ends before stop() returns.
+        m_wake.wait(lock, [this] { return !m_inFrame; });
     }
 
-    bool isRunning() const override { return m_thread.joinable(); }
+    bool isRunning() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return m_running;
+    }
 
 private:
-    void run(std::chrono::steady_clock::duration interval)
+    void run()
     {
-        auto next = std::chrono::steady_clock::now() + interval;
+        // Its own name: made from the input thread, it would carry that thread's.
+        pthread_setname_np(pthread_self(), "frame clock");
         std::unique_lock lock(m_mutex);
-        while (!m_wake.wait_until(lock, next, [this] { return m_stopping; })) {
-            lock.unlock();
-            m_onFrame();
-            lock.lock();
-            // A late frame is not made up for: the next one comes an interval after this one.
-            const auto now = std::chrono::steady_clock::now();
-            next += interval;
-            if (next < now)
-                next = now + interval;
+        while (!m_exiting) {
+            if (!m_running) {
+                m_wake.wait(lock, [this] { return m_running || m_exiting; });
+                continue;
+            }
+            // One run of frames, from a start to its stop (or the next start, if both came
+            // between two frames).
+            const quint64 starts = m_starts;
+            const auto interval = m_interval;
+            const auto ended = [this, starts] { return !m_running || m_exiting || m_starts != starts; };
+            auto next = std::chrono::steady_clock::now() + interval;
+            while (!m_wake.wait_until(lock, next, ended)) {
+                m_inFrame = true;
+                lock.unlock();
+                m_onFrame();
+                lock.lock();
+                m_inFrame = false;
+                m_wake.notify_all();
+                if (ended())
+                    break;
+                // A late frame is not made up for: the next one comes an interval after this one.
+                const auto now = std::chrono::steady_clock::now();
+                next += interval;
+                if (next < now)
+                    next = now + interval;
+            }
         }
     }
 
@@ -73,10 +111,13 @@ private:
 
     const Screens& m_screens;
     DisplayLinks::FrameCallback m_onFrame;
-    std::chrono::steady_clock::duration m_interval;
-    std::mutex m_mutex;
+    std::chrono::steady_clock::duration m_interval;  // m_mutex
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    bool m_stopping = false;
+    bool m_running = false;  // m_mutex
+    bool m_exiting = false;  // m_mutex
+    bool m_inFrame = false;  // m_mutex: the callback runs
+    quint64 m_starts = 0;    // m_mutex
     std::thread m_thread;
 };
 
