@@ -23,10 +23,12 @@ QEasingCurve easeOut()
     return curve;
 }
 
-// The steps a ring's growth is drawn in, 30 a second: a faint growing ring looks the same as
-// at the animation timer's 60, and the map is painted half as often.
-constexpr int kSteps = 45;
-// The frames the rings advance on, 30 a second, on one grid of the monotonic clock for all
+// The steps a ring's growth is drawn in, 20 a second: at its fastest (just started) a ring's
+// edge moves under a pixel from one step to the next, so it grows as smoothly as at the
+// animation timer's 60, and the map is painted a third as often. Every frame costs the window
+// a repaint and, on X11, a round trip to the server before it may paint again.
+constexpr int kSteps = 30;
+// The frames the rings advance on, 20 a second, on one grid of the monotonic clock for all
 // hot-spots: each hot-spot's frame timer aims at the grid's next instant, so the timers of all
 // hot-spots run out together and the map repaints once per frame.
 constexpr std::chrono::milliseconds kFrame = PulsingWave::kDuration / kSteps;
