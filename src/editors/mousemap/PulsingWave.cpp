@@ -77,6 +77,37 @@ QPixmap ringPicture(int step, qreal ratio)
     return picture;
 }
 
+// Room for the dot with its white rim.
+constexpr int kDotPictureSide = 20;
+
+// The dot at rest with its white rim, drawn once and then laid down as a picture: the
+// hot-spot repaints it under its rings on every frame.
+QPixmap dotPicture(qreal ratio)
+{
+    const QString key = QStringLiteral("pulsingDot|%1").arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    QImage image(QSize(kDotPictureSide, kDotPictureSide) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre(kDotPictureSide / 2.0, kDotPictureSide / 2.0);
+        const double radius = PulsingWaveButton::kDotDiameter / 2;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(MouseMapStyle::blue());
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius, radius);
+    }
+    picture = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 }  // namespace
 
 PulsingWave::PulsingWave(std::chrono::milliseconds delay, Scheduler& scheduler, QObject* parent)
@@ -163,17 +194,11 @@ PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, W
 void PulsingWaveButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
     for (const PulsingWave* ring : m_rings)
         ring->paint(painter, centre);
-    const double radius = kDotDiameter / 2;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(MouseMapStyle::blue());
-    painter.drawEllipse(centre, radius, radius);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius, radius);
+    painter.drawPixmap(centre - QPointF(kDotPictureSide / 2.0, kDotPictureSide / 2.0),
+                       dotPicture(devicePixelRatioF()));
 }
 
 bool PulsingWaveButton::hitButton(const QPoint& position) const
