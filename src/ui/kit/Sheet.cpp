@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,8 +124,10 @@ private:
         painter.drawRect(QRectF(m_dialog.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
-    // A press on the handle moves the sheet: the window manager moves it where it can (the
-    // pointer stays its own), else the sheet follows the pointer itself.
+    // A press on the handle moves the sheet. On Wayland only the compositor can move a window;
+    // elsewhere the sheet follows the pointer itself: on X11 the window manager's move, as Qt
+    // asks for it, starts from the press's place in the window taken as a place on the screen,
+    // and the sheet jumps away by its own position.
     bool moveBy(QWidget* handle, QEvent* event)
     {
         switch (event->type()) {
@@ -133,7 +136,8 @@ private:
             if (press->button() != Qt::LeftButton)
                 return false;
             QWindow* window = m_dialog.windowHandle();
-            if (window && window->startSystemMove()) {
+            if (window && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+                window->startSystemMove()) {
                 m_dragFrom.reset();
                 return true;
             }
