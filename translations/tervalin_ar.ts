@@ -2439,6 +2439,13 @@
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Scrolling</source>

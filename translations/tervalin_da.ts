@@ -2427,6 +2427,13 @@
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Scrolling</source>

@@ -2430,6 +2430,13 @@
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Scrolling</source>

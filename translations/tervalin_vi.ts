@@ -2424,6 +2424,13 @@
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Scrolling</source>

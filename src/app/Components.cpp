@@ -142,7 +142,7 @@ Components::Components(Platform& platform, BackendSettings backend) : platform(p
     diagnosticsReport = std::make_unique<DiagnosticsReport>(*debugLog);
     crashPrompt = std::make_unique<CrashPrompt>(*debugLog, *diagnosticsReport);
     crashReporter = std::make_unique<CrashReporter>(*debugLog, *crashPrompt);
-    watchdogTimers = std::make_unique<BackgroundScheduler>();
+    watchdogTimers = std::make_unique<BackgroundScheduler>(QStringLiteral("cpuwatchdog"));
     cpuWatchdog = std::make_unique<CPUWatchdog>(*debugLog, platform, *watchdogTimers);
     // The subsystems in the start-up order, each wired in its own file.
     wireScreenshots();

@@ -2,7 +2,11 @@
 
 #include "base/SignalStack.h"
 
-BackgroundScheduler::BackgroundScheduler() : m_thread([this] { run(); }) {}
+#include <pthread.h>
+
+BackgroundScheduler::BackgroundScheduler(QString threadName)
+    : m_threadName(std::move(threadName)), m_thread([this] { run(); })
+{}
 
 BackgroundScheduler::~BackgroundScheduler()
 {
@@ -37,6 +41,8 @@ void BackgroundScheduler::cancel(TimerId id)
 
 void BackgroundScheduler::run()
 {
+    if (!m_threadName.isEmpty())
+        pthread_setname_np(pthread_self(), m_threadName.toUtf8().left(15).constData());
     prepareSignalStackForThisThread();
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {

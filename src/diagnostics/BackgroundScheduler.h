@@ -11,10 +11,11 @@
 
 // Delayed work on one background thread of its own, on the monotonic clock; for services whose
 // timers must keep running while the main thread is busy. schedule() and cancel() may be
-// called from any thread; work runs on the scheduler's thread, one item at a time.
+// called from any thread; work runs on the scheduler's thread, one item at a time. `threadName`
+// (at most 15 bytes kept) names that thread in the system's thread lists and the watchdog's lines.
 class BackgroundScheduler final : public Scheduler {
 public:
-    BackgroundScheduler();
+    explicit BackgroundScheduler(QString threadName = {});
     ~BackgroundScheduler() override;  // drops what has not run
 
     TimePoint now() const override { return std::chrono::system_clock::now(); }
@@ -26,6 +27,7 @@ private:
     using Deadline = std::chrono::steady_clock::time_point;
     void run();
 
+    QString m_threadName;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::map<std::pair<Deadline, TimerId>, std::function<void()>> m_tasks;

@@ -3,7 +3,6 @@
 #include "diagnostics/BackgroundScheduler.h"
 #include "diagnostics/DebugLog.h"
 #include "platform/Platform.h"
-#include "platform/appinfo/AppInfo.h"
 #include "platform/sampler/StackSampler.h"
 
 #include <QFile>
@@ -74,48 +73,45 @@ const QStringList& commonWaitingFrames()
 }  // namespace
 
 CPUWatchdog::CPUWatchdog(DebugLog& log, Platform& platform, Scheduler& timers)
-    : m_log(log), m_platform(platform), m_timers(timers),
-      m_queue(AppInfoManager(platform.system.appInfo).bundleIdentifier() + QStringLiteral(".cpuwatchdog"),
-              SerialQueue::Priority::Utility)
+    : m_log(log), m_platform(platform), m_timers(timers)
 {}
 
 CPUWatchdog::~CPUWatchdog()
 {
-    m_queue.sync([this] {
-        m_stopped = true;
-        if (m_timer)
-            m_timers.cancel(*m_timer);
-    });
+    std::lock_guard lock(m_lock->mutex);
+    m_lock->stopped = true;
+    if (m_timer)
+        m_timers.cancel(*m_timer);
 }
 
 void CPUWatchdog::start()
 {
     const quint64 caller = m_platform.system.processInfo.currentThreadID();
-    m_queue.async([this, caller] {
-        if (m_timer)
-            return;
-        m_mainThreadID = caller;
-        const Reading first = readUsage();
-        m_lastReading = first;
-        m_hourStart = first;
-        armTimer();
-    });
+    std::lock_guard lock(m_lock->mutex);
+    if (m_timer)
+        return;
+    m_mainThreadID = caller;
+    const Reading first = readUsage();
+    m_lastReading = first;
+    m_hourStart = first;
+    armTimer();
 }
 
 void CPUWatchdog::waitForQueue()
 {
-    m_queue.sync([] {});
+    std::lock_guard lock(m_lock->mutex);
 }
 
+// The tick runs on the scheduler's thread itself: handing it to another thread would cost a
+// second wake-up every two seconds.
 void CPUWatchdog::armTimer()
 {
-    m_timer = m_timers.schedule(2s, [this] {
-        m_queue.sync([this] {
-            if (m_stopped)
-                return;
-            armTimer();
-            tick();
-        });
+    m_timer = m_timers.schedule(2s, [this, shared = m_lock] {
+        std::lock_guard lock(shared->mutex);
+        if (shared->stopped)
+            return;
+        armTimer();
+        tick();
     });
 }
 

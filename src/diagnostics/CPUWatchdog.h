@@ -1,13 +1,14 @@
 #pragma once
 
 #include "base/Scheduler.h"
-#include "base/SerialQueue.h"
 #include "platform/process/ProcessInfo.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct Platform;
 // log's "cpu" lines: a first line after a few seconds of high use, progress lines at growing
 // intervals, a closing line when it calms down, and an hourly summary whatever the load. The
 // first lines of a stretch may also take a stack sample of the process into "CPUSamples".
-// It only observes. All state lives on its own serial queue.
+// It only observes. The ticks run on the thread of the scheduler it is given, one wake-up each;
+// its state is touched only under its lock.
 class CPUWatchdog {
 public:
     struct Reading {
@@ -62,7 +64,7 @@ public:
     static constexpr int kSamplesKept = 5;
 
     // `timers` runs the two-second tick and the sampler's time limit; its work may run on any
-    // thread but must not run while this object is being destroyed.
+    // thread. A tick that has begun ends before the destructor returns; none runs after it.
     CPUWatchdog(DebugLog& log, Platform& platform, Scheduler& timers);
     ~CPUWatchdog();
     CPUWatchdog(const CPUWatchdog&) = delete;
@@ -71,7 +73,7 @@ public:
     // Starts the two-second ticks; the calling thread is named "main" in the lines. A second
     // call does nothing. There is no stop.
     void start();
-    // Returns once every work item queued so far has run.
+    // Returns once a tick under way has ended.
     void waitForQueue();
 
     static QString formatPercent(double percent);
@@ -105,15 +107,20 @@ private:
     Platform& m_platform;
     Scheduler& m_timers;
 
-    // Touched on m_queue only.
+    // Held by each scheduled tick as well, so that a tick the scheduler has already taken out
+    // finds the watchdog stopped instead of gone.
+    struct Lock {
+        std::mutex mutex;
+        bool stopped = false;
+    };
+    std::shared_ptr<Lock> m_lock = std::make_shared<Lock>();
+
+    // Touched under m_lock only.
     std::optional<Scheduler::TimerId> m_timer;
-    bool m_stopped = false;
     quint64 m_mainThreadID = 0;
     std::optional<Reading> m_lastReading;
     std::optional<BusyStretch> m_busy;
     std::optional<Reading> m_hourStart;
     double m_hourPeak = 0;
     std::optional<double> m_lastSampleAt;
-
-    SerialQueue m_queue;  // last: stops before the fields above go
 };

@@ -237,6 +237,25 @@ TEST(CPUWatchdog, SecondStartKeepsTheFirstTimerAndMainThread)
     EXPECT_TRUE(f.messages().value(0).contains(QStringLiteral("top=[main 45%]")));
 }
 
+// Idle costs one wake-up per tick: the watchdog runs its ticks on the scheduler's thread and
+// keeps no thread of its own to hand them to.
+TEST(CPUWatchdog, KeepsNoThreadOfItsOwn)
+{
+    auto threadCount = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    SimFixture sim;
+    DebugLog log(sim.platform(), QTimeZone("UTC"));
+    const qsizetype before = threadCount();
+    {
+        CPUWatchdog dog(log, sim.platform(), sim.sim->scheduler);
+        dog.start();
+        sim.sim->scheduler.advance(4s);
+        EXPECT_EQ(threadCount(), before);
+    }
+    EXPECT_EQ(sim.sim->scheduler.pendingCount(), 0u) << "the destructor cancels the next tick";
+}
+
 TEST(CPUWatchdog, FormatsPercentagesAndDurations)
 {
     const std::pair<double, const char*> percents[] = {{7.26, "7.3"}, {0.04, "0.0"}, {9.96, "10.0"},

@@ -163,7 +163,7 @@ TEST(ActionSelectionView, EachPresentersOptionsChooseWhatItShows)
                       (QStringList{QStringLiteral("Edit \"Browser tabs\""),
                                    QStringLiteral("Delete \"Browser tabs\"")}));
         }
-        EXPECT_EQ(view.width(), ActionSelectionView::sheetSize.width());
+        EXPECT_EQ(view.contentsRect().width(), ActionSelectionView::sheetSize.width());
         EXPECT_TRUE(SheetsFixture::save(view, c.png));
     }
 }

@@ -57,7 +57,7 @@ TEST(DuplicateGestureNamePrompt, PassesTheNameTrimmedAtBothEndsOncePerReturn)
 {
     PromptFixture f;
     f.open(QStringLiteral("Window Gesture Copy"));
-    EXPECT_EQ(f.prompt->width(), DuplicateGestureNamePrompt::sheetWidth);
+    EXPECT_EQ(f.prompt->contentsRect().width(), DuplicateGestureNamePrompt::sheetWidth);
     EXPECT_TRUE(SheetsFixture::save(*f.prompt, "duplicate-prompt.png"));
     f.prompt->nameField()->setText(QStringLiteral("  My  Copy \n"));
     EXPECT_TRUE(f.prompt->duplicateButton()->isEnabled());
@@ -146,7 +146,7 @@ TEST(KeystrokeAssignmentSheet, RecordsTheAKeyAloneAndSavesIt)
 {
     KeystrokeFixture f;
     f.open();
-    EXPECT_EQ(f.sheet->size(), QSize(500, 250));
+    EXPECT_EQ(f.sheet->contentsRect().size(), QSize(500, 250));
     EXPECT_EQ(f.shown(), "No key combination");
     EXPECT_FALSE(f.sheet->saveButton()->isEnabled());
     EXPECT_TRUE(SheetsFixture::save(*f.sheet, "keystroke-sheet-idle.png"));
@@ -277,7 +277,7 @@ TEST(KeyboardShortcutEditSheet, OpensIdleWithDisableAndTheChooserChangesOnlyTheA
 {
     ShortcutFixture f;
     f.open();
-    EXPECT_EQ(f.sheet->size(), QSize(500, 300));
+    EXPECT_EQ(f.sheet->contentsRect().size(), QSize(500, 300));
     EXPECT_EQ(f.sheet->titleLabel()->text(), "Add Keyboard Shortcut");
     EXPECT_EQ(f.sheet->actionButton()->shownText(), "Disable");
     EXPECT_TRUE(SheetsFixture::save(*f.sheet, "shortcut-sheet-idle.png"));

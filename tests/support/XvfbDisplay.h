@@ -9,6 +9,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <cstdlib>
+
 #include <signal.h>
 #include <sys/prctl.h>
 
@@ -109,4 +111,25 @@ inline bool waitForWindowManager(xcb_ewmh_connection_t& ewmh, xcb_window_t root)
         xcb_ewmh_get_utf8_strings_reply_wipe(&name);
         return true;
     });
+}
+
+// The key code that gives `keysym` in the display's keyboard map; 0 when none does.
+inline xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count)), nullptr);
+    if (!mapping)
+        return 0;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
+    xcb_keycode_t found = 0;
+    for (int code = 0; code < count && !found; ++code)
+        for (int i = 0; i < mapping->keysyms_per_keycode; ++i)
+            if (symbols[code * mapping->keysyms_per_keycode + i] == keysym) {
+                found = xcb_keycode_t(setup->min_keycode + code);
+                break;
+            }
+    std::free(mapping);
+    return found;
 }

@@ -23,10 +23,12 @@ QEasingCurve easeOut()
     return curve;
 }
 
-// The steps a ring's growth is drawn in, 30 a second: a faint growing ring looks the same as
-// at the animation timer's 60, and the map is painted half as often.
-constexpr int kSteps = 45;
-// The frames the rings advance on, 30 a second, on one grid of the monotonic clock for all
+// The steps a ring's growth is drawn in, 20 a second: at its fastest (just started) a ring's
+// edge moves under a pixel from one step to the next, so it grows as smoothly as at the
+// animation timer's 60, and the map is painted a third as often. Every frame costs the window
+// a repaint and, on X11, a round trip to the server before it may paint again.
+constexpr int kSteps = 30;
+// The frames the rings advance on, 20 a second, on one grid of the monotonic clock for all
 // hot-spots: each hot-spot's frame timer aims at the grid's next instant, so the timers of all
 // hot-spots run out together and the map repaints once per frame.
 constexpr std::chrono::milliseconds kFrame = PulsingWave::kDuration / kSteps;
@@ -69,6 +71,37 @@ QPixmap ringPicture(int step, qreal ratio)
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPointF(0, 0), PulsingWave::kDiameter / 2, PulsingWave::kDiameter / 2);
+    }
+    picture = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+// Room for the dot with its white rim.
+constexpr int kDotPictureSide = 20;
+
+// The dot at rest with its white rim, drawn once and then laid down as a picture: the
+// hot-spot repaints it under its rings on every frame.
+QPixmap dotPicture(qreal ratio)
+{
+    const QString key = QStringLiteral("pulsingDot|%1").arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    QImage image(QSize(kDotPictureSide, kDotPictureSide) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre(kDotPictureSide / 2.0, kDotPictureSide / 2.0);
+        const double radius = PulsingWaveButton::kDotDiameter / 2;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(MouseMapStyle::blue());
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius, radius);
     }
     picture = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, picture);
@@ -161,17 +194,11 @@ PulsingWaveButton::PulsingWaveButton(MouseButton button, Scheduler& scheduler, W
 void PulsingWaveButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
     for (const PulsingWave* ring : m_rings)
         ring->paint(painter, centre);
-    const double radius = kDotDiameter / 2;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(MouseMapStyle::blue());
-    painter.drawEllipse(centre, radius, radius);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius, radius);
+    painter.drawPixmap(centre - QPointF(kDotPictureSide / 2.0, kDotPictureSide / 2.0),
+                       dotPicture(devicePixelRatioF()));
 }
 
 bool PulsingWaveButton::hitButton(const QPoint& position) const

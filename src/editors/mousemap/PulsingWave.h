@@ -65,7 +65,7 @@ private:
 // The hot-spot of one button: three rings half a second apart under a blue dot with a white
 // ring. The rings run only while the hot-spot is shown and, given the window server, while its
 // window is visible (not hidden, minimised or fully covered); afresh each time they start.
-// They advance 30 times a second on frames shared by all hot-spots. A click on the dot runs
+// They advance 20 times a second on frames shared by all hot-spots. A click on the dot runs
 // the action; the tooltip names the button.
 class PulsingWaveButton : public QAbstractButton {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "config/preferences/PreferenceKeys.h"
 #include "editors/actions/ActionCell.h"
 #include "ui/kit/ActionCellPainting.h"
+#include "ui/kit/PageKit.h"
 #include "editors/picker/CustomGestureEditorView.h"
 #include "editors/gestures/CustomGestureManager.h"
 #include "editors/picker/DuplicateGestureNamePrompt.h"
@@ -230,6 +231,7 @@ ActionSelectionView::ActionSelectionView(QWidget* presenter, Binding<MappingActi
     connect(m_closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
     headerRow->addWidget(m_closeButton);
     column->addWidget(header);
+    setSheetHeader(*this, header);
 
     column->addWidget(sheetDivider(background, 0.3));
 

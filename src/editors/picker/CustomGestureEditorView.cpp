@@ -2,6 +2,7 @@
 
 #include "config/preferences/PreferenceKeys.h"
 #include "ui/kit/ActionCellPainting.h"
+#include "ui/kit/PageKit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -259,6 +260,7 @@ CustomGestureEditorView::CustomGestureEditorView(QWidget* presenter,
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     headerRow->addWidget(m_close);
     column->addWidget(header);
+    setSheetHeader(*this, header);
     column->addWidget(sheetDivider(background, 0.15));
 
     // The scrolling area.

@@ -163,11 +163,12 @@ void ButtonMappingEditSheet::refresh()
     if (auto* picker = qobject_cast<ButtonMappingActionPicker*>(m_picker))
         picker->refresh();
     m_confirm->setEnabled(saveable);
-    // 400 wide, as high as the rows shown.
+    // The content 400 wide, as high as the rows shown; the sheet's frame around it.
     layout()->activate();
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kSheetWidth)
+    const int width = kSheetWidth + contentsMargins().left() + contentsMargins().right();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalSizeHint().height();
-    setFixedSize(kSheetWidth, height);
+    setFixedSize(width, height);
 }
 
 void ButtonMappingEditSheet::save()

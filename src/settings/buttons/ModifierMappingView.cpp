@@ -202,6 +202,7 @@ ModifierMappingView::ModifierMappingView(const ButtonsPageServices& services, Mo
     m_close->setToolTip(tr("Close"));
     headerLayout->addWidget(m_close, 0, Qt::AlignTop);
     layout->addWidget(header);
+    setSheetHeader(*this, header);
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);

@@ -70,7 +70,8 @@ QString HomePage::title() const
 }
 
 HomeView::HomeView(Services services, QWidget* parent)
-    : QWidget(parent), m_state(services.state), m_pages(&services.pages), m_stack(new QStackedWidget(this))
+    : QWidget(parent), m_state(services.state), m_pages(&services.pages), m_stack(new QStackedWidget(this)),
+      m_scheduler(services.scheduler), m_windowServer(services.windowServer)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -133,9 +134,6 @@ HomeView::HomeView(Services services, QWidget* parent)
     cornerRow->addWidget(m_language);
     cornerRow->addWidget(m_settings);
 
-    m_timer = new WindowVisibleTimer(
-        services.scheduler, services.windowServer, kOtherVendorCheckInterval,
-        [this] { m_state.detectLogitechOptions(); }, this);
     m_gridPage->installEventFilter(new ResizeWatcher(this, [this] { placeOverlays(); }));
 
     connect(&m_state, &HomeViewState::bannersChanged, this, &HomeView::followBanners);
@@ -218,6 +216,18 @@ void HomeView::followNavigation()
         m_stack->addWidget(page);
     }
     m_stack->setCurrentIndex(m_stack->count() - 1);
+
+    // Other programs that take the devices are looked for (a walk through the running
+    // processes) only while the grid, whose banner names them, is in front.
+    const bool gridInFront = m_stack->currentWidget() == m_gridPage;
+    if (gridInFront && !m_timer) {
+        m_timer = new WindowVisibleTimer(
+            m_scheduler, m_windowServer, kOtherVendorCheckInterval, [this] { m_state.detectLogitechOptions(); },
+            this);
+    } else if (!gridInFront && m_timer) {
+        delete m_timer;
+        m_timer = nullptr;
+    }
 }
 
 HomePage* HomeView::currentPage() const

@@ -72,6 +72,7 @@ public:
     SettingsButtonView* settingsButton() const { return m_settings; }
     ExportButtonView* exportButton() const { return m_export; }
     ImportButtonView* importButton() const { return m_import; }
+    // Looks for other programs that take the devices while the grid is in front; none else.
     WindowVisibleTimer* visibleTimer() const { return m_timer; }
     // The page on top of the stack, none while the grid shows.
     HomePage* currentPage() const;
@@ -102,6 +103,8 @@ private:
     SettingsButtonView* m_settings;
     ExportButtonView* m_export;
     ImportButtonView* m_import;
-    WindowVisibleTimer* m_timer;
+    Scheduler& m_scheduler;
+    WindowServer& m_windowServer;
+    WindowVisibleTimer* m_timer = nullptr;
     bool m_appeared = false;
 };

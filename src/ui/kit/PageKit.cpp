@@ -260,9 +260,3 @@ void PlainIconButton::paintEvent(QPaintEvent*)
     target.moveCenter(rect().center());
     icon().paint(&painter, target);
 }
-
-void makeSheetWindow(QDialog& dialog)
-{
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
-}

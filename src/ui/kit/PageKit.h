@@ -129,6 +129,11 @@ QColor alertRedColor();
 void setTextColor(QWidget* widget, const QColor& color);
 
 class QDialog;
-// Makes `dialog` a sheet of the window it is parented to: a dialog with a title and a close
-// button, and no minimise or maximise button.
+// Makes `dialog` a sheet of the window it is parented to: a frameless dialog that draws its
+// own title row (the window title and a close button that rejects it) and a thin outline, and
+// that the title row moves. Window managers draw minimise and maximise buttons on a framed
+// dialog whatever it asks for; a sheet has neither.
 void makeSheetWindow(QDialog& dialog);
+// For a sheet whose content begins with a header of its own (its title and close button):
+// `header` takes the title row's place as the part that moves the sheet.
+void setSheetHeader(QDialog& dialog, QWidget* header);

@@ -2,16 +2,195 @@
 
 #include "ui/kit/ActionCellPainting.h"
 #include "ui/kit/GradientBackgroundModifier.h"
+#include "ui/kit/IconCatalogue.h"
 #include "ui/kit/PageKit.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// The height of a sheet's own title row, and the width of its outline.
+constexpr int kTitleRowHeight = 32;
+constexpr int kOutline = 1;
+
+// What makes a dialog a sheet: the title row (or the sheet's own header) that moves it, and
+// the outline. A child of the dialog, found by its object name.
+class SheetFrame final : public QObject {
+public:
+    explicit SheetFrame(QDialog& dialog) : QObject(&dialog), m_dialog(dialog)
+    {
+        setObjectName(QStringLiteral("sheetFrame"));
+        m_row = new QWidget(&dialog);
+        m_row->setObjectName(QStringLiteral("sheetTitleRow"));
+        auto* layout = new QHBoxLayout(m_row);
+        layout->setContentsMargins(10, 0, 8, 0);
+        layout->setSpacing(6);
+        // As wide as the close button, so that the title stays centred.
+        layout->addSpacing(18);
+        m_title = new QLabel(m_row);
+        m_title->setAlignment(Qt::AlignCenter);
+        m_title->setTextFormat(Qt::PlainText);
+        QFont font = m_title->font();
+        font.setBold(true);
+        m_title->setFont(font);
+        layout->addWidget(m_title, 1);
+        m_close = new PlainIconButton(
+            IconCatalogue::tinted(QStringLiteral("xmark.circle.fill"), secondaryTextColor(dialog.palette()), 36),
+            18, m_row);
+        m_close->setObjectName(QStringLiteral("sheetClose"));
+        m_close->setFixedSize(18, 18);
+        m_close->setToolTip(Sheet::tr("Close"));
+        connect(m_close, &QAbstractButton::clicked, &dialog, &QDialog::reject);
+        layout->addWidget(m_close);
+        m_handle = m_row;
+        m_row->installEventFilter(this);
+        dialog.installEventFilter(this);
+        dialog.setContentsMargins(kOutline, kOutline + kTitleRowHeight, kOutline, kOutline);
+        layOut();
+    }
+
+    void setHeader(QWidget* header)
+    {
+        if (m_row) {
+            m_row->deleteLater();
+            m_row->hide();
+            m_row = nullptr;
+        }
+        m_handle = header;
+        if (header)
+            header->installEventFilter(this);
+        m_dialog.setContentsMargins(kOutline, kOutline, kOutline, kOutline);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_dialog) {
+            switch (event->type()) {
+            case QEvent::Resize:
+            case QEvent::WindowTitleChange:
+                layOut();
+                break;
+            case QEvent::Paint:
+                paintOutline();
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+        if (watched == m_handle)
+            return moveBy(static_cast<QWidget*>(watched), event);
+        return false;
+    }
+
+private:
+    void layOut()
+    {
+        if (!m_row)
+            return;
+        m_row->setGeometry(kOutline, kOutline, m_dialog.width() - 2 * kOutline, kTitleRowHeight);
+        m_title->setText(m_dialog.windowTitle());
+    }
+
+    void paintOutline()
+    {
+        QPainter painter(&m_dialog);
+        const QColor line = secondaryTextColor(m_dialog.palette());
+        if (m_row) {
+            QColor divider = line;
+            divider.setAlphaF(0.25);
+            painter.fillRect(QRect(kOutline, kOutline + kTitleRowHeight - 1, m_dialog.width() - 2 * kOutline, 1),
+                             divider);
+        }
+        QColor outline = line;
+        outline.setAlphaF(0.6);
+        painter.setPen(QPen(outline, kOutline));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(m_dialog.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+    // A press on the handle moves the sheet. On Wayland only the compositor can move a window;
+    // elsewhere the sheet follows the pointer itself: on X11 the window manager's move, as Qt
+    // asks for it, starts from the press's place in the window taken as a place on the screen,
+    // and the sheet jumps away by its own position.
+    bool moveBy(QWidget* handle, QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() != Qt::LeftButton)
+                return false;
+            QWindow* window = m_dialog.windowHandle();
+            if (window && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+                window->startSystemMove()) {
+                m_dragFrom.reset();
+                return true;
+            }
+            m_dragFrom = press->globalPosition().toPoint() - m_dialog.pos();
+            handle->grabMouse();
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (m_dragFrom) {
+                m_dialog.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *m_dragFrom);
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (m_dragFrom) {
+                m_dragFrom.reset();
+                handle->releaseMouse();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    QDialog& m_dialog;
+    QPointer<QWidget> m_row;
+    QLabel* m_title = nullptr;
+    QAbstractButton* m_close = nullptr;
+    QPointer<QWidget> m_handle;
+    std::optional<QPoint> m_dragFrom;
+};
+
+SheetFrame* frameOf(const QDialog& dialog)
+{
+    return static_cast<SheetFrame*>(
+        dialog.findChild<QObject*>(QStringLiteral("sheetFrame"), Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
+void makeSheetWindow(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    if (!frameOf(dialog))
+        new SheetFrame(dialog);
+}
+
+void setSheetHeader(QDialog& dialog, QWidget* header)
+{
+    if (SheetFrame* frame = frameOf(dialog))
+        frame->setHeader(header);
+}
 
 Sheet::Sheet(QWidget* presenter, QSize size)
     : QDialog(presenter ? presenter->window() : nullptr), m_designedSize(size),
@@ -23,11 +202,26 @@ Sheet::Sheet(QWidget* presenter, QSize size)
     setSizeGripEnabled(false);
     if (m_under)
         m_under->installEventFilter(this);
+    fit();
+}
+
+void Sheet::fit()
+{
+    // The designed size is the content's; the title row and the outline come on top.
+    const QMargins frame = contentsMargins();
+    const QSize outer = m_designedSize.grownBy(frame);
     const QScreen* screen = m_under ? m_under->screen() : this->screen();
-    if (size.height() > 0)
-        setFixedSize(fittedSize(size, screen ? screen->availableGeometry().height() : size.height()));
+    if (m_designedSize.height() > 0)
+        setFixedSize(fittedSize(outer, screen ? screen->availableGeometry().height() : outer.height()));
     else
-        setFixedWidth(size.width());
+        setFixedWidth(outer.width());
+}
+
+bool Sheet::event(QEvent* event)
+{
+    if (event->type() == QEvent::ContentsRectChange)
+        fit();
+    return QDialog::event(event);
 }
 
 QSize Sheet::fittedSize(QSize designed, int availableHeight)

@@ -8,16 +8,17 @@ class QFrame;
 class QScrollArea;
 class QVBoxLayout;
 
-// A sheet: a dialog modal to the window under it, opened without a nested event loop. It
-// keeps its fixed size, shortened to its screen's available height when taller (the content's
+// A sheet: a dialog modal to the window under it, opened without a nested event loop, in the
+// frame of makeSheetWindow(). Its content keeps its fixed size, shortened to its screen's available height when taller (the content's
 // scrolling area takes the difference). Closing it from the title bar is a dismissal without
 // a choice (rejected); it also closes, rejected, when the window under it is hidden. A sheet
 // opened from a sheet lies over that sheet.
 class Sheet : public QDialog {
     Q_OBJECT
 public:
-    // `presenter` is any widget of the window the sheet lies over. A `size` of height 0 keeps
-    // the width and takes the height of the content when presented.
+    // `presenter` is any widget of the window the sheet lies over. `size` is the content's,
+    // the sheet's frame around it; a height of 0 keeps the width and takes the height of the
+    // content when presented.
     Sheet(QWidget* presenter, QSize size);
 
     // Shows the sheet window-modal over its presenter's window and returns at once.
@@ -31,10 +32,14 @@ public:
     static QSize fittedSize(QSize designed, int availableHeight);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Takes the designed size with the frame around it.
+    void fit();
+
     QSize m_designedSize;
     QPointer<QWidget> m_under;
     bool m_escapeCloses = true;

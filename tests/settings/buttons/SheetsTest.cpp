@@ -97,7 +97,7 @@ TEST(ButtonMappingEditSheet, RecordedTriggerDecidesWarningsAndActionControls)
         EXPECT_EQ(sheet.confirmButton()->isEnabled(), c.canSave) << c.name;
         EXPECT_EQ(sheet.actionPicker()->isVisible(), c.canSave) << c.name;
         EXPECT_EQ(sheet.repeatSwitch()->isVisible(), c.repeatSwitch) << c.name;
-        EXPECT_EQ(sheet.width(), 400) << c.name;
+        EXPECT_EQ(sheet.contentsRect().width(), 400) << c.name;
         EXPECT_EQ(sheet.confirmButton()->text(), "Create") << c.name;
         EXPECT_TRUE(sheet.confirmButton()->isDefault()) << c.name;
     }
@@ -369,7 +369,7 @@ TEST(ModifierMappingView, DisableReadsRedAndTheLeftButtonAloneIsRefused)
 {
     ButtonsFixture f(baseMouseScheme());
     ModifierHost host(f, MouseButton::leftClickButton);
-    EXPECT_EQ(host.view->size(), QSize(500, 400));
+    EXPECT_EQ(host.view->contentsRect().size(), QSize(500, 400));
     EXPECT_EQ(host.view->title()->text(), "Map Actions for Left Click Button");
     ModifierCombinationRow& plain = host.row(0);
     EXPECT_FALSE(plain.isAllowed());

@@ -6,32 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr xcb_keysym_t kControlL = 0xffe3;
 constexpr xcb_keysym_t kAltL = 0xffe9;
-
-xcb_keycode_t keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym)
-{
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count)), nullptr);
-    if (!mapping)
-        return 0;
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-    xcb_keycode_t found = 0;
-    for (int code = 0; code < count && !found; ++code)
-        for (int i = 0; i < mapping->keysyms_per_keycode; ++i)
-            if (symbols[code * mapping->keysyms_per_keycode + i] == keysym) {
-                found = xcb_keycode_t(setup->min_keycode + code);
-                break;
-            }
-    std::free(mapping);
-    return found;
-}
 
 // Wheel buttons 4 to 7 (up, down, left, right) through XTest over a Qt window on Xvfb, with
 // Ctrl and with Alt held: the trackpad page's reading gives the four directions both times,

@@ -89,6 +89,25 @@ TEST(HomeWindowRender, NoDeviceOpensTheDefaultMouseAndShowsItsCards)
     EXPECT_EQ(home.view().currentPage(), nullptr) << "shown again: the same window, nothing pushed again";
 }
 
+// The walk through the running processes for programs that take the devices costs the
+// device pages nothing: it runs only while the grid, whose banner names them, is in front.
+TEST(HomeWindowRender, OtherProgramsAreLookedForOnlyWhileTheGridIsInFront)
+{
+    HomeFixture f;
+    ShownHome home(f);
+    HomePage* page = home.view().currentPage();
+    ASSERT_NE(page, nullptr) << "no mouse: the default mouse's page is in front";
+    const int before = f.processes.programQueries;
+    f.advance(10s);
+    EXPECT_EQ(f.processes.programQueries, before);
+
+    page->backButton()->click();
+    f.advance(0ms);
+    EXPECT_EQ(f.processes.programQueries, before + 1) << "back on the grid: looked for at once";
+    f.advance(2000ms);
+    EXPECT_EQ(f.processes.programQueries, before + 2);
+}
+
 TEST(HomeWindowRender, CardsSizeFromTheGridAndGrowWhileHovered)
 {
     HomeFixture f;
