@@ -55,10 +55,10 @@ set(TERVALIN_PCH_WIDGETS ${TERVALIN_PCH_GUI} <QApplication> <QWidget> <QLabel> <
   <QVBoxLayout> <QHBoxLayout>)
 set(TERVALIN_PCH_TESTS ${TERVALIN_PCH_WIDGETS} <gtest/gtest.h> <gmock/gmock.h> <QTemporaryDir>)
 
-# What debug information the tests' own sources carry: line tables and functions, enough for
-# backtraces and a debugger's stack, without the variables' descriptions that cost a third of
-# their compile time.
-set(TERVALIN_TEST_DEBUG_INFO $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+# What debug information the tests' own sources carry in the build CI makes: line tables and
+# functions, enough for backtraces and a debugger's stack, without the variables' descriptions
+# that cost a third of their compile time. A Debug build keeps them whole.
+set(TERVALIN_TEST_DEBUG_INFO $<$<CONFIG:RelWithDebInfo>:-g1>)
 
 # Sets *out* to the highest Qt module the given dependencies reach: 2 Widgets, 1 Gui, 0 Core.
 function(_tervalin_qt_level out)
