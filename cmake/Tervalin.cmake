@@ -43,7 +43,24 @@ endfunction()
 # GoogleTest. Only the system headers are in them, so editing the project's own headers
 # rebuilds no precompiled header. Off, every source parses its headers itself (which also shows
 # an include a source forgot).
-option(TERVALIN_PCH "Build with precompiled system headers" ON)
+# They pay where every source is compiled, as on a fresh machine or in CI's cold runs
+# (CCACHE_DISABLE set). Through the compiler cache they cost more than they save: ccache caches
+# no source compiled with one unless told to be sloppy about it, and a precompiled header
+# differs in every build folder, so a new worktree would find nothing of another's in the cache.
+# So they are on by default only where the build does not go through the cache.
+if(CCACHE_PROGRAM AND NOT "$ENV{CCACHE_DISABLE}")
+  set(pch_default OFF)
+else()
+  set(pch_default ON)
+endif()
+option(TERVALIN_PCH "Build with precompiled system headers" ${pch_default})
+# Some libraries' packages add -pthread, which defines _REENTRANT, a macro the standard headers
+# read; a precompiled header serves only sources compiled with the macros it was made with, so
+# with them every library and test compiles with it.
+set(TERVALIN_PCH_OPTIONS "")
+if(TERVALIN_PCH)
+  set(TERVALIN_PCH_OPTIONS -pthread)
+endif()
 set(TERVALIN_PCH_CORE
   <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <functional> <map>
   <memory> <mutex> <optional> <string> <utility> <vector>
@@ -84,16 +101,14 @@ function(_tervalin_qt_level out)
 endfunction()
 
 # The compile settings that every library, and every test, shares; a precompiled header is
-# built with them so that all of the group can use it. -pthread is among them because some
-# libraries' packages add it (it defines _REENTRANT, which the standard headers read) and a
-# precompiled header serves only sources compiled with the macros it was made with.
+# built with them so that all of the group can use it.
 function(_tervalin_library_flags target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(${target} PRIVATE ${TERVALIN_WARNINGS} -pthread)
+  target_compile_options(${target} PRIVATE ${TERVALIN_WARNINGS} ${TERVALIN_PCH_OPTIONS})
 endfunction()
 function(_tervalin_test_flags target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_options(${target} PRIVATE ${TERVALIN_WARNINGS} -pthread ${TERVALIN_TEST_DEBUG_INFO})
+  target_compile_options(${target} PRIVATE ${TERVALIN_WARNINGS} ${TERVALIN_PCH_OPTIONS} ${TERVALIN_TEST_DEBUG_INFO})
   target_compile_definitions(${target} PRIVATE
     TERVALIN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     TERVALIN_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output")
