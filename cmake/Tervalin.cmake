@@ -66,10 +66,12 @@ set(TERVALIN_PCH_CORE
   <memory> <mutex> <optional> <string> <utility> <vector>
   <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QPointer> <QString>
   <QStringList> <QCoreApplication>)
+# Not <QGuiApplication> nor <QApplication>: they declare X11's global Display, which sources
+# that do not include them may name for themselves.
 set(TERVALIN_PCH_GUI ${TERVALIN_PCH_CORE} <QColor> <QImage> <QPainter> <QPainterPath> <QPointF>
-  <QRectF> <QGuiApplication>)
-set(TERVALIN_PCH_WIDGETS ${TERVALIN_PCH_GUI} <QApplication> <QWidget> <QLabel> <QPushButton>
-  <QVBoxLayout> <QHBoxLayout>)
+  <QRectF>)
+set(TERVALIN_PCH_WIDGETS ${TERVALIN_PCH_GUI} <QWidget> <QLabel> <QPushButton> <QVBoxLayout>
+  <QHBoxLayout>)
 set(TERVALIN_PCH_TESTS ${TERVALIN_PCH_WIDGETS} <gtest/gtest.h> <gmock/gmock.h> <QTemporaryDir>)
 
 # What debug information the tests' own sources carry in the build CI makes: line tables and
