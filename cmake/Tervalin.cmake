@@ -37,16 +37,135 @@ function(tervalin_set_layer target layer)
   set_property(GLOBAL APPEND PROPERTY TERVALIN_LAYERED_TARGETS ${target})
 endfunction()
 
+# Precompiled headers: the standard, Qt and GoogleTest headers that most sources include are
+# parsed once per group of targets that compile with the same flags, not once per source. The
+# libraries share one per Qt module they reach (Core, Gui, Widgets), the tests one more with
+# GoogleTest. Only the system headers are in them, so editing the project's own headers
+# rebuilds no precompiled header. Off, every source parses its headers itself (which also shows
+# an include a source forgot).
+# They pay where every source is compiled, as on a fresh machine or in CI's cold runs
+# (CCACHE_DISABLE set). Through the compiler cache they cost more than they save: ccache caches
+# no source compiled with one unless told to be sloppy about it, and a precompiled header
+# differs in every build folder, so a new worktree would find nothing of another's in the cache.
+# So they are on by default only where the build does not go through the cache.
+if(CCACHE_PROGRAM AND NOT "$ENV{CCACHE_DISABLE}")
+  set(pch_default OFF)
+else()
+  set(pch_default ON)
+endif()
+option(TERVALIN_PCH "Build with precompiled system headers" ${pch_default})
+# Some libraries' packages add -pthread, which defines _REENTRANT, a macro the standard headers
+# read; a precompiled header serves only sources compiled with the macros it was made with, so
+# with them every library and test compiles with it.
+set(TERVALIN_PCH_OPTIONS "")
+if(TERVALIN_PCH)
+  set(TERVALIN_PCH_OPTIONS -pthread)
+endif()
+set(TERVALIN_PCH_CORE
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <functional> <map>
+  <memory> <mutex> <optional> <string> <utility> <vector>
+  <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QPointer> <QString>
+  <QStringList> <QCoreApplication>)
+# Not <QGuiApplication> nor <QApplication>: they declare X11's global Display, which sources
+# that do not include them may name for themselves.
+set(TERVALIN_PCH_GUI ${TERVALIN_PCH_CORE} <QColor> <QImage> <QPainter> <QPainterPath> <QPointF>
+  <QRectF>)
+set(TERVALIN_PCH_WIDGETS ${TERVALIN_PCH_GUI} <QWidget> <QLabel> <QPushButton> <QVBoxLayout>
+  <QHBoxLayout>)
+set(TERVALIN_PCH_TESTS ${TERVALIN_PCH_WIDGETS} <gtest/gtest.h> <gmock/gmock.h> <QTemporaryDir>)
+
+# What debug information the tests' own sources carry in the build CI makes: line tables and
+# functions, enough for backtraces and a debugger's stack, without the variables' descriptions
+# that cost a third of their compile time. A Debug build keeps them whole.
+set(TERVALIN_TEST_DEBUG_INFO $<$<CONFIG:RelWithDebInfo>:-g1>)
+
+# Sets *out* to the highest Qt module the given dependencies reach: 2 Widgets, 1 Gui, 0 Core.
+function(_tervalin_qt_level out)
+  set(level 0)
+  foreach(dep IN LISTS ARGN)
+    if(dep STREQUAL "Qt6::Widgets")
+      set(dep_level 2)
+    elseif(dep MATCHES "^Qt6::(Gui|Svg)$")
+      set(dep_level 1)
+    elseif(TARGET ${dep})
+      get_target_property(dep_level ${dep} TERVALIN_QT_LEVEL)
+      if(NOT dep_level)
+        set(dep_level 0)
+      endif()
+    else()
+      set(dep_level 0)
+    endif()
+    if(dep_level GREATER level)
+      set(level ${dep_level})
+    endif()
+  endforeach()
+  set(${out} ${level} PARENT_SCOPE)
+endfunction()
+
+# The compile settings that every library, and every test, shares; a precompiled header is
+# built with them so that all of the group can use it.
+function(_tervalin_library_flags target)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${target} PRIVATE ${TERVALIN_WARNINGS} ${TERVALIN_PCH_OPTIONS})
+endfunction()
+function(_tervalin_test_flags target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${target} PRIVATE ${TERVALIN_WARNINGS} ${TERVALIN_PCH_OPTIONS} ${TERVALIN_TEST_DEBUG_INFO})
+  target_compile_definitions(${target} PRIVATE
+    TERVALIN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    TERVALIN_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output")
+endfunction()
+
+# _tervalin_use_pch(TARGET DONOR HEADERS DEPS...)
+# Compiles TARGET with the precompiled HEADERS that DONOR, an object library made on first use
+# with the group's settings and DEPS, builds.
+function(_tervalin_use_pch target donor headers)
+  if(NOT TERVALIN_PCH)
+    return()
+  endif()
+  if(NOT TARGET ${donor})
+    set(source ${PROJECT_BINARY_DIR}/pch/${donor}.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// The sources of the precompiled header's group; empty.\n")
+    endif()
+    add_library(${donor} OBJECT ${source})
+    target_link_libraries(${donor} PRIVATE ${ARGN})
+    if(donor STREQUAL "tervalin_pch_tests")
+      _tervalin_test_flags(${donor})
+    else()
+      _tervalin_library_flags(${donor})
+    endif()
+    list(TRANSFORM headers PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
+    list(TRANSFORM headers APPEND ">")
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
+  # The headers are C++ ones; C sources (such as generated protocol code) compile without them.
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.c$")
+  if(sources)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
 # tervalin_library(NAME LAYER LAYER_NAME SOURCES ... DEPS ...)
 # One static library per source folder; includes are rooted at src/.
 function(tervalin_library name)
   cmake_parse_arguments(ARG "" "LAYER" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(${name} PRIVATE ${TERVALIN_WARNINGS})
+  _tervalin_library_flags(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   tervalin_set_layer(${name} "${ARG_LAYER}")
+  _tervalin_qt_level(level ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES TERVALIN_QT_LEVEL ${level})
+  if(level EQUAL 2)
+    _tervalin_use_pch(${name} tervalin_pch_widgets "${TERVALIN_PCH_WIDGETS}" Qt6::Widgets)
+  elseif(level EQUAL 1)
+    _tervalin_use_pch(${name} tervalin_pch_gui "${TERVALIN_PCH_GUI}" Qt6::Gui)
+  else()
+    _tervalin_use_pch(${name} tervalin_pch_core "${TERVALIN_PCH_CORE}" Qt6::Core)
+  endif()
 endfunction()
 
 # tervalin_layered_executable(NAME LAYER LAYER_NAME)
@@ -101,13 +220,10 @@ function(tervalin_test name)
     list(APPEND ARG_LABELS asan)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_options(${name} PRIVATE ${TERVALIN_WARNINGS})
+  _tervalin_test_flags(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_compile_definitions(${name} PRIVATE
-    TERVALIN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    TERVALIN_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output")
+  _tervalin_use_pch(${name} tervalin_pch_tests "${TERVALIN_PCH_TESTS}" Qt6::Widgets GTest::gtest GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

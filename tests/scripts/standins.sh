@@ -18,16 +18,30 @@ cat >"$work/bin/dpkg-query" <<'STANDIN'
 #!/usr/bin/env bash
 shift 2
 printf '%s\n' "$@" >"$WORK/asked"
-status=0
-for p in "$@"; do
-  state=$(awk -v p="$p" '$1 == p || $1 == "*" { $1 = ""; sub(/^ /, ""); s = $0 } END { print s }' < <(tr ';' '\n' <<<"${STATES:-}"))
-  case "$state" in
-  -) echo "dpkg-query: no packages found matching $p" >&2; status=1 ;;
-  "") echo "$p install ok installed" ;;
-  *) echo "$p $state" ;;
-  esac
-done
-exit $status
+# One pass for all the packages asked (a process per package makes the scripts' tests crawl on
+# a busy machine): the last pair naming a package, or "*", gives its state.
+tr ';' '\n' <<<"${STATES:-}" | awk -v asked="$*" '
+  { name = $1; $1 = ""; sub(/^ /, ""); n++; names[n] = name; states[n] = $0 }
+  END {
+    status = 0
+    count = split(asked, packages, " ")
+    for (i = 1; i <= count; i++) {
+      p = packages[i]
+      state = ""
+      for (j = 1; j <= n; j++)
+        if (names[j] == p || names[j] == "*")
+          state = states[j]
+      if (state == "-") {
+        print "dpkg-query: no packages found matching " p > "/dev/stderr"
+        status = 1
+      } else if (state == "") {
+        print p " install ok installed"
+      } else {
+        print p " " state
+      }
+    }
+    exit status
+  }'
 STANDIN
 cat >"$work/bin/apt-get" <<'STANDIN'
 #!/usr/bin/env bash
