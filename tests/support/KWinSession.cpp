@@ -171,7 +171,7 @@ QDBusConnection KWinSession::bus() const
     return QDBusConnection(m_busName);
 }
 
-QProcess* KWinSession::openWindow(const QString& appId)
+QProcess* KWinSession::openWindow(const QString& appId, const QStringList& arguments)
 {
     auto window = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -183,7 +183,7 @@ QProcess* KWinSession::openWindow(const QString& appId)
     window->setProcessEnvironment(environment);
     window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    window->start(QStringLiteral(TERVALIN_KWIN_TEST_WINDOW), {appId});
+    window->start(QStringLiteral(TERVALIN_KWIN_TEST_WINDOW), QStringList{appId} + arguments);
     if (!window->waitForStarted(10000))
         return nullptr;
     m_windows.push_back(std::move(window));

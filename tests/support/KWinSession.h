@@ -42,8 +42,9 @@ public:
     QString display() const { return m_display; }
 
     // A Qt window on Qt's Wayland platform whose desktop-file name (its app id) is `appId`;
-    // ended with the session. Null when it did not start.
-    QProcess* openWindow(const QString& appId);
+    // ended with the session. Null when it did not start. `arguments` follow the app id (see
+    // WaylandTestWindow.cpp).
+    QProcess* openWindow(const QString& appId, const QStringList& arguments = {});
     // Waits until KWin manages a window with this app id; false after `seconds`.
     bool waitForWindow(const QString& appId, double seconds = 20);
     // Runs a KWin script of the test's own to its end (KWin's scripting API: `workspace`);

@@ -3,6 +3,7 @@
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/KWinInputTargets.h"
+#include "platform/windowserver/linux/KWinWindowSystem.h"
 
 SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
 {
@@ -14,7 +15,11 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
                        .screenCapture = new LinuxScreenCapture,
                        .clipboardMonitor = new XcbClipboardMonitor,
                        .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
-    // Moving and listing windows is XWayland's only.
-    useX11Windows(forms);
+    // KWin moves, stacks and lists its windows for another script of the program's.
+    auto* windows = new KWinWindowSystem;
+    forms.windowElements = windows;
+    forms.windowList = windows;
+    forms.workspaceApplications = windows;
+    forms.lacks << QStringLiteral("pictures of other applications' windows (KWin gives them only to its own effects)");
     return forms;
 }
