@@ -6,14 +6,11 @@
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, DesktopWindowCases, TheFixture);
 #include "platform/sim/SimPlatform.h"
 #include "support/TempRoot.h"
+#include "support/WaitFor.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowSnapAnimator.h"
 #include "windows/WindowStackManager.h"
 #include "windows/WindowStackPanels.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -48,21 +45,6 @@ protected:
     // The first monitor's area for windows, as the fixture set it in the simulated screens.
     QRectF workArea() const { return f.sim->screens.list.value(0).visibleFrame; }
 
-    // Waits until `done` holds, serving the test's own events meanwhile (a form may take the
-    // desktop's calls on the main thread).
-    static bool settle(const std::function<bool()>& done, double seconds = 10)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (timer.elapsed() > seconds * 1000)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-        }
-        return true;
-    }
-
     WindowElements& elements() { return *std::get<0>(forms()); }
     WorkspaceApplications& applications() { return *std::get<2>(forms()); }
 
@@ -73,11 +55,11 @@ protected:
     std::optional<QRectF> frameOf(const WindowElement& w) { return WindowAccess::windowFrame(elements(), w); }
     bool frameBecomes(const WindowElement& w, const QRectF& expected)
     {
-        return settle([&] { return frameOf(w) == expected; }, 10);
+        return waitServing([&] { return frameOf(w) == expected; }, 10);
     }
     bool frontmostBecomes(pid_t pid)
     {
-        return settle([&] {
+        return waitServing([&] {
             const auto app = applications().frontmostApplication();
             return app && app->pid == pid;
         });
@@ -141,7 +123,7 @@ protected:
     {
         for (int i = 0; i < 20; ++i) {
             f.sim->scheduler.advance(std::chrono::milliseconds(16));
-            settle([] { return false; }, 0.016);
+            waitServing([] { return false; }, 0.016);
         }
     }
     // The forms and components go before the desktop's windows and connections.
@@ -215,15 +197,15 @@ TYPED_TEST_P(DesktopWindowCases, MinimizesAndRestores)
     const WindowElement w = opened[0].window;
     ASSERT_TRUE(this->frontmostBecomes(opened[0].pid));
     this->actions().toggleMinimizeWindow(this->log);
-    EXPECT_TRUE(this->settle([&] { return this->elements().isMinimized(w) == true; }));
-    EXPECT_TRUE(this->settle([&] { return this->stackTitles().isEmpty(); }))
+    EXPECT_TRUE(waitServing([&] { return this->elements().isMinimized(w) == true; }));
+    EXPECT_TRUE(waitServing([&] { return this->stackTitles().isEmpty(); }))
         << "a minimised window leaves the on-screen stack";
     ASSERT_EQ(this->manager().minimizedWindows().size(), 1);
     EXPECT_EQ(this->manager().minimizedWindows()[0].title, opened[0].title);
 
     this->actions().toggleMinimizeWindow(this->log);
-    EXPECT_TRUE(this->settle([&] { return this->elements().isMinimized(w) == false; }));
-    EXPECT_TRUE(this->settle([&] { return this->stackTitles() == QStringList{opened[0].title}; }));
+    EXPECT_TRUE(waitServing([&] { return this->elements().isMinimized(w) == false; }));
+    EXPECT_TRUE(waitServing([&] { return this->stackTitles() == QStringList{opened[0].title}; }));
 }
 
 // The stack and the browse overlay list the windows front to back with their titles; raising
@@ -237,7 +219,7 @@ TYPED_TEST_P(DesktopWindowCases, ListsTheStackFrontToBackAndRaises)
         opened << one;
     }
     const QStringList frontToBack{opened[2].title, opened[1].title, opened[0].title};
-    EXPECT_TRUE(this->settle([&] { return this->stackTitles() == frontToBack; }))
+    EXPECT_TRUE(waitServing([&] { return this->stackTitles() == frontToBack; }))
         << this->stackTitles().join(',').toStdString();
     QStringList browsed;
     for (const WindowEntry& e : this->manager().buildBrowseEntries(this->workArea().center()))
@@ -252,7 +234,7 @@ TYPED_TEST_P(DesktopWindowCases, ListsTheStackFrontToBackAndRaises)
     EXPECT_EQ(stack[2].ownerName, first->localizedName.value_or(QString()));
     this->manager().raiseWindow(stack[2]);
     const QStringList raised{opened[0].title, opened[2].title, opened[1].title};
-    EXPECT_TRUE(this->settle([&] { return this->stackTitles() == raised; }))
+    EXPECT_TRUE(waitServing([&] { return this->stackTitles() == raised; }))
         << this->stackTitles().join(',').toStdString();
     EXPECT_TRUE(this->frontmostBecomes(opened[0].pid));
 }
@@ -264,13 +246,13 @@ TYPED_TEST_P(DesktopWindowCases, RotatingTheStackActivatesTheWindowChosen)
     const QList<DesktopWindows::Opened> opened = this->open(QStringLiteral("pages"), 3);
     ASSERT_EQ(opened.size(), 3);
     const QString a = opened[0].title, b = opened[1].title, c = opened[2].title;
-    ASSERT_TRUE(this->settle([&] { return this->stackTitles() == QStringList{c, b, a}; }))
+    ASSERT_TRUE(waitServing([&] { return this->stackTitles() == QStringList{c, b, a}; }))
         << this->stackTitles().join(',').toStdString();
     for (const DesktopWindows::Opened& raised : opened) {
         this->manager().rotateStackDown(this->workArea().center());
         this->f.sim->scheduler.advance(std::chrono::milliseconds(0));
         this->f.sim->scheduler.advance(std::chrono::milliseconds(250));  // the selector shows for 0.22 s
-        EXPECT_TRUE(this->settle(
+        EXPECT_TRUE(waitServing(
             [&] {
                 const FocusedWindowAnswer focused = this->elements().focusedWindow(raised.pid);
                 return focused.window == raised.window && this->stackTitles().value(0) == raised.title;

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         system = std::make_unique<KWinWindowSystem>(g_session->bus());
-        ASSERT_TRUE(settle([&] { return system->isAvailable() && system->reservations(); }, 20))
+        ASSERT_TRUE(waitServing([&] { return system->isAvailable() && system->reservations(); }, 20))
             << "KWin did not run the script or tell its monitors";
         f.sim->screens.list = {{kMonitor, 1.0, true, WorkAreas::available(kMonitor, *system->reservations())}};
         f.sim->screens.pointer = kMonitor.center();
@@ -46,7 +46,7 @@ protected:
         for (QProcess* process : processes)
             process->kill();
         // Gone from KWin before the next test counts windows.
-        EXPECT_TRUE(settle([&] {
+        EXPECT_TRUE(waitServing([&] {
             const auto list = system->windows(0);
             return list && std::none_of(list->begin(), list->end(), [&](const WindowListRecord& r) {
                        return std::any_of(processes.begin(), processes.end(), [&](QProcess* p) {
@@ -72,7 +72,7 @@ protected:
         for (int i = 1; i <= count; ++i)
             titles << (count > 1 ? QStringLiteral("%1 %2").arg(name).arg(i) : name);
         QList<Opened> out;
-        const bool listed = settle(
+        const bool listed = waitServing(
             [&] {
                 out.clear();
                 const auto list = system->windows(WindowListOption::onScreenOnly);
@@ -89,7 +89,7 @@ protected:
         // Each comes to the front in turn.
         for (const Opened& o : out) {
             EXPECT_EQ(system->activate(o.window), WindowElementError::none);
-            EXPECT_TRUE(settle([&] { return system->focusedWindow(pid).window == o.window; }))
+            EXPECT_TRUE(waitServing([&] { return system->focusedWindow(pid).window == o.window; }))
                 << o.title.toStdString() << " was not activated";
         }
         return out;

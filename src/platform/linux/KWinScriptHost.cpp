@@ -121,3 +121,51 @@ void KWinScriptHost::load()
     }
     qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin did not run the script");
 }
+
+QString KWinScriptHost::sharedFunctions()
+{
+    return QStringLiteral(R"JS(var ids = {}, nextId = 1;
+
+function idOf(w) {
+    var key = String(w.internalId);
+    if (!(key in ids))
+        ids[key] = nextId++;
+    return ids[key];
+}
+
+function windows() {
+    if (workspace.stackingOrder)
+        return workspace.stackingOrder;
+    var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
+    var copy = [];
+    for (var i = 0; i < list.length; ++i)
+        copy.push(list[i]);
+    copy.sort(function (a, b) { return (a.stackingOrder || 0) - (b.stackingOrder || 0); });
+    return copy;
+}
+
+function activeWindow() {
+    return workspace.activeWindow !== undefined ? workspace.activeWindow : workspace.activeClient;
+}
+
+function follow(signals, changed, removed) {
+    function watch(w) {
+        if (!w)
+            return;
+        for (var i = 0; i < signals.length; ++i)
+            if (w[signals[i]])
+                w[signals[i]].connect(changed);
+    }
+    var list = windows();
+    for (var i = 0; i < list.length; ++i)
+        watch(list[i]);
+    (workspace.windowAdded || workspace.clientAdded).connect(function (w) { watch(w); changed(); });
+    (workspace.windowRemoved || workspace.clientRemoved).connect(function (w) {
+        removed(w);
+        delete ids[String(w.internalId)];
+        changed();
+    });
+}
+
+)JS");
+}

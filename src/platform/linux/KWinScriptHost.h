@@ -47,6 +47,16 @@ public:
     bool fromKWin(const QDBusMessage& message) const;
 
     static const QString& service();
+    // Functions the program's scripts share, to put before a script's own text; KWin 5 names
+    // windows "clients" where KWin 6 says "windows", and they take either:
+    //   idOf(w)            the script's number for a window (1, 2, ...), kept while it lives
+    //   windows()          the windows, back to front
+    //   activeWindow()     the active window, or null
+    //   follow(signals, changed, removed)
+    //                      calls changed() when one of the windows' signals named in `signals`
+    //                      fires, for the windows there now and to come, and when a window comes
+    //                      or goes; removed(w) first when one goes
+    static QString sharedFunctions();
 
 private:
     void load();

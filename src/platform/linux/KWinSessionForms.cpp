@@ -5,6 +5,9 @@
 #include "platform/targets/linux/KWinInputTargets.h"
 #include "platform/windowserver/linux/KWinWindowSystem.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
 {
     // KWin names the focused window and the one under the pointer to a script of the
@@ -20,6 +23,17 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
     forms.windowElements = windows;
     forms.windowList = windows;
     forms.workspaceApplications = windows;
+    // KWin's work areas are in the points of Qt's screens; the screens take device pixels.
+    forms.reservations = [windows] {
+        std::optional<QList<EdgeReservation>> reserved = windows->reservations();
+        if (!reserved)
+            return reserved;
+        for (EdgeReservation& r : *reserved) {
+            if (const QScreen* screen = QGuiApplication::screenAt(r.area.center().toPoint()))
+                r.area = QRectF(r.area.topLeft() * screen->devicePixelRatio(), r.area.size() * screen->devicePixelRatio());
+        }
+        return reserved;
+    };
     forms.lacks << QStringLiteral("pictures of other applications' windows (KWin gives them only to its own effects)");
     return forms;
 }

@@ -450,37 +450,13 @@ bool KWinWindowSystem::activate(pid_t pid)
 
 QString KWinWindowSystem::scriptSource(const QString& service, const QString& path)
 {
-    // KWin 5 names windows "clients" where KWin 6 says "windows", and numbers its monitors
-    // and workspaces where KWin 6 gives objects; the script takes either.
-    return QStringLiteral(R"JS(// Tells Tervalin the windows, and moves, minimises and activates them when it asks.
+    // KWin 5 numbers its monitors and workspaces where KWin 6 gives objects; the script takes
+    // either.
+    return KWinScriptHost::sharedFunctions() + QStringLiteral(R"JS(// Tells Tervalin the windows, and moves, minimises and activates them when it asks.
 var service = "%1", path = "%2", iface = "%3";
-var ids = {}, nextId = 1;
 var wanted = {};  // the frame last asked for each window, by internal id, and when
 var maximizeArea = typeof KWin !== "undefined" && KWin.MaximizeArea !== undefined ? KWin.MaximizeArea : 2;
 var screenArea = typeof KWin !== "undefined" && KWin.ScreenArea !== undefined ? KWin.ScreenArea : 7;
-
-function idOf(w) {
-    var key = String(w.internalId);
-    if (!(key in ids))
-        ids[key] = nextId++;
-    return ids[key];
-}
-
-// Back to front.
-function windows() {
-    if (workspace.stackingOrder)
-        return workspace.stackingOrder;
-    var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
-    var copy = [];
-    for (var i = 0; i < list.length; ++i)
-        copy.push(list[i]);
-    copy.sort(function (a, b) { return (a.stackingOrder || 0) - (b.stackingOrder || 0); });
-    return copy;
-}
-
-function activeWindow() {
-    return workspace.activeWindow !== undefined ? workspace.activeWindow : workspace.activeClient;
-}
 
 function byId(id) {
     var list = windows();
@@ -610,25 +586,9 @@ function ask() {
     });
 }
 
-function watch(w) {
-    if (!w)
-        return;
-    var signals = ["frameGeometryChanged", "captionChanged", "minimizedChanged", "desktopChanged",
-                   "desktopsChanged", "stackingOrderChanged", "keepAboveChanged", "skipTaskbarChanged"];
-    for (var i = 0; i < signals.length; ++i)
-        if (w[signals[i]])
-            w[signals[i]].connect(changed);
-}
-
-var list = windows();
-for (var i = 0; i < list.length; ++i)
-    watch(list[i]);
-(workspace.windowAdded || workspace.clientAdded).connect(function (w) { watch(w); changed(); });
-(workspace.windowRemoved || workspace.clientRemoved).connect(function (w) {
-    delete ids[String(w.internalId)];
-    delete wanted[String(w.internalId)];
-    changed();
-});
+follow(["frameGeometryChanged", "captionChanged", "minimizedChanged", "desktopChanged", "desktopsChanged",
+        "stackingOrderChanged", "keepAboveChanged", "skipTaskbarChanged"], changed,
+       function (w) { delete wanted[String(w.internalId)]; });
 (workspace.windowActivated || workspace.clientActivated).connect(changed);
 var workspaceSignals = ["stackingOrderChanged", "currentDesktopChanged", "clientMinimized", "clientUnminimized",
                         "numberScreensChanged", "screensChanged", "virtualScreenGeometryChanged"];
