@@ -379,8 +379,11 @@ std::optional<QList<WindowListRecord>> KWinWindowSystem::windows(unsigned option
 
 WindowPicture KWinWindowSystem::picture(quint32 number) const
 {
-    (void)number;
-    return {QImage(), WindowPicture::Missing::failed};
+    // A window KWin does not show now (minimised, on another workspace) is told apart, as
+    // readers keep such windows without a picture.
+    const Window* w = find(number);
+    const bool shown = w && w->shown && !w->minimized;
+    return {QImage(), w && !shown ? WindowPicture::Missing::unmapped : WindowPicture::Missing::failed};
 }
 
 QImage KWinWindowSystem::icon(const Window& window) const
@@ -572,8 +575,11 @@ function perform(c) {
 }
 
 // Asks for commands, performs them, and asks again: the program holds the ask until it has one.
+var askedAt = 0;
 function ask() {
+    askedAt = Date.now();
     callDBus(service, path, iface, "commands", function (text) {
+        askedAt = 0;
         var commands = [];
         try {
             commands = JSON.parse(text);
@@ -595,6 +601,17 @@ var workspaceSignals = ["stackingOrderChanged", "currentDesktopChanged", "client
 for (var i = 0; i < workspaceSignals.length; ++i)
     if (workspace[workspaceSignals[i]])
         workspace[workspaceSignals[i]].connect(changed);
+// An ask that KWin gave up on (the program did not answer within its time) is never answered:
+// ask again.
+var stalled = typeof QTimer === "function" ? new QTimer() : null;
+if (stalled) {
+    stalled.interval = 30000;
+    stalled.timeout.connect(function () {
+        if (askedAt !== 0 && Date.now() - askedAt > 30000)
+            ask();
+    });
+    stalled.start();
+}
 report();
 ask();
 )JS")

@@ -87,7 +87,7 @@ public:
     // WindowList
     std::optional<QList<WindowListRecord>> windows(unsigned options) const override;
     // KWin gives its windows' pictures only to its own effects: none here (readers show the
-    // application's icon and title instead).
+    // application's icon and title instead); a window not shown now is reported unmapped.
     WindowPicture picture(quint32 number) const override;
 
     // WorkspaceApplications
