@@ -49,7 +49,14 @@ public:
                   .pluginName = kPluginName,
                   .source = [this] { return KWinWindowSystem::scriptSource(m_bus.baseService(), kObjectPath); },
                   .withoutIt = QStringLiteral("other applications' windows cannot be moved or listed"),
-                  .withIt = QStringLiteral("other applications' windows are moved and listed through KWin's script")})
+                  .withIt = QStringLiteral("other applications' windows are moved and listed through KWin's script"),
+                  // A script loaded anew numbers the windows anew: what the last one told and
+                  // what it was to do are forgotten before its first report.
+                  .loaded = [this] {
+                      state = {};
+                      m_pending = {};
+                      m_waiting.reset();
+                  }})
     {
         m_hold.setSingleShot(true);
         m_hold.setInterval(kHoldMilliseconds);
