@@ -15,6 +15,43 @@ namespace {
 
 KWinSession* g_session = nullptr;
 
+// The strips that panels take from a monitor, as KWin tells its work area: each monitor gets
+// its work area back from them, and another monitor stays whole.
+TEST(MonitorWorkAreas, TheStripsTheWorkAreaLeavesOutGiveItBack)
+{
+    using Edge = EdgeReservation::Edge;
+    const QRectF left(0, 0, 1280, 800), right(1280, 0, 1024, 768);
+    const struct {
+        const char* name;
+        QList<std::pair<QRectF, QRectF>> monitors;  // frame, work area
+        QList<std::pair<Edge, QRectF>> strips;
+    } cases[] = {
+        {"no panels", {{left, left}, {right, right}}, {}},
+        {"a panel along the bottom of the first monitor",
+         {{left, QRectF(0, 0, 1280, 756)}, {right, right}},
+         {{Edge::bottom, QRectF(0, 756, 1280, 44)}}},
+        {"panels on the left and the top of the second monitor",
+         {{left, left}, {right, QRectF(1328, 30, 976, 738)}},
+         {{Edge::left, QRectF(1280, 0, 48, 768)}, {Edge::top, QRectF(1280, 0, 1024, 30)}}},
+        {"a work area that is empty", {{left, QRectF()}}, {}},
+    };
+    for (const auto& c : cases) {
+        QList<EdgeReservation> found;
+        for (const auto& [frame, workArea] : c.monitors)
+            found << WorkAreas::leftOut(frame, workArea);
+        QList<std::pair<Edge, QRectF>> strips;
+        for (const EdgeReservation& r : found)
+            strips.append({r.edge, r.area});
+        EXPECT_EQ(strips, c.strips) << c.name;
+        // What the monitors keep, as the program works it out from the strips.
+        for (const auto& [frame, workArea] : c.monitors) {
+            if (!workArea.isEmpty()) {
+                EXPECT_EQ(WorkAreas::available(frame, found), workArea) << c.name;
+            }
+        }
+    }
+}
+
 // The single virtual monitor of the session.
 const QRectF kMonitor(0, 0, 1024, 768);
 
@@ -34,9 +71,12 @@ protected:
     void SetUp() override
     {
         system = std::make_unique<KWinWindowSystem>(g_session->bus());
-        ASSERT_TRUE(waitServing([&] { return system->isAvailable() && system->reservations(); }, 20))
+        ASSERT_TRUE(waitServing([&] { return system->isAvailable() && system->outputs(); }, 20))
             << "KWin did not run the script or tell its monitors";
-        f.sim->screens.list = {{kMonitor, 1.0, true, WorkAreas::available(kMonitor, *system->reservations())}};
+        const QList<KWinWindowSystem::Output> outputs = *system->outputs();
+        ASSERT_EQ(outputs.size(), 1);
+        EXPECT_EQ(outputs[0].frame, kMonitor);
+        f.sim->screens.list = {{kMonitor, 1.0, true, outputs[0].workArea}};
         f.sim->screens.pointer = kMonitor.center();
     }
 
@@ -128,40 +168,6 @@ TEST_F(KWinForm, RefusesCallsFromAnyoneButKWin)
     }
     EXPECT_EQ(system->title(opened[0].window), opened[0].title);
     QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
-}
-
-// Panels along a monitor's edges leave that monitor's work area; another monitor stays whole.
-TEST(KWinWorkAreas, TheStripsAMonitorsWorkAreaLeavesOut)
-{
-    using Edge = EdgeReservation::Edge;
-    const QRectF left(0, 0, 1280, 800), right(1280, 0, 1024, 768);
-    const struct {
-        const char* name;
-        QList<KWinWindowSystem::Output> outputs;
-        QList<std::pair<Edge, QRectF>> strips;
-    } cases[] = {
-        {"no panels", {{left, left}, {right, right}}, {}},
-        {"a panel along the bottom of the first monitor",
-         {{left, QRectF(0, 0, 1280, 756)}, {right, right}},
-         {{Edge::bottom, QRectF(0, 756, 1280, 44)}}},
-        {"panels on the left and the top of the second monitor",
-         {{left, left}, {right, QRectF(1328, 30, 976, 738)}},
-         {{Edge::left, QRectF(1280, 0, 48, 768)}, {Edge::top, QRectF(1280, 0, 1024, 30)}}},
-        {"a work area that is empty", {{left, QRectF()}}, {}},
-    };
-    for (const auto& c : cases) {
-        const QList<EdgeReservation> found = KWinWindowSystem::reservationsOf(c.outputs);
-        QList<std::pair<Edge, QRectF>> strips;
-        for (const EdgeReservation& r : found)
-            strips.append({r.edge, r.area});
-        EXPECT_EQ(strips, c.strips) << c.name;
-        // What the monitors keep, as the program works it out from the strips.
-        for (const KWinWindowSystem::Output& o : c.outputs) {
-            if (!o.workArea.isEmpty()) {
-                EXPECT_EQ(WorkAreas::available(o.frame, found), o.workArea) << c.name;
-            }
-        }
-    }
 }
 
 }  // namespace

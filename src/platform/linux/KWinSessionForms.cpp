@@ -24,13 +24,18 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
     forms.windowList = windows;
     forms.workspaceApplications = windows;
     // KWin's work areas are in the points of Qt's screens; the screens take device pixels.
-    forms.reservations = [windows] {
-        std::optional<QList<EdgeReservation>> reserved = windows->reservations();
-        if (!reserved)
-            return reserved;
-        for (EdgeReservation& r : *reserved) {
-            if (const QScreen* screen = QGuiApplication::screenAt(r.area.center().toPoint()))
-                r.area = QRectF(r.area.topLeft() * screen->devicePixelRatio(), r.area.size() * screen->devicePixelRatio());
+    forms.reservations = [windows]() -> std::optional<QList<EdgeReservation>> {
+        const std::optional<QList<KWinWindowSystem::Output>> outputs = windows->outputs();
+        if (!outputs)
+            return std::nullopt;
+        QList<EdgeReservation> reserved;
+        for (const KWinWindowSystem::Output& output : *outputs) {
+            const QScreen* screen = QGuiApplication::screenAt(output.frame.center().toPoint());
+            const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+            for (EdgeReservation r : WorkAreas::leftOut(output.frame, output.workArea)) {
+                r.area = QRectF(r.area.topLeft() * ratio, r.area.size() * ratio);
+                reserved << r;
+            }
         }
         return reserved;
     };

@@ -1,7 +1,7 @@
 #include "platform/windowserver/linux/KWinWindowSystem.h"
 
 #include "platform/applications/linux/DesktopEntryFolders.h"
-#include "platform/linux/KWinScriptHost.h"
+#include "platform/kwinscript/linux/KWinScriptHost.h"
 #include "platform/targets/linux/KWinInputTargets.h"
 
 #include <QCoreApplication>
@@ -217,33 +217,12 @@ std::optional<KWinWindowSystem::State> KWinWindowSystem::parseState(const QByteA
     return state;
 }
 
-std::optional<QList<EdgeReservation>> KWinWindowSystem::reservations() const
+std::optional<QList<KWinWindowSystem::Output>> KWinWindowSystem::outputs() const
 {
     const QList<Output>& outputs = m_receiver->state.outputs;
     if (outputs.isEmpty())
         return std::nullopt;
-    return reservationsOf(outputs);
-}
-
-QList<EdgeReservation> KWinWindowSystem::reservationsOf(const QList<Output>& outputs)
-{
-    QList<EdgeReservation> out;
-    using Edge = EdgeReservation::Edge;
-    for (const Output& o : outputs) {
-        const QRectF f = o.frame;
-        const QRectF w = o.workArea.intersected(f);
-        if (w.isEmpty())
-            continue;
-        if (w.left() > f.left())
-            out.append({Edge::left, QRectF(f.left(), f.top(), w.left() - f.left(), f.height())});
-        if (w.right() < f.right())
-            out.append({Edge::right, QRectF(w.right(), f.top(), f.right() - w.right(), f.height())});
-        if (w.top() > f.top())
-            out.append({Edge::top, QRectF(f.left(), f.top(), f.width(), w.top() - f.top())});
-        if (w.bottom() < f.bottom())
-            out.append({Edge::bottom, QRectF(f.left(), w.bottom(), f.width(), f.bottom() - w.bottom())});
-    }
-    return out;
+    return outputs;
 }
 
 const KWinWindowSystem::Window* KWinWindowSystem::find(quint32 id) const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/accessibility/WindowElements.h"
-#include "platform/screens/WorkAreas.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 
@@ -57,12 +56,10 @@ public:
     KWinWindowSystem(const KWinWindowSystem&) = delete;
     KWinWindowSystem& operator=(const KWinWindowSystem&) = delete;
 
-    // The space panels keep along the monitors' edges, in desktop coordinates; absent until
-    // KWin told the monitors.
-    std::optional<QList<EdgeReservation>> reservations() const;
+    // The monitors with their work areas, in the points of Qt's screens; absent until KWin
+    // told them.
+    std::optional<QList<Output>> outputs() const;
 
-    // The strips along the monitors' edges that their work areas leave out.
-    static QList<EdgeReservation> reservationsOf(const QList<Output>& outputs);
     // The state in a report of the script (JSON); absent when it is not one.
     static std::optional<State> parseState(const QByteArray& json);
     // The script KWin runs, calling back to `service` at `path`.

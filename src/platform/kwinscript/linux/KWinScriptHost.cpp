@@ -1,4 +1,4 @@
-#include "platform/linux/KWinScriptHost.h"
+#include "platform/kwinscript/linux/KWinScriptHost.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
