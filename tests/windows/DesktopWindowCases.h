@@ -126,6 +126,20 @@ protected:
             waitServing([] { return false; }, 0.016);
         }
     }
+    // Runs a snap's animation at its real pace, waits until the desktop gave the window
+    // `expected`, and only then lets the program read the frame back (0.1 s after the last
+    // frame): a compositor whose clients resize in their own time would otherwise be read
+    // before it caught up.
+    bool animatesTo(const WindowElement& w, const QRectF& expected)
+    {
+        for (int i = 0; i < 12; ++i) {  // 192 ms: past the 180 ms animation, before the read-back
+            f.sim->scheduler.advance(std::chrono::milliseconds(16));
+            waitServing([] { return false; }, 0.016);
+        }
+        const bool reached = frameBecomes(w, expected);
+        f.sim->scheduler.advance(std::chrono::milliseconds(150));
+        return reached;
+    }
     // The forms and components go before the desktop's windows and connections.
     void dropComponents()
     {
@@ -168,8 +182,7 @@ TYPED_TEST_P(DesktopWindowCases, SnapsLeftAndRightAndRestores)
                                            std::pair{WindowSnapTarget::rightHalf, right},
                                            std::pair{WindowSnapTarget::rightHalf, *before}}) {
         this->actions().snapFocusedWindow(target, this->log);
-        this->runAnimations();
-        EXPECT_TRUE(this->frameBecomes(w, expected))
+        EXPECT_TRUE(this->animatesTo(w, expected))
             << this->describe(this->frameOf(w)) << ", not " << this->describe(expected);
     }
 }
@@ -183,11 +196,9 @@ TYPED_TEST_P(DesktopWindowCases, MaximizesAndRestores)
     const std::optional<QRectF> before = this->frameOf(w);
     ASSERT_TRUE(before);
     this->actions().toggleMaximizeWindow(this->log);
-    this->runAnimations();
-    EXPECT_TRUE(this->frameBecomes(w, this->workArea())) << this->describe(this->frameOf(w));
+    EXPECT_TRUE(this->animatesTo(w, this->workArea())) << this->describe(this->frameOf(w));
     this->actions().toggleMaximizeWindow(this->log);
-    this->runAnimations();
-    EXPECT_TRUE(this->frameBecomes(w, *before)) << this->describe(this->frameOf(w)) << " " << this->describe(before);
+    EXPECT_TRUE(this->animatesTo(w, *before)) << this->describe(this->frameOf(w)) << " " << this->describe(before);
 }
 
 TYPED_TEST_P(DesktopWindowCases, MinimizesAndRestores)
