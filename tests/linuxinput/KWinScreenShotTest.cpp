@@ -273,8 +273,8 @@ protected:
                      "KWin's screenshot interface did not appear (it needs OpenGL compositing, here "
                      "through Mesa's llvmpipe): ") +
                  QString::fromLocal8Bit(g_session->kwinOutput().right(2000)));
-        ASSERT_TRUE(g_session->openWindow(kLeft, kLeftColour.name()));
-        ASSERT_TRUE(g_session->openWindow(kRight, kRightColour.name()));
+        ASSERT_TRUE(g_session->openWindow(kLeft, {kLeftColour.name()}));
+        ASSERT_TRUE(g_session->openWindow(kRight, {kRightColour.name()}));
         ASSERT_TRUE(g_session->waitForWindow(kLeft));
         ASSERT_TRUE(g_session->waitForWindow(kRight));
         // Side by side, each filling its half of the 1024×768 screen.

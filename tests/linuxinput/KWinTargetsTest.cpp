@@ -5,13 +5,12 @@
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/targets/linux/KWinInputTargets.h"
 #include "support/KWinSession.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDBusMessage>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 
@@ -23,19 +22,6 @@ const QString kOne = QStringLiteral("org.example.KWinOne");
 const QString kTwo = QStringLiteral("org.example.KWinTwo");
 
 KWinSession* g_session = nullptr;
-
-bool waitFor(const std::function<bool()>& done, double seconds = 20)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // Runs `change` (script, with the window as `w`) on the window of `appId`.
 bool inWindow(const QString& appId, const QString& change)
@@ -119,7 +105,7 @@ TEST_F(KWinTargets, FollowTheFocusAndTheWindowUnderTheCursor)
 {
     const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
     ASSERT_TRUE(targets);
-    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }));
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
 
     const struct {
         const char* name;
@@ -135,7 +121,7 @@ TEST_F(KWinTargets, FollowTheFocusAndTheWindowUnderTheCursor)
     for (const auto& c : cases) {
         ASSERT_TRUE(inWindow(kOne, QStringLiteral("w.keepAbove = %1;").arg(c.oneAbove ? "true" : "false")));
         ASSERT_TRUE(activate(c.activated));
-        EXPECT_TRUE(waitFor([&] {
+        EXPECT_TRUE(waitServing([&] {
             const InputTargetsSnapshot now = targets->current();
             return now.focus.applicationIdentifier() == c.activated &&
                    now.pointer.applicationIdentifier() == c.under;
@@ -167,7 +153,7 @@ TEST_F(KWinTargets, RefuseReportsFromAnyoneButKWin)
 {
     const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
     ASSERT_TRUE(targets);
-    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }));
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
     const quint64 answers = targets->answers();
     const InputTargetsSnapshot before = targets->current();
 
@@ -192,7 +178,7 @@ TEST_F(KWinTargets, APerApplicationSchemeFollowsTheWindowUnderTheCursor)
 {
     const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
     ASSERT_TRUE(targets);
-    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }));
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
 
     FakeEvdevDevice device;
     ProgramPath path(QStringLiteral(R"([{"if": {"app": "%1"}, "scrolling": {"reverse": true}}])").arg(kTwo), {},
@@ -219,7 +205,7 @@ TEST_F(KWinTargets, APerApplicationSchemeFollowsTheWindowUnderTheCursor)
         ASSERT_TRUE(inWindow(kOne, QStringLiteral("w.keepAbove = %1;").arg(c.oneAbove ? "true" : "false")));
         ASSERT_TRUE(activate(c.activated));
         const QString& under = c.oneAbove ? kOne : c.activated;
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(waitServing([&] {
             const InputTargetsSnapshot now = targets->current();
             return now.focus.applicationIdentifier() == c.activated && now.pointer.applicationIdentifier() == under;
         })) << c.name;

@@ -190,12 +190,9 @@ QDBusConnection KWinSession::bus() const
     return QDBusConnection(m_busName);
 }
 
-QProcess* KWinSession::openWindow(const QString& appId, const QString& colour)
+QProcess* KWinSession::openWindow(const QString& appId, const QStringList& arguments)
 {
-    QStringList arguments{appId};
-    if (!colour.isEmpty())
-        arguments << colour;
-    return open(QStringLiteral(TERVALIN_KWIN_TEST_WINDOW), arguments);
+    return open(QStringLiteral(TERVALIN_KWIN_TEST_WINDOW), QStringList{appId} + arguments);
 }
 
 QProcess* KWinSession::open(const QString& program, const QStringList& arguments, bool asKWinUser,

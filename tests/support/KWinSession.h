@@ -53,10 +53,10 @@ public:
     // The absolute path of KWin's Wayland socket.
     QString display() const { return m_display; }
 
-    // A Qt window on Qt's Wayland platform whose desktop-file name (its app id) is `appId`,
-    // filled with `colour` (#rrggbb) when one is given; ended with the session. Null when it
-    // did not start.
-    QProcess* openWindow(const QString& appId, const QString& colour = {});
+    // A Qt window on Qt's Wayland platform whose desktop-file name (its app id) is `appId`;
+    // ended with the session. Null when it did not start. `arguments` follow the app id (see
+    // WaylandTestWindow.cpp: a colour #rrggbb, or empty for none, then more).
+    QProcess* openWindow(const QString& appId, const QStringList& arguments = {});
     // A client of the session (its display and bus), ended with the session; as KWin's own user
     // when `asKWinUser` (which KWin trusts as it trusts the programs of a user's session).
     // Null when it did not start. Clients that have ended are let go at the next open().

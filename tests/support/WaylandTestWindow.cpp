@@ -1,25 +1,36 @@
 // A window for the Wayland session tests: its app id is the first argument (as its
-// desktop-file name); filled with the colour of the second (#rrggbb) when one is given.
+// desktop-file name); filled with the colour of the second (#rrggbb) when one is given. A third
+// argument opens that many windows, titled "<app id> 1", "<app id> 2", ..., shown in turn.
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc < 2)
         return 2;
-    QGuiApplication::setDesktopFileName(QString::fromLocal8Bit(argv[1]));
-    QWidget window;
-    window.setWindowTitle(QString::fromLocal8Bit(argv[1]));
-    if (argc > 2) {
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, QColor(QString::fromLatin1(argv[2])));
-        window.setPalette(palette);
-        window.setAutoFillBackground(true);
+    const QString appId = QString::fromLocal8Bit(argv[1]);
+    QGuiApplication::setDesktopFileName(appId);
+    const int count = argc > 3 ? std::max(1, QByteArray(argv[3]).toInt()) : 0;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < std::max(1, count); ++i) {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(count ? QStringLiteral("%1 %2").arg(appId).arg(i + 1) : appId);
+        if (argc > 2 && argv[2][0] != '\0') {
+            QPalette palette = window->palette();
+            palette.setColor(QPalette::Window, QColor(QString::fromLatin1(argv[2])));
+            window->setPalette(palette);
+            window->setAutoFillBackground(true);
+        }
+        window->resize(400, 300);
+        window->show();
+        windows.push_back(std::move(window));
     }
-    window.resize(400, 300);
-    window.show();
     return application.exec();
 }

@@ -7,10 +7,7 @@
 #include "platform/windowserver/linux/X11WindowSystem.h"
 #include "support/TempRoot.h"
 #include "support/XvfbDisplay.h"
-#include "windows/WindowActions.h"
-#include "windows/WindowSnapAnimator.h"
-#include "windows/WindowStackManager.h"
-#include "windows/WindowStackPanels.h"
+#include "windows/DesktopWindowCases.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,19 +33,6 @@ using namespace std::chrono_literals;
 using Display = XvfbDisplay;
 
 Display* g_display = nullptr;
-
-std::string describe(const std::optional<QRectF>& frame)
-{
-    return frame ? WindowAccess::describe(*frame).toStdString() : std::string("no frame");
-}
-
-struct NoPanels : WindowStackPanels {
-    quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
-    void updateRowImage(quint64, int, const QImage&) override {}
-    void dismissStackSelector(const QRectF&) override {}
-    void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
-    void dismissBrowseOverlay(std::optional<QRectF>) override {}
-};
 
 // The overlay probe on the test's display, driven a line at a time; told to quit at the end.
 struct Probe {
@@ -87,7 +71,7 @@ struct Probe {
     }
 };
 
-class X11Windows : public ::testing::Test {
+class X11Windows : public DesktopWindows {
 protected:
     static void SetUpTestSuite() { startDisplay(1); }
     static void startDisplay(int monitors)
@@ -122,6 +106,7 @@ protected:
 
     void TearDown() override
     {
+        dropComponents();
         for (xcb_window_t w : opened)
             xcb_destroy_window(clients, w);
         if (clients) {
@@ -210,168 +195,36 @@ protected:
         return manager;
     }
 
-    std::optional<QRectF> frameOf(xcb_window_t w)
+    Forms forms() override { return {system.get(), system.get(), system.get()}; }
+    QList<Opened> open(const QString& name, int count = 1) override
     {
-        return WindowAccess::windowFrame(*system, WindowElement{w});
-    }
-    bool frameBecomes(xcb_window_t w, const QRectF& expected)
-    {
-        return waitFor([&] { return frameOf(w) == expected; }, 5);
-    }
-    bool frontmostBecomes(pid_t pid)
-    {
-        return waitFor([&] {
-            const auto app = system->frontmostApplication();
-            return app && app->pid == pid;
-        });
-    }
-    QStringList stackTitles()
-    {
-        QStringList out;
-        for (const WindowEntry& e : manager().stackWindows())
-            out << e.title.value_or(QString());
+        // Each window comes to the front as the window manager takes it, a little below and
+        // to the right of the one before.
+        const pid_t pid = m_nextPid++;
+        QList<Opened> out;
+        for (int i = 0; i < count; ++i) {
+            const QString title = count > 1 ? QStringLiteral("%1 %2").arg(name).arg(i + 1) : name;
+            const xcb_window_t w = open(pid, title.toUtf8(), {200 + 50 * i, 150 + 50 * i, 400, 300});
+            out << Opened{WindowElement{w}, pid, title};
+        }
         return out;
     }
 
-    Platform platform()
-    {
-        SimPlatform& s = *f.sim;
-        Platform p = s.platform;
-        return Platform{.system = p.system,
-                        .desktop = {.screens = s.screens,
-                                    .windowServer = s.windowServer,
-                                    .workspace = s.workspace,
-                                    .runningApplications = s.runningApplications,
-                                    .alerts = s.alerts,
-                                    .windowElements = *system,
-                                    .windowList = *system,
-                                    .workspaceApplications = *system,
-                                    .applicationActivation = s.applicationActivation,
-                                    .desktopActions = s.desktopActions,
-                                    .screenCapture = s.screenCapture,
-                                    .pasteboard = s.pasteboard,
-                                    .savePanels = s.savePanels,
-                                    .clipboardMonitor = s.clipboardMonitor,
-                                    .syntheticKeyboard = s.syntheticKeyboard,
-                                    .installedApplications = s.installedApplications,
-                                    .openPanels = s.openPanels},
-                        .input = p.input,
-                        .shell = p.shell};
-    }
-    WindowActions& actions()
-    {
-        if (!m_actions) {
-            m_platform = std::make_unique<Platform>(platform());
-            m_actions = std::make_unique<WindowActions>(*m_platform, store, animator, minimized);
-        }
-        return *m_actions;
-    }
-    WindowStackManager& manager()
-    {
-        if (!m_manager) {
-            if (!m_platform)
-                m_platform = std::make_unique<Platform>(platform());
-            m_manager = std::make_unique<WindowStackManager>(
-                *m_platform, panels, [](auto w) { w(); }, [](auto w) { w(); });
-        }
-        return *m_manager;
-    }
-    // The animation's ticks come at their real pace, so that the window manager keeps up with
-    // the frames as it does for the running program.
-    void runAnimations()
-    {
-        for (int i = 0; i < 20; ++i) {
-            f.sim->scheduler.advance(16ms);
-            QThread::msleep(16);
-        }
-    }
+    using DesktopWindows::frameBecomes;
+    using DesktopWindows::frameOf;
+    std::optional<QRectF> frameOf(xcb_window_t w) { return frameOf(WindowElement{w}); }
+    bool frameBecomes(xcb_window_t w, const QRectF& expected) { return frameBecomes(WindowElement{w}, expected); }
 
-    SimFixture f;
     xcb_connection_t* clients = nullptr;
     xcb_connection_t* own = nullptr;
     xcb_ewmh_connection_t ewmh{};
     xcb_window_t root = 0;
     QList<xcb_window_t> opened;
     std::unique_ptr<X11WindowSystem> system;
-    WindowSnapStateStore store;
-    WindowSnapAnimator animator{f.sim->scheduler};
-    WindowMinimizeStateStore minimized;
-    NoPanels panels;
-    std::unique_ptr<Platform> m_platform;
-    std::unique_ptr<WindowActions> m_actions;
-    std::unique_ptr<WindowStackManager> m_manager;
-    WindowActionLog log{f.sim->systemLog, QStringLiteral("com.tervalin.Tervalin"),
-                        QStringLiteral("ButtonActions")};
+    pid_t m_nextPid = 5001;
 };
 
-TEST_F(X11Windows, SnapsLeftAndRightAndRestores)
-{
-    const xcb_window_t w = open(5001, "editor", {200, 150, 400, 300});
-    ASSERT_TRUE(frontmostBecomes(5001));
-    const std::optional<QRectF> before = frameOf(w);
-    ASSERT_TRUE(before);
-
-    actions().snapFocusedWindow(WindowSnapTarget::leftHalf, log);
-    runAnimations();
-    EXPECT_TRUE(frameBecomes(w, QRectF(0, 0, 640, 800))) << describe(frameOf(w));
-    actions().snapFocusedWindow(WindowSnapTarget::rightHalf, log);
-    runAnimations();
-    EXPECT_TRUE(frameBecomes(w, QRectF(640, 0, 640, 800)));
-    actions().snapFocusedWindow(WindowSnapTarget::rightHalf, log);
-    runAnimations();
-    EXPECT_TRUE(frameBecomes(w, *before))
-        << describe(frameOf(w)) << " " << describe(before) << " "
-        << f.sim->systemLog.recentEntries("com.tervalin.Tervalin", {}).last().message.toStdString();
-}
-
-TEST_F(X11Windows, MaximizesAndRestores)
-{
-    const xcb_window_t w = open(5002, "viewer", {300, 200, 500, 400});
-    ASSERT_TRUE(frontmostBecomes(5002));
-    const QRectF before = *frameOf(w);
-    actions().toggleMaximizeWindow(log);
-    runAnimations();
-    EXPECT_TRUE(frameBecomes(w, QRectF(0, 0, 1280, 800))) << describe(frameOf(w));
-    actions().toggleMaximizeWindow(log);
-    runAnimations();
-    EXPECT_TRUE(frameBecomes(w, before)) << describe(frameOf(w)) << " " << describe(before);
-}
-
-TEST_F(X11Windows, MinimizesAndRestores)
-{
-    const xcb_window_t w = open(5003, "notes", {100, 100, 300, 300});
-    ASSERT_TRUE(frontmostBecomes(5003));
-    actions().toggleMinimizeWindow(log);
-    EXPECT_TRUE(waitFor([&] { return system->isMinimized({w}) == true; }));
-    EXPECT_TRUE(waitFor([&] { return stackTitles().isEmpty(); }))
-        << "a minimised window leaves the on-screen stack";
-    ASSERT_EQ(manager().minimizedWindows().size(), 1);
-    EXPECT_EQ(manager().minimizedWindows()[0].title, QStringLiteral("notes"));
-
-    actions().toggleMinimizeWindow(log);
-    EXPECT_TRUE(waitFor([&] { return system->isMinimized({w}) == false; }));
-    EXPECT_TRUE(waitFor([&] { return stackTitles() == QStringList{"notes"}; }));
-}
-
-TEST_F(X11Windows, ListsTheStackFrontToBackAndRaises)
-{
-    open(5004, "first", {100, 100, 300, 300});
-    open(5005, "second", {150, 150, 300, 300});
-    open(5006, "third", {200, 200, 300, 300});
-    EXPECT_TRUE(waitFor([&] {
-        return stackTitles() == QStringList{"third", "second", "first"};
-    })) << stackTitles().join(',').toStdString();
-
-    const QList<WindowEntry> stack = manager().stackWindows();
-    ASSERT_EQ(stack.size(), 3);
-    EXPECT_EQ(stack[2].pid, 5004);
-    EXPECT_EQ(stack[2].ownerName, QStringLiteral("App5004"));
-    manager().raiseWindow(stack[2]);
-    EXPECT_TRUE(waitFor([&] {
-        return stackTitles() == QStringList{"first", "third", "second"};
-    })) << stackTitles().join(',').toStdString();
-    EXPECT_TRUE(frontmostBecomes(5004));
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(X11, DesktopWindowCases, X11Windows);
 
 TEST_F(X11Windows, KeyRepeatFollowsTheServersAutoRepeat)
 {
@@ -592,13 +445,6 @@ protected:
         const auto s = states(w);
         return std::find(s.begin(), s.end(), ewmh._NET_WM_STATE_MAXIMIZED_VERT) != s.end();
     }
-    std::optional<xcb_window_t> activeWindow()
-    {
-        xcb_window_t w = 0;
-        if (!xcb_ewmh_get_active_window_reply(&ewmh, xcb_ewmh_get_active_window(&ewmh, 0), &w, nullptr))
-            return std::nullopt;
-        return w;
-    }
     QString lastLine()
     {
         const auto entries = f.sim->systemLog.recentEntries("com.tervalin.Tervalin", {});
@@ -615,24 +461,6 @@ protected:
         runAnimations();
     }
 };
-
-TEST_F(X11Desktop, TheWindowChosenInTheStackIsTheWindowRaised)
-{
-    const xcb_window_t a = open(7001, "a", {100, 100, 300, 300});
-    const xcb_window_t b = open(7001, "b", {150, 150, 300, 300});
-    const xcb_window_t c = open(7001, "c", {200, 200, 300, 300});
-    ASSERT_TRUE(waitFor([&] { return stackTitles() == QStringList{"c", "b", "a"}; }));
-    // Rotating down raises the backmost window each time: a, then b, then c.
-    for (const std::pair<const char*, xcb_window_t>& raised :
-         {std::pair{"a", a}, std::pair{"b", b}, std::pair{"c", c}}) {
-        manager().rotateStackDown({400, 400});
-        f.sim->scheduler.advance(0ms);
-        f.sim->scheduler.advance(250ms);  // the selector shows for 0.22 s
-        EXPECT_TRUE(waitFor(
-            [&] { return activeWindow() == raised.second && stackTitles().value(0) == raised.first; }, 5))
-            << raised.first << ": " << stackTitles().join(',').toStdString();
-    }
-}
 
 TEST_F(X11Desktop, AMaximizedWindowSnapsAndTheLogSaysWhereItWent)
 {

@@ -5,8 +5,11 @@
 #include "platform/screencapture/linux/KWinScreenShot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/KWinInputTargets.h"
+#include "platform/windowserver/linux/KWinWindowSystem.h"
 
 #include <QDBusConnection>
+#include <QGuiApplication>
+#include <QScreen>
 
 SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
 {
@@ -30,7 +33,27 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
         forms.lacks << QStringLiteral("KWin's screenshots (KWin does not composite with OpenGL; screenshots go "
                                       "through the desktop portal)");
     }
-    // Moving and listing windows is XWayland's only.
-    useX11Windows(forms);
+    // KWin moves, stacks and lists its windows for another script of the program's.
+    auto* windows = new KWinWindowSystem;
+    forms.windowElements = windows;
+    forms.windowList = windows;
+    forms.workspaceApplications = windows;
+    // KWin's work areas are in the points of Qt's screens; the screens take device pixels.
+    forms.reservations = [windows]() -> std::optional<QList<EdgeReservation>> {
+        const std::optional<QList<KWinWindowSystem::Output>> outputs = windows->outputs();
+        if (!outputs)
+            return std::nullopt;
+        QList<EdgeReservation> reserved;
+        for (const KWinWindowSystem::Output& output : *outputs) {
+            const QScreen* screen = QGuiApplication::screenAt(output.frame.center().toPoint());
+            const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+            for (EdgeReservation r : WorkAreas::leftOut(output.frame, output.workArea)) {
+                r.area = QRectF(r.area.topLeft() * ratio, r.area.size() * ratio);
+                reserved << r;
+            }
+        }
+        return reserved;
+    };
+    forms.lacks << QStringLiteral("pictures of other applications' windows (KWin gives them only to its own effects)");
     return forms;
 }

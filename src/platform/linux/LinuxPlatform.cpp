@@ -56,21 +56,34 @@ Platform& Platform::host()
     static Platform* platform = [] {
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
-        auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
-        auto* screens = new LinuxScreens([workAreas] { return workAreas->reservations(); });
         auto* accessibility = new LinuxAccessibility;
         auto* motion = new PointerMotionSettings;
         auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
         auto* activation = new LinuxApplicationActivation;
         auto* syntheticKeyboard = new XTestKeyboard;
         auto* runningApplications = new LinuxRunningApplications;
+        const DesktopSession desktopSession = DesktopSession::fromEnvironment(QProcessEnvironment::systemEnvironment());
         const SessionForms session = makeSessionForms(
-            DesktopSession::fromEnvironment(QProcessEnvironment::systemEnvironment()),
+            desktopSession,
             {.application = [runningApplications](pid_t pid) { return runningApplications->applicationIdentifier(pid); },
              .parent = [runningApplications](pid_t pid) { return runningApplications->parentProcess(pid); },
              .group = [runningApplications](pid_t pid) { return runningApplications->processGroup(pid); }});
         if (InputTargets* targets = session.targets)
             eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
+        auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
+        LinuxScreens::Reservations reservations = session.reservations;
+        if (!reservations)
+            reservations = [workAreas] { return workAreas->reservations(); };
+        // Under Wayland the pointer's place is the compositor's, where the targets learn it.
+        LinuxScreens::Pointer pointer;
+        if (InputTargets* targets = session.targets; targets && desktopSession.server == DesktopSession::Server::wayland)
+            pointer = [targets]() -> std::optional<QPointF> {
+                const InputTargetsSnapshot now = targets->current();
+                if (!now.pointerPlaceKnown)
+                    return std::nullopt;
+                return QPointF(now.pointerX, now.pointerY);
+            };
+        auto* screens = new LinuxScreens(std::move(reservations), std::move(pointer));
         auto* appInfo = new LinuxAppInfo;
         const AppInfoManager info(*appInfo);
         auto* preferences =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/screens/WorkAreas.h"
 #include "platform/session/DesktopSession.h"
 
 #include <QString>
@@ -38,6 +39,9 @@ struct SessionForms {
     WindowElements* windowElements = nullptr;
     WindowList* windowList = nullptr;
     WorkspaceApplications* workspaceApplications = nullptr;
+    // The space panels keep along the monitors' edges, in device pixels, where the compositor
+    // tells it; none: the X11 desktop's reservations are read.
+    std::function<std::optional<QList<EdgeReservation>>()> reservations;
     // What this session cannot give the program, one short phrase each, for the log.
     QStringList lacks;
 };

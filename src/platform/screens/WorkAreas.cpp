@@ -28,4 +28,23 @@ QRectF available(const QRectF& monitor, const QList<EdgeReservation>& reservatio
     return QRectF(QPointF(left, top), QPointF(std::max(left, right), std::max(top, bottom)));
 }
 
+QList<EdgeReservation> leftOut(const QRectF& monitor, const QRectF& workArea)
+{
+    using Edge = EdgeReservation::Edge;
+    const QRectF& f = monitor;
+    const QRectF w = workArea.intersected(f);
+    QList<EdgeReservation> out;
+    if (w.isEmpty())
+        return out;
+    if (w.left() > f.left())
+        out.append({Edge::left, QRectF(f.left(), f.top(), w.left() - f.left(), f.height())});
+    if (w.right() < f.right())
+        out.append({Edge::right, QRectF(w.right(), f.top(), f.right() - w.right(), f.height())});
+    if (w.top() > f.top())
+        out.append({Edge::top, QRectF(f.left(), f.top(), f.width(), w.top() - f.top())});
+    if (w.bottom() < f.bottom())
+        out.append({Edge::bottom, QRectF(f.left(), w.bottom(), f.width(), f.bottom() - w.bottom())});
+    return out;
+}
+
 }  // namespace WorkAreas

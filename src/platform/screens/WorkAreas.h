@@ -18,4 +18,8 @@ namespace WorkAreas {
 // reservations cover the monitor) is left to the caller.
 QRectF available(const QRectF& monitor, const QList<EdgeReservation>& reservations);
 
+// The strips along a monitor's edges that its work area leaves out (none when the work area
+// is empty or lies outside the monitor).
+QList<EdgeReservation> leftOut(const QRectF& monitor, const QRectF& workArea);
+
 }  // namespace WorkAreas

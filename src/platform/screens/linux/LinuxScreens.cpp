@@ -34,5 +34,9 @@ std::optional<QPointF> LinuxScreens::pointerLocation() const
         return std::nullopt;
     if (QGuiApplication::screens().isEmpty())
         return std::nullopt;
+    if (m_pointer) {
+        if (const std::optional<QPointF> told = m_pointer())
+            return told;
+    }
     return QPointF(QCursor::pos());
 }

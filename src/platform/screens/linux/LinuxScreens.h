@@ -12,11 +12,17 @@ class LinuxScreens final : public Screens {
 public:
     // In device pixels; absent when they cannot be read.
     using Reservations = std::function<std::optional<QList<EdgeReservation>>()>;
-    explicit LinuxScreens(Reservations reservations = {}) : m_reservations(std::move(reservations)) {}
+    // The pointer's place where the compositor tells it (Qt's cursor under Wayland knows only
+    // the program's own windows); absent when it does not know.
+    using Pointer = std::function<std::optional<QPointF>()>;
+    explicit LinuxScreens(Reservations reservations = {}, Pointer pointer = {})
+        : m_reservations(std::move(reservations)), m_pointer(std::move(pointer))
+    {}
 
     QList<ScreenInfo> screens() const override;
     std::optional<QPointF> pointerLocation() const override;
 
 private:
     Reservations m_reservations;
+    Pointer m_pointer;
 };

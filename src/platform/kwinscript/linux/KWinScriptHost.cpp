@@ -1,0 +1,171 @@
+#include "platform/kwinscript/linux/KWinScriptHost.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QDebug>
+#include <QDir>
+#include <QTemporaryFile>
+#include <QTimer>
+
+namespace {
+
+// How often a load is tried again, and after how long, while KWin is still starting.
+constexpr int kAttempts = 20;
+constexpr int kRetryMilliseconds = 500;
+
+QDBusMessage scriptingCall(const QString& method)
+{
+    return QDBusMessage::createMethodCall(KWinScriptHost::service(), QStringLiteral("/Scripting"),
+                                          QStringLiteral("org.kde.kwin.Scripting"), method);
+}
+
+}  // namespace
+
+const QString& KWinScriptHost::service()
+{
+    static const QString name = QStringLiteral("org.kde.KWin");
+    return name;
+}
+
+KWinScriptHost::KWinScriptHost(Options options) : m_options(std::move(options)) {}
+
+KWinScriptHost::~KWinScriptHost()
+{
+    delete m_watcher;
+}
+
+void KWinScriptHost::begin()
+{
+    m_watcher = new QDBusServiceWatcher(service(), m_options.bus, QDBusServiceWatcher::WatchForOwnerChange);
+    QObject::connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, m_watcher,
+                     [this](const QString&, const QString&, const QString& owner) {
+                         m_kwin = owner;
+                         m_running = false;
+                         if (!owner.isEmpty() && !m_ended)
+                             load();  // KWin came back without the script
+                     });
+    const QDBusReply<QString> owner = m_options.bus.interface()->serviceOwner(service());
+    m_kwin = owner.isValid() ? owner.value() : QString();
+    if (m_kwin.isEmpty()) {
+        qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin is not on the session bus (yet)");
+        return;
+    }
+    load();
+}
+
+void KWinScriptHost::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    delete m_watcher;
+    m_watcher = nullptr;
+    if (m_running)
+        m_options.bus.call(scriptingCall(QStringLiteral("unloadScript")) << m_options.pluginName, QDBus::Block, 2000);
+    m_running = false;
+}
+
+bool KWinScriptHost::fromKWin(const QDBusMessage& message) const
+{
+    return !m_kwin.isEmpty() && message.service() == m_kwin;
+}
+
+void KWinScriptHost::load()
+{
+    QDBusConnection& bus = m_options.bus;
+    const QString& name = m_options.pluginName;
+    // A copy left by an earlier run of the program (KWin keeps it until told).
+    bus.call(scriptingCall(QStringLiteral("unloadScript")) << name, QDBus::Block, 5000);
+    // KWin reads the script from a file, as the user the program runs as.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tervalin-kwin-XXXXXX.js"));
+    if (!file.open() || file.write(m_options.source().toUtf8()) < 0 || !file.flush()) {
+        qWarning().noquote() << m_options.withoutIt + QStringLiteral(": cannot write KWin's script");
+        return;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    const QDBusReply<int> id =
+        bus.call(scriptingCall(QStringLiteral("loadScript")) << file.fileName() << name, QDBus::Block, 5000);
+    if (!id.isValid() && m_attempts < kAttempts && m_watcher) {
+        // KWin takes its name on the bus before its scripting is there.
+        ++m_attempts;
+        QTimer::singleShot(kRetryMilliseconds, m_watcher, [this] {
+            if (!m_ended && !m_kwin.isEmpty() && !m_running)
+                load();
+        });
+        return;
+    }
+    if (!id.isValid() || id.value() < 0) {
+        qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin did not load the script: %1")
+                                                          .arg(id.isValid() ? QStringLiteral("refused")
+                                                                            : id.error().message());
+        return;
+    }
+    // KWin 6 puts a loaded script at /Scripting/Script<id>, KWin 5 at /<id>.
+    for (const QString& path :
+         {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
+        const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(service(), path,
+                                                                           QStringLiteral("org.kde.kwin.Script"),
+                                                                           QStringLiteral("run")),
+                                            QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            m_running = true;
+            m_attempts = 0;
+            qInfo().noquote() << m_options.withIt;
+            if (m_options.loaded)
+                m_options.loaded();
+            return;
+        }
+    }
+    qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin did not run the script");
+}
+
+QString KWinScriptHost::sharedFunctions()
+{
+    return QStringLiteral(R"JS(var ids = {}, nextId = 1;
+
+function idOf(w) {
+    var key = String(w.internalId);
+    if (!(key in ids))
+        ids[key] = nextId++;
+    return ids[key];
+}
+
+function windows() {
+    if (workspace.stackingOrder)
+        return workspace.stackingOrder;
+    var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
+    var copy = [];
+    for (var i = 0; i < list.length; ++i)
+        copy.push(list[i]);
+    copy.sort(function (a, b) { return (a.stackingOrder || 0) - (b.stackingOrder || 0); });
+    return copy;
+}
+
+function activeWindow() {
+    return workspace.activeWindow !== undefined ? workspace.activeWindow : workspace.activeClient;
+}
+
+function follow(signals, changed, removed) {
+    function watch(w) {
+        if (!w)
+            return;
+        for (var i = 0; i < signals.length; ++i)
+            if (w[signals[i]])
+                w[signals[i]].connect(changed);
+    }
+    var list = windows();
+    for (var i = 0; i < list.length; ++i)
+        watch(list[i]);
+    (workspace.windowAdded || workspace.clientAdded).connect(function (w) { watch(w); changed(); });
+    (workspace.windowRemoved || workspace.clientRemoved).connect(function (w) {
+        removed(w);
+        delete ids[String(w.internalId)];
+        changed();
+    });
+}
+
+)JS");
+}

@@ -1,0 +1,173 @@
+// Window management under a real KWin on Wayland, headless, with Qt client windows that the
+// test opens in it: the cases every desktop passes, and what belongs to KWin's form.
+#include "platform/screens/WorkAreas.h"
+#include "platform/windowserver/linux/KWinWindowSystem.h"
+#include "support/KWinSession.h"
+#include "windows/DesktopWindowCases.h"
+
+#include <QDBusMessage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+KWinSession* g_session = nullptr;
+
+// The strips that panels take from a monitor, as KWin tells its work area: each monitor gets
+// its work area back from them, and another monitor stays whole.
+TEST(MonitorWorkAreas, TheStripsTheWorkAreaLeavesOutGiveItBack)
+{
+    using Edge = EdgeReservation::Edge;
+    const QRectF left(0, 0, 1280, 800), right(1280, 0, 1024, 768);
+    const struct {
+        const char* name;
+        QList<std::pair<QRectF, QRectF>> monitors;  // frame, work area
+        QList<std::pair<Edge, QRectF>> strips;
+    } cases[] = {
+        {"no panels", {{left, left}, {right, right}}, {}},
+        {"a panel along the bottom of the first monitor",
+         {{left, QRectF(0, 0, 1280, 756)}, {right, right}},
+         {{Edge::bottom, QRectF(0, 756, 1280, 44)}}},
+        {"panels on the left and the top of the second monitor",
+         {{left, left}, {right, QRectF(1328, 30, 976, 738)}},
+         {{Edge::left, QRectF(1280, 0, 48, 768)}, {Edge::top, QRectF(1280, 0, 1024, 30)}}},
+        {"a work area that is empty", {{left, QRectF()}}, {}},
+    };
+    for (const auto& c : cases) {
+        QList<EdgeReservation> found;
+        for (const auto& [frame, workArea] : c.monitors)
+            found << WorkAreas::leftOut(frame, workArea);
+        QList<std::pair<Edge, QRectF>> strips;
+        for (const EdgeReservation& r : found)
+            strips.append({r.edge, r.area});
+        EXPECT_EQ(strips, c.strips) << c.name;
+        // What the monitors keep, as the program works it out from the strips.
+        for (const auto& [frame, workArea] : c.monitors) {
+            if (!workArea.isEmpty()) {
+                EXPECT_EQ(WorkAreas::available(frame, found), workArea) << c.name;
+            }
+        }
+    }
+}
+
+// The single virtual monitor of the session.
+const QRectF kMonitor(0, 0, 1024, 768);
+
+class KWinWindows : public DesktopWindows {
+protected:
+    static void SetUpTestSuite()
+    {
+        g_session = new KWinSession;
+        g_session->startOrSkip();
+    }
+    static void TearDownTestSuite()
+    {
+        delete g_session;
+        g_session = nullptr;
+    }
+
+    void SetUp() override
+    {
+        system = std::make_unique<KWinWindowSystem>(g_session->bus());
+        ASSERT_TRUE(waitServing([&] { return system->isAvailable() && system->outputs(); }, 20))
+            << "KWin did not run the script or tell its monitors";
+        const QList<KWinWindowSystem::Output> outputs = *system->outputs();
+        ASSERT_EQ(outputs.size(), 1);
+        EXPECT_EQ(outputs[0].frame, kMonitor);
+        f.sim->screens.list = {{kMonitor, 1.0, true, outputs[0].workArea}};
+        f.sim->screens.pointer = kMonitor.center();
+    }
+
+    void TearDown() override
+    {
+        dropComponents();
+        for (QProcess* process : processes)
+            process->kill();
+        // Gone from KWin before the next test counts windows.
+        EXPECT_TRUE(waitServing([&] {
+            const auto list = system->windows(0);
+            return list && std::none_of(list->begin(), list->end(), [&](const WindowListRecord& r) {
+                       return std::any_of(processes.begin(), processes.end(), [&](QProcess* p) {
+                           return r.ownerPid == pid_t(p->processId()) || p->state() == QProcess::NotRunning;
+                       });
+                   });
+        }, 20));
+        system.reset();
+    }
+
+    Forms forms() override { return {system.get(), system.get(), system.get()}; }
+
+    QList<Opened> open(const QString& name, int count = 1) override
+    {
+        QProcess* process = g_session->openWindow(
+            name, count > 1 ? QStringList{QString(), QString::number(count)} : QStringList{});
+        EXPECT_TRUE(process) << "the test window did not start";
+        if (!process)
+            return {};
+        processes << process;
+        const pid_t pid = pid_t(process->processId());
+        QStringList titles;
+        for (int i = 1; i <= count; ++i)
+            titles << (count > 1 ? QStringLiteral("%1 %2").arg(name).arg(i) : name);
+        QList<Opened> out;
+        const bool listed = waitServing(
+            [&] {
+                out.clear();
+                const auto list = system->windows(WindowListOption::onScreenOnly);
+                for (const QString& title : titles)
+                    for (const WindowListRecord& r : list.value_or(QList<WindowListRecord>{}))
+                        if (r.ownerPid == pid && r.name == title)
+                            out << Opened{WindowElement{*r.number}, pid, title};
+                return out.size() == count;
+            },
+            20);
+        EXPECT_TRUE(listed) << "KWin did not show " << count << " window(s) of " << name.toStdString();
+        if (!listed)
+            return {};
+        // Each comes to the front in turn.
+        for (const Opened& o : out) {
+            EXPECT_EQ(system->activate(o.window), WindowElementError::none);
+            EXPECT_TRUE(waitServing([&] { return system->focusedWindow(pid).window == o.window; }))
+                << o.title.toStdString() << " was not activated";
+        }
+        return out;
+    }
+
+    std::unique_ptr<KWinWindowSystem> system;
+    QList<QProcess*> processes;
+};
+
+}  // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(KWin, DesktopWindowCases, KWinWindows);
+
+namespace {
+
+using KWinForm = KWinWindows;
+
+// Only KWin may say what the windows are or take the commands for them: a call from another
+// client of the bus is refused and changes nothing.
+TEST_F(KWinForm, RefusesCallsFromAnyoneButKWin)
+{
+    const QList<Opened> opened = open(QStringLiteral("guarded"));
+    ASSERT_EQ(opened.size(), 1);
+    QDBusConnection intruder = QDBusConnection::connectToBus(g_session->busAddress(), QStringLiteral("intruder"));
+    ASSERT_TRUE(intruder.isConnected());
+    for (const auto& [member, arguments] :
+         {std::pair{QStringLiteral("report"), QVariantList{QStringLiteral(R"({"windows": [], "active": 0})")}},
+          std::pair{QStringLiteral("commands"), QVariantList{}}}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(g_session->bus().baseService(),
+                                                           QStringLiteral("/org/tervalin/KWinWindows"),
+                                                           QStringLiteral("org.tervalin.KWinWindows"), member);
+        call.setArguments(arguments);
+        const QDBusMessage reply = intruder.call(call, QDBus::BlockWithGui, 5000);
+        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << member.toStdString();
+        EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")) << member.toStdString();
+    }
+    EXPECT_EQ(system->title(opened[0].window), opened[0].title);
+    QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
+}
+
+}  // namespace
