@@ -287,7 +287,7 @@ QDBusConnection GnomeShellSession::bus() const
     return QDBusConnection(m_busName);
 }
 
-QProcess* GnomeShellSession::openWindow(const QString& appId)
+QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& colour, int windows)
 {
     auto window = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -299,7 +299,7 @@ QProcess* GnomeShellSession::openWindow(const QString& appId)
     window->setProcessEnvironment(environment);
     window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    window->start(QStringLiteral(TERVALIN_TEST_WINDOW), {appId});
+    window->start(QStringLiteral(TERVALIN_TEST_WINDOW), {appId, colour, QString::number(windows)});
     if (!window->waitForStarted(10000))
         return nullptr;
     m_windows.push_back(std::move(window));

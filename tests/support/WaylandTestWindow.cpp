@@ -1,9 +1,16 @@
 // A window for the Wayland session tests: its app id is the first argument (as its
-// desktop-file name); filled with the colour of the second (#rrggbb) when one is given.
+// desktop-file name); filled with the colour of the second (#rrggbb) when one is given; as
+// many windows as the third says (one by default), the first titled with the app id, the
+// others with the app id and their number.
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -11,15 +18,21 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     QGuiApplication::setDesktopFileName(QString::fromLocal8Bit(argv[1]));
-    QWidget window;
-    window.setWindowTitle(QString::fromLocal8Bit(argv[1]));
-    if (argc > 2) {
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, QColor(QString::fromLatin1(argv[2])));
-        window.setPalette(palette);
-        window.setAutoFillBackground(true);
+    const int count = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < count; ++i) {
+        auto window = std::make_unique<QWidget>();
+        const QString appId = QString::fromLocal8Bit(argv[1]);
+        window->setWindowTitle(i == 0 ? appId : QStringLiteral("%1 %2").arg(appId).arg(i + 1));
+        if (argc > 2 && argv[2][0] != '\0') {
+            QPalette palette = window->palette();
+            palette.setColor(QPalette::Window, QColor(QString::fromLatin1(argv[2])));
+            window->setPalette(palette);
+            window->setAutoFillBackground(true);
+        }
+        window->resize(400, 300);
+        window->show();
+        windows.push_back(std::move(window));
     }
-    window.resize(400, 300);
-    window.show();
     return application.exec();
 }

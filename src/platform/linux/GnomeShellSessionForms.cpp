@@ -3,6 +3,7 @@
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
+#include "platform/windowserver/linux/GnomeShellWindows.h"
 
 #include <QDebug>
 #include <QStandardPaths>
@@ -20,13 +21,16 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
     else
         qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1").arg(extensions);
     // The clipboard watched is still XWayland's; screenshots go through the desktop's portal,
-    // as on every Wayland desktop.
-    SessionForms forms{.targets = GnomeShellInputTargets::start(
-                           {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
-                       .screenCapture = new LinuxScreenCapture,
-                       .clipboardMonitor = new XcbClipboardMonitor,
-                       .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
-    // Moving and listing windows is XWayland's only.
-    useX11Windows(forms);
-    return forms;
+    // as on every Wayland desktop. The windows (XWayland's among them) and the work areas come
+    // from the extension too.
+    auto* windows = new GnomeShellWindows;
+    return SessionForms{.targets = GnomeShellInputTargets::start(
+                            {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
+                        .screenCapture = new LinuxScreenCapture,
+                        .clipboardMonitor = new XcbClipboardMonitor,
+                        .windowElements = windows,
+                        .windowList = windows,
+                        .workspaceApplications = windows,
+                        .reservations = [windows] { return windows->reservations(); },
+                        .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
 }

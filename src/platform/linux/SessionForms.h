@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/screens/WorkAreas.h"
 #include "platform/session/DesktopSession.h"
 
 #include <QString>
@@ -38,6 +39,9 @@ struct SessionForms {
     WindowElements* windowElements = nullptr;
     WindowList* windowList = nullptr;
     WorkspaceApplications* workspaceApplications = nullptr;
+    // What panels and docks keep of the monitors, where the compositor tells it; none: the
+    // X11 window manager's struts, else Qt's available geometry.
+    std::function<std::optional<QList<EdgeReservation>>()> reservations;
     // What this session cannot give the program, one short phrase each, for the log.
     QStringList lacks;
 };
