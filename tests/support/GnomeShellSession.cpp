@@ -296,6 +296,9 @@ QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& col
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_display);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_clientRuntime);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    // A busy shell may take longer than Qt's 100 ms to call a frame back; Qt would then stop
+    // drawing the window, and a resize asked for meanwhile would never be carried out.
+    environment.insert(QStringLiteral("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"), QStringLiteral("60000"));
     window->setProcessEnvironment(environment);
     window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
