@@ -54,11 +54,14 @@ class TestExtension {
         this._object.export(Gio.DBus.session, "/org/tervalin/TestShell");
         const seat = Clutter.get_default_backend().get_default_seat();
         this._pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+        // A keyboard, without which no client has the keyboard focus, which a copy needs.
+        this._keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
     }
 
     disable() {
         this._object.unexport();
         this._pointer = null;
+        this._keyboard = null;
     }
 
     Window(appId, action) {
@@ -287,7 +290,8 @@ QDBusConnection GnomeShellSession::bus() const
     return QDBusConnection(m_busName);
 }
 
-QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& colour, int windows)
+QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& colour, int windows,
+                                       const QString& copied)
 {
     auto window = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -302,7 +306,10 @@ QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& col
     window->setProcessEnvironment(environment);
     window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    window->start(QStringLiteral(TERVALIN_TEST_WINDOW), {appId, colour, QString::number(windows)});
+    QStringList arguments{appId, colour, QString::number(windows)};
+    if (!copied.isEmpty())
+        arguments << copied;
+    window->start(QStringLiteral(TERVALIN_TEST_WINDOW), arguments);
     if (!window->waitForStarted(10000))
         return nullptr;
     m_windows.push_back(std::move(window));

@@ -1,6 +1,6 @@
 #include "platform/linux/SessionForms.h"
 
-#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
+#include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
@@ -20,17 +20,15 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                                  .arg(extensions, GnomeShellInputTargets::extensionUuid());
     else
         qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1").arg(extensions);
-    // The clipboard watched is still XWayland's; screenshots go through the desktop's portal,
-    // as on every Wayland desktop. The windows (XWayland's among them) and the work areas come
-    // from the extension too.
+    // Screenshots go through the desktop's portal, as on every Wayland desktop. The windows and
+    // the clipboard (XWayland's among them) and the work areas come from the extension too.
     auto* windows = new GnomeShellWindows;
     return SessionForms{.targets = GnomeShellInputTargets::start(
                             {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
                         .screenCapture = new LinuxScreenCapture,
-                        .clipboardMonitor = new XcbClipboardMonitor,
+                        .clipboardMonitor = new GnomeShellClipboardMonitor,
                         .windowElements = windows,
                         .windowList = windows,
                         .workspaceApplications = windows,
-                        .reservations = [windows] { return windows->reservations(); },
-                        .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
+                        .reservations = [windows] { return windows->reservations(); }};
 }

@@ -61,11 +61,13 @@ const { Gio, GLib, Meta, Shell } = imports.gi;
 const Main = imports.ui.main;
 
 const PATH = "%1", IFACE = "%2", TARGET_PATH = "%3", TARGET_IFACE = "%4";
-const PROGRAM = "%5", WINDOWS_PATH = "%6", WINDOWS_IFACE = "%7";
+const PROGRAM = "%5", WINDOWS_PATH = "%6", WINDOWS_IFACE = "%7", CLIPBOARD_PATH = "%8", CLIPBOARD_IFACE = "%9";
 const XML = `<node><interface name="${IFACE}"><method name="Follow"/><method name="Watch"/>
 <method name="Act"><arg type="t" direction="in"/><arg type="s" direction="in"/><arg type="i" direction="in"/>
 <arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="b" direction="out"/></method>
 <method name="Picture"><arg type="t" direction="in"/><arg type="h" direction="in"/><arg type="s" direction="out"/></method>
+<method name="WatchClipboard"/><method name="ClipboardTypes"><arg type="as" direction="out"/></method>
+<method name="ClipboardRead"><arg type="s" direction="in"/><arg type="h" direction="in"/><arg type="b" direction="out"/></method>
 <signal name="Ready"/></interface></node>`;
 const DENIED = "org.freedesktop.DBus.Error.AccessDenied";
 
@@ -148,6 +150,11 @@ class TargetsExtension {
         this._areasId = global.display.connect("workareas-changed", () => this._pushSoon());
         this._workspaceId = global.workspace_manager.connect("active-workspace-changed", () => this._pushSoon());
         this._monitorsId = Main.layoutManager.connect("monitors-changed", () => this._pushSoon());
+        this._selection = global.display.get_selection();
+        this._clipboardId = this._selection.connect("owner-changed", (selection, type) => {
+            if (type === Meta.SelectionType.SELECTION_CLIPBOARD)
+                this._clipboardChanged();
+        });
         this._tracked = new Map();
         this._wanted = new Map();
         this._settleId = 0;
@@ -180,6 +187,7 @@ class TargetsExtension {
         for (const [w, ids] of this._tracked)
             ids.forEach(id => w.disconnect(id));
         this._tracked = null;
+        this._selection.disconnect(this._clipboardId);
         global.display.disconnect(this._focusId);
         global.display.disconnect(this._restackId);
         global.display.disconnect(this._createdId);
@@ -195,6 +203,7 @@ class TargetsExtension {
         this._program = null;
         this._destination = null;
         this._watcher = null;
+        this._clipboardWatcher = null;
     }
 
     // Calls `then` when the caller owns the program's bus name, else refuses the call.
@@ -276,6 +285,62 @@ class TargetsExtension {
                 answer(`failed: ${e.message}`);
             }
         });
+    }
+
+    WatchClipboardAsync(parameters, invocation) {
+        this._fromProgram(invocation, () => {
+            this._clipboardWatcher = invocation.get_sender();
+            invocation.return_value(null);
+        });
+    }
+
+    ClipboardTypesAsync(parameters, invocation) {
+        this._fromProgram(invocation, () => invocation.return_value(new GLib.Variant("(as)",
+            [this._selection.get_mimetypes(Meta.SelectionType.SELECTION_CLIPBOARD)])));
+    }
+
+    // Writes the clipboard's data of one type into the file passed; answers whether all of it.
+    ClipboardReadAsync([type, index], invocation) {
+        this._fromProgram(invocation, () => {
+            let stream = null;
+            try {
+                const fds = invocation.get_message().get_unix_fd_list();
+                stream = new Gio.UnixOutputStream({ fd: fds.get(index), close_fd: true });
+            } catch (e) {
+                invocation.return_value(new GLib.Variant("(b)", [false]));
+                return;
+            }
+            this._selection.transfer_async(Meta.SelectionType.SELECTION_CLIPBOARD, type, -1, stream, null,
+                (selection, result) => {
+                    let whole = true;
+                    try {
+                        selection.transfer_finish(result);
+                    } catch (e) {
+                        whole = false;
+                    }
+                    try {
+                        stream.close(null);
+                    } catch (e) {
+                        whole = false;
+                    }
+                    invocation.return_value(new GLib.Variant("(b)", [whole]));
+                });
+        });
+    }
+
+    _clipboardChanged() {
+        if (!this._clipboardWatcher)
+            return;
+        const watcher = this._clipboardWatcher;
+        Gio.DBus.session.call(watcher, CLIPBOARD_PATH, CLIPBOARD_IFACE, "changed", null, null,
+            Gio.DBusCallFlags.NO_AUTO_START, -1, null, (connection, result) => {
+                try {
+                    connection.call_finish(result);
+                } catch (e) {
+                    if (this._clipboardWatcher === watcher)
+                        this._clipboardWatcher = null;
+                }
+            });
     }
 
     _act(id, action, x, y, width, height) {
@@ -431,7 +496,8 @@ function init() {
 )JS")
         .arg(kExtensionPath, kExtensionInterface, kObjectPath, kInterface,
              GnomeShellInputTargets::programBusName(), GnomeShellInputTargets::windowsObjectPath(),
-             GnomeShellInputTargets::windowsInterface());
+             GnomeShellInputTargets::windowsInterface(), GnomeShellInputTargets::clipboardObjectPath(),
+             GnomeShellInputTargets::clipboardInterface());
 }
 
 }  // namespace
@@ -628,6 +694,16 @@ QString GnomeShellInputTargets::windowsObjectPath()
 QString GnomeShellInputTargets::windowsInterface()
 {
     return QStringLiteral("org.tervalin.GnomeShellWindows");
+}
+
+QString GnomeShellInputTargets::clipboardObjectPath()
+{
+    return QStringLiteral("/org/tervalin/GnomeShellClipboard");
+}
+
+QString GnomeShellInputTargets::clipboardInterface()
+{
+    return QStringLiteral("org.tervalin.GnomeShellClipboard");
 }
 
 bool GnomeShellInputTargets::installExtension(const QString& extensionsFolder)

@@ -45,6 +45,9 @@ public:
     // Where the program takes the extension's window lists.
     static QString windowsObjectPath();
     static QString windowsInterface();
+    // Where the program takes the extension's notices that the clipboard changed.
+    static QString clipboardObjectPath();
+    static QString clipboardInterface();
     // Writes the extension into `extensionsFolder` (the shell reads the user's from
     // ~/.local/share/gnome-shell/extensions); false when it could not.
     static bool installExtension(const QString& extensionsFolder);
