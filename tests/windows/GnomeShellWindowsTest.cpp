@@ -2,6 +2,8 @@
 // program's extension enabled, and Qt windows that the test opens in it. The same cases as the
 // X11 window tests, with the geometry read back from the shell.
 #include "platform/windowserver/linux/GnomeShellWindows.h"
+#include "platform/screencapture/linux/GnomeShellScreenshot.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screens/WorkAreas.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
@@ -17,6 +19,7 @@
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -341,6 +344,43 @@ TEST_F(GnomeShellWindowsTest, PicturesAWindowThroughTheShell)
     EXPECT_GE(picture.image.height(), frame->height());
     const QColor middle = picture.image.pixelColor(picture.image.width() / 2, picture.image.height() / 2);
     EXPECT_EQ(middle.rgb(), kViewerColour.rgb()) << qPrintable(middle.name());
+}
+
+// The whole screen through the extension, saved by the screen capture; asked by anyone but the
+// program, it is refused with a message and nothing is saved.
+TEST_F(GnomeShellWindowsTest, TakesTheScreenOnlyForTheProgram)
+{
+    const WindowElement w = focus(kViewer);
+    const std::optional<QRectF> frame = frameOf(w);
+    ASSERT_TRUE(frame);
+    QDBusConnection intruder =
+        QDBusConnection::connectToBus(g_session->busAddress(), QStringLiteral("intruder"));
+    ASSERT_TRUE(intruder.isConnected());
+    const struct {
+        const char* name;
+        QDBusConnection bus;
+        bool saved;
+    } cases[] = {{"the program", g_session->bus(), true}, {"another client", intruder, false}};
+    for (const auto& c : cases) {
+        LinuxScreenCapture capture([bus = c.bus](QString* error) { return gnomeShellScreens(error, bus); });
+        const QString path = f.root.filePath(QStringLiteral("screen-%1.png").arg(c.saved));
+        std::optional<CaptureOutcome> outcome;
+        capture.capture(CaptureKind::wholeScreen, path, [&](const CaptureOutcome& o) { outcome = o; });
+        ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); })) << c.name;
+        EXPECT_EQ(outcome->kind == CaptureOutcome::Kind::saved, c.saved)
+            << c.name << ": " << qPrintable(outcome->message);
+        EXPECT_EQ(QFile::exists(path), c.saved) << c.name;
+        if (!c.saved) {
+            EXPECT_TRUE(outcome->message.contains(QStringLiteral("AccessDenied")) ||
+                        outcome->message.contains(QStringLiteral("only the owner")))
+                << qPrintable(outcome->message);
+            continue;
+        }
+        const QImage shot(path);
+        EXPECT_EQ(shot.size(), QSize(1280, 720));
+        EXPECT_EQ(shot.pixelColor(frame->center().toPoint()).rgb(), kViewerColour.rgb()) << c.name;
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
 }
 
 // The extension takes window requests only from the owner of the program's bus name, and the

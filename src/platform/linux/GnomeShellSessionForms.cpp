@@ -1,6 +1,7 @@
 #include "platform/linux/SessionForms.h"
 
 #include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
+#include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
@@ -20,12 +21,13 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                                  .arg(extensions, GnomeShellInputTargets::extensionUuid());
     else
         qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1").arg(extensions);
-    // Screenshots go through the desktop's portal, as on every Wayland desktop. The windows and
-    // the clipboard (XWayland's among them) and the work areas come from the extension too.
+    // The windows, the clipboard (XWayland's among them), the work areas and the screen come
+    // from the extension too; the area to keep is chosen over the still screen, as on X11.
     auto* windows = new GnomeShellWindows;
     return SessionForms{.targets = GnomeShellInputTargets::start(
                             {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
-                        .screenCapture = new LinuxScreenCapture,
+                        .screenCapture =
+                            new LinuxScreenCapture([](QString* error) { return gnomeShellScreens(error); }),
                         .clipboardMonitor = new GnomeShellClipboardMonitor,
                         .windowElements = windows,
                         .windowList = windows,

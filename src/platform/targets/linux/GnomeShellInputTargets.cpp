@@ -66,6 +66,7 @@ const XML = `<node><interface name="${IFACE}"><method name="Follow"/><method nam
 <method name="Act"><arg type="t" direction="in"/><arg type="s" direction="in"/><arg type="i" direction="in"/>
 <arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="b" direction="out"/></method>
 <method name="Picture"><arg type="t" direction="in"/><arg type="h" direction="in"/><arg type="s" direction="out"/></method>
+<method name="Screenshot"><arg type="h" direction="in"/><arg type="s" direction="out"/></method>
 <method name="WatchClipboard"/><method name="ClipboardTypes"><arg type="as" direction="out"/></method>
 <method name="ClipboardRead"><arg type="s" direction="in"/><arg type="h" direction="in"/><arg type="b" direction="out"/></method>
 <signal name="Ready"/></interface></node>`;
@@ -281,6 +282,28 @@ class TargetsExtension {
                             answer(`failed: ${e.message}`);
                         }
                     });
+            } catch (e) {
+                answer(`failed: ${e.message}`);
+            }
+        });
+    }
+
+    // Writes the whole screen as PNG into the file passed; answers "" or why not.
+    ScreenshotAsync([index], invocation) {
+        this._fromProgram(invocation, () => {
+            const answer = why => invocation.return_value(new GLib.Variant("(s)", [why]));
+            try {
+                const fds = invocation.get_message().get_unix_fd_list();
+                const stream = new Gio.UnixOutputStream({ fd: fds.get(index), close_fd: true });
+                new Shell.Screenshot().screenshot(false, stream, (source, result) => {
+                    try {
+                        source.screenshot_finish(result);
+                        stream.close(null);
+                        answer("");
+                    } catch (e) {
+                        answer(`failed: ${e.message}`);
+                    }
+                });
             } catch (e) {
                 answer(`failed: ${e.message}`);
             }
