@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QThread>
@@ -48,6 +49,11 @@ protected:
     {
         g_session = new GnomeShellSession;
         g_session->startOrSkip(&GnomeShellInputTargets::installExtension, {GnomeShellInputTargets::extensionUuid()});
+        // The test stands in for the program, whose bus name the extension answers.
+        ASSERT_TRUE(g_session->bus()
+                        .interface()
+                        ->registerService(GnomeShellInputTargets::programBusName())
+                        .isValid());
         s_one = g_session->openWindow(kOne);
         s_two = g_session->openWindow(kTwo);
         ASSERT_TRUE(s_one && s_two);

@@ -54,11 +54,14 @@ class TestExtension {
         this._object.export(Gio.DBus.session, "/org/tervalin/TestShell");
         const seat = Clutter.get_default_backend().get_default_seat();
         this._pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+        // A keyboard, without which no client has the keyboard focus, which a copy needs.
+        this._keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
     }
 
     disable() {
         this._object.unexport();
         this._pointer = null;
+        this._keyboard = null;
     }
 
     Window(appId, action) {
@@ -287,7 +290,8 @@ QDBusConnection GnomeShellSession::bus() const
     return QDBusConnection(m_busName);
 }
 
-QProcess* GnomeShellSession::openWindow(const QString& appId)
+QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& colour, int windows,
+                                       const QString& copied)
 {
     auto window = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -296,10 +300,16 @@ QProcess* GnomeShellSession::openWindow(const QString& appId)
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_display);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_clientRuntime);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    // A busy shell may take longer than Qt's 100 ms to call a frame back; Qt would then stop
+    // drawing the window, and a resize asked for meanwhile would never be carried out.
+    environment.insert(QStringLiteral("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"), QStringLiteral("60000"));
     window->setProcessEnvironment(environment);
     window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    window->start(QStringLiteral(TERVALIN_TEST_WINDOW), {appId});
+    QStringList arguments{appId, colour, QString::number(windows)};
+    if (!copied.isEmpty())
+        arguments << copied;
+    window->start(QStringLiteral(TERVALIN_TEST_WINDOW), arguments);
     if (!window->waitForStarted(10000))
         return nullptr;
     m_windows.push_back(std::move(window));

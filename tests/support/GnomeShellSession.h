@@ -48,9 +48,12 @@ public:
     QDBusConnection bus() const;
     QString busAddress() const { return m_busAddress; }
 
-    // A Qt window on Qt's Wayland platform whose app id is `appId`; ended with the session.
-    // Null when it did not start.
-    QProcess* openWindow(const QString& appId);
+    // A Qt window on Qt's Wayland platform whose app id is `appId`, filled with `colour`
+    // (#rrggbb) when one is given; `windows` of them in one process, titled with the app id,
+    // then the app id and their number; copying `copied`, when given, to the clipboard each time
+    // one of them gets the focus. Ended with the session; null when it did not start.
+    QProcess* openWindow(const QString& appId, const QString& colour = {}, int windows = 1,
+                         const QString& copied = {});
     // Does `action` to the window of `appId` ("activate", "maximize", "above", "below"), puts
     // the pointer in the middle of the screen ("point"), or asks ("has", "focused",
     // "maximized", "kept above", "on top": the topmost window, "pointed"); false when the

@@ -1,10 +1,18 @@
 // A window for the Wayland session tests: its app id is the first argument (as its
 // desktop-file name); filled with the colour of the second (#rrggbb) when one is given. A third
-// argument opens that many windows, titled "<app id> 1", "<app id> 2", ..., shown in turn.
+// argument opens that many windows, titled "<app id> 1", "<app id> 2", ..., shown in turn; the
+// fourth, when given, is copied to the clipboard each time one of them gets the focus.
 #include <QApplication>
+#include <QClipboard>
 #include <QColor>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <algorithm>
 #include <memory>
@@ -31,6 +39,15 @@ int main(int argc, char** argv)
         window->resize(400, 300);
         window->show();
         windows.push_back(std::move(window));
+    }
+    if (argc > 4) {
+        const QString copied = QString::fromLocal8Bit(argv[4]);
+        // A moment after: the keyboard focus, which the compositor asks of a copy, may come
+        // after the activation.
+        QObject::connect(&application, &QGuiApplication::focusWindowChanged, [copied](QWindow* focused) {
+            if (focused)
+                QTimer::singleShot(300, [copied] { QGuiApplication::clipboard()->setText(copied); });
+        });
     }
     return application.exec();
 }

@@ -1,8 +1,10 @@
 #include "platform/linux/SessionForms.h"
 
-#include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
+#include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
+#include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
+#include "platform/windowserver/linux/GnomeShellWindows.h"
 
 #include <QDebug>
 #include <QStandardPaths>
@@ -19,14 +21,16 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                                  .arg(extensions, GnomeShellInputTargets::extensionUuid());
     else
         qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1").arg(extensions);
-    // The clipboard watched is still XWayland's; screenshots go through the desktop's portal,
-    // as on every Wayland desktop.
-    SessionForms forms{.targets = GnomeShellInputTargets::start(
-                           {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
-                       .screenCapture = new LinuxScreenCapture,
-                       .clipboardMonitor = new XcbClipboardMonitor,
-                       .lacks = {QStringLiteral("the Wayland clipboard (only XWayland's is watched)")}};
-    // Moving and listing windows is XWayland's only.
-    useX11Windows(forms);
-    return forms;
+    // The windows, the clipboard (XWayland's among them), the work areas and the screen come
+    // from the extension too; the area to keep is chosen over the still screen, as on X11.
+    auto* windows = new GnomeShellWindows;
+    return SessionForms{.targets = GnomeShellInputTargets::start(
+                            {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
+                        .screenCapture =
+                            new LinuxScreenCapture([](QString* error) { return gnomeShellScreens(error); }),
+                        .clipboardMonitor = new GnomeShellClipboardMonitor,
+                        .windowElements = windows,
+                        .windowList = windows,
+                        .workspaceApplications = windows,
+                        .reservations = [windows] { return windows->reservations(); }};
 }

@@ -1,5 +1,7 @@
 #include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
 
+#include "platform/clipboardmonitor/linux/ClipboardPipe.h"
+
 #include "platform/session/linux/WaylandConnection.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
@@ -15,20 +17,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-namespace {
-
-const QString kX11Text = QStringLiteral("UTF8_STRING");
-const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
-
-// The type to ask the owner for when the history asks for `type`.
-QString wireType(const QString& type, const QStringList& offered)
-{
-    if (type == kX11Text && !offered.contains(kX11Text) && offered.contains(kUtf8Text))
-        return kUtf8Text;
-    return type;
-}
-
-}  // namespace
+using ClipboardPipe::wireType;
 
 struct DataControlEvents {
     static WlrDataControlClipboardMonitor* self(void* data) { return static_cast<WlrDataControlClipboardMonitor*>(data); }
@@ -145,10 +134,7 @@ std::optional<QStringList> WlrDataControlClipboardMonitor::targets()
     std::lock_guard lock(m_selectionMutex);
     if (!m_selection.offer)
         return std::nullopt;
-    QStringList types = m_selection.types;
-    if (wireType(kX11Text, types) != kX11Text)
-        types << kX11Text;
-    return types;
+    return ClipboardPipe::withX11Names(m_selection.types);
 }
 
 std::optional<QByteArray> WlrDataControlClipboardMonitor::data(const QString& type)
@@ -166,31 +152,7 @@ std::optional<QByteArray> WlrDataControlClipboardMonitor::data(const QString& ty
     }
     // The owner now holds its own copy of the writing end: the end of its data closes the pipe.
     ::close(pipe[1]);
-    QByteArray bytes;
-    std::optional<QByteArray> result;
-    char buffer[65536];
-    for (;;) {
-        pollfd readable{pipe[0], POLLIN, 0};
-        const int ready = ::poll(&readable, 1, m_readTimeoutMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            break;  // the owner did not answer in time
-        const ssize_t got = ::read(pipe[0], buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            break;
-        if (got == 0) {
-            result = std::move(bytes);
-            break;
-        }
-        if (bytes.size() + got > kMaxBytes)
-            break;
-        bytes.append(buffer, qsizetype(got));
-    }
-    ::close(pipe[0]);
-    return result;
+    return ClipboardPipe::readAll(pipe[0], m_readTimeoutMs);
 }
 
 Subscription WlrDataControlClipboardMonitor::observeChanges(std::function<void()> changed)

@@ -49,48 +49,419 @@ QString metadataSource()
         .arg(GnomeShellInputTargets::extensionUuid());
 }
 
-// The shell's own JavaScript: the extension reports to whoever last called Follow.
+// The shell's own JavaScript: the extension reports targets to whoever last called Follow and
+// the windows to whoever last called Watch, both only to the owner of the program's bus name.
 QString extensionSource()
 {
-    return QStringLiteral(R"JS(// Tells Tervalin which window has the focus and which lies under the pointer.
-const { Gio, GLib, Shell } = imports.gi;
+    return QStringLiteral(
+               R"JS(// Tells Tervalin which window has the focus and which lies under the pointer, and lets it list,
+// move, size, minimise and activate windows. Answers the program only: the caller must own its
+// bus name.
+const { Gio, GLib, Meta, Shell } = imports.gi;
+const Main = imports.ui.main;
 
 const PATH = "%1", IFACE = "%2", TARGET_PATH = "%3", TARGET_IFACE = "%4";
-const XML = `<node><interface name="${IFACE}"><method name="Follow"/><signal name="Ready"/></interface></node>`;
+const PROGRAM = "%5", WINDOWS_PATH = "%6", WINDOWS_IFACE = "%7", CLIPBOARD_PATH = "%8", CLIPBOARD_IFACE = "%9";
+const XML = `<node><interface name="${IFACE}"><method name="Follow"/><method name="Watch"/>
+<method name="Act"><arg type="t" direction="in"/><arg type="s" direction="in"/><arg type="i" direction="in"/>
+<arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="b" direction="out"/></method>
+<method name="Picture"><arg type="t" direction="in"/><arg type="h" direction="in"/><arg type="s" direction="out"/></method>
+<method name="Screenshot"><arg type="h" direction="in"/><arg type="s" direction="out"/></method>
+<method name="WatchClipboard"/><method name="ClipboardTypes"><arg type="as" direction="out"/></method>
+<method name="ClipboardRead"><arg type="s" direction="in"/><arg type="h" direction="in"/><arg type="b" direction="out"/></method>
+<signal name="Ready"/></interface></node>`;
+const DENIED = "org.freedesktop.DBus.Error.AccessDenied";
+
+// The application a window belongs to, as a desktop-file id where the shell knows one.
+function appIdOf(w) {
+    let app = w.get_sandboxed_app_id() || w.get_gtk_application_id() || "";
+    if (!app) {
+        const tracked = Shell.WindowTracker.get_default().get_window_app(w);
+        const id = tracked ? tracked.get_id() : "";
+        if (id && !id.startsWith("window:"))
+            app = id;
+    }
+    return app;
+}
+
+function kindOf(w) {
+    switch (w.get_window_type()) {
+    case Meta.WindowType.NORMAL: return "normal";
+    case Meta.WindowType.DIALOG:
+    case Meta.WindowType.MODAL_DIALOG: return "dialog";
+    case Meta.WindowType.UTILITY: return "utility";
+    case Meta.WindowType.TOOLBAR: return "toolbar";
+    case Meta.WindowType.DESKTOP: return "desktop";
+    case Meta.WindowType.DOCK: return "dock";
+    default: return "other";
+    }
+}
+
+function managedWindows() {
+    return global.get_window_actors().map(a => a.get_meta_window()).filter(w => w && !w.is_override_redirect());
+}
+
+// One line per window and the monitors with their work areas, for the program's mirror.
+function windowsState() {
+    const tracker = Shell.WindowTracker.get_default();
+    const active = global.workspace_manager.get_active_workspace();
+    const windows = global.display.sort_windows_by_stacking(managedWindows()).reverse().map(w => {
+        const r = w.get_frame_rect();
+        const app = tracker.get_window_app(w);
+        return {
+            id: w.get_id(), title: w.get_title() || "", pid: w.get_pid(), app: appIdOf(w),
+            name: (app && app.get_name()) || w.get_wm_class() || "", instance: w.get_wm_class_instance() || "",
+            x: r.x, y: r.y, width: r.width, height: r.height, kind: kindOf(w), above: w.is_above(),
+            minimized: w.minimized, listed: !w.is_skip_taskbar(),
+            shown: !w.minimized && (w.is_on_all_workspaces() || w.get_workspace() === active),
+        };
+    });
+    const monitors = [];
+    for (let i = 0; i < global.display.get_n_monitors(); ++i) {
+        const m = global.display.get_monitor_geometry(i);
+        const a = active.get_work_area_for_monitor(i);
+        monitors.push({ x: m.x, y: m.y, width: m.width, height: m.height, scale: global.display.get_monitor_scale(i),
+            area: { x: a.x, y: a.y, width: a.width, height: a.height } });
+    }
+    const focus = global.display.focus_window;
+    return JSON.stringify({ focus: focus ? focus.get_id() : 0, windows, monitors });
+}
 
 class TargetsExtension {
     enable() {
+        this._program = null;
         this._destination = null;
+        this._watcher = null;
+        this._sent = null;
+        this._pushId = 0;
         this._pointerWindow = undefined;
         this._pointerX = -1;
         this._pointerY = -1;
         this._object = Gio.DBusExportedObject.wrapJSObject(XML, this);
         this._object.export(Gio.DBus.session, PATH);
-        this._focusId = global.display.connect("notify::focus-window", () => this._sendFocus());
-        this._restackId = global.display.connect("restacked", () => this._followPointer(true));
+        this._focusId = global.display.connect("notify::focus-window", () => {
+            this._sendFocus();
+            this._pushSoon();
+        });
+        this._restackId = global.display.connect("restacked", () => {
+            this._followPointer(true);
+            this._pushSoon();
+        });
+        this._createdId = global.display.connect("window-created", (display, w) => this._track(w));
+        this._areasId = global.display.connect("workareas-changed", () => this._pushSoon());
+        this._workspaceId = global.workspace_manager.connect("active-workspace-changed", () => this._pushSoon());
+        this._monitorsId = Main.layoutManager.connect("monitors-changed", () => this._pushSoon());
+        this._selection = global.display.get_selection();
+        this._clipboardId = this._selection.connect("owner-changed", (selection, type) => {
+            if (type === Meta.SelectionType.SELECTION_CLIPBOARD)
+                this._clipboardChanged();
+        });
+        this._tracked = new Map();
+        this._wanted = new Map();
+        this._settleId = 0;
+        managedWindows().forEach(w => this._track(w));
         // The pointer's place, looked at every 16 ms; a report only when it changed.
         this._timer = GLib.timeout_add(GLib.PRIORITY_DEFAULT, 16, () => {
             this._followPointer(false);
             return GLib.SOURCE_CONTINUE;
         });
+        // A new owner of the program's name is a new program: it asks again on Ready.
+        this._nameId = Gio.bus_watch_name_on_connection(Gio.DBus.session, PROGRAM, Gio.BusNameWatcherFlags.NONE,
+            (connection, name, owner) => {
+                if (owner !== this._program) {
+                    this._forget();
+                    this._object.emit_signal("Ready", null);
+                }
+            }, () => this._forget());
         // A program that asked before the extension ran asks again.
         this._object.emit_signal("Ready", null);
     }
 
     disable() {
         GLib.source_remove(this._timer);
+        if (this._pushId)
+            GLib.source_remove(this._pushId);
+        if (this._settleId)
+            GLib.source_remove(this._settleId);
+        this._wanted = null;
+        Gio.bus_unwatch_name(this._nameId);
+        for (const [w, ids] of this._tracked)
+            ids.forEach(id => w.disconnect(id));
+        this._tracked = null;
+        this._selection.disconnect(this._clipboardId);
         global.display.disconnect(this._focusId);
         global.display.disconnect(this._restackId);
+        global.display.disconnect(this._createdId);
+        global.display.disconnect(this._areasId);
+        global.workspace_manager.disconnect(this._workspaceId);
+        Main.layoutManager.disconnect(this._monitorsId);
         this._object.unexport();
         this._object = null;
+        this._forget();
+    }
+
+    _forget() {
+        this._program = null;
         this._destination = null;
+        this._watcher = null;
+        this._clipboardWatcher = null;
+    }
+
+    // Calls `then` when the caller owns the program's bus name, else refuses the call.
+    _fromProgram(invocation, then) {
+        const sender = invocation.get_sender();
+        if (sender && sender === this._program) {
+            then();
+            return;
+        }
+        Gio.DBus.session.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "GetNameOwner", new GLib.Variant("(s)", [PROGRAM]), null, Gio.DBusCallFlags.NONE, -1, null,
+            (connection, result) => {
+                let owner = null;
+                try {
+                    owner = connection.call_finish(result).deep_unpack()[0];
+                } catch (e) {
+                    // no owner
+                }
+                if (!sender || owner !== sender) {
+                    invocation.return_dbus_error(DENIED, `only the owner of ${PROGRAM} may ask`);
+                    return;
+                }
+                this._program = sender;
+                then();
+            });
     }
 
     FollowAsync(parameters, invocation) {
-        this._destination = invocation.get_sender();
-        invocation.return_value(null);
-        this._sendFocus();
-        this._followPointer(true);
+        this._fromProgram(invocation, () => {
+            this._destination = invocation.get_sender();
+            invocation.return_value(null);
+            this._sendFocus();
+            this._followPointer(true);
+        });
+    }
+
+    WatchAsync(parameters, invocation) {
+        this._fromProgram(invocation, () => {
+            this._watcher = invocation.get_sender();
+            this._sent = null;
+            invocation.return_value(null);
+            this._push();
+        });
+    }
+
+    ActAsync([id, action, x, y, width, height], invocation) {
+        this._fromProgram(invocation, () =>
+            invocation.return_value(new GLib.Variant("(b)", [this._act(id, action, x, y, width, height)])));
+    }
+
+    // Writes a picture of the window as PNG into the file passed; answers "" or why not.
+    PictureAsync([id, index], invocation) {
+        this._fromProgram(invocation, () => {
+            const answer = why => invocation.return_value(new GLib.Variant("(s)", [why]));
+            const w = managedWindows().find(w => w.get_id() === id);
+            if (!w)
+                return answer("gone");
+            if (w.minimized || !w.showing_on_its_workspace())
+                return answer("unmapped");
+            const fds = invocation.get_message().get_unix_fd_list();
+            let stream = null;
+            try {
+                stream = new Gio.UnixOutputStream({ fd: fds.get(index), close_fd: true });
+                const content = w.get_compositor_private().paint_to_content(null);
+                const texture = content ? content.get_texture() : null;
+                if (!texture)
+                    return answer("failed: no content");
+                Shell.Screenshot.composite_to_stream(texture, 0, 0, -1, -1, 1, null, 0, 0, 1, stream,
+                    (source, result) => {
+                        try {
+                            Shell.Screenshot.composite_to_stream_finish(result);
+                            stream.close(null);
+                            answer("");
+                        } catch (e) {
+                            answer(`failed: ${e.message}`);
+                        }
+                    });
+            } catch (e) {
+                answer(`failed: ${e.message}`);
+            }
+        });
+    }
+
+    // Writes the whole screen as PNG into the file passed; answers "" or why not.
+    ScreenshotAsync([index], invocation) {
+        this._fromProgram(invocation, () => {
+            const answer = why => invocation.return_value(new GLib.Variant("(s)", [why]));
+            try {
+                const fds = invocation.get_message().get_unix_fd_list();
+                const stream = new Gio.UnixOutputStream({ fd: fds.get(index), close_fd: true });
+                new Shell.Screenshot().screenshot(false, stream, (source, result) => {
+                    try {
+                        source.screenshot_finish(result);
+                        stream.close(null);
+                        answer("");
+                    } catch (e) {
+                        answer(`failed: ${e.message}`);
+                    }
+                });
+            } catch (e) {
+                answer(`failed: ${e.message}`);
+            }
+        });
+    }
+
+    WatchClipboardAsync(parameters, invocation) {
+        this._fromProgram(invocation, () => {
+            this._clipboardWatcher = invocation.get_sender();
+            invocation.return_value(null);
+        });
+    }
+
+    ClipboardTypesAsync(parameters, invocation) {
+        this._fromProgram(invocation, () => invocation.return_value(new GLib.Variant("(as)",
+            [this._selection.get_mimetypes(Meta.SelectionType.SELECTION_CLIPBOARD)])));
+    }
+
+    // Writes the clipboard's data of one type into the file passed; answers whether all of it.
+    ClipboardReadAsync([type, index], invocation) {
+        this._fromProgram(invocation, () => {
+            let stream = null;
+            try {
+                const fds = invocation.get_message().get_unix_fd_list();
+                stream = new Gio.UnixOutputStream({ fd: fds.get(index), close_fd: true });
+            } catch (e) {
+                invocation.return_value(new GLib.Variant("(b)", [false]));
+                return;
+            }
+            this._selection.transfer_async(Meta.SelectionType.SELECTION_CLIPBOARD, type, -1, stream, null,
+                (selection, result) => {
+                    let whole = true;
+                    try {
+                        selection.transfer_finish(result);
+                    } catch (e) {
+                        whole = false;
+                    }
+                    try {
+                        stream.close(null);
+                    } catch (e) {
+                        whole = false;
+                    }
+                    invocation.return_value(new GLib.Variant("(b)", [whole]));
+                });
+        });
+    }
+
+    _clipboardChanged() {
+        if (!this._clipboardWatcher)
+            return;
+        const watcher = this._clipboardWatcher;
+        Gio.DBus.session.call(watcher, CLIPBOARD_PATH, CLIPBOARD_IFACE, "changed", null, null,
+            Gio.DBusCallFlags.NO_AUTO_START, -1, null, (connection, result) => {
+                try {
+                    connection.call_finish(result);
+                } catch (e) {
+                    if (this._clipboardWatcher === watcher)
+                        this._clipboardWatcher = null;
+                }
+            });
+    }
+
+    _act(id, action, x, y, width, height) {
+        const w = managedWindows().find(w => w.get_id() === id);
+        if (!w)
+            return false;
+        if (action === "frame") {
+            this._frame(w, { x, y, width, height, tries: 4 });
+        } else if (action === "minimize") {
+            w.minimize();
+        } else if (action === "unminimize") {
+            w.unminimize();
+        } else if (action === "unmaximize") {
+            if (w.is_fullscreen())
+                w.unmake_fullscreen();
+            if (w.get_maximized())
+                w.unmaximize(Meta.MaximizeFlags.BOTH);
+        } else if (action === "raise") {
+            w.raise();
+        } else if (action === "activate") {
+            Main.activateWindow(w);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Position and size in one request: a move alone would ask the client for its current size
+    // again, undoing a resize it has not carried out yet. A client given many sizes in a row
+    // can stop at one of the earlier ones: the frame is asked for again until it holds.
+    _frame(w, wanted) {
+        w.move_resize_frame(true, wanted.x, wanted.y, wanted.width, wanted.height);
+        this._wanted.set(w, wanted);
+        if (!this._settleId)
+            this._settleId = GLib.timeout_add(GLib.PRIORITY_DEFAULT, 250, () => this._settle());
+    }
+
+    _settle() {
+        for (const [w, f] of this._wanted) {
+            const r = w.get_frame_rect();
+            const holds = r.x === f.x && r.y === f.y && r.width === f.width && r.height === f.height;
+            if (holds || --f.tries < 0)
+                this._wanted.delete(w);
+            else
+                w.move_resize_frame(true, f.x, f.y, f.width, f.height);
+        }
+        if (this._wanted.size > 0)
+            return GLib.SOURCE_CONTINUE;
+        this._settleId = 0;
+        return GLib.SOURCE_REMOVE;
+    }
+
+    // Follows a window's changes that the program's mirror shows.
+    _track(w) {
+        if (this._tracked.has(w))
+            return;
+        const ids = ["position-changed", "size-changed", "notify::minimized", "notify::title", "workspace-changed"]
+            .map(signal => w.connect(signal, () => this._pushSoon()));
+        ids.push(w.connect("unmanaged", () => {
+            this._wanted.delete(w);
+            const own = this._tracked.get(w);
+            if (own)
+                own.forEach(id => w.disconnect(id));
+            this._tracked.delete(w);
+            this._pushSoon();
+        }));
+        this._tracked.set(w, ids);
+        this._pushSoon();
+    }
+
+    _pushSoon() {
+        if (!this._watcher || this._pushId)
+            return;
+        this._pushId = GLib.idle_add(GLib.PRIORITY_DEFAULT_IDLE, () => {
+            this._pushId = 0;
+            this._push();
+            return GLib.SOURCE_REMOVE;
+        });
+    }
+
+    // Sends the windows' state to the program when it changed.
+    _push() {
+        if (!this._watcher)
+            return;
+        const state = windowsState();
+        if (state === this._sent)
+            return;
+        this._sent = state;
+        const watcher = this._watcher;
+        Gio.DBus.session.call(watcher, WINDOWS_PATH, WINDOWS_IFACE, "windows", new GLib.Variant("(s)", [state]),
+            null, Gio.DBusCallFlags.NO_AUTO_START, -1, null, (connection, result) => {
+                try {
+                    connection.call_finish(result);
+                } catch (e) {
+                    if (this._watcher === watcher)
+                        this._watcher = null;
+                }
+            });
     }
 
     _underPointer(x, y) {
@@ -125,16 +496,7 @@ class TargetsExtension {
     _send(kind, w, x, y) {
         if (!this._destination)
             return;
-        let app = "";
-        if (w) {
-            app = w.get_sandboxed_app_id() || w.get_gtk_application_id() || "";
-            if (!app) {
-                const tracked = Shell.WindowTracker.get_default().get_window_app(w);
-                const id = tracked ? tracked.get_id() : "";
-                if (id && !id.startsWith("window:"))
-                    app = id;
-            }
-        }
+        const app = w ? appIdOf(w) : "";
         const destination = this._destination;
         const parameters = new GLib.Variant("(sissudd)", [kind, w ? w.get_pid() : 0, w ? (w.get_wm_class() || "") : "",
             app, w ? (w.get_id() % 4294967296) : 0, x, y]);
@@ -155,7 +517,10 @@ function init() {
     return new TargetsExtension();
 }
 )JS")
-        .arg(kExtensionPath, kExtensionInterface, kObjectPath, kInterface);
+        .arg(kExtensionPath, kExtensionInterface, kObjectPath, kInterface,
+             GnomeShellInputTargets::programBusName(), GnomeShellInputTargets::windowsObjectPath(),
+             GnomeShellInputTargets::windowsInterface(), GnomeShellInputTargets::clipboardObjectPath(),
+             GnomeShellInputTargets::clipboardInterface());
 }
 
 }  // namespace
@@ -327,6 +692,41 @@ private:
 QString GnomeShellInputTargets::extensionUuid()
 {
     return QStringLiteral("targets@tervalin.org");
+}
+
+QString GnomeShellInputTargets::programBusName()
+{
+    return QStringLiteral("com.tervalin.Tervalin");
+}
+
+QString GnomeShellInputTargets::extensionPath()
+{
+    return kExtensionPath;
+}
+
+QString GnomeShellInputTargets::extensionInterface()
+{
+    return kExtensionInterface;
+}
+
+QString GnomeShellInputTargets::windowsObjectPath()
+{
+    return QStringLiteral("/org/tervalin/GnomeShellWindows");
+}
+
+QString GnomeShellInputTargets::windowsInterface()
+{
+    return QStringLiteral("org.tervalin.GnomeShellWindows");
+}
+
+QString GnomeShellInputTargets::clipboardObjectPath()
+{
+    return QStringLiteral("/org/tervalin/GnomeShellClipboard");
+}
+
+QString GnomeShellInputTargets::clipboardInterface()
+{
+    return QStringLiteral("org.tervalin.GnomeShellClipboard");
 }
 
 bool GnomeShellInputTargets::installExtension(const QString& extensionsFolder)

@@ -37,6 +37,17 @@ public:
 
     // The extension's folder name, as the shell and `gnome-extensions` know it.
     static QString extensionUuid();
+    // The extension answers only the owner of this name, which the running program holds.
+    static QString programBusName();
+    // Where the extension takes the program's requests, on the shell's connection.
+    static QString extensionPath();
+    static QString extensionInterface();
+    // Where the program takes the extension's window lists.
+    static QString windowsObjectPath();
+    static QString windowsInterface();
+    // Where the program takes the extension's notices that the clipboard changed.
+    static QString clipboardObjectPath();
+    static QString clipboardInterface();
     // Writes the extension into `extensionsFolder` (the shell reads the user's from
     // ~/.local/share/gnome-shell/extensions); false when it could not.
     static bool installExtension(const QString& extensionsFolder);
