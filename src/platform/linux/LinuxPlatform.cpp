@@ -68,9 +68,6 @@ Platform& Platform::host()
             {.application = [runningApplications](pid_t pid) { return runningApplications->applicationIdentifier(pid); },
              .parent = [runningApplications](pid_t pid) { return runningApplications->parentProcess(pid); },
              .group = [runningApplications](pid_t pid) { return runningApplications->processGroup(pid); }});
-        auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
-        auto* screens = new LinuxScreens(
-            session.reservations ? session.reservations : [workAreas] { return workAreas->reservations(); });
         if (InputTargets* targets = session.targets)
             eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
         auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
