@@ -56,8 +56,6 @@ Platform& Platform::host()
     static Platform* platform = [] {
         auto* paths = new LinuxPaths;
         auto* launcher = new LinuxProcessLauncher;
-        auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
-        auto* screens = new LinuxScreens([workAreas] { return workAreas->reservations(); });
         auto* accessibility = new LinuxAccessibility;
         auto* motion = new PointerMotionSettings;
         auto* eventTaps = new LinuxEventTaps(*accessibility, motion);
@@ -69,6 +67,12 @@ Platform& Platform::host()
             {.application = [runningApplications](pid_t pid) { return runningApplications->applicationIdentifier(pid); },
              .parent = [runningApplications](pid_t pid) { return runningApplications->parentProcess(pid); },
              .group = [runningApplications](pid_t pid) { return runningApplications->processGroup(pid); }});
+        LinuxScreens::Reservations reservations = session.reservations;
+        if (!reservations) {
+            auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
+            reservations = [workAreas] { return workAreas->reservations(); };
+        }
+        auto* screens = new LinuxScreens(reservations);
         if (InputTargets* targets = session.targets)
             eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
         auto* appInfo = new LinuxAppInfo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/screens/WorkAreas.h"
 #include "platform/session/DesktopSession.h"
 
 #include <QString>
@@ -38,6 +39,9 @@ struct SessionForms {
     WindowElements* windowElements = nullptr;
     WindowList* windowList = nullptr;
     WorkspaceApplications* workspaceApplications = nullptr;
+    // The space that bars and panels keep on the monitors, in device pixels, where the
+    // compositor tells it; empty: read from the X11 docks' struts.
+    std::function<std::optional<QList<EdgeReservation>>()> reservations;
     // What this session cannot give the program, one short phrase each, for the log.
     QStringList lacks;
 };

@@ -4,6 +4,7 @@
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screencapture/linux/WlrScreencopy.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
+#include "platform/windowserver/linux/SwayWindowSystem.h"
 
 #include <QProcessEnvironment>
 
@@ -33,6 +34,19 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
     } else {
         forms.lacks << QStringLiteral("the Wayland clipboard (the compositor offers no data control; only "
                                       "XWayland's is watched)");
+    }
+    if (!swaySocket.isEmpty()) {
+        // Every window, Wayland's and XWayland's, is read and moved through sway's IPC.
+        delete forms.windowElements;  // the X11 form, which also served the other two
+        auto* windows = new SwayWindowSystem(swaySocket);
+        forms.windowElements = windows;
+        forms.windowList = windows;
+        forms.workspaceApplications = windows;
+        forms.reservations = [windows] { return windows->reservations(); };
+        forms.lacks << QStringLiteral("pictures of windows (the window browser shows application icons)");
+    } else {
+        forms.lacks << QStringLiteral("the Wayland windows (the compositor has no sway IPC: only XWayland's windows "
+                                      "are snapped, minimised and listed)");
     }
     if (wlrScreencopyAvailable()) {
         delete forms.screenCapture;

@@ -1,0 +1,371 @@
+// Window management on sway: headless, in a private session the test starts (skipped, with the
+// reason, where sway cannot start), with Qt client windows the test opens itself. Frames are
+// read back from sway's tree.
+#include "platform/screens/WorkAreas.h"
+#include "platform/sim/SimPlatform.h"
+#include "platform/windowserver/linux/SwayWindowSystem.h"
+#include "support/TempRoot.h"
+#include "support/WaitFor.h"
+#include "support/WaylandSession.h"
+#include "windows/WindowAccess.h"
+#include "windows/WindowActions.h"
+#include "windows/WindowSnapAnimator.h"
+#include "windows/WindowStackManager.h"
+#include "windows/WindowStackPanels.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string describe(const std::optional<QRectF>& frame)
+{
+    return frame ? WindowAccess::describe(*frame).toStdString() : std::string("no frame");
+}
+
+// Keeps what the browse overlay was given.
+struct RecordingPanels : WindowStackPanels {
+    quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
+    void updateRowImage(quint64, int, const QImage&) override {}
+    void dismissStackSelector(const QRectF&) override {}
+    void showBrowseOverlay(const QList<WindowEntry>& entries, int, QPointF) override { browsed = entries; }
+    void dismissBrowseOverlay(std::optional<QRectF>) override {}
+    QList<WindowEntry> browsed;
+};
+
+class SwayWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wayland = &WaylandSession::shared();
+        system = std::make_unique<SwayWindowSystem>(wayland->ipcSocket());
+        ASSERT_TRUE(system->isAvailable());
+        // A workspace of the test's own, away from the windows of the tests before.
+        switchTo(QStringLiteral("%1").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        useOutputs();
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* client : clients) {
+            client->kill();
+            client->waitForFinished(5000);
+        }
+        if (wayland)
+            wayland->command(QStringLiteral("gaps top all set 0"));
+    }
+
+    void switchTo(const QString& workspace) { ASSERT_TRUE(wayland->command(QStringLiteral("workspace ") + workspace)); }
+
+    // The outputs as sway lays them out, each less what its workspace leaves out.
+    void useOutputs()
+    {
+        const std::optional<QByteArray> outputs = wayland->command(QString(), QStringLiteral("get_outputs"));
+        const std::optional<QList<EdgeReservation>> reserved = system->reservations();
+        ASSERT_TRUE(outputs && reserved);
+        f.sim->screens.list.clear();
+        for (const QJsonValue& output : QJsonDocument::fromJson(*outputs).array()) {
+            const QJsonObject r = output.toObject().value(QStringLiteral("rect")).toObject();
+            const QRectF frame(r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
+                               r.value(QStringLiteral("width")).toDouble(), r.value(QStringLiteral("height")).toDouble());
+            f.sim->screens.list.append({frame, 1.0, f.sim->screens.list.isEmpty(), WorkAreas::available(frame, *reserved)});
+        }
+        ASSERT_FALSE(f.sim->screens.list.isEmpty());
+        f.sim->screens.pointer = f.sim->screens.list[0].frame.center();
+    }
+
+    // An application with one window per title, all mapped and listed.
+    QProcess* open(const QString& appId, const QStringList& titles)
+    {
+        QProcess* client = wayland->openQtWindow(appId, QStringLiteral("#3060c0"), titles);
+        EXPECT_TRUE(client) << appId.toStdString();
+        if (!client)
+            return nullptr;
+        clients << client;
+        EXPECT_TRUE(waitFor([&] {
+            for (const QString& title : titles) {
+                if (!window(title))
+                    return false;
+            }
+            return true;
+        }, 20)) << "sway did not map " << titles.join(',').toStdString();
+        return client;
+    }
+    std::optional<WindowElement> window(const QString& title)
+    {
+        for (const WindowListRecord& r : system->windows(0).value_or(QList<WindowListRecord>{})) {
+            if (r.name == title)
+                return WindowElement{*r.number};
+        }
+        return std::nullopt;
+    }
+    bool focus(const QString& title)
+    {
+        return wayland->command(QStringLiteral("[title=\"^%1$\"] focus").arg(title)).has_value() &&
+               waitFor([&] { return focusedTitle() == title; });
+    }
+    std::optional<QString> focusedTitle()
+    {
+        const auto app = system->frontmostApplication();
+        if (!app)
+            return std::nullopt;
+        const auto w = system->focusedWindow(app->pid).window;
+        return w ? system->title(*w) : std::nullopt;
+    }
+    // A floating window of that frame. Asked again until it holds for a while: sway takes the
+    // size of a window from the frames its client draws, and a new client may still draw one
+    // for the size it was given first.
+    void floatAt(const QString& title, const QRect& frame)
+    {
+        const WindowElement w = *window(title);
+        EXPECT_TRUE(waitFor([&] {
+            wayland->command(QStringLiteral("[title=\"^%1$\"] floating enable, resize set %2 %3, move absolute position "
+                                            "%4 %5")
+                                 .arg(title)
+                                 .arg(frame.width())
+                                 .arg(frame.height())
+                                 .arg(frame.x())
+                                 .arg(frame.y()));
+            const auto holds = [&] { return frameOf(w) == QRectF(frame); };
+            if (!waitFor(holds, 1))
+                return false;
+            QThread::msleep(500);
+            return holds();
+        }, 20)) << describe(frameOf(w));
+    }
+
+    std::optional<QRectF> frameOf(WindowElement w) { return WindowAccess::windowFrame(*system, w); }
+    // The window system checks the sizes it asked for on the event loop, which runs meanwhile.
+    bool frameBecomes(WindowElement w, const QRectF& expected)
+    {
+        return waitFor([&] {
+            QCoreApplication::processEvents();
+            return frameOf(w) == expected;
+        }, 5);
+    }
+    QStringList titles(const QList<WindowEntry>& entries)
+    {
+        QStringList out;
+        for (const WindowEntry& e : entries)
+            out << e.title.value_or(QString());
+        return out;
+    }
+    QStringList stackTitles() { return titles(manager().stackWindows()); }
+
+    Platform platform()
+    {
+        SimPlatform& s = *f.sim;
+        Platform p = s.platform;
+        return Platform{.system = p.system,
+                        .desktop = {.screens = s.screens,
+                                    .windowServer = s.windowServer,
+                                    .workspace = s.workspace,
+                                    .runningApplications = s.runningApplications,
+                                    .alerts = s.alerts,
+                                    .windowElements = *system,
+                                    .windowList = *system,
+                                    .workspaceApplications = *system,
+                                    .applicationActivation = s.applicationActivation,
+                                    .desktopActions = s.desktopActions,
+                                    .screenCapture = s.screenCapture,
+                                    .pasteboard = s.pasteboard,
+                                    .savePanels = s.savePanels,
+                                    .clipboardMonitor = s.clipboardMonitor,
+                                    .syntheticKeyboard = s.syntheticKeyboard,
+                                    .installedApplications = s.installedApplications,
+                                    .openPanels = s.openPanels},
+                        .input = p.input,
+                        .shell = p.shell};
+    }
+    WindowActions& actions()
+    {
+        if (!m_actions) {
+            m_platform = std::make_unique<Platform>(platform());
+            m_actions = std::make_unique<WindowActions>(*m_platform, store, animator, minimized);
+        }
+        return *m_actions;
+    }
+    WindowStackManager& manager()
+    {
+        if (!m_manager) {
+            if (!m_platform)
+                m_platform = std::make_unique<Platform>(platform());
+            m_manager = std::make_unique<WindowStackManager>(
+                *m_platform, panels, [](auto w) { w(); }, [](auto w) { w(); });
+        }
+        return *m_manager;
+    }
+    // The animation's ticks at their real pace, so that sway keeps up with the frames.
+    void runAnimations()
+    {
+        for (int i = 0; i < 20; ++i) {
+            f.sim->scheduler.advance(16ms);
+            QThread::msleep(16);
+        }
+    }
+
+    WaylandSession* wayland = nullptr;
+    QList<QProcess*> clients;
+    SimFixture f;
+    std::unique_ptr<SwayWindowSystem> system;
+    WindowSnapStateStore store;
+    WindowSnapAnimator animator{f.sim->scheduler};
+    WindowMinimizeStateStore minimized;
+    RecordingPanels panels;
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<WindowActions> m_actions;
+    std::unique_ptr<WindowStackManager> m_manager;
+    WindowActionLog log{f.sim->systemLog, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("ButtonActions")};
+};
+
+// A tiled window is floated to be snapped; a gap along the top of the output keeps the halves
+// below it; snapping to the same half again gives the window its frame back.
+TEST_F(SwayWindows, SnapsToTheHalvesOfTheWorkAreaAndRestores)
+{
+    const struct {
+        const char* title;
+        std::optional<QRect> floating;  // none: tiled
+        int topGap;
+    } cases[] = {
+        {"tiled", std::nullopt, 0},
+        {"floating", QRect(200, 150, 400, 300), 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromUtf8(c.title);
+        switchTo(QStringLiteral("snap-") + title);
+        ASSERT_TRUE(wayland->command(QStringLiteral("gaps top all set %1").arg(c.topGap)));
+        open(QStringLiteral("org.tervalin.Snap.") + title, {title});
+        const std::optional<WindowElement> w = window(title);
+        ASSERT_TRUE(w);
+        if (c.floating)
+            floatAt(title, *c.floating);
+        ASSERT_TRUE(focus(title));
+        useOutputs();
+        const QRectF area(0, c.topGap, 1280, 720 - c.topGap);
+        ASSERT_EQ(f.sim->screens.list[0].usableFrame(), area);
+        const std::optional<QRectF> before = frameOf(*w);
+        ASSERT_TRUE(before);
+
+        actions().snapFocusedWindow(WindowSnapTarget::leftHalf, log);
+        runAnimations();
+        EXPECT_TRUE(frameBecomes(*w, QRectF(0, area.top(), 640, area.height()))) << describe(frameOf(*w));
+        actions().snapFocusedWindow(WindowSnapTarget::rightHalf, log);
+        runAnimations();
+        EXPECT_TRUE(frameBecomes(*w, QRectF(640, area.top(), 640, area.height()))) << describe(frameOf(*w));
+        actions().snapFocusedWindow(WindowSnapTarget::rightHalf, log);
+        runAnimations();
+        EXPECT_TRUE(frameBecomes(*w, *before)) << describe(frameOf(*w)) << " " << describe(before);
+    }
+}
+
+TEST_F(SwayWindows, MaximizesAndRestores)
+{
+    open(QStringLiteral("org.tervalin.Viewer"), {QStringLiteral("viewer")});
+    const WindowElement w = *window(QStringLiteral("viewer"));
+    floatAt(QStringLiteral("viewer"), QRect(300, 200, 500, 400));
+    ASSERT_TRUE(focus(QStringLiteral("viewer")));
+    actions().toggleMaximizeWindow(log);
+    runAnimations();
+    EXPECT_TRUE(frameBecomes(w, QRectF(0, 0, 1280, 720))) << describe(frameOf(w));
+    actions().toggleMaximizeWindow(log);
+    runAnimations();
+    EXPECT_TRUE(frameBecomes(w, QRectF(300, 200, 500, 400)))
+        << describe(frameOf(w)) << " "
+        << f.sim->systemLog.recentEntries("com.tervalin.Tervalin", {}).last().message.toStdString();
+}
+
+// Minimising puts the window in the scratchpad; restoring brings it back among the tiles.
+TEST_F(SwayWindows, MinimizesAndRestores)
+{
+    open(QStringLiteral("org.tervalin.Notes"), {QStringLiteral("notes")});
+    const WindowElement w = *window(QStringLiteral("notes"));
+    ASSERT_TRUE(focus(QStringLiteral("notes")));
+    const std::optional<QRectF> tiled = frameOf(w);
+    ASSERT_TRUE(tiled);
+
+    actions().toggleMinimizeWindow(log);
+    EXPECT_TRUE(waitFor([&] { return system->isMinimized(w) == true; }));
+    EXPECT_TRUE(waitFor([&] { return stackTitles().isEmpty(); })) << "a minimised window leaves the on-screen stack";
+    ASSERT_EQ(manager().minimizedWindows().size(), 1);
+    EXPECT_EQ(manager().minimizedWindows()[0].title, QStringLiteral("notes"));
+
+    actions().toggleMinimizeWindow(log);
+    EXPECT_TRUE(waitFor([&] { return system->isMinimized(w) == false; }));
+    EXPECT_TRUE(waitFor([&] { return stackTitles() == QStringList{"notes"}; }));
+    EXPECT_TRUE(frameBecomes(w, *tiled)) << "tiled again: " << describe(frameOf(w));
+}
+
+// The stack runs by sway's focus, floating windows in front of tiled ones; rotating down
+// activates the backmost window of the application each time.
+TEST_F(SwayWindows, TheStackFollowsTheFocusAndRotationActivatesTheNextWindow)
+{
+    const QStringList names = {"a", "b", "c"};
+    const QProcess* client = open(QStringLiteral("org.tervalin.Stack"), names);
+    ASSERT_TRUE(client);
+    for (const QString& name : names)
+        ASSERT_TRUE(focus(name));
+    ASSERT_TRUE(waitFor([&] { return stackTitles() == QStringList{"c", "b", "a"}; }))
+        << stackTitles().join(',').toStdString();
+    const QList<WindowEntry> stack = manager().stackWindows();
+    for (const WindowEntry& entry : stack)
+        EXPECT_EQ(entry.pid, pid_t(client->processId())) << "one application";
+
+    for (const char* raised : {"a", "b", "c"}) {
+        manager().rotateStackDown(*f.sim->screens.pointer);
+        f.sim->scheduler.advance(0ms);
+        f.sim->scheduler.advance(250ms);  // the selector shows for 0.22 s
+        EXPECT_TRUE(waitFor(
+            [&] { return focusedTitle() == QLatin1String(raised) && stackTitles().value(0) == QLatin1String(raised); },
+            5))
+            << raised << ": " << stackTitles().join(',').toStdString();
+    }
+
+    // A floating window stays in front of a tiled one focused after it.
+    floatAt(QStringLiteral("a"), QRect(100, 100, 400, 300));
+    ASSERT_TRUE(focus(QStringLiteral("b")));
+    EXPECT_TRUE(waitFor([&] { return stackTitles() == QStringList{"a", "b", "c"}; }))
+        << stackTitles().join(',').toStdString();
+}
+
+// The window browser lists the minimised windows first, then the current workspace's windows
+// front to back, then those of other workspaces.
+TEST_F(SwayWindows, TheBrowseOverlayListsTheWindowsTitlesInOrder)
+{
+    switchTo(QStringLiteral("browse-elsewhere"));
+    open(QStringLiteral("org.tervalin.Elsewhere"), {QStringLiteral("elsewhere")});
+    switchTo(QStringLiteral("browse"));
+    open(QStringLiteral("org.tervalin.Back"), {QStringLiteral("back")});
+    open(QStringLiteral("org.tervalin.Front"), {QStringLiteral("front")});
+    open(QStringLiteral("org.tervalin.Hidden"), {QStringLiteral("hidden")});
+    ASSERT_TRUE(focus(QStringLiteral("hidden")));
+    ASSERT_EQ(system->setMinimized(*window(QStringLiteral("hidden")), true), WindowElementError::none);
+    ASSERT_TRUE(waitFor([&] { return system->isMinimized(*window(QStringLiteral("hidden"))) == true; }));
+    ASSERT_TRUE(focus(QStringLiteral("back")));
+    ASSERT_TRUE(focus(QStringLiteral("front")));
+
+    manager().browseRight(*f.sim->screens.pointer);
+    f.sim->scheduler.advance(0ms);
+    EXPECT_EQ(titles(panels.browsed), (QStringList{"hidden", "front", "back", "elsewhere"}))
+        << titles(panels.browsed).join(',').toStdString();
+    for (const WindowEntry& entry : panels.browsed) {
+        const std::optional<WorkspaceApplication> app = system->application(entry.pid);
+        ASSERT_TRUE(app);
+        EXPECT_EQ(app->localizedName, QStringLiteral("org.tervalin.") + entry.title->at(0).toUpper() +
+                                          entry.title->mid(1))
+            << "no desktop entry: named by its app id";
+    }
+}
+
+}  // namespace
