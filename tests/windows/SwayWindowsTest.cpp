@@ -2,16 +2,10 @@
 // reason, where sway cannot start), with Qt client windows the test opens itself. Frames are
 // read back from sway's tree.
 #include "platform/screens/WorkAreas.h"
-#include "platform/sim/SimPlatform.h"
 #include "platform/windowserver/linux/SwayWindowSystem.h"
-#include "support/TempRoot.h"
 #include "support/WaitFor.h"
 #include "support/WaylandSession.h"
-#include "windows/WindowAccess.h"
-#include "windows/WindowActions.h"
-#include "windows/WindowSnapAnimator.h"
-#include "windows/WindowStackManager.h"
-#include "windows/WindowStackPanels.h"
+#include "windows/DesktopWindowsFixture.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -29,30 +23,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string describe(const std::optional<QRectF>& frame)
-{
-    return frame ? WindowAccess::describe(*frame).toStdString() : std::string("no frame");
-}
-
-// Keeps what the browse overlay was given.
-struct RecordingPanels : WindowStackPanels {
-    quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
-    void updateRowImage(quint64, int, const QImage&) override {}
-    void dismissStackSelector(const QRectF&) override {}
-    void showBrowseOverlay(const QList<WindowEntry>& entries, int, QPointF) override { browsed = entries; }
-    void dismissBrowseOverlay(std::optional<QRectF>) override {}
-    QList<WindowEntry> browsed;
-};
-
-class SwayWindows : public ::testing::Test {
+class SwayWindows : public DesktopWindowsFixture {
 protected:
     void SetUp() override
     {
         wayland = &WaylandSession::shared();
         system = std::make_unique<SwayWindowSystem>(wayland->ipcSocket());
+        useWindows(*system, *system, *system);
         ASSERT_TRUE(system->isAvailable());
         // A workspace of the test's own, away from the windows of the tests before.
-        switchTo(QStringLiteral("%1").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        switchTo(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         useOutputs();
     }
 
@@ -62,11 +42,16 @@ protected:
             client->kill();
             client->waitForFinished(5000);
         }
-        if (wayland)
+        if (wayland) {
             wayland->command(QStringLiteral("gaps top all set 0"));
+            wayland->command(QStringLiteral("default_border none"));
+        }
     }
 
-    void switchTo(const QString& workspace) { ASSERT_TRUE(wayland->command(QStringLiteral("workspace ") + workspace)); }
+    void switchTo(const QString& workspace)
+    {
+        ASSERT_TRUE(wayland->command(QStringLiteral("workspace ") + workspace));
+    }
 
     // The outputs as sway lays them out, each less what its workspace leaves out.
     void useOutputs()
@@ -77,9 +62,11 @@ protected:
         f.sim->screens.list.clear();
         for (const QJsonValue& output : QJsonDocument::fromJson(*outputs).array()) {
             const QJsonObject r = output.toObject().value(QStringLiteral("rect")).toObject();
-            const QRectF frame(r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
-                               r.value(QStringLiteral("width")).toDouble(), r.value(QStringLiteral("height")).toDouble());
-            f.sim->screens.list.append({frame, 1.0, f.sim->screens.list.isEmpty(), WorkAreas::available(frame, *reserved)});
+            const QRectF frame(
+                r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
+                r.value(QStringLiteral("width")).toDouble(), r.value(QStringLiteral("height")).toDouble());
+            f.sim->screens.list.append(
+                {frame, 1.0, f.sim->screens.list.isEmpty(), WorkAreas::available(frame, *reserved)});
         }
         ASSERT_FALSE(f.sim->screens.list.isEmpty());
         f.sim->screens.pointer = f.sim->screens.list[0].frame.center();
@@ -93,13 +80,16 @@ protected:
         if (!client)
             return nullptr;
         clients << client;
-        EXPECT_TRUE(waitFor([&] {
-            for (const QString& title : titles) {
-                if (!window(title))
-                    return false;
-            }
-            return true;
-        }, 20)) << "sway did not map " << titles.join(',').toStdString();
+        EXPECT_TRUE(waitFor(
+            [&] {
+                for (const QString& title : titles) {
+                    if (!window(title))
+                        return false;
+                }
+                return true;
+            },
+            20))
+            << "sway did not map " << titles.join(',').toStdString();
         return client;
     }
     std::optional<WindowElement> window(const QString& title)
@@ -129,104 +119,42 @@ protected:
     void floatAt(const QString& title, const QRect& frame)
     {
         const WindowElement w = *window(title);
-        EXPECT_TRUE(waitFor([&] {
-            wayland->command(QStringLiteral("[title=\"^%1$\"] floating enable, resize set %2 %3, move absolute position "
-                                            "%4 %5")
-                                 .arg(title)
-                                 .arg(frame.width())
-                                 .arg(frame.height())
-                                 .arg(frame.x())
-                                 .arg(frame.y()));
-            const auto holds = [&] { return frameOf(w) == QRectF(frame); };
-            if (!waitFor(holds, 1))
-                return false;
-            QThread::msleep(500);
-            return holds();
-        }, 20)) << describe(frameOf(w));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                wayland->command(
+                    QStringLiteral(
+                        "[title=\"^%1$\"] floating enable, resize set %2 %3, move absolute position "
+                        "%4 %5")
+                        .arg(title)
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(frame.x())
+                        .arg(frame.y()));
+                const auto holds = [&] { return frameOf(w) == QRectF(frame); };
+                if (!waitFor(holds, 1))
+                    return false;
+                QThread::msleep(500);
+                return holds();
+            },
+            20))
+            << describe(frameOf(w));
     }
 
     std::optional<QRectF> frameOf(WindowElement w) { return WindowAccess::windowFrame(*system, w); }
     // The window system checks the sizes it asked for on the event loop, which runs meanwhile.
     bool frameBecomes(WindowElement w, const QRectF& expected)
     {
-        return waitFor([&] {
-            QCoreApplication::processEvents();
-            return frameOf(w) == expected;
-        }, 5);
-    }
-    QStringList titles(const QList<WindowEntry>& entries)
-    {
-        QStringList out;
-        for (const WindowEntry& e : entries)
-            out << e.title.value_or(QString());
-        return out;
-    }
-    QStringList stackTitles() { return titles(manager().stackWindows()); }
-
-    Platform platform()
-    {
-        SimPlatform& s = *f.sim;
-        Platform p = s.platform;
-        return Platform{.system = p.system,
-                        .desktop = {.screens = s.screens,
-                                    .windowServer = s.windowServer,
-                                    .workspace = s.workspace,
-                                    .runningApplications = s.runningApplications,
-                                    .alerts = s.alerts,
-                                    .windowElements = *system,
-                                    .windowList = *system,
-                                    .workspaceApplications = *system,
-                                    .applicationActivation = s.applicationActivation,
-                                    .desktopActions = s.desktopActions,
-                                    .screenCapture = s.screenCapture,
-                                    .pasteboard = s.pasteboard,
-                                    .savePanels = s.savePanels,
-                                    .clipboardMonitor = s.clipboardMonitor,
-                                    .syntheticKeyboard = s.syntheticKeyboard,
-                                    .installedApplications = s.installedApplications,
-                                    .openPanels = s.openPanels},
-                        .input = p.input,
-                        .shell = p.shell};
-    }
-    WindowActions& actions()
-    {
-        if (!m_actions) {
-            m_platform = std::make_unique<Platform>(platform());
-            m_actions = std::make_unique<WindowActions>(*m_platform, store, animator, minimized);
-        }
-        return *m_actions;
-    }
-    WindowStackManager& manager()
-    {
-        if (!m_manager) {
-            if (!m_platform)
-                m_platform = std::make_unique<Platform>(platform());
-            m_manager = std::make_unique<WindowStackManager>(
-                *m_platform, panels, [](auto w) { w(); }, [](auto w) { w(); });
-        }
-        return *m_manager;
-    }
-    // The animation's ticks at their real pace, so that sway keeps up with the frames.
-    void runAnimations()
-    {
-        for (int i = 0; i < 20; ++i) {
-            f.sim->scheduler.advance(16ms);
-            QThread::msleep(16);
-        }
+        return waitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                return frameOf(w) == expected;
+            },
+            5);
     }
 
     WaylandSession* wayland = nullptr;
     QList<QProcess*> clients;
-    SimFixture f;
     std::unique_ptr<SwayWindowSystem> system;
-    WindowSnapStateStore store;
-    WindowSnapAnimator animator{f.sim->scheduler};
-    WindowMinimizeStateStore minimized;
-    RecordingPanels panels;
-    std::unique_ptr<Platform> m_platform;
-    std::unique_ptr<WindowActions> m_actions;
-    std::unique_ptr<WindowStackManager> m_manager;
-    WindowActionLog log{f.sim->systemLog, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("ButtonActions")};
 };
 
 // A tiled window is floated to be snapped; a gap along the top of the output keeps the halves
@@ -237,15 +165,18 @@ TEST_F(SwayWindows, SnapsToTheHalvesOfTheWorkAreaAndRestores)
         const char* title;
         std::optional<QRect> floating;  // none: tiled
         int topGap;
+        const char* border;  // sway's decorations of new windows
     } cases[] = {
-        {"tiled", std::nullopt, 0},
-        {"floating", QRect(200, 150, 400, 300), 40},
+        {"tiled", std::nullopt, 0, "none"},
+        {"floating", QRect(200, 150, 400, 300), 40, "none"},
+        {"titled", QRect(200, 150, 400, 300), 0, "normal 3"},  // a title bar and borders
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         const QString title = QString::fromUtf8(c.title);
         switchTo(QStringLiteral("snap-") + title);
         ASSERT_TRUE(wayland->command(QStringLiteral("gaps top all set %1").arg(c.topGap)));
+        ASSERT_TRUE(wayland->command(QStringLiteral("default_border ") + QLatin1String(c.border)));
         open(QStringLiteral("org.tervalin.Snap.") + title, {title});
         const std::optional<WindowElement> w = window(title);
         ASSERT_TRUE(w);
@@ -297,7 +228,8 @@ TEST_F(SwayWindows, MinimizesAndRestores)
 
     actions().toggleMinimizeWindow(log);
     EXPECT_TRUE(waitFor([&] { return system->isMinimized(w) == true; }));
-    EXPECT_TRUE(waitFor([&] { return stackTitles().isEmpty(); })) << "a minimised window leaves the on-screen stack";
+    EXPECT_TRUE(waitFor([&] { return stackTitles().isEmpty(); }))
+        << "a minimised window leaves the on-screen stack";
     ASSERT_EQ(manager().minimizedWindows().size(), 1);
     EXPECT_EQ(manager().minimizedWindows()[0].title, QStringLiteral("notes"));
 
@@ -316,8 +248,9 @@ TEST_F(SwayWindows, TheStackFollowsTheFocusAndRotationActivatesTheNextWindow)
     ASSERT_TRUE(client);
     for (const QString& name : names)
         ASSERT_TRUE(focus(name));
-    ASSERT_TRUE(waitFor([&] { return stackTitles() == QStringList{"c", "b", "a"}; }))
-        << stackTitles().join(',').toStdString();
+    ASSERT_TRUE(waitFor([&] {
+        return stackTitles() == QStringList{"c", "b", "a"};
+    })) << stackTitles().join(',').toStdString();
     const QList<WindowEntry> stack = manager().stackWindows();
     for (const WindowEntry& entry : stack)
         EXPECT_EQ(entry.pid, pid_t(client->processId())) << "one application";
@@ -327,7 +260,10 @@ TEST_F(SwayWindows, TheStackFollowsTheFocusAndRotationActivatesTheNextWindow)
         f.sim->scheduler.advance(0ms);
         f.sim->scheduler.advance(250ms);  // the selector shows for 0.22 s
         EXPECT_TRUE(waitFor(
-            [&] { return focusedTitle() == QLatin1String(raised) && stackTitles().value(0) == QLatin1String(raised); },
+            [&] {
+                return focusedTitle() == QLatin1String(raised) &&
+                       stackTitles().value(0) == QLatin1String(raised);
+            },
             5))
             << raised << ": " << stackTitles().join(',').toStdString();
     }
@@ -335,8 +271,9 @@ TEST_F(SwayWindows, TheStackFollowsTheFocusAndRotationActivatesTheNextWindow)
     // A floating window stays in front of a tiled one focused after it.
     floatAt(QStringLiteral("a"), QRect(100, 100, 400, 300));
     ASSERT_TRUE(focus(QStringLiteral("b")));
-    EXPECT_TRUE(waitFor([&] { return stackTitles() == QStringList{"a", "b", "c"}; }))
-        << stackTitles().join(',').toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        return stackTitles() == QStringList{"a", "b", "c"};
+    })) << stackTitles().join(',').toStdString();
 }
 
 // The window browser lists the minimised windows first, then the current workspace's windows
@@ -362,8 +299,8 @@ TEST_F(SwayWindows, TheBrowseOverlayListsTheWindowsTitlesInOrder)
     for (const WindowEntry& entry : panels.browsed) {
         const std::optional<WorkspaceApplication> app = system->application(entry.pid);
         ASSERT_TRUE(app);
-        EXPECT_EQ(app->localizedName, QStringLiteral("org.tervalin.") + entry.title->at(0).toUpper() +
-                                          entry.title->mid(1))
+        EXPECT_EQ(app->localizedName,
+                  QStringLiteral("org.tervalin.") + entry.title->at(0).toUpper() + entry.title->mid(1))
             << "no desktop entry: named by its app id";
     }
 }

@@ -3,14 +3,9 @@
 #include "platform/keyrepeat/linux/X11KeyRepeatSettings.h"
 #include "platform/screens/WorkAreas.h"
 #include "platform/screens/linux/X11WorkAreas.h"
-#include "platform/sim/SimPlatform.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
-#include "support/TempRoot.h"
 #include "support/XvfbDisplay.h"
-#include "windows/WindowActions.h"
-#include "windows/WindowSnapAnimator.h"
-#include "windows/WindowStackManager.h"
-#include "windows/WindowStackPanels.h"
+#include "windows/DesktopWindowsFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,19 +31,6 @@ using namespace std::chrono_literals;
 using Display = XvfbDisplay;
 
 Display* g_display = nullptr;
-
-std::string describe(const std::optional<QRectF>& frame)
-{
-    return frame ? WindowAccess::describe(*frame).toStdString() : std::string("no frame");
-}
-
-struct NoPanels : WindowStackPanels {
-    quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
-    void updateRowImage(quint64, int, const QImage&) override {}
-    void dismissStackSelector(const QRectF&) override {}
-    void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
-    void dismissBrowseOverlay(std::optional<QRectF>) override {}
-};
 
 // The overlay probe on the test's display, driven a line at a time; told to quit at the end.
 struct Probe {
@@ -87,7 +69,7 @@ struct Probe {
     }
 };
 
-class X11Windows : public ::testing::Test {
+class X11Windows : public DesktopWindowsFixture {
 protected:
     static void SetUpTestSuite() { startDisplay(1); }
     static void startDisplay(int monitors)
@@ -116,6 +98,7 @@ protected:
         root = ewmh.screens[0]->root;
         ASSERT_TRUE(waitForWindowManager(ewmh, root));
         system = std::make_unique<X11WindowSystem>([this] { return own; });
+        useWindows(*system, *system, *system);
         f.sim->screens.list = {{QRectF(0, 0, 1280, 800), 1.0, true, QRectF(0, 0, 1280, 800)}};
         f.sim->screens.pointer = QPointF(400, 400);
     }
@@ -225,83 +208,13 @@ protected:
             return app && app->pid == pid;
         });
     }
-    QStringList stackTitles()
-    {
-        QStringList out;
-        for (const WindowEntry& e : manager().stackWindows())
-            out << e.title.value_or(QString());
-        return out;
-    }
 
-    Platform platform()
-    {
-        SimPlatform& s = *f.sim;
-        Platform p = s.platform;
-        return Platform{.system = p.system,
-                        .desktop = {.screens = s.screens,
-                                    .windowServer = s.windowServer,
-                                    .workspace = s.workspace,
-                                    .runningApplications = s.runningApplications,
-                                    .alerts = s.alerts,
-                                    .windowElements = *system,
-                                    .windowList = *system,
-                                    .workspaceApplications = *system,
-                                    .applicationActivation = s.applicationActivation,
-                                    .desktopActions = s.desktopActions,
-                                    .screenCapture = s.screenCapture,
-                                    .pasteboard = s.pasteboard,
-                                    .savePanels = s.savePanels,
-                                    .clipboardMonitor = s.clipboardMonitor,
-                                    .syntheticKeyboard = s.syntheticKeyboard,
-                                    .installedApplications = s.installedApplications,
-                                    .openPanels = s.openPanels},
-                        .input = p.input,
-                        .shell = p.shell};
-    }
-    WindowActions& actions()
-    {
-        if (!m_actions) {
-            m_platform = std::make_unique<Platform>(platform());
-            m_actions = std::make_unique<WindowActions>(*m_platform, store, animator, minimized);
-        }
-        return *m_actions;
-    }
-    WindowStackManager& manager()
-    {
-        if (!m_manager) {
-            if (!m_platform)
-                m_platform = std::make_unique<Platform>(platform());
-            m_manager = std::make_unique<WindowStackManager>(
-                *m_platform, panels, [](auto w) { w(); }, [](auto w) { w(); });
-        }
-        return *m_manager;
-    }
-    // The animation's ticks come at their real pace, so that the window manager keeps up with
-    // the frames as it does for the running program.
-    void runAnimations()
-    {
-        for (int i = 0; i < 20; ++i) {
-            f.sim->scheduler.advance(16ms);
-            QThread::msleep(16);
-        }
-    }
-
-    SimFixture f;
     xcb_connection_t* clients = nullptr;
     xcb_connection_t* own = nullptr;
     xcb_ewmh_connection_t ewmh{};
     xcb_window_t root = 0;
     QList<xcb_window_t> opened;
     std::unique_ptr<X11WindowSystem> system;
-    WindowSnapStateStore store;
-    WindowSnapAnimator animator{f.sim->scheduler};
-    WindowMinimizeStateStore minimized;
-    NoPanels panels;
-    std::unique_ptr<Platform> m_platform;
-    std::unique_ptr<WindowActions> m_actions;
-    std::unique_ptr<WindowStackManager> m_manager;
-    WindowActionLog log{f.sim->systemLog, QStringLiteral("com.tervalin.Tervalin"),
-                        QStringLiteral("ButtonActions")};
 };
 
 TEST_F(X11Windows, SnapsLeftAndRightAndRestores)

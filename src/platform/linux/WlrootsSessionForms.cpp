@@ -45,8 +45,8 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
         forms.reservations = [windows] { return windows->reservations(); };
         forms.lacks << QStringLiteral("pictures of windows (the window browser shows application icons)");
     } else {
-        forms.lacks << QStringLiteral("the Wayland windows (the compositor has no sway IPC: only XWayland's windows "
-                                      "are snapped, minimised and listed)");
+        forms.lacks << QStringLiteral("window management of Wayland windows (the compositor has no sway IPC; "
+                                      "XWayland's windows are managed only when the program runs on X11)");
     }
     if (wlrScreencopyAvailable()) {
         delete forms.screenCapture;

@@ -112,7 +112,8 @@ std::optional<QByteArray> SwayIpc::request(Message type, const QByteArray& paylo
     QByteArray answer;
     bool answered = writeAll(m_fd, header, sizeof header) && writeAll(m_fd, payload.constData(), size);
     // Events are never subscribed to on this connection, so the next message is the answer.
-    answered = answered && readAll(m_fd, header, sizeof header) && std::memcmp(header, kMagic, kMagicSize) == 0;
+    answered =
+        answered && readAll(m_fd, header, sizeof header) && std::memcmp(header, kMagic, kMagicSize) == 0;
     quint32 length = 0;
     if (answered) {
         std::memcpy(&length, header + kMagicSize, 4);

@@ -38,16 +38,14 @@ WindowRole roleOf(const QJsonObject& node)
 {
     // Only X11 windows say what kind they are; Wayland windows are all taken as standard.
     const QJsonObject properties = node.value(QStringLiteral("window_properties")).toObject();
-    const QString type = node.value(QStringLiteral("window_type")).toString();
+    const QString type = node.value(QStringLiteral("window_type"))
+                             .toString(properties.value(QStringLiteral("window_type")).toString());
     if (type == QStringLiteral("dialog"))
         return WindowRole::dialog;
     if (!type.isEmpty() && type != QStringLiteral("normal") && type != QStringLiteral("unknown"))
         return WindowRole::other;
-    if (!properties.value(QStringLiteral("transient_for")).isNull() &&
-        properties.contains(QStringLiteral("transient_for"))) {
-        return WindowRole::dialog;
-    }
-    return WindowRole::standard;
+    // The window it belongs to, when it is a transient one; null otherwise.
+    return properties.value(QStringLiteral("transient_for")).isDouble() ? WindowRole::dialog : WindowRole::standard;
 }
 
 // The node's children in the order sway draws them, front first: the floating ones from the
@@ -81,7 +79,8 @@ QList<std::pair<QJsonObject, bool>> childrenFrontToBack(const QJsonObject& node)
 }  // namespace
 
 SwayWindowSystem::SwayWindowSystem(QString socketPath)
-    : m_ipc(std::make_unique<SwayIpc>(std::move(socketPath))), m_entries(std::make_unique<DesktopEntryFolders>())
+    : m_ipc(std::make_unique<SwayIpc>(std::move(socketPath))),
+      m_entries(std::make_unique<DesktopEntryFolders>())
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleDelay);
@@ -108,7 +107,9 @@ std::optional<std::vector<SwayWindowSystem::View>> SwayWindowSystem::views() con
             v.pid = pid_t(node.value(QStringLiteral("pid")).toInteger());
             if (v.pid <= 0) {
                 const auto it = m_groups.find(v.appId);
-                v.pid = it != m_groups.end() ? it->second : m_groups.emplace(v.appId, -2 - pid_t(m_groups.size())).first->second;
+                v.pid = it != m_groups.end()
+                            ? it->second
+                            : m_groups.emplace(v.appId, -2 - pid_t(m_groups.size())).first->second;
             }
             v.title = node.value(QStringLiteral("name")).toString();
             // The rectangle leaves out the title bar, whose height the decoration's gives.
@@ -124,8 +125,9 @@ std::optional<std::vector<SwayWindowSystem::View>> SwayWindowSystem::views() con
             out.push_back(v);
             return;
         }
-        const bool scratchpad = node.value(QStringLiteral("type")).toString() == QStringLiteral("workspace") &&
-                                node.value(QStringLiteral("name")).toString() == kScratchpad;
+        const bool scratchpad =
+            node.value(QStringLiteral("type")).toString() == QStringLiteral("workspace") &&
+            node.value(QStringLiteral("name")).toString() == kScratchpad;
         for (const auto& [child, floats] : childrenFrontToBack(node))
             self(self, child, floating || floats, hidden || scratchpad);
     };
@@ -138,11 +140,13 @@ std::optional<SwayWindowSystem::View> SwayWindowSystem::view(const WindowElement
     const std::optional<std::vector<View>> all = views();
     if (!all)
         return std::nullopt;
-    const auto it = std::find_if(all->begin(), all->end(), [&](const View& v) { return quint64(v.id) == window.id; });
+    const auto it =
+        std::find_if(all->begin(), all->end(), [&](const View& v) { return quint64(v.id) == window.id; });
     return it == all->end() ? std::nullopt : std::optional(*it);
 }
 
-WindowElementError SwayWindowSystem::command(const WindowElement& window, const QString& commands, bool floating)
+WindowElementError SwayWindowSystem::command(const WindowElement& window, const QString& commands,
+                                             bool floating)
 {
     const std::optional<View> v = view(window);
     if (!v)
@@ -154,7 +158,8 @@ WindowElementError SwayWindowSystem::command(const WindowElement& window, const 
                : WindowElementError::cannotComplete;
 }
 
-void SwayWindowSystem::request(const WindowElement& window, std::optional<QPointF> position, std::optional<QSizeF> size)
+void SwayWindowSystem::request(const WindowElement& window, std::optional<QPointF> position,
+                               std::optional<QSizeF> size)
 {
     RequestedFrame& requested = m_requested[qint64(window.id)];
     if (position)
@@ -174,7 +179,8 @@ void SwayWindowSystem::settleFrames()
             it = m_requested.erase(it);
             continue;
         }
-        const bool holds = (!it->position || v->frame.topLeft() == *it->position) && (!it->size || v->frame.size() == *it->size);
+        const bool holds = (!it->position || v->frame.topLeft() == *it->position) &&
+                           (!it->size || v->frame.size() == *it->size);
         if (holds ? ++it->held >= kSettleChecks : ++it->tries > kSettleTries) {
             it = m_requested.erase(it);
             continue;
@@ -187,7 +193,8 @@ void SwayWindowSystem::settleFrames()
                 commands << resizeCommand(*it->size);
             if (it->position)
                 commands << moveCommand(*it->position);
-            (void)m_ipc->run(QStringLiteral("[con_id=%1] %2").arg(it.key()).arg(commands.join(QStringLiteral(", "))));
+            (void)m_ipc->run(
+                QStringLiteral("[con_id=%1] %2").arg(it.key()).arg(commands.join(QStringLiteral(", "))));
         }
         ++it;
     }
@@ -302,13 +309,17 @@ QString SwayWindowSystem::moveCommand(QPointF position)
 {
     // The position of the container's outer corner, title bar included, on the whole layout of
     // outputs.
-    return QStringLiteral("move absolute position %1 px %2 px").arg(qRound(position.x())).arg(qRound(position.y()));
+    return QStringLiteral("move absolute position %1 px %2 px")
+        .arg(qRound(position.x()))
+        .arg(qRound(position.y()));
 }
 
 QString SwayWindowSystem::resizeCommand(QSizeF size)
 {
     // The size of the whole container, title bar and borders included.
-    return QStringLiteral("resize set width %1 px height %2 px").arg(qRound(size.width())).arg(qRound(size.height()));
+    return QStringLiteral("resize set width %1 px height %2 px")
+        .arg(qRound(size.width()))
+        .arg(qRound(size.height()));
 }
 
 WindowElementError SwayWindowSystem::setPosition(const WindowElement& window, QPointF position)
@@ -346,7 +357,8 @@ WindowElementError SwayWindowSystem::setMinimized(const WindowElement& window, b
     }
     // Shown again on the current workspace, focused; back among the tiles where it was tiled.
     const bool tile = m_tiledBeforeMinimizing.remove(v->id);
-    return command(window, tile ? QStringLiteral("scratchpad show, floating disable") : QStringLiteral("scratchpad show"));
+    return command(window, tile ? QStringLiteral("scratchpad show, floating disable")
+                                : QStringLiteral("scratchpad show"));
 }
 
 WindowElementError SwayWindowSystem::raise(const WindowElement& window)
@@ -399,7 +411,8 @@ WindowPicture SwayWindowSystem::picture(quint32 number) const
 {
     // sway gives its clients no pictures of single windows.
     const std::lock_guard lock(m_shownLock);
-    return {QImage(), m_shown.contains(number) ? WindowPicture::Missing::failed : WindowPicture::Missing::unmapped};
+    return {QImage(),
+            m_shown.contains(number) ? WindowPicture::Missing::failed : WindowPicture::Missing::unmapped};
 }
 
 const WorkspaceApplication& SwayWindowSystem::described(const QString& appId) const
@@ -415,7 +428,8 @@ const WorkspaceApplication& SwayWindowSystem::described(const QString& appId) co
         if (!entry->name.isEmpty())
             app.localizedName = entry->name;
         if (!entry->icon.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            const QIcon icon = QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
+            const QIcon icon =
+                QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
             app.icon = icon.pixmap(kIconSide).toImage();
         }
     }
@@ -435,7 +449,8 @@ QList<WorkspaceApplication> SwayWindowSystem::applications(std::optional<pid_t> 
         if (only && v.pid != *only)
             continue;
         const bool standard = v.role == WindowRole::standard;
-        auto it = std::find_if(out.begin(), out.end(), [&](const WorkspaceApplication& a) { return a.pid == v.pid; });
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&](const WorkspaceApplication& a) { return a.pid == v.pid; });
         if (it == out.end()) {
             WorkspaceApplication app = described(v.appId);
             app.pid = v.pid;
@@ -475,7 +490,8 @@ bool SwayWindowSystem::activate(pid_t pid)
     if (!all)
         return false;
     // Its window most recently in front, whichever workspace holds it.
-    const auto it = std::find_if(all->begin(), all->end(), [&](const View& v) { return v.pid == pid && !v.minimized; });
+    const auto it =
+        std::find_if(all->begin(), all->end(), [&](const View& v) { return v.pid == pid && !v.minimized; });
     if (it == all->end())
         return false;
     return m_ipc->run(QStringLiteral("[con_id=%1] focus").arg(it->id));
