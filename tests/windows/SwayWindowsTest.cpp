@@ -1,13 +1,18 @@
 // Window management on sway: headless, in a private session the test starts (skipped, with the
 // reason, where sway cannot start), with Qt client windows the test opens itself. Frames are
 // read back from sway's tree.
+#include "platform/clipboardmonitor/ClipboardMonitor.h"
+#include "platform/linux/SessionForms.h"
+#include "platform/screencapture/ScreenCapture.h"
 #include "platform/screens/WorkAreas.h"
+#include "platform/targets/InputTargets.h"
 #include "platform/windowserver/linux/SwayWindowSystem.h"
 #include "support/WaitFor.h"
 #include "support/WaylandSession.h"
 #include "windows/DesktopWindowsFixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,15 +146,22 @@ protected:
     }
 
     std::optional<QRectF> frameOf(WindowElement w) { return WindowAccess::windowFrame(*system, w); }
-    // The window system checks the sizes it asked for on the event loop, which runs meanwhile.
+    // The frame, held for a while: a late frame of the client may still change it, and the
+    // window system, which asks again for the frames it requested, does so on the event loop,
+    // which runs meanwhile.
     bool frameBecomes(WindowElement w, const QRectF& expected)
     {
+        QElapsedTimer held;
         return waitFor(
             [&] {
                 QCoreApplication::processEvents();
-                return frameOf(w) == expected;
+                if (frameOf(w) != expected)
+                    held.invalidate();
+                else if (!held.isValid())
+                    held.start();
+                return held.isValid() && held.elapsed() >= 600;
             },
-            5);
+            8);
     }
 
     WaylandSession* wayland = nullptr;
@@ -303,6 +315,25 @@ TEST_F(SwayWindows, TheBrowseOverlayListsTheWindowsTitlesInOrder)
                   QStringLiteral("org.tervalin.") + entry.title->at(0).toUpper() + entry.title->mid(1))
             << "no desktop entry: named by its app id";
     }
+}
+
+// Where sway's socket is named, the session's windows are sway's, with the work areas it gives.
+TEST_F(SwayWindows, TheWlrootsSessionGivesSwaysWindowsWhereItsSocketIsNamed)
+{
+    SessionForms forms = wlrootsSessionForms({.application = [](pid_t) { return std::optional<QString>(); },
+                                              .parent = [](pid_t) { return std::optional<pid_t>(); },
+                                              .group = [](pid_t) { return std::optional<pid_t>(); }});
+    auto* sway = dynamic_cast<SwayWindowSystem*>(forms.windowElements);
+    EXPECT_TRUE(sway);
+    EXPECT_EQ(dynamic_cast<SwayWindowSystem*>(forms.windowList), sway);
+    EXPECT_EQ(dynamic_cast<SwayWindowSystem*>(forms.workspaceApplications), sway);
+    ASSERT_TRUE(forms.reservations);
+    EXPECT_TRUE(forms.reservations());
+    EXPECT_FALSE(forms.lacks.join(QLatin1Char('\n')).contains(QStringLiteral("window management")));
+    delete forms.targets;
+    delete forms.screenCapture;
+    delete forms.clipboardMonitor;
+    delete forms.windowElements;
 }
 
 }  // namespace
