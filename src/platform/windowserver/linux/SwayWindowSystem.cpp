@@ -4,6 +4,7 @@
 #include "platform/session/linux/SwayIpc.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +28,8 @@ constexpr int kIconSide = 64;
 constexpr std::chrono::milliseconds kSettleDelay{250};
 constexpr int kSettleChecks = 2;
 constexpr int kSettleTries = 4;
+// How long a read waits for a window whose frame a late frame of its client undid.
+constexpr std::chrono::milliseconds kCatchUp{300};
 
 QRectF rectOf(const QJsonValue& value)
 {
@@ -45,7 +49,8 @@ WindowRole roleOf(const QJsonObject& node)
     if (!type.isEmpty() && type != QStringLiteral("normal") && type != QStringLiteral("unknown"))
         return WindowRole::other;
     // The window it belongs to, when it is a transient one; null otherwise.
-    return properties.value(QStringLiteral("transient_for")).isDouble() ? WindowRole::dialog : WindowRole::standard;
+    return properties.value(QStringLiteral("transient_for")).isDouble() ? WindowRole::dialog
+                                                                        : WindowRole::standard;
 }
 
 // The node's children in the order sway draws them, front first: the floating ones from the
@@ -179,22 +184,14 @@ void SwayWindowSystem::settleFrames()
             it = m_requested.erase(it);
             continue;
         }
-        const bool holds = (!it->position || v->frame.topLeft() == *it->position) &&
-                           (!it->size || v->frame.size() == *it->size);
-        if (holds ? ++it->held >= kSettleChecks : ++it->tries > kSettleTries) {
+        const bool held = holds(*v, *it);
+        if (held ? ++it->held >= kSettleChecks : ++it->tries > kSettleTries) {
             it = m_requested.erase(it);
             continue;
         }
-        if (!holds) {
-            // Resizing keeps the centre: the position comes after.
+        if (!held) {
             it->held = 0;
-            QStringList commands;
-            if (it->size)
-                commands << resizeCommand(*it->size);
-            if (it->position)
-                commands << moveCommand(*it->position);
-            (void)m_ipc->run(
-                QStringLiteral("[con_id=%1] %2").arg(it.key()).arg(commands.join(QStringLiteral(", "))));
+            reassert(it.key(), *it);
         }
         ++it;
     }
@@ -275,16 +272,53 @@ FocusedWindowAnswer SwayWindowSystem::focusedWindow(pid_t pid) const
     return {};
 }
 
+std::optional<QRectF> SwayWindowSystem::frame(const WindowElement& window) const
+{
+    std::optional<View> v = view(window);
+    const auto requested = m_requested.constFind(qint64(window.id));
+    if (!v || requested == m_requested.constEnd() || holds(*v, *requested))
+        return v ? std::optional(v->frame) : std::nullopt;
+    // A late frame of the client undid the last request: asked again, and given a moment to
+    // follow, so that what is read back is where the window comes to rest.
+    reassert(requested.key(), *requested);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kCatchUp.count()) {
+        QThread::msleep(20);
+        v = view(window);
+        if (!v || holds(*v, *requested))
+            break;
+    }
+    return v ? std::optional(v->frame) : std::nullopt;
+}
+
+bool SwayWindowSystem::holds(const View& v, const RequestedFrame& requested)
+{
+    return (!requested.position || v.frame.topLeft() == *requested.position) &&
+           (!requested.size || v.frame.size() == *requested.size);
+}
+
+void SwayWindowSystem::reassert(qint64 id, const RequestedFrame& requested) const
+{
+    // Resizing keeps the centre: the position comes after.
+    QStringList commands;
+    if (requested.size)
+        commands << resizeCommand(*requested.size);
+    if (requested.position)
+        commands << moveCommand(*requested.position);
+    (void)m_ipc->run(QStringLiteral("[con_id=%1] %2").arg(id).arg(commands.join(QStringLiteral(", "))));
+}
+
 std::optional<QPointF> SwayWindowSystem::position(const WindowElement& window) const
 {
-    const std::optional<View> v = view(window);
-    return v ? std::optional(v->frame.topLeft()) : std::nullopt;
+    const std::optional<QRectF> f = frame(window);
+    return f ? std::optional(f->topLeft()) : std::nullopt;
 }
 
 std::optional<QSizeF> SwayWindowSystem::size(const WindowElement& window) const
 {
-    const std::optional<View> v = view(window);
-    return v ? std::optional(v->frame.size()) : std::nullopt;
+    const std::optional<QRectF> f = frame(window);
+    return f ? std::optional(f->size()) : std::nullopt;
 }
 
 std::optional<bool> SwayWindowSystem::isMinimized(const WindowElement& window) const

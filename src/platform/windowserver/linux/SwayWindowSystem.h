@@ -89,6 +89,9 @@ private:
     WindowElementError command(const WindowElement& window, const QString& commands, bool floating = false);
     static QString moveCommand(QPointF position);
     static QString resizeCommand(QSizeF size);
+    // The window's frame; where it does not hold the frame last asked for, after asking again
+    // and a moment's wait.
+    std::optional<QRectF> frame(const WindowElement& window) const;
     // Notes a frame asked for, checked once the client has had time to follow.
     void request(const WindowElement& window, std::optional<QPointF> position, std::optional<QSizeF> size);
     // Asks again for the frames that did not hold.
@@ -111,6 +114,8 @@ private:
         int held = 0;  // checks in a row that found it
     };
     QHash<qint64, RequestedFrame> m_requested;
+    static bool holds(const View& view, const RequestedFrame& requested);
+    void reassert(qint64 id, const RequestedFrame& requested) const;
     QTimer m_settle;
     // Windows that were tiled when they were minimised, tiled again when restored.
     QSet<qint64> m_tiledBeforeMinimizing;
