@@ -5,6 +5,7 @@
 #include "platform/linux/SessionForms.h"
 #include "platform/screencapture/ScreenCapture.h"
 #include "platform/screens/WorkAreas.h"
+#include "platform/screens/linux/SwayWorkAreas.h"
 #include "platform/targets/InputTargets.h"
 #include "platform/windowserver/linux/SwayWindowSystem.h"
 #include "support/WaitFor.h"
@@ -62,7 +63,7 @@ protected:
     void useOutputs()
     {
         const std::optional<QByteArray> outputs = wayland->command(QString(), QStringLiteral("get_outputs"));
-        const std::optional<QList<EdgeReservation>> reserved = system->reservations();
+        const std::optional<QList<EdgeReservation>> reserved = SwayWorkAreas(wayland->ipcSocket()).reservations();
         ASSERT_TRUE(outputs && reserved);
         f.sim->screens.list.clear();
         for (const QJsonValue& output : QJsonDocument::fromJson(*outputs).array()) {

@@ -3,6 +3,7 @@
 #include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screencapture/linux/WlrScreencopy.h"
+#include "platform/screens/linux/SwayWorkAreas.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
 #include "platform/windowserver/linux/SwayWindowSystem.h"
 
@@ -42,7 +43,8 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
         forms.windowElements = windows;
         forms.windowList = windows;
         forms.workspaceApplications = windows;
-        forms.reservations = [windows] { return windows->reservations(); };
+        auto* workAreas = new SwayWorkAreas(swaySocket);
+        forms.reservations = [workAreas] { return workAreas->reservations(); };
         forms.lacks << QStringLiteral("pictures of windows (the window browser shows application icons)");
     } else {
         forms.lacks << QStringLiteral("window management of Wayland windows (the compositor has no sway IPC; "

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/accessibility/WindowElements.h"
-#include "platform/screens/WorkAreas.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 
@@ -33,10 +32,6 @@ public:
     // `socketPath`: sway's IPC socket ($SWAYSOCK).
     explicit SwayWindowSystem(QString socketPath);
     ~SwayWindowSystem() override;
-
-    // The space that bars and panels keep on each output (the output less its workspaces'
-    // area), in device pixels; absent when sway does not answer.
-    std::optional<QList<EdgeReservation>> reservations() const;
 
     // WindowElements
     bool isAvailable() const override;
