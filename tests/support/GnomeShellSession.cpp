@@ -306,9 +306,11 @@ QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& col
     window->setProcessEnvironment(environment);
     window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    QStringList arguments{appId, colour, QString::number(windows)};
+    QStringList arguments{appId, colour};
+    for (int i = 1; windows > 1 && i <= windows; ++i)
+        arguments << QStringLiteral("%1 %2").arg(appId).arg(i);
     if (!copied.isEmpty())
-        arguments << copied;
+        arguments << QStringLiteral("--copy=") + copied;
     window->start(QStringLiteral(TERVALIN_TEST_WINDOW), arguments);
     if (!window->waitForStarted(10000))
         return nullptr;

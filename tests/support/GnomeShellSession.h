@@ -49,8 +49,8 @@ public:
     QString busAddress() const { return m_busAddress; }
 
     // A Qt window on Qt's Wayland platform whose app id is `appId`, filled with `colour`
-    // (#rrggbb) when one is given; `windows` of them in one process, titled with the app id,
-    // then the app id and their number; copying `copied`, when given, to the clipboard each time
+    // (#rrggbb) when one is given; `windows` of them in one process, titled with the app id
+    // alone, or with the app id and their number (from 1) when there are more; copying `copied`, when given, to the clipboard each time
     // one of them gets the focus. Ended with the session; null when it did not start.
     QProcess* openWindow(const QString& appId, const QString& colour = {}, int windows = 1,
                          const QString& copied = {});

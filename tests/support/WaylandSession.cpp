@@ -335,12 +335,12 @@ QProcess* WaylandSession::openTerminal(const QString& appId)
                                          QStringLiteral("sleep"), QStringLiteral("600")});
 }
 
-QProcess* WaylandSession::openQtWindow(const QString& appId, const QString& colour)
+QProcess* WaylandSession::openQtWindow(const QString& appId, const QString& colour, const QStringList& titles)
 {
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     extra.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
-    return open(QStringLiteral(TERVALIN_WAYLAND_TEST_WINDOW), {appId, colour}, extra);
+    return open(QStringLiteral(TERVALIN_WAYLAND_TEST_WINDOW), QStringList{appId, colour} + titles, extra);
 }
 
 std::optional<QByteArray> WaylandSession::command(const QString& text, const QString& type)

@@ -59,8 +59,8 @@ public:
     // A terminal window (foot) with this Wayland app id.
     QProcess* openTerminal(const QString& appId);
     // A Qt window on Qt's Wayland platform whose desktop-file name (its app id) is `appId`,
-    // filled with `colour` (#rrggbb).
-    QProcess* openQtWindow(const QString& appId, const QString& colour);
+    // filled with `colour` (#rrggbb); one window per title in `titles` when there are any.
+    QProcess* openQtWindow(const QString& appId, const QString& colour, const QStringList& titles = {});
 
     // Runs a compositor command (sway: swaymsg); its output, or none when it failed.
     std::optional<QByteArray> command(const QString& text, const QString& type = QStringLiteral("command"));

@@ -1,7 +1,8 @@
 // A window for the Wayland session tests: its app id is the first argument (as its
-// desktop-file name); filled with the colour of the second (#rrggbb) when one is given. A third
-// argument opens that many windows, titled "<app id> 1", "<app id> 2", ..., shown in turn; the
-// fourth, when given, is copied to the clipboard each time one of them gets the focus.
+// desktop-file name); filled with the colour of the second (#rrggbb) when it is not empty. Each
+// further argument opens one more window of the same application, titled with it; without any,
+// one window titled with the app id. An argument "--copy=TEXT" opens no window: TEXT is copied
+// to the clipboard each time one of the windows gets the focus.
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
@@ -10,12 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
-
-#include <algorithm>
-#include <memory>
+#include <optional>
 #include <vector>
 
 int main(int argc, char** argv)
@@ -25,11 +22,22 @@ int main(int argc, char** argv)
         return 2;
     const QString appId = QString::fromLocal8Bit(argv[1]);
     QGuiApplication::setDesktopFileName(appId);
-    const int count = argc > 3 ? std::max(1, QByteArray(argv[3]).toInt()) : 0;
+    QStringList titles;
+    std::optional<QString> copied;
+    const QString copy = QStringLiteral("--copy=");
+    for (int i = 3; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(copy))
+            copied = argument.mid(copy.size());
+        else
+            titles << argument;
+    }
+    if (titles.isEmpty())
+        titles << appId;
     std::vector<std::unique_ptr<QWidget>> windows;
-    for (int i = 0; i < std::max(1, count); ++i) {
+    for (const QString& title : titles) {
         auto window = std::make_unique<QWidget>();
-        window->setWindowTitle(count ? QStringLiteral("%1 %2").arg(appId).arg(i + 1) : appId);
+        window->setWindowTitle(title);
         if (argc > 2 && argv[2][0] != '\0') {
             QPalette palette = window->palette();
             palette.setColor(QPalette::Window, QColor(QString::fromLatin1(argv[2])));
@@ -40,13 +48,12 @@ int main(int argc, char** argv)
         window->show();
         windows.push_back(std::move(window));
     }
-    if (argc > 4) {
-        const QString copied = QString::fromLocal8Bit(argv[4]);
+    if (copied) {
         // A moment after: the keyboard focus, which the compositor asks of a copy, may come
         // after the activation.
-        QObject::connect(&application, &QGuiApplication::focusWindowChanged, [copied](QWindow* focused) {
+        QObject::connect(&application, &QGuiApplication::focusWindowChanged, [text = *copied](QWindow* focused) {
             if (focused)
-                QTimer::singleShot(300, [copied] { QGuiApplication::clipboard()->setText(copied); });
+                QTimer::singleShot(300, [text] { QGuiApplication::clipboard()->setText(text); });
         });
     }
     return application.exec();

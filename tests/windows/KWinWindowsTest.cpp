@@ -101,16 +101,15 @@ protected:
 
     QList<Opened> open(const QString& name, int count = 1) override
     {
-        QProcess* process = g_session->openWindow(
-            name, count > 1 ? QStringList{QString(), QString::number(count)} : QStringList{});
+        QStringList titles;
+        for (int i = 1; i <= count; ++i)
+            titles << (count > 1 ? QStringLiteral("%1 %2").arg(name).arg(i) : name);
+        QProcess* process = g_session->openWindow(name, QStringList{QString()} + titles);
         EXPECT_TRUE(process) << "the test window did not start";
         if (!process)
             return {};
         processes << process;
         const pid_t pid = pid_t(process->processId());
-        QStringList titles;
-        for (int i = 1; i <= count; ++i)
-            titles << (count > 1 ? QStringLiteral("%1 %2").arg(name).arg(i) : name);
         QList<Opened> out;
         const bool listed = waitServing(
             [&] {

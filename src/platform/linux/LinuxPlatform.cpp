@@ -68,6 +68,12 @@ Platform& Platform::host()
             {.application = [runningApplications](pid_t pid) { return runningApplications->applicationIdentifier(pid); },
              .parent = [runningApplications](pid_t pid) { return runningApplications->parentProcess(pid); },
              .group = [runningApplications](pid_t pid) { return runningApplications->processGroup(pid); }});
+        LinuxScreens::Reservations reservations = session.reservations;
+        if (!reservations) {
+            auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
+            reservations = [workAreas] { return workAreas->reservations(); };
+        }
+        auto* screens = new LinuxScreens(reservations);
         if (InputTargets* targets = session.targets)
             eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
         auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);

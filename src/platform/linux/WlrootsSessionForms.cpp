@@ -3,7 +3,9 @@
 #include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screencapture/linux/WlrScreencopy.h"
+#include "platform/screens/linux/SwayWorkAreas.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
+#include "platform/windowserver/linux/SwayWindowSystem.h"
 
 #include <QProcessEnvironment>
 
@@ -33,6 +35,20 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
     } else {
         forms.lacks << QStringLiteral("the Wayland clipboard (the compositor offers no data control; only "
                                       "XWayland's is watched)");
+    }
+    if (!swaySocket.isEmpty()) {
+        // Every window, Wayland's and XWayland's, is read and moved through sway's IPC.
+        delete forms.windowElements;  // the X11 form, which also served the other two
+        auto* windows = new SwayWindowSystem(swaySocket);
+        forms.windowElements = windows;
+        forms.windowList = windows;
+        forms.workspaceApplications = windows;
+        auto* workAreas = new SwayWorkAreas(swaySocket);
+        forms.reservations = [workAreas] { return workAreas->reservations(); };
+        forms.lacks << QStringLiteral("pictures of windows (the window browser shows application icons)");
+    } else {
+        forms.lacks << QStringLiteral("window management of Wayland windows (the compositor has no sway IPC; "
+                                      "XWayland's windows are managed only when the program runs on X11)");
     }
     if (wlrScreencopyAvailable()) {
         delete forms.screenCapture;

@@ -16,6 +16,7 @@
 
 #include <sys/types.h>
 
+class SwayIpc;
 class WaylandConnection;
 struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
@@ -84,6 +85,6 @@ private:
     // Tracker thread only.
     std::vector<std::unique_ptr<Toplevel>> m_toplevels;
     Toplevel* m_focused = nullptr;
-    int m_sway = -1;  // the IPC connection, opened at the first question
+    std::unique_ptr<SwayIpc> m_sway;  // made at the first question
     InputTargetsSnapshot m_targets;
 };

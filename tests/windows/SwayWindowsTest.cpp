@@ -1,0 +1,340 @@
+// Window management on sway: headless, in a private session the test starts (skipped, with the
+// reason, where sway cannot start), with Qt client windows the test opens itself. Frames are
+// read back from sway's tree.
+#include "platform/clipboardmonitor/ClipboardMonitor.h"
+#include "platform/linux/SessionForms.h"
+#include "platform/screencapture/ScreenCapture.h"
+#include "platform/screens/WorkAreas.h"
+#include "platform/screens/linux/SwayWorkAreas.h"
+#include "platform/targets/InputTargets.h"
+#include "platform/windowserver/linux/SwayWindowSystem.h"
+#include "support/WaitFor.h"
+#include "support/WaylandSession.h"
+#include "windows/DesktopWindowsFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SwayWindows : public DesktopWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        wayland = &WaylandSession::shared();
+        system = std::make_unique<SwayWindowSystem>(wayland->ipcSocket());
+        useWindows(*system, *system, *system);
+        ASSERT_TRUE(system->isAvailable());
+        // A workspace of the test's own, away from the windows of the tests before.
+        switchTo(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        useOutputs();
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* client : clients) {
+            client->kill();
+            client->waitForFinished(5000);
+        }
+        if (wayland) {
+            wayland->command(QStringLiteral("gaps top all set 0"));
+            wayland->command(QStringLiteral("default_border none"));
+        }
+    }
+
+    void switchTo(const QString& workspace)
+    {
+        ASSERT_TRUE(wayland->command(QStringLiteral("workspace ") + workspace));
+    }
+
+    // The outputs as sway lays them out, each less what its workspace leaves out.
+    void useOutputs()
+    {
+        const std::optional<QByteArray> outputs = wayland->command(QString(), QStringLiteral("get_outputs"));
+        const std::optional<QList<EdgeReservation>> reserved = SwayWorkAreas(wayland->ipcSocket()).reservations();
+        ASSERT_TRUE(outputs && reserved);
+        f.sim->screens.list.clear();
+        for (const QJsonValue& output : QJsonDocument::fromJson(*outputs).array()) {
+            const QJsonObject r = output.toObject().value(QStringLiteral("rect")).toObject();
+            const QRectF frame(
+                r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
+                r.value(QStringLiteral("width")).toDouble(), r.value(QStringLiteral("height")).toDouble());
+            f.sim->screens.list.append(
+                {frame, 1.0, f.sim->screens.list.isEmpty(), WorkAreas::available(frame, *reserved)});
+        }
+        ASSERT_FALSE(f.sim->screens.list.isEmpty());
+        f.sim->screens.pointer = f.sim->screens.list[0].frame.center();
+    }
+
+    // An application with one window per title, all mapped and listed.
+    QProcess* open(const QString& appId, const QStringList& titles)
+    {
+        QProcess* client = wayland->openQtWindow(appId, QStringLiteral("#3060c0"), titles);
+        EXPECT_TRUE(client) << appId.toStdString();
+        if (!client)
+            return nullptr;
+        clients << client;
+        EXPECT_TRUE(waitFor(
+            [&] {
+                for (const QString& title : titles) {
+                    if (!window(title))
+                        return false;
+                }
+                return true;
+            },
+            20))
+            << "sway did not map " << titles.join(',').toStdString();
+        return client;
+    }
+    std::optional<WindowElement> window(const QString& title)
+    {
+        for (const WindowListRecord& r : system->windows(0).value_or(QList<WindowListRecord>{})) {
+            if (r.name == title)
+                return WindowElement{*r.number};
+        }
+        return std::nullopt;
+    }
+    bool focus(const QString& title)
+    {
+        return wayland->command(QStringLiteral("[title=\"^%1$\"] focus").arg(title)).has_value() &&
+               waitFor([&] { return focusedTitle() == title; });
+    }
+    std::optional<QString> focusedTitle()
+    {
+        const auto app = system->frontmostApplication();
+        if (!app)
+            return std::nullopt;
+        const auto w = system->focusedWindow(app->pid).window;
+        return w ? system->title(*w) : std::nullopt;
+    }
+    // A floating window of that frame. Asked again until it holds for a while: sway takes the
+    // size of a window from the frames its client draws, and a new client may still draw one
+    // for the size it was given first.
+    void floatAt(const QString& title, const QRect& frame)
+    {
+        const WindowElement w = *window(title);
+        EXPECT_TRUE(waitFor(
+            [&] {
+                wayland->command(
+                    QStringLiteral(
+                        "[title=\"^%1$\"] floating enable, resize set %2 %3, move absolute position "
+                        "%4 %5")
+                        .arg(title)
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(frame.x())
+                        .arg(frame.y()));
+                const auto holds = [&] { return frameOf(w) == QRectF(frame); };
+                if (!waitFor(holds, 1))
+                    return false;
+                QThread::msleep(500);
+                return holds();
+            },
+            20))
+            << describe(frameOf(w));
+    }
+
+    std::optional<QRectF> frameOf(WindowElement w) { return WindowAccess::windowFrame(*system, w); }
+    // The frame, held for a while: a late frame of the client may still change it, and the
+    // window system, which asks again for the frames it requested, does so on the event loop,
+    // which runs meanwhile.
+    bool frameBecomes(WindowElement w, const QRectF& expected)
+    {
+        QElapsedTimer held;
+        return waitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                if (frameOf(w) != expected)
+                    held.invalidate();
+                else if (!held.isValid())
+                    held.start();
+                return held.isValid() && held.elapsed() >= 600;
+            },
+            8);
+    }
+
+    WaylandSession* wayland = nullptr;
+    QList<QProcess*> clients;
+    std::unique_ptr<SwayWindowSystem> system;
+};
+
+// A tiled window is floated to be snapped; a gap along the top of the output keeps the halves
+// below it; snapping to the same half again gives the window its frame back.
+TEST_F(SwayWindows, SnapsToTheHalvesOfTheWorkAreaAndRestores)
+{
+    const struct {
+        const char* title;
+        std::optional<QRect> floating;  // none: tiled
+        int topGap;
+        const char* border;  // sway's decorations of new windows
+    } cases[] = {
+        {"tiled", std::nullopt, 0, "none"},
+        {"floating", QRect(200, 150, 400, 300), 40, "none"},
+        {"titled", QRect(200, 150, 400, 300), 0, "normal 3"},  // a title bar and borders
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromUtf8(c.title);
+        switchTo(QStringLiteral("snap-") + title);
+        ASSERT_TRUE(wayland->command(QStringLiteral("gaps top all set %1").arg(c.topGap)));
+        ASSERT_TRUE(wayland->command(QStringLiteral("default_border ") + QLatin1String(c.border)));
+        open(QStringLiteral("org.tervalin.Snap.") + title, {title});
+        const std::optional<WindowElement> w = window(title);
+        ASSERT_TRUE(w);
+        if (c.floating)
+            floatAt(title, *c.floating);
+        ASSERT_TRUE(focus(title));
+        useOutputs();
+        const QRectF area(0, c.topGap, 1280, 720 - c.topGap);
+        ASSERT_EQ(f.sim->screens.list[0].usableFrame(), area);
+        const std::optional<QRectF> before = frameOf(*w);
+        ASSERT_TRUE(before);
+
+        actions().snapFocusedWindow(WindowSnapTarget::leftHalf, log);
+        runAnimations();
+        EXPECT_TRUE(frameBecomes(*w, QRectF(0, area.top(), 640, area.height()))) << describe(frameOf(*w));
+        actions().snapFocusedWindow(WindowSnapTarget::rightHalf, log);
+        runAnimations();
+        EXPECT_TRUE(frameBecomes(*w, QRectF(640, area.top(), 640, area.height()))) << describe(frameOf(*w));
+        actions().snapFocusedWindow(WindowSnapTarget::rightHalf, log);
+        runAnimations();
+        EXPECT_TRUE(frameBecomes(*w, *before)) << describe(frameOf(*w)) << " " << describe(before);
+    }
+}
+
+TEST_F(SwayWindows, MaximizesAndRestores)
+{
+    open(QStringLiteral("org.tervalin.Viewer"), {QStringLiteral("viewer")});
+    const WindowElement w = *window(QStringLiteral("viewer"));
+    floatAt(QStringLiteral("viewer"), QRect(300, 200, 500, 400));
+    ASSERT_TRUE(focus(QStringLiteral("viewer")));
+    actions().toggleMaximizeWindow(log);
+    runAnimations();
+    EXPECT_TRUE(frameBecomes(w, QRectF(0, 0, 1280, 720))) << describe(frameOf(w));
+    actions().toggleMaximizeWindow(log);
+    runAnimations();
+    EXPECT_TRUE(frameBecomes(w, QRectF(300, 200, 500, 400)))
+        << describe(frameOf(w)) << " "
+        << f.sim->systemLog.recentEntries("com.tervalin.Tervalin", {}).last().message.toStdString();
+}
+
+// Minimising puts the window in the scratchpad; restoring brings it back among the tiles.
+TEST_F(SwayWindows, MinimizesAndRestores)
+{
+    open(QStringLiteral("org.tervalin.Notes"), {QStringLiteral("notes")});
+    const WindowElement w = *window(QStringLiteral("notes"));
+    ASSERT_TRUE(focus(QStringLiteral("notes")));
+    const std::optional<QRectF> tiled = frameOf(w);
+    ASSERT_TRUE(tiled);
+
+    actions().toggleMinimizeWindow(log);
+    EXPECT_TRUE(waitFor([&] { return system->isMinimized(w) == true; }));
+    EXPECT_TRUE(waitFor([&] { return stackTitles().isEmpty(); }))
+        << "a minimised window leaves the on-screen stack";
+    ASSERT_EQ(manager().minimizedWindows().size(), 1);
+    EXPECT_EQ(manager().minimizedWindows()[0].title, QStringLiteral("notes"));
+
+    actions().toggleMinimizeWindow(log);
+    EXPECT_TRUE(waitFor([&] { return system->isMinimized(w) == false; }));
+    EXPECT_TRUE(waitFor([&] { return stackTitles() == QStringList{"notes"}; }));
+    EXPECT_TRUE(frameBecomes(w, *tiled)) << "tiled again: " << describe(frameOf(w));
+}
+
+// The stack runs by sway's focus, floating windows in front of tiled ones; rotating down
+// activates the backmost window of the application each time.
+TEST_F(SwayWindows, TheStackFollowsTheFocusAndRotationActivatesTheNextWindow)
+{
+    const QStringList names = {"a", "b", "c"};
+    const QProcess* client = open(QStringLiteral("org.tervalin.Stack"), names);
+    ASSERT_TRUE(client);
+    for (const QString& name : names)
+        ASSERT_TRUE(focus(name));
+    ASSERT_TRUE(waitFor([&] {
+        return stackTitles() == QStringList{"c", "b", "a"};
+    })) << stackTitles().join(',').toStdString();
+    const QList<WindowEntry> stack = manager().stackWindows();
+    for (const WindowEntry& entry : stack)
+        EXPECT_EQ(entry.pid, pid_t(client->processId())) << "one application";
+
+    for (const char* raised : {"a", "b", "c"}) {
+        manager().rotateStackDown(*f.sim->screens.pointer);
+        f.sim->scheduler.advance(0ms);
+        f.sim->scheduler.advance(250ms);  // the selector shows for 0.22 s
+        EXPECT_TRUE(waitFor(
+            [&] {
+                return focusedTitle() == QLatin1String(raised) &&
+                       stackTitles().value(0) == QLatin1String(raised);
+            },
+            5))
+            << raised << ": " << stackTitles().join(',').toStdString();
+    }
+
+    // A floating window stays in front of a tiled one focused after it.
+    floatAt(QStringLiteral("a"), QRect(100, 100, 400, 300));
+    ASSERT_TRUE(focus(QStringLiteral("b")));
+    EXPECT_TRUE(waitFor([&] {
+        return stackTitles() == QStringList{"a", "b", "c"};
+    })) << stackTitles().join(',').toStdString();
+}
+
+// The window browser lists the minimised windows first, then the current workspace's windows
+// front to back, then those of other workspaces.
+TEST_F(SwayWindows, TheBrowseOverlayListsTheWindowsTitlesInOrder)
+{
+    switchTo(QStringLiteral("browse-elsewhere"));
+    open(QStringLiteral("org.tervalin.Elsewhere"), {QStringLiteral("elsewhere")});
+    switchTo(QStringLiteral("browse"));
+    open(QStringLiteral("org.tervalin.Back"), {QStringLiteral("back")});
+    open(QStringLiteral("org.tervalin.Front"), {QStringLiteral("front")});
+    open(QStringLiteral("org.tervalin.Hidden"), {QStringLiteral("hidden")});
+    ASSERT_TRUE(focus(QStringLiteral("hidden")));
+    ASSERT_EQ(system->setMinimized(*window(QStringLiteral("hidden")), true), WindowElementError::none);
+    ASSERT_TRUE(waitFor([&] { return system->isMinimized(*window(QStringLiteral("hidden"))) == true; }));
+    ASSERT_TRUE(focus(QStringLiteral("back")));
+    ASSERT_TRUE(focus(QStringLiteral("front")));
+
+    manager().browseRight(*f.sim->screens.pointer);
+    f.sim->scheduler.advance(0ms);
+    EXPECT_EQ(titles(panels.browsed), (QStringList{"hidden", "front", "back", "elsewhere"}))
+        << titles(panels.browsed).join(',').toStdString();
+    for (const WindowEntry& entry : panels.browsed) {
+        const std::optional<WorkspaceApplication> app = system->application(entry.pid);
+        ASSERT_TRUE(app);
+        EXPECT_EQ(app->localizedName,
+                  QStringLiteral("org.tervalin.") + entry.title->at(0).toUpper() + entry.title->mid(1))
+            << "no desktop entry: named by its app id";
+    }
+}
+
+// Where sway's socket is named, the session's windows are sway's, with the work areas it gives.
+TEST_F(SwayWindows, TheWlrootsSessionGivesSwaysWindowsWhereItsSocketIsNamed)
+{
+    SessionForms forms = wlrootsSessionForms({.application = [](pid_t) { return std::optional<QString>(); },
+                                              .parent = [](pid_t) { return std::optional<pid_t>(); },
+                                              .group = [](pid_t) { return std::optional<pid_t>(); }});
+    auto* sway = dynamic_cast<SwayWindowSystem*>(forms.windowElements);
+    EXPECT_TRUE(sway);
+    EXPECT_EQ(dynamic_cast<SwayWindowSystem*>(forms.windowList), sway);
+    EXPECT_EQ(dynamic_cast<SwayWindowSystem*>(forms.workspaceApplications), sway);
+    ASSERT_TRUE(forms.reservations);
+    EXPECT_TRUE(forms.reservations());
+    EXPECT_FALSE(forms.lacks.join(QLatin1Char('\n')).contains(QStringLiteral("window management")));
+    delete forms.targets;
+    delete forms.screenCapture;
+    delete forms.clipboardMonitor;
+    delete forms.windowElements;
+}
+
+}  // namespace
