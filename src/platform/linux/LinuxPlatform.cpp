@@ -68,18 +68,14 @@ Platform& Platform::host()
             {.application = [runningApplications](pid_t pid) { return runningApplications->applicationIdentifier(pid); },
              .parent = [runningApplications](pid_t pid) { return runningApplications->parentProcess(pid); },
              .group = [runningApplications](pid_t pid) { return runningApplications->processGroup(pid); }});
+        if (InputTargets* targets = session.targets)
+            eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
+        // The space panels keep: the compositor's where it tells it, else the X11 docks' struts.
         LinuxScreens::Reservations reservations = session.reservations;
         if (!reservations) {
             auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
             reservations = [workAreas] { return workAreas->reservations(); };
         }
-        auto* screens = new LinuxScreens(reservations);
-        if (InputTargets* targets = session.targets)
-            eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
-        auto* workAreas = new X11WorkAreas(X11WindowSystem::qtConnection);
-        LinuxScreens::Reservations reservations = session.reservations;
-        if (!reservations)
-            reservations = [workAreas] { return workAreas->reservations(); };
         // Under Wayland the pointer's place is the compositor's, where the targets learn it.
         LinuxScreens::Pointer pointer;
         if (InputTargets* targets = session.targets; targets && desktopSession.server == DesktopSession::Server::wayland)
