@@ -95,11 +95,11 @@ protected:
         system = std::make_unique<GnomeShellWindows>(GnomeShellWindows::Options{.bus = g_session->bus()});
         ASSERT_TRUE(waitUntil([&] {
             const auto all = system->windows(0);
-            return all && all->size() >= 4 && system->reservations();
+            return all && all->size() >= 4 && system->monitors() && !system->monitors()->isEmpty();
         })) << g_session->shellOutput().right(3000).constData();
         // The monitor with the work area the shell's top bar leaves it.
         const QRectF monitor(0, 0, 1280, 720);
-        workArea = WorkAreas::available(monitor, *system->reservations());
+        workArea = system->monitors()->front().workArea;
         f.sim->screens.list = {{monitor, 1.0, true, workArea}};
         f.sim->screens.pointer = QPointF(640, 360);
     }

@@ -3,6 +3,7 @@
 #include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
 #include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
+#include "platform/screens/WorkAreas.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
 
@@ -32,5 +33,17 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                         .windowElements = windows,
                         .windowList = windows,
                         .workspaceApplications = windows,
-                        .reservations = [windows] { return windows->reservations(); }};
+                        .reservations = [windows]() -> std::optional<QList<EdgeReservation>> {
+                            // The strips the shell's work areas leave out, in device pixels.
+                            const std::optional<QList<GnomeShellWindows::Monitor>> monitors = windows->monitors();
+                            if (!monitors)
+                                return std::nullopt;
+                            QList<EdgeReservation> reserved;
+                            for (const GnomeShellWindows::Monitor& m : *monitors)
+                                for (EdgeReservation r : WorkAreas::leftOut(m.frame, m.workArea)) {
+                                    r.area = QRectF(r.area.topLeft() * m.scale, r.area.size() * m.scale);
+                                    reserved << r;
+                                }
+                            return reserved;
+                        }};
 }

@@ -67,11 +67,7 @@ struct ShellWindow {
     }
 };
 
-struct Monitor {
-    QRectF frame;  // in the shell's logical pixels, which are Qt's points
-    QRectF workArea;
-    double scale = 1;  // device pixels per logical pixel
-};
+using Monitor = GnomeShellWindows::Monitor;
 
 // One push of the extension's.
 struct ShellState {
@@ -276,34 +272,12 @@ quint64 GnomeShellWindows::updates() const
     return m_receiver->m_updates;
 }
 
-std::optional<QList<EdgeReservation>> GnomeShellWindows::reservations() const
+std::optional<QList<GnomeShellWindows::Monitor>> GnomeShellWindows::monitors() const
 {
     const auto s = m_receiver->state();
     if (!s)
         return std::nullopt;
-    QList<EdgeReservation> out;
-    for (const Monitor& m : s->monitors) {
-        const QRectF f = m.frame, a = m.workArea;
-        if (a.isEmpty())
-            continue;
-        using Edge = EdgeReservation::Edge;
-        if (a.top() > f.top())
-            out.append({Edge::top, QRectF(f.left(), f.top(), f.width(), a.top() - f.top())});
-        if (a.bottom() < f.bottom())
-            out.append({Edge::bottom, QRectF(f.left(), a.bottom(), f.width(), f.bottom() - a.bottom())});
-        if (a.left() > f.left())
-            out.append({Edge::left, QRectF(f.left(), f.top(), a.left() - f.left(), f.height())});
-        if (a.right() < f.right())
-            out.append({Edge::right, QRectF(a.right(), f.top(), f.right() - a.right(), f.height())});
-    }
-    // Reservations are in device pixels.
-    for (EdgeReservation& r : out) {
-        const auto m = std::find_if(s->monitors.begin(), s->monitors.end(),
-                                    [&](const Monitor& m) { return m.frame.intersects(r.area); });
-        const double scale = m != s->monitors.end() && m->scale > 0 ? m->scale : 1;
-        r.area = QRectF(r.area.topLeft() * scale, r.area.size() * scale);
-    }
-    return out;
+    return s->monitors;
 }
 
 bool GnomeShellWindows::isAvailable() const

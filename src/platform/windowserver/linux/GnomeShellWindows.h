@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/accessibility/WindowElements.h"
-#include "platform/screens/WorkAreas.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 
@@ -39,9 +38,15 @@ public:
 
     // How many window lists the extension pushed; tests wait on it.
     quint64 updates() const;
-    // What the panels and docks keep of each monitor, from the shell's work areas, in device
-    // pixels; absent until the extension sent them.
-    std::optional<QList<EdgeReservation>> reservations() const;
+    // A monitor as the shell lays it out: its frame and the work area its panels leave, in the
+    // shell's logical pixels (Qt's points), and its device pixels per logical pixel.
+    struct Monitor {
+        QRectF frame;
+        QRectF workArea;
+        double scale = 1;
+    };
+    // The monitors; absent until the extension sent them.
+    std::optional<QList<Monitor>> monitors() const;
 
     // WindowElements
     bool isAvailable() const override;
