@@ -5,6 +5,7 @@
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "support/GnomeShellSession.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,6 @@ const QString kTwo = QStringLiteral("org.example.ShellTwo");
 
 GnomeShellSession* g_session = nullptr;
 
-bool waitFor(const std::function<bool()>& done, double seconds = 20)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 long count(const std::vector<input_event>& events, quint16 type, quint16 code, qint32 value)
 {
@@ -94,7 +83,7 @@ TEST_F(GnomeShellTargets, FollowTheFocusAndTheWindowUnderThePointer)
 {
     const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
     ASSERT_TRUE(targets);
-    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }))
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }))
         << g_session->shellOutput().right(3000).constData();
 
     const struct {
@@ -110,7 +99,7 @@ TEST_F(GnomeShellTargets, FollowTheFocusAndTheWindowUnderThePointer)
     };
     for (const auto& c : cases) {
         arrange(c.activated, c.oneAbove);
-        EXPECT_TRUE(waitFor([&] {
+        EXPECT_TRUE(waitServing([&] {
             const InputTargetsSnapshot now = targets->current();
             return now.focus.applicationIdentifier() == c.activated &&
                    now.pointer.applicationIdentifier() == c.under;
@@ -140,7 +129,7 @@ TEST_F(GnomeShellTargets, RefuseReportsFromAnyoneButTheShell)
 {
     const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
     ASSERT_TRUE(targets);
-    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }));
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
     const quint64 answers = targets->answers();
     const InputTargetsSnapshot before = targets->current();
 
@@ -164,7 +153,7 @@ TEST_F(GnomeShellTargets, APerApplicationSchemeFollowsTheWindowUnderThePointer)
 {
     const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
     ASSERT_TRUE(targets);
-    ASSERT_TRUE(waitFor([&] { return targets->running() && targets->current().known; }));
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
 
     FakeEvdevDevice device;
     ProgramPath path(QStringLiteral(R"([{"if": {"app": "%1"}, "scrolling": {"reverse": true}}])").arg(kTwo), {},
@@ -188,7 +177,7 @@ TEST_F(GnomeShellTargets, APerApplicationSchemeFollowsTheWindowUnderThePointer)
     for (const auto& c : cases) {
         arrange(c.activated, c.oneAbove);
         const QString& under = c.oneAbove ? kOne : c.activated;
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(waitServing([&] {
             const InputTargetsSnapshot now = targets->current();
             return now.focus.applicationIdentifier() == c.activated && now.pointer.applicationIdentifier() == under;
         })) << c.name;

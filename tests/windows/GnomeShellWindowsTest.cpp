@@ -9,6 +9,7 @@
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "support/GnomeShellSession.h"
 #include "support/TempRoot.h"
+#include "support/WaitFor.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowSnapAnimator.h"
 #include "windows/WindowStackManager.h"
@@ -39,19 +40,6 @@ GnomeShellSession* g_session = nullptr;
 QProcess* g_editor = nullptr;
 QProcess* g_viewer = nullptr;
 
-// Waits while the bus's messages reach the mirror, which lives on this thread.
-bool waitUntil(const std::function<bool()>& done, double seconds = 20)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > seconds * 1000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 std::string describe(const std::optional<QRectF>& frame)
 {
@@ -93,7 +81,7 @@ protected:
     void SetUp() override
     {
         system = std::make_unique<GnomeShellWindows>(GnomeShellWindows::Options{.bus = g_session->bus()});
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(waitServing([&] {
             const auto all = system->windows(0);
             return all && all->size() >= 4 && system->monitors() && !system->monitors()->isEmpty();
         })) << g_session->shellOutput().right(3000).constData();
@@ -128,9 +116,9 @@ protected:
         // focus, and an activation then may only focus (a covered client is not drawn, and
         // resizes only once it is).
         const auto inFront = [&] { return focused() == title && frontTitle() == title; };
-        EXPECT_TRUE(waitUntil([&] {
+        EXPECT_TRUE(waitServing([&] {
             system->activate(*w);
-            return waitUntil(inFront, 1) && !waitUntil([&] { return !inFront(); }, 0.5);
+            return waitServing(inFront, 1) && !waitServing([&] { return !inFront(); }, 0.5);
         })) << qPrintable(title)
             << " is not focused in front: " << qPrintable(focused()) << ", " << qPrintable(frontTitle());
         return *w;
@@ -158,7 +146,7 @@ protected:
     }
     bool frameBecomes(const WindowElement& w, const QRectF& expected)
     {
-        return waitUntil([&] { return frameOf(w) == expected; }, 10);
+        return waitServing([&] { return frameOf(w) == expected; }, 10);
     }
     std::string lastLine() const
     {
@@ -289,14 +277,14 @@ TEST_F(GnomeShellWindowsTest, MinimizesAndRestores)
 {
     const WindowElement w = focus(kViewer);
     actions().toggleMinimizeWindow(log);
-    EXPECT_TRUE(waitUntil([&] { return system->isMinimized(w) == true; }));
-    EXPECT_TRUE(waitUntil([&] { return !stackTitles().contains(kViewer); }))
+    EXPECT_TRUE(waitServing([&] { return system->isMinimized(w) == true; }));
+    EXPECT_TRUE(waitServing([&] { return !stackTitles().contains(kViewer); }))
         << "a minimised window leaves the on-screen stack: " << stackTitles().join(',').toStdString();
     EXPECT_EQ(system->picture(quint32(w.id)).missing, WindowPicture::Missing::unmapped);
 
     actions().toggleMinimizeWindow(log);
-    EXPECT_TRUE(waitUntil([&] { return system->isMinimized(w) == false; }));
-    EXPECT_TRUE(waitUntil([&] { return stackTitles().contains(kViewer); }));
+    EXPECT_TRUE(waitServing([&] { return system->isMinimized(w) == false; }));
+    EXPECT_TRUE(waitServing([&] { return stackTitles().contains(kViewer); }));
 }
 
 TEST_F(GnomeShellWindowsTest, ListsTheStackFrontToBackAndRotatesThroughTheApplicationsWindows)
@@ -305,7 +293,7 @@ TEST_F(GnomeShellWindowsTest, ListsTheStackFrontToBackAndRotatesThroughTheApplic
     // Activated back to front: the last one activated is in front.
     for (const QString& title : {first, kViewer, second, third})
         focus(title);
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(waitServing([&] {
         return stackTitles() == QStringList{third, second, kViewer, first};
     })) << stackTitles().join(',').toStdString();
     const auto all = system->windows(WindowListOption::onScreenOnly);
@@ -318,19 +306,19 @@ TEST_F(GnomeShellWindowsTest, ListsTheStackFrontToBackAndRotatesThroughTheApplic
     // rotating down activates the backmost of them each time.
     const WindowElement viewer = *window(kViewer);
     ASSERT_EQ(system->setMinimized(viewer, true), WindowElementError::none);
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitServing([&] {
         return stackTitles() == QStringList{third, second, first};
     })) << stackTitles().join(',').toStdString();
     for (const QString& next : {first, second, third}) {
         manager().rotateStackDown({640, 360});
         f.sim->scheduler.advance(0ms);
         f.sim->scheduler.advance(250ms);  // the selector shows for 0.22 s
-        EXPECT_TRUE(waitUntil([&] { return focused() == next && stackTitles().value(0) == next; }, 10))
+        EXPECT_TRUE(waitServing([&] { return focused() == next && stackTitles().value(0) == next; }, 10))
             << qPrintable(next) << ": focused " << qPrintable(focused()) << ", stack "
             << stackTitles().join(',').toStdString();
     }
     system->setMinimized(viewer, false);
-    EXPECT_TRUE(waitUntil([&] { return system->isMinimized(viewer) == false; }));
+    EXPECT_TRUE(waitServing([&] { return system->isMinimized(viewer) == false; }));
 }
 
 TEST_F(GnomeShellWindowsTest, PicturesAWindowThroughTheShell)
@@ -366,7 +354,7 @@ TEST_F(GnomeShellWindowsTest, TakesTheScreenOnlyForTheProgram)
         const QString path = f.root.filePath(QStringLiteral("screen-%1.png").arg(c.saved));
         std::optional<CaptureOutcome> outcome;
         capture.capture(CaptureKind::wholeScreen, path, [&](const CaptureOutcome& o) { outcome = o; });
-        ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); })) << c.name;
+        ASSERT_TRUE(waitServing([&] { return outcome.has_value(); })) << c.name;
         EXPECT_EQ(outcome->kind == CaptureOutcome::Kind::saved, c.saved)
             << c.name << ": " << qPrintable(outcome->message);
         EXPECT_EQ(QFile::exists(path), c.saved) << c.name;
@@ -420,7 +408,7 @@ TEST_F(GnomeShellWindowsTest, RefusesAnyoneButTheProgramAndTheShell)
         QDBusMessage reply;
         // The window list goes to this thread's object: the call is answered while this waits.
         QDBusPendingCall pending = intruder.asyncCall(c.message, 10000);
-        ASSERT_TRUE(waitUntil([&] { return pending.isFinished(); })) << c.name;
+        ASSERT_TRUE(waitServing([&] { return pending.isFinished(); })) << c.name;
         reply = pending.reply();
         EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << c.name;
         EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")) << c.name;
