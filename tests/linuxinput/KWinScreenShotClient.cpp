@@ -7,38 +7,14 @@
 #include "platform/screencapture/linux/AreaSelectionOverlay.h"
 #include "platform/screencapture/linux/KWinScreenShot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
+#include "support/OverlayDrag.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
-
-namespace {
-
-// A drag from `from` to `to` over the selection overlay.
-void drag(QWidget& overlay, QPoint from, QPoint to)
-{
-    const struct {
-        QEvent::Type type;
-        QPoint at;
-        Qt::MouseButtons held;
-    } steps[] = {
-        {QEvent::MouseButtonPress, from, Qt::LeftButton},
-        {QEvent::MouseMove, to, Qt::LeftButton},
-        {QEvent::MouseButtonRelease, to, Qt::NoButton},
-    };
-    for (const auto& step : steps) {
-        QMouseEvent event(step.type, QPointF(step.at), overlay.mapToGlobal(QPointF(step.at)),
-                          step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, step.held,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&overlay, &event);
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -64,7 +40,7 @@ int main(int argc, char** argv)
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* overlay = qobject_cast<AreaSelectionOverlay*>(widget)) {
                 const QPoint from(arguments[1].toInt(), arguments[2].toInt());
-                drag(*overlay, from, from + QPoint(arguments[3].toInt(), arguments[4].toInt()));
+                dragOver(*overlay, from, from + QPoint(arguments[3].toInt(), arguments[4].toInt()));
             }
     }
     QApplication::exec();

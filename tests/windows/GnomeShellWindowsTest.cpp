@@ -2,12 +2,14 @@
 // program's extension enabled, and Qt windows that the test opens in it. The same cases as the
 // X11 window tests, with the geometry read back from the shell.
 #include "platform/windowserver/linux/GnomeShellWindows.h"
+#include "platform/screencapture/linux/AreaSelectionOverlay.h"
 #include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screens/WorkAreas.h"
 #include "platform/sim/SimPlatform.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "support/GnomeShellSession.h"
+#include "support/OverlayDrag.h"
 #include "support/TempRoot.h"
 #include "support/WaitFor.h"
 #include "windows/WindowActions.h"
@@ -15,6 +17,7 @@
 #include "windows/WindowStackManager.h"
 #include "windows/WindowStackPanels.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -371,6 +374,33 @@ TEST_F(GnomeShellWindowsTest, TakesTheScreenOnlyForTheProgram)
     QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
 }
 
+// An area dragged over the still screen holds what lay there: the middle of the viewer's window.
+TEST_F(GnomeShellWindowsTest, AnAreaDraggedOverTheScreenShowsTheWindowUnderIt)
+{
+    const WindowElement w = focus(kViewer);
+    const std::optional<QRectF> frame = frameOf(w);
+    ASSERT_TRUE(frame);
+    LinuxScreenCapture capture([bus = g_session->bus()](QString* error) { return gnomeShellScreens(error, bus); });
+    const QString path = f.root.filePath(QStringLiteral("area.png"));
+    std::optional<CaptureOutcome> outcome;
+    capture.capture(CaptureKind::area, path, [&](const CaptureOutcome& o) { outcome = o; });
+    AreaSelectionOverlay* overlay = nullptr;
+    ASSERT_TRUE(waitServing([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<AreaSelectionOverlay*>(widget))
+                overlay = found;
+        return overlay != nullptr || outcome.has_value();
+    }));
+    ASSERT_TRUE(overlay) << (outcome ? qPrintable(outcome->message) : "");
+    const QPoint from = frame->center().toPoint() - QPoint(50, 50);
+    dragOver(*overlay, from, from + QPoint(100, 100));
+    ASSERT_TRUE(waitServing([&] { return outcome.has_value(); }));
+    ASSERT_EQ(outcome->kind, CaptureOutcome::Kind::saved) << qPrintable(outcome->message);
+    const QImage shot(path);
+    EXPECT_EQ(shot.size(), QSize(100, 100));
+    EXPECT_EQ(shot.pixelColor(50, 50).rgb(), kViewerColour.rgb());
+}
+
 // The extension takes window requests only from the owner of the program's bus name, and the
 // program takes window lists only from the shell.
 TEST_F(GnomeShellWindowsTest, RefusesAnyoneButTheProgramAndTheShell)
@@ -423,7 +453,9 @@ TEST_F(GnomeShellWindowsTest, RefusesAnyoneButTheProgramAndTheShell)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Widgets for the screenshot's area selection overlay, drawn where nobody sees it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
