@@ -3,7 +3,6 @@
 #include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
 #include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
-#include "platform/screens/WorkAreas.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
 
@@ -38,12 +37,9 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                             const std::optional<QList<GnomeShellWindows::Monitor>> monitors = windows->monitors();
                             if (!monitors)
                                 return std::nullopt;
-                            QList<EdgeReservation> reserved;
+                            QList<CompositorMonitor> out;
                             for (const GnomeShellWindows::Monitor& m : *monitors)
-                                for (EdgeReservation r : WorkAreas::leftOut(m.frame, m.workArea)) {
-                                    r.area = QRectF(r.area.topLeft() * m.scale, r.area.size() * m.scale);
-                                    reserved << r;
-                                }
-                            return reserved;
+                                out << CompositorMonitor{m.frame, m.workArea, m.scale};
+                            return reservationsOf(out);
                         }};
 }

@@ -43,16 +43,12 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
         const std::optional<QList<KWinWindowSystem::Output>> outputs = windows->outputs();
         if (!outputs)
             return std::nullopt;
-        QList<EdgeReservation> reserved;
+        QList<CompositorMonitor> monitors;
         for (const KWinWindowSystem::Output& output : *outputs) {
             const QScreen* screen = QGuiApplication::screenAt(output.frame.center().toPoint());
-            const double ratio = screen ? screen->devicePixelRatio() : 1.0;
-            for (EdgeReservation r : WorkAreas::leftOut(output.frame, output.workArea)) {
-                r.area = QRectF(r.area.topLeft() * ratio, r.area.size() * ratio);
-                reserved << r;
-            }
+            monitors << CompositorMonitor{output.frame, output.workArea, screen ? screen->devicePixelRatio() : 1.0};
         }
-        return reserved;
+        return reservationsOf(monitors);
     };
     forms.lacks << QStringLiteral("pictures of other applications' windows (KWin gives them only to its own effects)");
     return forms;

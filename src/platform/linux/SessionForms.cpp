@@ -7,6 +7,17 @@
 
 #include <QDebug>
 
+QList<EdgeReservation> reservationsOf(const QList<CompositorMonitor>& monitors)
+{
+    QList<EdgeReservation> reserved;
+    for (const CompositorMonitor& m : monitors)
+        for (EdgeReservation r : WorkAreas::leftOut(m.frame, m.workArea)) {
+            r.area = QRectF(r.area.topLeft() * m.scale, r.area.size() * m.scale);
+            reserved << r;
+        }
+    return reserved;
+}
+
 void useX11Windows(SessionForms& forms)
 {
     auto* windows = new X11WindowSystem(X11WindowSystem::qtConnection);

@@ -46,6 +46,16 @@ struct SessionForms {
     QStringList lacks;
 };
 
+// A monitor as a compositor lays it out: its frame and the work area its panels leave, in Qt's
+// points, and its device pixels per point.
+struct CompositorMonitor {
+    QRectF frame;
+    QRectF workArea;
+    double scale = 1;
+};
+// The strips the monitors' work areas leave out, in device pixels (as the screens take them).
+QList<EdgeReservation> reservationsOf(const QList<CompositorMonitor>& monitors);
+
 // Gives `forms` the windows that an EWMH window manager shows to Qt's own connection: under
 // Wayland that is XWayland's windows only, or none.
 void useX11Windows(SessionForms& forms);
