@@ -172,6 +172,21 @@ struct Display {
         return std::nullopt;
     }
 
+    // The program's windows, bottom to top, and the active window: what a failed wait shows.
+    std::string describe() const
+    {
+        QString text = QStringLiteral("the program's windows, bottom to top:");
+        for (const xcb_window_t window : stacking())
+            text += QStringLiteral(" 0x%1 \"%2\" %3 wide;")
+                        .arg(window, 0, 16)
+                        .arg(title(window))
+                        .arg(width(window));
+        const std::optional<xcb_window_t> active = activeWindow();
+        text += QStringLiteral(" active: %1")
+                    .arg(active ? QStringLiteral("0x%1").arg(*active, 0, 16) : QStringLiteral("none"));
+        return text.toStdString();
+    }
+
     bool trayIsRunning() const
     {
         xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
@@ -326,14 +341,16 @@ TEST(LaunchOnDisplay, ShowBringsTheSettingsWindowToTheFront)
 {
     ProgramOnDisplay p;
     ASSERT_TRUE(p.start({QStringLiteral("--show")}));
-    ASSERT_TRUE(waitFor([&] { return p.display.settingsInFront(); }, kSeconds));
-    EXPECT_EQ(p.display.stacking().size(), 1u) << "no home window takes the focus from it";
+    ASSERT_TRUE(waitFor([&] { return p.display.settingsInFront(); }, kSeconds)) << p.display.describe();
+    EXPECT_EQ(p.display.stacking().size(), 1u)
+        << "no home window takes the focus from it: " << p.display.describe();
     // The home window over it, from the tray's menu or a plain second launch.
     p.close(*p.display.settingsWindow());
-    ASSERT_TRUE(waitFor([&] { return !p.display.settingsWindow(); }, kSeconds));
-    EXPECT_EQ(p.launchAgain({}).first, 0);
+    ASSERT_TRUE(waitFor([&] { return !p.display.settingsWindow(); }, kSeconds)) << p.display.describe();
+    const auto [plainStatus, plainErrors] = p.launchAgain({});
+    EXPECT_EQ(plainStatus, 0) << plainErrors.toStdString();
     ASSERT_TRUE(waitFor([&] { return p.display.stacking().size() == 1; }, kSeconds))
-        << "the home window shows";
+        << "the home window shows: " << p.display.describe();
 
     struct Case {
         const char* name;
@@ -346,19 +363,22 @@ TEST(LaunchOnDisplay, ShowBringsTheSettingsWindowToTheFront)
                  if (window != p.display.settingsWindow())
                      p.activate(window);
              }
-             ASSERT_TRUE(waitFor([&] { return !p.display.settingsInFront(); }, kSeconds));
+             ASSERT_TRUE(waitFor([&] { return !p.display.settingsInFront(); }, kSeconds))
+                 << p.display.describe();
          }},
         {"closed again",
          [](ProgramOnDisplay& p) {
              p.close(*p.display.settingsWindow());
-             ASSERT_TRUE(waitFor([&] { return !p.display.settingsWindow(); }, kSeconds));
+             ASSERT_TRUE(waitFor([&] { return !p.display.settingsWindow(); }, kSeconds))
+                 << p.display.describe();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.before(p);
-        EXPECT_EQ(p.launchAgain({QStringLiteral("--show")}).first, 0);
-        EXPECT_TRUE(waitFor([&] { return p.display.settingsInFront(); }, kSeconds));
+        const auto [showStatus, showErrors] = p.launchAgain({QStringLiteral("--show")});
+        EXPECT_EQ(showStatus, 0) << showErrors.toStdString();
+        EXPECT_TRUE(waitFor([&] { return p.display.settingsInFront(); }, kSeconds)) << p.display.describe();
     }
 }
 
@@ -370,12 +390,16 @@ TEST(LaunchOnDisplay, ActionsRunAndUnopenedFilesAreNamed)
     ASSERT_TRUE(p.start({QStringLiteral("--action"), QStringLiteral("emoji.picker")}));
     ASSERT_TRUE(
         waitFor([&] { return p.display.windowTitled(QStringLiteral("Emoji Picker")).has_value(); }, kSeconds))
-        << "the action runs at the start";
-    EXPECT_EQ(p.display.stacking().size(), 1u) << "and no home window opens with it";
+        << "the action runs at the start: " << p.display.describe();
+    EXPECT_EQ(p.display.stacking().size(), 1u)
+        << "and no home window opens with it: " << p.display.describe();
 
-    EXPECT_EQ(p.launchAgain({QStringLiteral("--action"), QStringLiteral("clipboard.manager")}).first, 0);
+    const auto [actionStatus, actionErrors] =
+        p.launchAgain({QStringLiteral("--action"), QStringLiteral("clipboard.manager")});
+    EXPECT_EQ(actionStatus, 0) << actionErrors.toStdString();
     EXPECT_TRUE(waitFor(
-        [&] { return p.display.windowTitled(QStringLiteral("Clipboard Manager")).has_value(); }, kSeconds));
+        [&] { return p.display.windowTitled(QStringLiteral("Clipboard Manager")).has_value(); }, kSeconds))
+        << p.display.describe();
 
     const auto [status, errors] = p.launchAgain({QStringLiteral("--action"), QStringLiteral("ocr.capture")});
     EXPECT_EQ(status, 2);
@@ -392,5 +416,5 @@ TEST(LaunchOnDisplay, ActionsRunAndUnopenedFilesAreNamed)
     // Alerts carry the program's name; this start opened no other window titled so.
     EXPECT_TRUE(
         waitFor([&] { return p.display.windowTitled(QStringLiteral("Tervalin")).has_value(); }, kSeconds))
-        << "an alert names the file";
+        << "an alert names the file: " << p.display.describe();
 }
