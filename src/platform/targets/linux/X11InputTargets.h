@@ -56,12 +56,14 @@ private:
     X11InputTargets(X11Display display, Options options);
     void run();
     void selectNotices();
-    // Reads the notices that came; returns false when the connection broke.
-    bool takeNotices();
+    // Takes the notices that came (reading the display once when `readDisplay`, else only those
+    // an earlier read took in); returns false when the connection broke.
+    bool takeNotices(bool readDisplay);
     void refresh();
     // The reply to a request, waiting on the display (and logging a long wait); none on an
-    // error, a broken connection or a stop.
-    void* await(unsigned int sequence);
+    // error, a broken connection or a stop. `sentJustNow`: the request was the last sent and
+    // nothing was read since.
+    void* await(unsigned int sequence, bool sentJustNow = false);
     qint32 processOf(quint32 topLevel);
     void fillApplication(InputTarget& target);
     void forget(quint32 window);
