@@ -483,7 +483,7 @@ void EvdevInput::readDevice(Device& device)
         for (std::size_t i = 0; i < count; ++i) {
             const input_event& event = m_readBuffer[i];
             if (event.type == EV_SYN && event.code == SYN_DROPPED) {
-                resync(device);
+                resync(device, event);
                 return;
             }
             if (event.type == EV_KEY)
@@ -501,12 +501,19 @@ void EvdevInput::readDevice(Device& device)
     }
 }
 
-void EvdevInput::resync(Device& device)
+void EvdevInput::resync(Device& device, input_event dropped)
 {
+    // The events made up for carry the time of the drop, as the kernel stamped it.
+    const auto stamped = [&dropped](quint16 type, quint16 code, qint32 value) {
+        input_event event = makeInputEvent(type, code, value);
+        event.input_event_sec = dropped.input_event_sec;
+        event.input_event_usec = dropped.input_event_usec;
+        return event;
+    };
     // What came of the frame before the drop happened (a release among it must go out, or its
     // key stays held): it goes out as a frame.
     if (!m_frame.empty()) {
-        m_frame.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+        m_frame.push_back(stamped(EV_SYN, SYN_REPORT, 0));
         handleFrame(device, m_frame.data(), m_frame.size());
         m_frame.clear();
     }
@@ -534,12 +541,12 @@ void EvdevInput::resync(Device& device)
         if (value == libevdev_get_event_value(device.dev, EV_KEY, code))
             continue;
         libevdev_set_event_value(device.dev, EV_KEY, code, value);
-        m_frame.push_back(makeInputEvent(EV_KEY, quint16(code), value));
+        m_frame.push_back(stamped(EV_KEY, quint16(code), value));
         ++changes;
     }
     libevdev_free(now);
     if (!m_frame.empty()) {
-        m_frame.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+        m_frame.push_back(stamped(EV_SYN, SYN_REPORT, 0));
         handleFrame(device, m_frame.data(), m_frame.size());
         m_frame.clear();
     }

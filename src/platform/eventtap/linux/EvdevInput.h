@@ -108,7 +108,7 @@ private:
     void readThroughLibevdev(Device& device);
     // After the kernel dropped events of a device read in bulk: the frame begun goes out, the
     // keys that changed meanwhile go out as a frame, and the log says how many.
-    void resync(Device& device);
+    void resync(Device& device, input_event dropped);
     void reportDrop(const Device& device, int changes);
     // Gives a device that cannot be read back to the desktop, saying why unless it was unplugged.
     void dropDevice(Device& device, int error);
