@@ -443,35 +443,60 @@ struct RealPath {
     ProgramPath path;
 };
 
-// CPU seconds of the process's threads by name: the reader, the tracker, and the rest.
+// CPU seconds and wake-ups (context switches, the thread's own waits and preemptions) of the
+// process's threads by name: the reader, the tracker, and the rest (the main thread, which runs
+// the bench's own waiting, left out).
 struct ThreadCpu {
     double reader = 0;
     double tracker = 0;
     double rest = 0;
+    long long readerWakes = 0;
+    long long trackerWakes = 0;
+    long long restWakes = 0;
 };
+
+// The voluntary and involuntary context switches in a task's status text.
+long long contextSwitches(const QByteArray& status)
+{
+    long long switches = 0;
+    for (const QByteArray& line : status.split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+            switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return switches;
+}
 
 ThreadCpu threadCpu()
 {
     ThreadCpu cpu;
     const double tick = double(sysconf(_SC_CLK_TCK));
+    const QString self = QString::number(::getpid());
     for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (task == self)
+            continue;
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
         QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
-        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+        QFile status(QStringLiteral("/proc/self/task/%1/status").arg(task));
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly) ||
+            !status.open(QIODevice::ReadOnly))
             continue;
         const QByteArray name = comm.readAll().trimmed();
         const QByteArray line = stat.readAll();
+        const long long wakes = contextSwitches(status.readAll());
         // Fields after the name in parentheses: utime and stime are the 12th and 13th.
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
         if (fields.size() < 13)
             continue;
         const double seconds = (fields[11].toDouble() + fields[12].toDouble()) / tick;
-        if (name == "input reader")
+        if (name == "input reader") {
             cpu.reader += seconds;
-        else if (name == "input targets")
+            cpu.readerWakes += wakes;
+        } else if (name == "input targets") {
             cpu.tracker += seconds;
-        else
+            cpu.trackerWakes += wakes;
+        } else {
             cpu.rest += seconds;
+            cpu.restWakes += wakes;
+        }
     }
     return cpu;
 }
@@ -496,6 +521,9 @@ struct Figures {
     Latency latency;
     quint64 trackerAnswers = 0;
     ThreadCpu perFrame;  // µs of CPU per frame of the reader, the tracker and the rest
+    double readerWakesPerFrame = 0;
+    double trackerWakesPerFrame = 0;
+    double otherWakesPerFrame = 0;
 };
 
 Figures figuresOf(Totals& totals)
@@ -508,8 +536,12 @@ Figures figuresOf(Totals& totals)
     figures.processMallocsPerFrame = double(totals.processMallocs) / frames;
     figures.latency = percentiles(totals.latencies);
     figures.trackerAnswers = totals.trackerAnswers;
-    figures.perFrame = {totals.threads.reader * 1e6 / frames, totals.threads.tracker * 1e6 / frames,
-                        totals.threads.rest * 1e6 / frames};
+    figures.perFrame.reader = totals.threads.reader * 1e6 / frames;
+    figures.perFrame.tracker = totals.threads.tracker * 1e6 / frames;
+    figures.perFrame.rest = totals.threads.rest * 1e6 / frames;
+    figures.readerWakesPerFrame = double(totals.threads.readerWakes) / frames;
+    figures.trackerWakesPerFrame = double(totals.threads.trackerWakes) / frames;
+    figures.otherWakesPerFrame = double(totals.threads.restWakes) / frames;
     return figures;
 }
 
@@ -560,6 +592,9 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
     totals.threads.tracker += threadsAfter.tracker - threadsBefore.tracker;
     // the feeding thread has ended: it is in neither
     totals.threads.rest += threadsAfter.rest - threadsBefore.rest;
+    totals.threads.readerWakes += threadsAfter.readerWakes - threadsBefore.readerWakes;
+    totals.threads.trackerWakes += threadsAfter.trackerWakes - threadsBefore.trackerWakes;
+    totals.threads.restWakes += threadsAfter.restWakes - threadsBefore.restWakes;
 }
 
 // One thread reading the same frames and writing them out, frame by frame; adds a block of
@@ -621,11 +656,15 @@ void report(benchmark::State& state, const Figures& figures, const Figures& floo
     state.counters["reader_us_cpu_per_frame"] = figures.perFrame.reader;
     state.counters["tracker_us_cpu_per_frame"] = figures.perFrame.tracker;
     state.counters["other_threads_us_cpu_per_frame"] = figures.perFrame.rest;
+    state.counters["reader_wakeups_per_frame"] = figures.readerWakesPerFrame;
+    state.counters["tracker_wakeups_per_frame"] = figures.trackerWakesPerFrame;
+    state.counters["other_wakeups_per_frame"] = figures.otherWakesPerFrame;
     if (paced) {
         state.counters["latency_p50_us"] = figures.latency.p50us;
         state.counters["latency_p99_us"] = figures.latency.p99us;
         state.counters["floor_latency_p50_us"] = floor.latency.p50us;
         state.counters["floor_latency_p99_us"] = floor.latency.p99us;
+        state.counters["p99_x_floor"] = figures.latency.p99us / floor.latency.p99us;
     }
 }
 

@@ -1646,10 +1646,14 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
              };
          },
          true, "Failure test mouse", false, true},
-        {"libevdev_next_event",
+        {"read of a device",
          [](EvdevSystemCalls& c) {
-             c.nextEvent = [](libevdev* dev, unsigned flags, input_event* event) {
-                 return aimedAt(dev) ? -EIO : libevdev_next_event(dev, flags, event);
+             c.read = [](int fd, void* data, size_t size) -> ssize_t {
+                 if (aimedAt(fd)) {
+                     errno = EIO;
+                     return -1;
+                 }
+                 return ::read(fd, data, size);
              };
          },
          true, "Failure test mouse", false, true, true},
@@ -1674,9 +1678,9 @@ TEST(ReaderFailures, AreReportedAndLeaveTheDevicesToTheDesktop)
         SCOPED_TRACE(c.call);
         g_target = {};
         if (std::string(c.call) == "epoll_ctl of a device" || std::string(c.call) == "open" ||
-            std::string(c.call) == "libevdev setup")
+            std::string(c.call) == "libevdev setup" || std::string(c.call) == "read of a device")
             g_target.device = deviceNumber(mouse.devnode());
-        if (std::string(c.call) == "EVIOCGRAB" || std::string(c.call) == "libevdev_next_event")
+        if (std::string(c.call) == "EVIOCGRAB")
             g_target.name = std::string(kTestDevicePrefix) + "Failure test mouse";
         QElapsedTimer quitting;
         {

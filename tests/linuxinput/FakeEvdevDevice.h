@@ -26,8 +26,9 @@ public:
     static constexpr const char* kName = "Fake wheel mouse";
     static constexpr quint64 kDeviceNumber = 77;
 
-    // `throughLibevdev`: the reader's own libevdev reads the pipe (the caller answers the evdev
-    // ioctls on it); otherwise frames come straight from the pipe, one event a call.
+    // `throughLibevdev`: the reader's own libevdev takes the pipe for the device (the caller
+    // answers the evdev ioctls on it); otherwise a model of the mouse stands for it, every key
+    // up (as a resync after a SYN_DROPPED reads them).
     explicit FakeEvdevDevice(bool keepOutput = true, bool throughLibevdev = false) : m_saved(evdevSystemCalls())
     {
         int source[2];
@@ -80,9 +81,6 @@ public:
             return 0;
         };
         calls.grab = [](libevdev*, libevdev_grab_mode) { return 0; };
-        calls.nextEvent = [](libevdev*, unsigned int flags, input_event* event) {
-            return s_current->next(flags, event);
-        };
     }
     ~FakeEvdevDevice()
     {
@@ -130,32 +128,6 @@ public:
     }
 
 private:
-    // As the kernel hands them out: many events a read, one event a call. A SYN_DROPPED the test
-    // wrote stands for a full buffer: the events after it, to their SYN_REPORT, are what
-    // libevdev's resync would report.
-    int next(unsigned int flags, input_event* event)
-    {
-        if ((flags & LIBEVDEV_READ_FLAG_SYNC) && !m_syncing)
-            return -EAGAIN;
-        if (m_head == m_count) {
-            const ssize_t got = ::read(m_sourceRead, m_buffer.data(), sizeof m_buffer);
-            if (got <= 0)
-                return got == 0 ? -ENODEV : -errno;
-            m_head = 0;
-            m_count = std::size_t(got) / sizeof(input_event);
-        }
-        *event = m_buffer[m_head++];
-        if (event->type == EV_SYN && event->code == SYN_DROPPED) {
-            m_syncing = true;
-            return LIBEVDEV_READ_STATUS_SYNC;
-        }
-        if (m_syncing) {
-            m_syncing = !(event->type == EV_SYN && event->code == SYN_REPORT);
-            return LIBEVDEV_READ_STATUS_SYNC;
-        }
-        return LIBEVDEV_READ_STATUS_SUCCESS;
-    }
-
     static inline FakeEvdevDevice* s_current = nullptr;
     EvdevSystemCalls m_saved;
     int m_sourceRead = -1;
@@ -164,8 +136,4 @@ private:
     int m_outputWrite = -1;
     std::array<char, 8> m_outputs{};
     int m_madeOutputs = 0;
-    std::array<input_event, 64> m_buffer{};
-    std::size_t m_head = 0;
-    std::size_t m_count = 0;
-    bool m_syncing = false;
 };

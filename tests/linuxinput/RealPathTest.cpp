@@ -265,7 +265,8 @@ TEST(RealPath, AfterTheKernelDroppedEventsNoKeyStaysHeld)
     const input_event releaseA = makeInputEvent(EV_KEY, KEY_A, 0);
     const struct {
         const char* name;
-        std::vector<input_event> written;  // after SYN_DROPPED: what the resync reports
+        // After SYN_DROPPED: what the kernel still held, discarded for the keys' state (all up).
+        std::vector<input_event> written;
         const char* logged;
     } cases[] = {
         {"the release came in the frame the drop cut short",

@@ -22,6 +22,7 @@ EvdevSystemCalls EvdevSystemCalls::system()
         .newFromFd = libevdev_new_from_fd,
         .grab = libevdev_grab,
         .nextEvent = libevdev_next_event,
+        .read = ::read,
         .write = ::write,
         .createOutput =
             [](const libevdev* model, libevdev_uinput** output) {

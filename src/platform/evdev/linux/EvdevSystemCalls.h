@@ -23,6 +23,8 @@ struct EvdevSystemCalls {
     int (*newFromFd)(int fd, libevdev** device);
     int (*grab)(libevdev* device, libevdev_grab_mode mode);
     int (*nextEvent)(libevdev* device, unsigned int flags, input_event* event);
+    // A device's events, read in bulk (mice and keyboards; touchpads go through nextEvent).
+    ssize_t (*read)(int fd, void* data, size_t size);
     ssize_t (*write)(int fd, const void* data, size_t size);
     // The output devices.
     int (*createOutput)(const libevdev* model, libevdev_uinput** output);

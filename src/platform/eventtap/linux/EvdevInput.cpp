@@ -461,6 +461,120 @@ void EvdevInput::readOutput(Device& device)
 
 void EvdevInput::readDevice(Device& device)
 {
+    if (device.kind == EvdevDeviceKind::touchpad) {
+        readThroughLibevdev(device);
+        return;
+    }
+    // Whole reads into the reader's own buffer: one read a wake-up when the kernel's queue is
+    // drained by it, and nothing left behind in the kernel while a frame goes through the taps.
+    // libevdev keeps the keys' state, for the resync after a kernel drop.
+    const EvdevSystemCalls& calls = evdevSystemCalls();
+    for (;;) {
+        const ssize_t got = calls.read(device.fd, m_readBuffer.data(), sizeof m_readBuffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (got <= 0) {
+            dropDevice(device, got == 0 ? ENODEV : errno);
+            return;
+        }
+        const std::size_t count = std::size_t(got) / sizeof(input_event);
+        for (std::size_t i = 0; i < count; ++i) {
+            const input_event& event = m_readBuffer[i];
+            if (event.type == EV_SYN && event.code == SYN_DROPPED) {
+                resync(device, event);
+                return;
+            }
+            if (event.type == EV_KEY)
+                libevdev_set_event_value(device.dev, EV_KEY, event.code, event.value);
+            m_frame.push_back(event);
+            if (event.type == EV_SYN && event.code == SYN_REPORT) {
+                handleFrame(device, m_frame.data(), m_frame.size());
+                m_frame.clear();
+            }
+        }
+        // A read that did not fill the buffer took all there was: the next comes with the
+        // next wake-up.
+        if (std::size_t(got) < sizeof m_readBuffer)
+            return;
+    }
+}
+
+void EvdevInput::resync(Device& device, input_event dropped)
+{
+    // The events made up for carry the time of the drop, as the kernel stamped it.
+    const auto stamped = [&dropped](quint16 type, quint16 code, qint32 value) {
+        input_event event = makeInputEvent(type, code, value);
+        event.input_event_sec = dropped.input_event_sec;
+        event.input_event_usec = dropped.input_event_usec;
+        return event;
+    };
+    // What came of the frame before the drop happened (a release among it must go out, or its
+    // key stays held): it goes out as a frame.
+    if (!m_frame.empty()) {
+        m_frame.push_back(stamped(EV_SYN, SYN_REPORT, 0));
+        handleFrame(device, m_frame.data(), m_frame.size());
+        m_frame.clear();
+    }
+    // What the kernel still holds is discarded: the state read after it says what it changed.
+    const EvdevSystemCalls& calls = evdevSystemCalls();
+    ssize_t got;
+    while ((got = calls.read(device.fd, m_readBuffer.data(), sizeof m_readBuffer)) > 0 ||
+           (got < 0 && errno == EINTR)) {
+    }
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+        dropDevice(device, got == 0 ? ENODEV : errno);
+        return;
+    }
+    libevdev* now = nullptr;
+    if (const int rc = calls.newFromFd(device.fd, &now); rc != 0) {
+        dropDevice(device, -rc);
+        return;
+    }
+    // The keys that went up or down meanwhile, as the next frame.
+    int changes = 0;
+    for (unsigned int code = 0; code <= KEY_MAX; ++code) {
+        if (!libevdev_has_event_code(device.dev, EV_KEY, code))
+            continue;
+        const int value = libevdev_get_event_value(now, EV_KEY, code);
+        if (value == libevdev_get_event_value(device.dev, EV_KEY, code))
+            continue;
+        libevdev_set_event_value(device.dev, EV_KEY, code, value);
+        m_frame.push_back(stamped(EV_KEY, quint16(code), value));
+        ++changes;
+    }
+    libevdev_free(now);
+    if (!m_frame.empty()) {
+        m_frame.push_back(stamped(EV_SYN, SYN_REPORT, 0));
+        handleFrame(device, m_frame.data(), m_frame.size());
+        m_frame.clear();
+    }
+    reportDrop(device, changes);
+}
+
+void EvdevInput::reportDrop(const Device& device, int changes)
+{
+    // The kernel says only that it dropped events, not how many: what changed meanwhile is what
+    // the resync made up for.
+    warn(QStringLiteral("the kernel dropped events of %1 (%2), its buffer was full; the device's "
+                        "state was read again: %3 changes of keys, buttons or axes made up for")
+             .arg(device.name, QString::fromLocal8Bit(device.devnode))
+             .arg(changes));
+}
+
+void EvdevInput::dropDevice(Device& device, int error)
+{
+    // Unplugged, or broken: either way it is given back to the desktop.
+    if (error != ENODEV)
+        warn(QStringLiteral("cannot read the input device %1 (%2), it is released: %3")
+                 .arg(device.name, QString::fromLocal8Bit(device.devnode), reason(error)));
+    m_frame.clear();
+    removeDevice(QByteArray(device.devnode).constData());
+}
+
+void EvdevInput::readThroughLibevdev(Device& device)
+{
     const EvdevSystemCalls& calls = evdevSystemCalls();
     input_event event;
     int flag = LIBEVDEV_READ_FLAG_NORMAL;
@@ -469,9 +583,8 @@ void EvdevInput::readDevice(Device& device)
         if (rc == LIBEVDEV_READ_STATUS_SYNC) {
             if (flag == LIBEVDEV_READ_FLAG_NORMAL) {
                 // The kernel's buffer was full and it dropped events. What came of the frame
-                // before them happened (a release among it must go out, or its key stays held):
-                // it goes out as a frame. Then the resync reports what changed meanwhile (keys
-                // released or pressed), as the next frame.
+                // before them happened: it goes out as a frame. Then the resync reports what
+                // changed meanwhile (keys released or pressed), as the next frame.
                 if (!m_frame.empty()) {
                     m_frame.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
                     handleFrame(device, m_frame.data(), m_frame.size());
@@ -496,23 +609,13 @@ void EvdevInput::readDevice(Device& device)
                 handleFrame(device, m_frame.data(), m_frame.size());
                 m_frame.clear();
             }
-            // The kernel says only that it dropped events, not how many: what changed
-            // meanwhile is what the resync made up for.
-            warn(QStringLiteral("the kernel dropped events of %1 (%2), its buffer was full; the device's "
-                                "state was read again: %3 changes of keys, buttons or axes made up for")
-                     .arg(device.name, QString::fromLocal8Bit(device.devnode))
-                     .arg(m_resyncChanges));
+            reportDrop(device, m_resyncChanges);
             continue;
         }
         if (rc == -EAGAIN)
             return;
         if (rc != LIBEVDEV_READ_STATUS_SUCCESS) {
-            // Unplugged, or broken: either way it is given back to the desktop.
-            if (rc != -ENODEV)
-                warn(QStringLiteral("cannot read the input device %1 (%2), it is released: %3")
-                         .arg(device.name, QString::fromLocal8Bit(device.devnode), reason(-rc)));
-            m_frame.clear();
-            removeDevice(QByteArray(device.devnode).constData());
+            dropDevice(device, -rc);
             return;
         }
         m_frame.push_back(event);

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -103,6 +104,14 @@ private:
     void removeDevice(const char* devnode);
     void releaseAll();
     void readDevice(Device& device);
+    // A touchpad's events, through libevdev (its slots' state is libevdev's).
+    void readThroughLibevdev(Device& device);
+    // After the kernel dropped events of a device read in bulk: the frame begun goes out, the
+    // keys that changed meanwhile go out as a frame, and the log says how many.
+    void resync(Device& device, input_event dropped);
+    void reportDrop(const Device& device, int changes);
+    // Gives a device that cannot be read back to the desktop, saying why unless it was unplugged.
+    void dropDevice(Device& device, int error);
     void readMonitor();
     void readOutput(Device& device);
     void handleFrame(Device& device, const input_event* frame, size_t count);
@@ -154,6 +163,7 @@ private:
     // Reader thread only.
     std::vector<InputEvent> m_events;
     std::vector<input_event> m_frame;
+    std::array<input_event, 64> m_readBuffer{};
     std::vector<input_event> m_touchpadLift;
     int m_resyncChanges = 0;  // what the resync after a kernel drop reported
 

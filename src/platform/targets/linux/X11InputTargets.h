@@ -32,8 +32,10 @@ public:
         std::chrono::milliseconds staleAfter{250};
         // The pointer is asked about at most once in this time: moves that come meanwhile
         // make one question when it is over. Far below the time between reaching a window and
-        // clicking in it; a mouse reporting at 1 kHz would otherwise cost a question a move.
-        std::chrono::milliseconds pointerInterval{10};
+        // clicking in it, and one frame of a 60 Hz screen, as the compositors' trackers report
+        // the cursor; a mouse reporting at 1 kHz would otherwise cost a question a move, and
+        // each question wakes this thread and the display twice.
+        std::chrono::milliseconds pointerInterval{16};
         // The application identifier of a process, its parent and its process group, each
         // called on the tracker's thread; an absent one answers none.
         std::function<std::optional<QString>(pid_t)> application;
@@ -56,12 +58,14 @@ private:
     X11InputTargets(X11Display display, Options options);
     void run();
     void selectNotices();
-    // Reads the notices that came; returns false when the connection broke.
-    bool takeNotices();
+    // Takes the notices that came (reading the display once when `readDisplay`, else only those
+    // an earlier read took in); returns false when the connection broke.
+    bool takeNotices(bool readDisplay);
     void refresh();
     // The reply to a request, waiting on the display (and logging a long wait); none on an
-    // error, a broken connection or a stop.
-    void* await(unsigned int sequence);
+    // error, a broken connection or a stop. `sentJustNow`: the request was the last sent and
+    // nothing was read since.
+    void* await(unsigned int sequence, bool sentJustNow = false);
     qint32 processOf(quint32 topLevel);
     void fillApplication(InputTarget& target);
     void forget(quint32 window);
