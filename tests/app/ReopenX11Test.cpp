@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 #include "support/XvfbDisplay.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -317,6 +318,26 @@ struct ProgramOnDisplay {
         xcb_flush(display.c);
     }
 
+    // Activates `window`, and again whenever another window took the focus from it, until it has
+    // kept the focus for half a second: a window the program showed just before asks for the
+    // focus only once it is exposed, which on a loaded machine may come after this request.
+    bool activateUntilItHolds(xcb_window_t window)
+    {
+        QElapsedTimer held;
+        return waitFor(
+            [&] {
+                if (display.activeWindow() != window) {
+                    activate(window);
+                    held.invalidate();
+                    return false;
+                }
+                if (!held.isValid())
+                    held.start();
+                return held.elapsed() >= 500;
+            },
+            kSeconds);
+    }
+
     void close(xcb_window_t window)
     {
         xcb_ewmh_request_close_window(&display.ewmh, 0, window, XCB_CURRENT_TIME,
@@ -359,12 +380,13 @@ TEST(LaunchOnDisplay, ShowBringsTheSettingsWindowToTheFront)
         {"closed", [](ProgramOnDisplay&) {}},
         {"behind the home window",
          [](ProgramOnDisplay& p) {
+             std::optional<xcb_window_t> home;
              for (const xcb_window_t window : p.display.stacking()) {
                  if (window != p.display.settingsWindow())
-                     p.activate(window);
+                     home = window;
              }
-             ASSERT_TRUE(waitFor([&] { return !p.display.settingsInFront(); }, kSeconds))
-                 << p.display.describe();
+             ASSERT_TRUE(home) << p.display.describe();
+             ASSERT_TRUE(p.activateUntilItHolds(*home)) << p.display.describe();
          }},
         {"closed again",
          [](ProgramOnDisplay& p) {
