@@ -79,6 +79,28 @@ set(TERVALIN_PCH_TESTS ${TERVALIN_PCH_WIDGETS} <gtest/gtest.h> <gmock/gmock.h> <
 # that cost a third of their compile time. A Debug build keeps them whole.
 set(TERVALIN_TEST_DEBUG_INFO $<$<CONFIG:RelWithDebInfo>:-g1>)
 
+# Unity builds: each library's and each test's sources compile in batches, one compiler run
+# per batch, so the headers that the batch's files share are parsed once rather than once per
+# file. On a fresh machine or in CI this roughly halves the compile time. A batch recompiles as
+# a whole when one of its files changes, so batches stay small; a developer who edits one file
+# again and again may turn them off (-DTERVALIN_UNITY=OFF). The files of a target share a batch:
+# a helper with internal linkage has a name no other file of its target uses.
+option(TERVALIN_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(TERVALIN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+# GCC warns about a class whose member has a type from an anonymous namespace when the class is
+# defined in an included file, where it would break in every other file that included it. A
+# batch includes each source once and only there, so in a batch the warning would speak of
+# every source file that has such a class.
+if(TERVALIN_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND TERVALIN_WARNINGS $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
+function(_tervalin_unity target)
+  if(TERVALIN_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${TERVALIN_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # Sets *out* to the highest Qt module the given dependencies reach: 2 Widgets, 1 Gui, 0 Core.
 function(_tervalin_qt_level out)
   set(level 0)
@@ -140,11 +162,14 @@ function(_tervalin_use_pch target donor headers)
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${donor})
-  # The headers are C++ ones; C sources (such as generated protocol code) compile without them.
+  # The headers are C++ ones; C sources (such as generated protocol code) compile without them,
+  # and so each on its own: a unity batch of C sources would include the group's header for C,
+  # which there is none of.
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.c$")
   if(sources)
-    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+      SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()
 
@@ -156,6 +181,7 @@ function(tervalin_library name)
   _tervalin_library_flags(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  _tervalin_unity(${name})
   tervalin_set_layer(${name} "${ARG_LAYER}")
   _tervalin_qt_level(level ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES TERVALIN_QT_LEVEL ${level})
@@ -223,6 +249,7 @@ function(tervalin_test name)
   _tervalin_test_flags(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  _tervalin_unity(${name})
   _tervalin_use_pch(${name} tervalin_pch_tests "${TERVALIN_PCH_TESTS}" Qt6::Widgets GTest::gtest GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

@@ -23,13 +23,13 @@
 namespace {
 
 // The translatable texts of this file.
-struct Texts {
+struct AtomicFileTexts {
     Q_DECLARE_TR_FUNCTIONS(AtomicFile)
 };
 
 Status systemFailure(const char* what, const QString& path, int error)
 {
-    return Status::failure(Texts::tr(what).arg(path, errnoText(error)));
+    return Status::failure(AtomicFileTexts::tr(what).arg(path, errnoText(error)));
 }
 
 // Writes the file's new content to `fd`; gives the error with its text.
@@ -41,7 +41,7 @@ constexpr int kMaxLinksFollowed = 40;
 Result<QString> loopOfLinks(const QString& path)
 {
     return Result<QString>::failure(
-        Texts::tr("%1 is a loop of symbolic links that never reaches a file; it was left as it is")
+        AtomicFileTexts::tr("%1 is a loop of symbolic links that never reaches a file; it was left as it is")
             .arg(path));
 }
 
@@ -69,7 +69,7 @@ Result<QString> finalFileOf(const QString& path)
         const ssize_t length = ::readlink(current.constData(), target.data(), std::size_t(target.size()));
         if (length < 0 || length >= target.size())
             return Result<QString>::failure(
-                Texts::tr("Cannot read the link %1: %2")
+                AtomicFileTexts::tr("Cannot read the link %1: %2")
                     .arg(QFile::decodeName(current), errnoText(length < 0 ? errno : ENAMETOOLONG)));
         target.truncate(length);
         if (!target.startsWith('/')) {
@@ -92,12 +92,12 @@ Status replaceAtomically(const QString& path, std::optional<unsigned> permission
     const QString finalPath = resolved.value();
     const QFileInfo info(finalPath);
     if (info.isDir())
-        return Status::failure(Texts::tr("%1 is a folder").arg(finalPath));
+        return Status::failure(AtomicFileTexts::tr("%1 is a folder").arg(finalPath));
     const QByteArray target = QFile::encodeName(finalPath);
     struct stat existing {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return Status::failure(Texts::tr("Existing file %1 is not writable").arg(finalPath));
+        return Status::failure(AtomicFileTexts::tr("Existing file %1 is not writable").arg(finalPath));
 
     // A fresh name beside the file, so that the rename stays on one file system.
     QByteArray temporary;

@@ -12,14 +12,14 @@
 namespace {
 
 // The translatable texts of this file.
-struct Texts {
+struct RegularFileTexts {
     Q_DECLARE_TR_FUNCTIONS(RegularFile)
 };
 
 FileReadError systemError(const QString& path, int error)
 {
     return {error == ENOENT ? FileReadError::Kind::missing : FileReadError::Kind::failed,
-            Texts::tr("%1: %2").arg(path, errnoText(error))};
+            RegularFileTexts::tr("%1: %2").arg(path, errnoText(error))};
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ Result<OpenRegularFile, FileReadError> OpenRegularFile::open(const QString& path
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         return FileReadError{FileReadError::Kind::notRegular,
-                             Texts::tr("%1 is not a regular file").arg(path)};
+                             RegularFileTexts::tr("%1 is not a regular file").arg(path)};
     }
     return OpenRegularFile(path, fd, qint64(info.st_size), unsigned(info.st_mode & 07777));
 }
@@ -89,8 +89,9 @@ Result<QByteArray, FileReadError> readRegularFile(const QString& path, qint64 ma
     if (!file)
         return file.error();
     const auto tooLarge = [&] {
-        return FileReadError{FileReadError::Kind::tooLarge,
-                             Texts::tr("%1 is larger than %2 MB").arg(path).arg(maxBytes / (1024 * 1024))};
+        return FileReadError{
+            FileReadError::Kind::tooLarge,
+            RegularFileTexts::tr("%1 is larger than %2 MB").arg(path).arg(maxBytes / (1024 * 1024))};
     };
     if (file->size() > maxBytes)
         return tooLarge();

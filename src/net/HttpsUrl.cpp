@@ -6,7 +6,7 @@
 
 namespace {
 
-NetworkError invalid(const QString& why)
+NetworkError httpsUrlInvalid(const QString& why)
 {
     return NetworkError{NetworkErrorKind::invalidRequest, why};
 }
@@ -24,21 +24,21 @@ Result<HttpsUrl, NetworkError> parseHttpsUrl(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid())
-        return invalid(QStringLiteral("invalid URL: %1").arg(url.errorString()));
+        return httpsUrlInvalid(QStringLiteral("invalid URL: %1").arg(url.errorString()));
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
         return NetworkError{NetworkErrorKind::unsupportedScheme,
                             QStringLiteral("only https URLs are allowed, not \"%1\"")
                                 .arg(url.scheme().isEmpty() ? text : url.scheme())};
     }
     if (!url.userInfo().isEmpty())
-        return invalid(QStringLiteral("a URL with a user name or password is not allowed"));
+        return httpsUrlInvalid(QStringLiteral("a URL with a user name or password is not allowed"));
     HttpsUrl out;
     out.host = url.host(QUrl::FullyEncoded).toLatin1();
     if (out.host.isEmpty())
-        return invalid(QStringLiteral("the URL has no host"));
+        return httpsUrlInvalid(QStringLiteral("the URL has no host"));
     const int port = url.port(443);
     if (port <= 0 || port > 65535)
-        return invalid(QStringLiteral("invalid port in URL"));
+        return httpsUrlInvalid(QStringLiteral("invalid port in URL"));
     out.port = quint16(port);
     out.isIpLiteral = isAddress(out.host);
     const bool ipv6 = out.host.contains(':');

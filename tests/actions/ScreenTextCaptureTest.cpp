@@ -54,7 +54,7 @@ TEST(TextCaptureGate, AdmitsOneCaptureAndOnlyItsOwnEndFreesIt)
         << milestones.toStdString();
 }
 
-QImage picture()
+QImage screenTextCapturePicture()
 {
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -128,7 +128,7 @@ TEST(ScreenTextCapture, EachEndingReleasesTheGateAndRemovesTheFile)
             f.simulated().screenCapture.finish(CaptureOutcome::saved(), {}, false);
             break;
         default:
-            f.simulated().screenCapture.finish(CaptureOutcome::saved(), picture());
+            f.simulated().screenCapture.finish(CaptureOutcome::saved(), screenTextCapturePicture());
             break;
         }
         f.advance(300);
@@ -161,7 +161,7 @@ TEST(ScreenTextCapture, OneCaptureAtATimeAndTheRecognizingPopover)
     EXPECT_EQ(f.simulated().screenCapture.pending.size(), 1u) << "refused while selecting";
     EXPECT_TRUE(f.shell.calls.isEmpty());
 
-    f.simulated().screenCapture.finish(CaptureOutcome::saved(), picture());
+    f.simulated().screenCapture.finish(CaptureOutcome::saved(), screenTextCapturePicture());
     f.advance(300);
     f.advance(0);
     ASSERT_TRUE(f.recognizer.pending);

@@ -16,7 +16,7 @@ using Distance = MappingAction::Distance;
 
 // Reads an action and gives what it writes back. Reading an action never fails, so a
 // failure here is itself a fault.
-std::string readAndWrite(const char* text)
+std::string mappingActionReadAndWrite(const char* text)
 {
     const DecodeResult<Action> action = decodeText<Action>(text);
     if (!action)
@@ -128,7 +128,7 @@ TEST(MappingAction, ReadingFallsBackToAutoAndPrefersEarlierKeys)
         {R"({"keystroke": [7, 0]})", R"("auto")"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readAndWrite(c.json), c.written) << c.json;
+        EXPECT_EQ(mappingActionReadAndWrite(c.json), c.written) << c.json;
 }
 
 TEST(MappingAction, ReadsPayloadsIntoTheirCases)

@@ -51,7 +51,7 @@ struct StoreFixture : SimFixture {
     Preferences& preferences() { return sim->preferences; }
 };
 
-KeyboardShortcut shortcut(quint16 keyCode, quint64 flags, MappingAction action)
+KeyboardShortcut preferenceKeysShortcut(quint16 keyCode, quint64 flags, MappingAction action)
 {
     return {keyCode, flags, std::move(action)};
 }
@@ -155,8 +155,8 @@ TEST(PreferenceStore, ValuesAreStoredInTheirPlainFormAndReadBack)
     EXPECT_EQ(f.store.value(K::selectedDevice), std::nullopt);
 
     const QList<KeyboardShortcut> shortcuts{
-        shortcut(7, 0x180000, SimpleAction::emojiPicker),
-        shortcut(8, 0, MappingAction::keystroke(9, 0x100000)),
+        preferenceKeysShortcut(7, 0x180000, SimpleAction::emojiPicker),
+        preferenceKeysShortcut(8, 0, MappingAction::keystroke(9, 0x100000)),
     };
     f.store.set(K::keyboardShortcuts, shortcuts);
     EXPECT_EQ(
@@ -253,7 +253,7 @@ TEST(PreferenceStore, RecordListsLeaveOutElementsThatDoNotDecode)
         QVariantList{QStringLiteral("[]"),
                      QStringLiteral(R"({"keyCode":4,"modifierFlagsRawValue":0,"action":"none"})")});
     EXPECT_EQ(f.store.value(PreferenceKeys::keyboardShortcuts),
-              (QList<KeyboardShortcut>{shortcut(4, 0, SimpleAction::none)}));
+              (QList<KeyboardShortcut>{preferenceKeysShortcut(4, 0, SimpleAction::none)}));
 }
 
 TEST(PreferenceStore, ObserversGetOldAndNewValuesOfEveryChangeWhoeverMadeIt)

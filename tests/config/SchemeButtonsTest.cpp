@@ -11,7 +11,7 @@ namespace {
 using UniversalBackForward = SchemeButtons::UniversalBackForward;
 using ClickDebouncing = SchemeButtons::ClickDebouncing;
 
-std::string readAndWrite(const char* text)
+std::string schemeButtonsReadAndWrite(const char* text)
 {
     const DecodeResult<SchemeButtons> section = decodeText<SchemeButtons>(text, keys({"buttons"}));
     return section ? compact(encodeJson(*section)) : messageOf(section);
@@ -72,7 +72,7 @@ TEST(SchemeButtons, ReadsAndWritesTheSection)
         {"true", "Type mismatch: expected Dictionary at buttons"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readAndWrite(c.json), c.outcome) << c.json;
+        EXPECT_EQ(schemeButtonsReadAndWrite(c.json), c.outcome) << c.json;
 }
 
 TEST(SchemeButtons, AbsentAndEmptyAreDifferent)

@@ -19,7 +19,7 @@ struct FieldCase {
 
 // Reads {"<key>": <value>} as a scrolling section at "scrolling" and gives what it writes back,
 // or the error message.
-std::string readAndWrite(const std::string& key, const std::string& value)
+std::string schemeScrollingReadAndWrite(const std::string& key, const std::string& value)
 {
     const std::string text = "{\"" + key + "\": " + value + "}";
     DecodeResult<SchemeScrolling> section = decodeText<SchemeScrolling>(text.c_str(), keys({"scrolling"}));
@@ -38,7 +38,8 @@ std::string withKey(const std::string& pattern, const std::string& key)
 void expectField(const std::string& key, std::initializer_list<FieldCase> cases)
 {
     for (const FieldCase& c : cases)
-        EXPECT_EQ(readAndWrite(key, c.value), withKey(c.outcome, key)) << key << ": " << c.value;
+        EXPECT_EQ(schemeScrollingReadAndWrite(key, c.value), withKey(c.outcome, key))
+            << key << ": " << c.value;
 }
 
 TEST(SchemeScrolling, BooleanSettingsInBareAndPerAxisForms)

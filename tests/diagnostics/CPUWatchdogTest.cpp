@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // 2024-05-01 08:20:30 UTC
-const TimePoint kStart = TimePoint(std::chrono::seconds(1714551630));
+const TimePoint kCPUWatchdogStart = TimePoint(std::chrono::seconds(1714551630));
 constexpr quint64 kMainThread = 1;
 constexpr quint64 kWorker = 7;
 constexpr quint64 kUnnamed = 9;
@@ -30,7 +30,7 @@ struct CpuLine {
 struct WatchdogFixture : SimFixture {
     WatchdogFixture() : log(platform(), QTimeZone("UTC"))
     {
-        sim->scheduler.setNow(kStart);
+        sim->scheduler.setNow(kCPUWatchdogStart);
         log.startLog();
         log.flushLog();
         sim->processInfo.update([](SimProcessInfo::State& s) {
@@ -84,7 +84,8 @@ struct WatchdogFixture : SimFixture {
             QDateTime stamp = QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
             stamp.setTimeZone(QTimeZone::utc());
             const qint64 startMs =
-                std::chrono::duration_cast<std::chrono::milliseconds>(kStart.time_since_epoch()).count();
+                std::chrono::duration_cast<std::chrono::milliseconds>(kCPUWatchdogStart.time_since_epoch())
+                    .count();
             lines.push_back(
                 CpuLine{double(stamp.toMSecsSinceEpoch() - startMs) / 1000, line.mid(at + marker.size())});
         }

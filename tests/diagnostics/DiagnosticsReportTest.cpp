@@ -23,12 +23,12 @@ using namespace std::chrono_literals;
 namespace {
 
 // 2024-05-01 08:20:30 UTC
-const TimePoint kNow = TimePoint(std::chrono::seconds(1714551630));
+const TimePoint kDiagnosticsReportNow = TimePoint(std::chrono::seconds(1714551630));
 
 struct ReportFixture : SimFixture {
     ReportFixture() : log(platform(), QTimeZone("UTC"))
     {
-        sim->scheduler.setNow(kNow);
+        sim->scheduler.setNow(kDiagnosticsReportNow);
         log.startLog();
         log.flushLog();
     }
@@ -137,14 +137,14 @@ TEST(DiagnosticsReport, SystemLogSectionReadsAnEarlierRunsEntriesFromTheStore)
     f.sim->systemLog.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"),
                            SystemLogLevel::Info, QStringLiteral("this run"));
     f.sim->systemLog.store = {
-        {kNow - 20min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"),
-         SystemLogLevel::Info, QStringLiteral("too old")},
-        {kNow - 5min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"),
+        {kDiagnosticsReportNow - 20min, QStringLiteral("com.tervalin.Tervalin"),
+         QStringLiteral("AppDelegate"), SystemLogLevel::Info, QStringLiteral("too old")},
+        {kDiagnosticsReportNow - 5min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("Workspace"),
          SystemLogLevel::Error, QStringLiteral("before the crash")},
-        {kNow - 4min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("DebugLog"),
+        {kDiagnosticsReportNow - 4min, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("DebugLog"),
          SystemLogLevel::Default, QStringLiteral("APP x")},
-        {kNow, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info,
-         QStringLiteral("this run")},
+        {kDiagnosticsReportNow, QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"),
+         SystemLogLevel::Info, QStringLiteral("this run")},
     };
     EXPECT_EQ(f.report.recentSystemLog(15),
               QStringLiteral("2024-05-01 08:15:30.000 Z | Workspace | before the crash\n"
@@ -208,7 +208,7 @@ TEST(DiagnosticsReport, WithoutALogsFolderTheReportStillHasTheRest)
     // A file where the data folder should be: "Logs" cannot be made.
     QDir().mkpath(fixture.sim->paths.home() + QStringLiteral("/.local"));
     writeAll(fixture.sim->paths.dataFolder(), "in the way");
-    fixture.sim->scheduler.setNow(kNow);
+    fixture.sim->scheduler.setNow(kDiagnosticsReportNow);
     DebugLog log(fixture.platform(), QTimeZone("UTC"));
     log.startLog();
     DiagnosticsReport report(log);

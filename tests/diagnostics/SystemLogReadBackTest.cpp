@@ -10,13 +10,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const TimePoint kSince = TimePoint(std::chrono::seconds(1714551630));
+const TimePoint kSystemLogReadBackSince = TimePoint(std::chrono::seconds(1714551630));
 
 TEST(SystemLogReadBack, JournalRecordsAreTakenOnlyWhenTheyAreThisUsersProgramEntries)
 {
     const uid_t uid = 1000;
-    const quint64 atSince =
-        quint64(std::chrono::duration_cast<std::chrono::microseconds>(kSince.time_since_epoch()).count());
+    const quint64 atSince = quint64(
+        std::chrono::duration_cast<std::chrono::microseconds>(kSystemLogReadBackSince.time_since_epoch())
+            .count());
     const JournalRecord mine{"tervalin", "1000",        "com.tervalin.Tervalin", "AppDelegate",
                              "3",        "line\nbreak", atSince + 2500};
     struct Case {
@@ -93,7 +94,7 @@ TEST(SystemLogReadBack, JournalRecordsAreTakenOnlyWhenTheyAreThisUsersProgramEnt
     };
     for (const Case& c : cases) {
         const std::optional<SystemLogEntry> entry =
-            journalEntry(c.record, QStringLiteral("com.tervalin.Tervalin"), kSince, uid);
+            journalEntry(c.record, QStringLiteral("com.tervalin.Tervalin"), kSystemLogReadBackSince, uid);
         ASSERT_EQ(entry.has_value(), c.taken) << c.name;
         if (!entry)
             continue;
@@ -101,7 +102,7 @@ TEST(SystemLogReadBack, JournalRecordsAreTakenOnlyWhenTheyAreThisUsersProgramEnt
         EXPECT_EQ(entry->date, TimePoint(std::chrono::microseconds(c.record.realtimeMicroseconds))) << c.name;
     }
     const std::optional<SystemLogEntry> entry =
-        journalEntry(mine, QStringLiteral("com.tervalin.Tervalin"), kSince, uid);
+        journalEntry(mine, QStringLiteral("com.tervalin.Tervalin"), kSystemLogReadBackSince, uid);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->subsystem, QStringLiteral("com.tervalin.Tervalin"));
     EXPECT_EQ(entry->category, QStringLiteral("AppDelegate"));
@@ -111,7 +112,7 @@ TEST(SystemLogReadBack, JournalRecordsAreTakenOnlyWhenTheyAreThisUsersProgramEnt
 TEST(SystemLogReadBack, WithoutAJournalThisRunsEntriesAreReadFromMemory)
 {
     VirtualScheduler clock;
-    clock.setNow(kSince);
+    clock.setNow(kSystemLogReadBackSince);
     LinuxSystemLog log(clock, QStringLiteral("/nonexistent/journal/socket"));
     log.write(QStringLiteral("com.tervalin.Tervalin"), QStringLiteral("AppDelegate"), SystemLogLevel::Info,
               QStringLiteral("old"));

@@ -8,7 +8,7 @@ namespace {
 
 using Simple = MappingAction::SimpleAction;
 
-const QString kApp = QStringLiteral("com.example.Editor");
+const QString kMouseMapOperationsApp = QStringLiteral("com.example.Editor");
 
 // The button settings over a configuration, and the map's operations over them.
 struct MapFixture : ButtonsFixture {
@@ -17,7 +17,7 @@ struct MapFixture : ButtonsFixture {
     explicit MapFixture(const QString& schemes, bool withMouse = true) : ButtonsFixture(schemes, withMouse) {}
 };
 
-QString scheme(const char* condition, const char* mappings)
+QString mouseMapOperationsScheme(const char* condition, const char* mappings)
 {
     return QStringLiteral(R"({"if": {%1}, "buttons": {"mappings": %2}})")
         .arg(QLatin1String(condition), QLatin1String(mappings));
@@ -38,24 +38,25 @@ TEST(MouseMapOperations, tapsOpenTheSheetTheButtonNeeds)
         const char* edited;  // "-": the action choice stays closed
     } cases[] = {
         {"the left hot-spot does nothing",
-         QStringLiteral("[%1]").arg(scheme(EDITORS_MOUSE, R"([{"button": 0}])")),
+         QStringLiteral("[%1]").arg(mouseMapOperationsScheme(EDITORS_MOUSE, R"([{"button": 0}])")),
          MouseButton::leftClickButton, std::nullopt, "-"},
         {"a Super mapping alone is no plain mapping",
-         QStringLiteral("[%1]").arg(
-             scheme(EDITORS_MOUSE, R"([{"button": 1, "command": true, "action": "none"}])")),
+         QStringLiteral("[%1]").arg(mouseMapOperationsScheme(
+             EDITORS_MOUSE, R"([{"button": 1, "command": true, "action": "none"}])")),
          MouseButton::rightClickButton, MouseButton::rightClickButton, "-"},
-        {"nothing anywhere", QStringLiteral("[%1]").arg(scheme(EDITORS_MOUSE, "[]")),
+        {"nothing anywhere", QStringLiteral("[%1]").arg(mouseMapOperationsScheme(EDITORS_MOUSE, "[]")),
          MouseButton::leftTopButton, MouseButton::leftTopButton, "-"},
         {"the edited scheme's first plain mapping, switches written false",
          QStringLiteral("[%1, %2]")
-             .arg(scheme(EDITORS_MOUSE, R"([{"button": 2, "action": "launchpad", "command": false},
+             .arg(mouseMapOperationsScheme(EDITORS_MOUSE,
+                                           R"([{"button": 2, "action": "launchpad", "command": false},
                                            {"button": 2, "action": "missionControl"}])"),
                   QStringLiteral(R"({"buttons": {"mappings": [{"button": 2, "action": "showDesktop"}]}})")),
          MouseButton::middleClickButton, std::nullopt,
          R"({"button":2,"command":false,"shift":false,"option":false,"control":false,"action":"launchpad"})"},
         {"else the effective scheme's last one",
          QStringLiteral("[%1, %2]")
-             .arg(scheme(EDITORS_MOUSE, R"([])"),
+             .arg(mouseMapOperationsScheme(EDITORS_MOUSE, R"([])"),
                   QStringLiteral(R"({"buttons": {"mappings": [{"button": 3, "action": "showDesktop"},
                                                               {"button": 3, "action": "launchpad"}]}})")),
          MouseButton::leftBottomButton, std::nullopt,
@@ -88,7 +89,7 @@ TEST(MouseMapOperations, aChosenActionIsWrittenWithItsRepeat)
                             R"("control":false,"action":"media.mute"})"},
     };
     for (const auto& c : cases) {
-        MapFixture f(QStringLiteral("[%1]").arg(scheme(
+        MapFixture f(QStringLiteral("[%1]").arg(mouseMapOperationsScheme(
             EDITORS_MOUSE, R"([{"button": 1, "action": "none"}, {"button": 2, "action": "launchpad"}])")));
         f.map.handleButtonTap(MouseButton::middleClickButton);
         ASSERT_TRUE(f.map.showActionSelection);
@@ -102,7 +103,8 @@ TEST(MouseMapOperations, aChosenActionIsWrittenWithItsRepeat)
 
 TEST(MouseMapOperations, aSlotEditsItsLeftClickCombinationInGesturesOnlyMode)
 {
-    MapFixture f(QStringLiteral("[%1]").arg(scheme(EDITORS_MOUSE, R"([{"button": 0, "control": true}])")));
+    MapFixture f(QStringLiteral("[%1]").arg(
+        mouseMapOperationsScheme(EDITORS_MOUSE, R"([{"button": 0, "control": true}])")));
     f.map.editLeftClickMapping(0x80000);
     EXPECT_TRUE(f.map.showActionSelection);
     EXPECT_TRUE(f.map.presentingForLeftClickModifier);
@@ -121,7 +123,8 @@ TEST(MouseMapOperations, aSlotEditsItsLeftClickCombinationInGesturesOnlyMode)
 TEST(MouseMapOperations, leftCardTakesTheEditedFirstElseTheEffectiveLast)
 {
     MapFixture f(QStringLiteral("[%1, %2]")
-                     .arg(scheme(EDITORS_MOUSE, R"([{"button": 0, "control": true, "action": "launchpad"},
+                     .arg(mouseMapOperationsScheme(EDITORS_MOUSE,
+                                                   R"([{"button": 0, "control": true, "action": "launchpad"},
                                                    {"button": 0, "control": true, "action": "showDesktop"}])"),
                           QStringLiteral(R"({"buttons": {"mappings": [
                               {"button": 0, "option": true, "action": "media.next"},
@@ -141,16 +144,16 @@ TEST(MouseMapOperations, leftCardTakesTheEditedFirstElseTheEffectiveLast)
 TEST(MouseMapOperations, cardsShowTheApplicationsOwnMappingElseTheGlobalOneMarked)
 {
     const char* global = R"([{"button": 1, "action": "launchpad"}, {"button": 2, "action": "showDesktop"}])";
-    MapFixture f(
-        QStringLiteral("[%1, %2]")
-            .arg(scheme(EDITORS_MOUSE, global),
-                 scheme(EDITORS_MOUSE ", " EDITORS_APP, R"([{"button": 1, "action": "media.mute"}])")));
+    MapFixture f(QStringLiteral("[%1, %2]")
+                     .arg(mouseMapOperationsScheme(EDITORS_MOUSE, global),
+                          mouseMapOperationsScheme(EDITORS_MOUSE ", " EDITORS_APP,
+                                                   R"([{"button": 1, "action": "media.mute"}])")));
     const auto shown = [&](MouseButton button) { return json(f.map.displayedMapping(button)); };
 
     EXPECT_EQ(shown(MouseButton::middleClickButton), R"({"button":2,"action":"showDesktop"})");
     EXPECT_FALSE(f.map.isUsingGlobal(MouseButton::middleClickButton));
 
-    f.state.setSelectedApp(kApp);
+    f.state.setSelectedApp(kMouseMapOperationsApp);
     EXPECT_EQ(shown(MouseButton::rightClickButton), R"({"button":1,"action":"media.mute"})");
     EXPECT_FALSE(f.map.isUsingGlobal(MouseButton::rightClickButton));
     EXPECT_EQ(shown(MouseButton::middleClickButton), R"({"button":2,"action":"showDesktop"})");
@@ -171,26 +174,31 @@ TEST(MouseMapOperations, applicationSchemeIsFoundForTheSelection)
     } cases[] = {
         {"the device's own scheme first",
          QStringLiteral("[%1, %2]")
-             .arg(scheme(EDITORS_APP, other), scheme(EDITORS_MOUSE ", " EDITORS_APP, own)),
+             .arg(mouseMapOperationsScheme(EDITORS_APP, other),
+                  mouseMapOperationsScheme(EDITORS_MOUSE ", " EDITORS_APP, own)),
          true, "media.mute"},
-        {"else a scheme without a device", QStringLiteral("[%1]").arg(scheme(EDITORS_APP, own)), true,
-         "media.mute"},
+        {"else a scheme without a device",
+         QStringLiteral("[%1]").arg(mouseMapOperationsScheme(EDITORS_APP, own)), true, "media.mute"},
         {"a device condition that does not match is skipped",
          QStringLiteral("[%1, %2]")
-             .arg(scheme(R"("device": {"vendorID": 1, "productID": 2}, )" EDITORS_APP, other),
-                  scheme(R"("device": {"category": "mouse"}, )" EDITORS_APP, own)),
+             .arg(mouseMapOperationsScheme(R"("device": {"vendorID": 1, "productID": 2}, )" EDITORS_APP,
+                                           other),
+                  mouseMapOperationsScheme(R"("device": {"category": "mouse"}, )" EDITORS_APP, own)),
          true, "media.mute"},
         {"another application's scheme is not it",
-         QStringLiteral("[%1]").arg(scheme(EDITORS_MOUSE R"(, "app": "com.example.Other")", own)), true, "-"},
+         QStringLiteral("[%1]").arg(
+             mouseMapOperationsScheme(EDITORS_MOUSE R"(, "app": "com.example.Other")", own)),
+         true, "-"},
         {"the default mouse's",
          QStringLiteral("[%1, %2]")
-             .arg(scheme(EDITORS_APP, other), scheme(EDITORS_DEFAULT_MOUSE ", " EDITORS_APP, own)),
+             .arg(mouseMapOperationsScheme(EDITORS_APP, other),
+                  mouseMapOperationsScheme(EDITORS_DEFAULT_MOUSE ", " EDITORS_APP, own)),
          false, "media.mute"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MapFixture f(c.schemes, c.withMouse);
-        f.state.setSelectedApp(kApp);
+        f.state.setSelectedApp(kMouseMapOperationsApp);
         const QList<ButtonMapping> mappings = f.map.appSpecificMappings();
         const std::string action =
             mappings.isEmpty() ? "-" : compact(encodeJson(mappings.front().action.value_or(MappingAction())));

@@ -2,6 +2,7 @@
 
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceKeys.h"
+#include "diagnostics/QtPrinters.h"
 #include "editors/gestures/CustomGestureManager.h"
 #include "support/TempRoot.h"
 
@@ -46,8 +47,3 @@ struct SheetsFixture {
         return widget.grab().save(outputPath(QString::fromLatin1(name)));
     }
 };
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << text.toStdString();
-}

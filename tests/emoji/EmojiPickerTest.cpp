@@ -19,7 +19,7 @@ namespace {
 
 constexpr pid_t kEditor = 4242;
 
-Emoji emoji(const QString& id, const QString& character, QStringList keywords = {})
+Emoji emojiPickerEmoji(const QString& id, const QString& character, QStringList keywords = {})
 {
     return Emoji{.id = id, .keywords = std::move(keywords), .character = character};
 }
@@ -61,9 +61,9 @@ struct PickerFixture {
 TEST(EmojiPickerTest, rendersHistorySearchResultsAndDark)
 {
     PickerFixture f;
-    f.history.add(emoji("red_heart", QString::fromUtf8("❤️")));
-    f.history.add(emoji("woman_technologist", QString::fromUtf8("👩‍💻")));
-    f.history.add(emoji("thumbs_up", QString::fromUtf8("👍")));
+    f.history.add(emojiPickerEmoji("red_heart", QString::fromUtf8("❤️")));
+    f.history.add(emojiPickerEmoji("woman_technologist", QString::fromUtf8("👩‍💻")));
+    f.history.add(emojiPickerEmoji("thumbs_up", QString::fromUtf8("👍")));
     f.open();
     ASSERT_TRUE(f.grid().filterCache());
     EXPECT_EQ(f.window.textField()->placeholderText(), "Search Emoji by text");
@@ -128,8 +128,8 @@ TEST(EmojiPickerTest, returnTypesTheSelectionIntoTheApplicationInFront)
 TEST(EmojiPickerTest, keysMoveAndWrapOverTheRunningIndex)
 {
     PickerFixture f;
-    f.history.add(emoji("a", "A"));
-    f.history.add(emoji("b", "B"));
+    f.history.add(emojiPickerEmoji("a", "A"));
+    f.history.add(emojiPickerEmoji("b", "B"));
     f.open();
     const qsizetype total = f.grid().filterCache()->totalEmojiCount;
     EXPECT_EQ(f.grid().filterCache()->sections[1].startIndex, 2);
@@ -183,8 +183,8 @@ TEST(EmojiPickerTest, clickCommitsTheCellUnderThePointerAfterAWheelScroll)
 TEST(EmojiPickerTest, gridGeometryAndHitTesting)
 {
     EmojiCache cache;
-    cache.sections = {{"History", {emoji("a", "A"), emoji("b", "B")}, 0},
-                      {"All Emoji", std::vector<Emoji>(12, emoji("c", "C")), 2}};
+    cache.sections = {{"History", {emojiPickerEmoji("a", "A"), emojiPickerEmoji("b", "B")}, 0},
+                      {"All Emoji", std::vector<Emoji>(12, emojiPickerEmoji("c", "C")), 2}};
     cache.totalEmojiCount = 14;
     // 20 + (24 + 35) + (24 + 70)
     EXPECT_EQ(EmojiPickerCustomView::contentHeight(cache), 173);

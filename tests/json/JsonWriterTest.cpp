@@ -5,7 +5,7 @@
 
 namespace {
 
-JsonValue parsed(const QByteArray& text)
+JsonValue jsonWriterParsed(const QByteArray& text)
 {
     Result<JsonValue> value = JsonParser::parse(text);
     EXPECT_TRUE(value.ok()) << text.toStdString();
@@ -52,19 +52,19 @@ TEST(JsonWriter, WritesEachFormat)
          "  \"b\" : -0\n"
          "}"},
     };
-    const JsonValue value = parsed(document);
+    const JsonValue value = jsonWriterParsed(document);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray written = JsonWriter::write(value, c.options);
         EXPECT_EQ(written, c.expected) << written.toStdString();
-        EXPECT_EQ(parsed(written),
-                  c.options.testFlag(JsonWriter::SortedKeys) ? parsed(cases[1].expected) : value);
+        EXPECT_EQ(jsonWriterParsed(written),
+                  c.options.testFlag(JsonWriter::SortedKeys) ? jsonWriterParsed(cases[1].expected) : value);
     }
 }
 
 TEST(JsonWriter, SortsByCodePointAndKeepsTheOrderOfEqualNames)
 {
-    const JsonValue value = parsed(R"({"é":0,"b":1,"B":2,"a":3,"b":4,"ab":5})");
+    const JsonValue value = jsonWriterParsed(R"({"é":0,"b":1,"B":2,"a":3,"b":4,"ab":5})");
     EXPECT_EQ(JsonWriter::write(value, JsonWriter::SortedKeys), R"({"B":2,"a":3,"ab":5,"b":1,"b":4,"é":0})");
 }
 
@@ -74,7 +74,7 @@ TEST(JsonWriter, EscapesOnlyWhatJsonRequires)
     const JsonValue value = JsonValue::fromUtf8(std::string(raw, sizeof raw - 1));
     EXPECT_EQ(JsonWriter::write(value),
               QByteArray("\"q\\\" b\\\\ / é😀 \\b\\f\\n\\r\\t \\u0001\\u001f \x7f\""));
-    EXPECT_EQ(parsed(JsonWriter::write(value)), value);
+    EXPECT_EQ(jsonWriterParsed(JsonWriter::write(value)), value);
 }
 
 TEST(JsonWriter, WritesScalarsAtTheTop)

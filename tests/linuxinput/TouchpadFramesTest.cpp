@@ -17,7 +17,7 @@ input_event abs(quint16 code, qint32 value)
 {
     return makeInputEvent(EV_ABS, code, value);
 }
-input_event key(quint16 code, qint32 value)
+input_event touchpadFramesKey(quint16 code, qint32 value)
 {
     return makeInputEvent(EV_KEY, code, value);
 }
@@ -53,8 +53,9 @@ QString text(const std::optional<QPointF>& moved)
 // threshold, in millimetres.
 TEST(TouchpadFrames, TwoFingersMovingTogetherPastTheThresholdScroll)
 {
-    const Frame twoDown =
-        join({land(0, 10, 10), land(1, 30, 10), {key(BTN_TOUCH, 1), key(BTN_TOOL_DOUBLETAP, 1)}});
+    const Frame twoDown = join({land(0, 10, 10),
+                                land(1, 30, 10),
+                                {touchpadFramesKey(BTN_TOUCH, 1), touchpadFramesKey(BTN_TOOL_DOUBLETAP, 1)}});
     const struct {
         const char* name;
         std::vector<Frame> frames;
@@ -65,8 +66,8 @@ TEST(TouchpadFrames, TwoFingersMovingTogetherPastTheThresholdScroll)
           join({moveTo(0, 10, 14), moveTo(1, 30, 15)})},
          {"none", "none", "0,2.5", "0,2"}},
         {"one finger moving scrolls nothing",
-         {join({land(0, 10, 10), {key(BTN_TOUCH, 1), key(BTN_TOOL_FINGER, 1)}}), moveTo(0, 10, 20),
-          moveTo(0, 10, 30)},
+         {join({land(0, 10, 10), {touchpadFramesKey(BTN_TOUCH, 1), touchpadFramesKey(BTN_TOOL_FINGER, 1)}}),
+          moveTo(0, 10, 20), moveTo(0, 10, 30)},
          {"none", "none", "none"}},
         {"a third finger ends the scroll, and its lifting starts a new one",
          {twoDown, join({moveTo(0, 13, 10), moveTo(1, 33, 10)}), join({land(2, 50, 10), moveTo(0, 16, 10)}),
@@ -74,7 +75,8 @@ TEST(TouchpadFrames, TwoFingersMovingTogetherPastTheThresholdScroll)
           join({moveTo(0, 22, 10), moveTo(1, 39, 10)})},
          {"none", "3,0", "none", "none", "3,0", "3,0"}},
         {"a pad without slots counts its fingers by the tool keys",
-         {{key(BTN_TOUCH, 1), key(BTN_TOOL_DOUBLETAP, 1), abs(ABS_X, 10), abs(ABS_Y, 10)},
+         {{touchpadFramesKey(BTN_TOUCH, 1), touchpadFramesKey(BTN_TOOL_DOUBLETAP, 1), abs(ABS_X, 10),
+           abs(ABS_Y, 10)},
           {abs(ABS_X, 7)},
           {abs(ABS_X, 6)}},
          {"none", "-3,0", "-1,0"}},
@@ -96,13 +98,16 @@ TEST(TouchpadFrames, TwoFingersMovingTogetherPastTheThresholdScroll)
 TEST(TouchpadFrames, LiftingWhatWasWritten)
 {
     TouchpadFrames pad;
-    const Frame down =
-        join({land(0, 10, 10), land(1, 30, 10), {key(BTN_TOUCH, 1), key(BTN_TOOL_DOUBLETAP, 1)}});
+    const Frame down = join({land(0, 10, 10),
+                             land(1, 30, 10),
+                             {touchpadFramesKey(BTN_TOUCH, 1), touchpadFramesKey(BTN_TOOL_DOUBLETAP, 1)}});
     pad.read(down.data(), down.size());
     pad.wrote(down.data(), down.size());
     // Held back: finger 0 lifts, and finger 1 moves (the touchpad's slot is now 1).
     const Frame held =
-        join({lift(0), moveTo(1, 40, 10), {key(BTN_TOOL_DOUBLETAP, 0), key(BTN_TOOL_FINGER, 1)}});
+        join({lift(0),
+              moveTo(1, 40, 10),
+              {touchpadFramesKey(BTN_TOOL_DOUBLETAP, 0), touchpadFramesKey(BTN_TOOL_FINGER, 1)}});
     pad.read(held.data(), held.size());
     EXPECT_TRUE(pad.touching());
     std::vector<input_event> out;

@@ -12,7 +12,7 @@
 namespace {
 
 // Runs the event loop until `done` holds or 10 s pass.
-bool waitUntil(const std::function<bool()>& done)
+bool accessibilityWatchWaitUntil(const std::function<bool()>& done)
 {
     QElapsedTimer timer;
     timer.start();
@@ -55,7 +55,7 @@ TEST(LinuxAccessibility, WatchesTheDeviceFoldersWithoutPolling)
     for (const auto& change : changes) {
         const int before = notices;
         ASSERT_TRUE(change.change()) << change.name;
-        EXPECT_TRUE(waitUntil([&] { return notices > before; })) << change.name;
+        EXPECT_TRUE(accessibilityWatchWaitUntil([&] { return notices > before; })) << change.name;
     }
 
     // Two watchers, then none: the last one's end stops the watch.
@@ -63,7 +63,7 @@ TEST(LinuxAccessibility, WatchesTheDeviceFoldersWithoutPolling)
     Subscription other = accessibility.watchTrust([&] { ++second; });
     watch.reset();
     ASSERT_TRUE(touch(root + QStringLiteral("/input/event4")));
-    EXPECT_TRUE(waitUntil([&] { return second >= 1; }));
+    EXPECT_TRUE(accessibilityWatchWaitUntil([&] { return second >= 1; }));
     const int ended = notices;
     const int secondEnded = second;
     other.reset();

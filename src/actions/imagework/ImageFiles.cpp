@@ -12,7 +12,7 @@ Q_IMPORT_PLUGIN(HeifImagePlugin)
 namespace {
 
 // The translatable texts of this file.
-struct Texts {
+struct ImageFilesTexts {
     Q_DECLARE_TR_FUNCTIONS(ImageFiles)
 };
 
@@ -23,7 +23,7 @@ Result<QImage> decode(QImageReader& reader, QSize fitInto)
     const QSize size = reader.size();
     if (size.width() > kMaxImageSide || size.height() > kMaxImageSide)
         return Result<QImage>::failure(
-            Texts::tr("the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.")
+            ImageFilesTexts::tr("the image is %1 × %2 pixels; images up to %3 pixels a side can be opened.")
                 .arg(size.width())
                 .arg(size.height())
                 .arg(kMaxImageSide));
@@ -42,22 +42,24 @@ Result<QImage> decode(QImageReader& reader, QSize fitInto)
     // Refused by the allocation limit, at four bytes a pixel or fewer.
     if (decoded.isValid() && qint64(decoded.width()) * decoded.height() * 4 > (qint64(kImageAllocationLimitMiB) << 20))
         return Result<QImage>::failure(
-            Texts::tr("the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.")
+            ImageFilesTexts::tr(
+                "the image is %1 × %2 pixels, more than the %3 MiB of memory an opened image may take.")
                 .arg(size.width())
                 .arg(size.height())
                 .arg(kImageAllocationLimitMiB));
     switch (reader.error()) {
     case QImageReader::UnsupportedFormatError:
-        return Result<QImage>::failure(Texts::tr("it is no image, or not in a format that can be read."));
+        return Result<QImage>::failure(
+            ImageFilesTexts::tr("it is no image, or not in a format that can be read."));
     case QImageReader::InvalidDataError:
-        return Result<QImage>::failure(Texts::tr("the image data is damaged or incomplete."));
+        return Result<QImage>::failure(ImageFilesTexts::tr("the image data is damaged or incomplete."));
     case QImageReader::FileNotFoundError:
     case QImageReader::DeviceError:
-        return Result<QImage>::failure(Texts::tr("the file could not be read."));
+        return Result<QImage>::failure(ImageFilesTexts::tr("the file could not be read."));
     case QImageReader::UnknownError:
         break;
     }
-    return Result<QImage>::failure(Texts::tr("the image data is damaged or incomplete."));
+    return Result<QImage>::failure(ImageFilesTexts::tr("the image data is damaged or incomplete."));
 }
 
 std::optional<QImage> optionalImage(Result<QImage> result)
@@ -73,7 +75,8 @@ Result<QImage> loadImageFile(const QString& path, QSize fitInto)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<QImage>::failure(Texts::tr("the file could not be read (%1).").arg(file.errorString()));
+        return Result<QImage>::failure(
+            ImageFilesTexts::tr("the file could not be read (%1).").arg(file.errorString()));
     QImageReader reader(&file);
     return decode(reader, fitInto);
 }

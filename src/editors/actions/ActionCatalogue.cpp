@@ -11,7 +11,7 @@ namespace {
 using SimpleAction = MappingAction::SimpleAction;
 
 // The translatable texts of this file.
-struct Texts {
+struct ActionCatalogueTexts {
     Q_DECLARE_TR_FUNCTIONS(ActionCatalogue)
 };
 
@@ -27,7 +27,8 @@ QList<ActionItem> simpleItems(std::initializer_list<SimpleAction> actions)
 
 ActionSection gestureSection(const QList<CustomGestureConfig>& customGestures, const Preferences& preferences)
 {
-    ActionSection section{.id = QStringLiteral("other"), .title = Texts::tr("Smart Gesture"), .actions = {}};
+    ActionSection section{
+        .id = QStringLiteral("other"), .title = ActionCatalogueTexts::tr("Smart Gesture"), .actions = {}};
     const QList<BuiltInGestureDefinition>& builtIn = builtInGestureDefinitions();
     section.actions.reserve(builtIn.size() + customGestures.size());
     for (const BuiltInGestureDefinition& definition : builtIn)
@@ -56,12 +57,12 @@ QList<ActionSection> buildActionSections(bool hideGestureSection, bool gesturesO
     using enum MappingAction::SimpleAction;
     sections.append(
         {.id = QStringLiteral("windowsManagement"),
-         .title = Texts::tr("Windows Management"),
+         .title = ActionCatalogueTexts::tr("Windows Management"),
          .actions = simpleItems({missionControl, missionControlSpaceLeft, missionControlSpaceRight,
                                  rotateWindowStackUp, rotateWindowStackDown})});
 
     ActionSection system{.id = QStringLiteral("system"),
-                         .title = Texts::tr("System"),
+                         .title = ActionCatalogueTexts::tr("System"),
                          .actions = simpleItems({appExpose, launchpad, showDesktop, openDownloadsFolder,
                                                  smartZoom, zoomIn, zoomOut})};
     if (selectedAction.kind() == MappingAction::Kind::openFileOrApp && !selectedAction.text().isEmpty())
@@ -71,19 +72,19 @@ QList<ActionSection> buildActionSections(bool hideGestureSection, bool gesturesO
     sections.append(std::move(system));
 
     sections.append({.id = QStringLiteral("screenshot"),
-                     .title = Texts::tr("Screenshot"),
+                     .title = ActionCatalogueTexts::tr("Screenshot"),
                      .actions = simpleItems({screenshotWholeScreen, screenshotArea, screenshotAreaCopy,
                                              screenshotAreaEditor, detectText, translate})});
     sections.append({.id = QStringLiteral("display"),
-                     .title = Texts::tr("Display"),
+                     .title = ActionCatalogueTexts::tr("Display"),
                      .actions = simpleItems({displayBrightnessDown, displayBrightnessUp})});
     sections.append({.id = QStringLiteral("media"),
-                     .title = Texts::tr("Media"),
+                     .title = ActionCatalogueTexts::tr("Media"),
                      .actions = simpleItems({mediaVolumeDown, mediaVolumeUp, mediaMute, mediaPlayPause,
                                              mediaRewind, mediaFastForward, mediaPrevious, mediaNext})});
 
     ActionSection keyboard{.id = QStringLiteral("keyboard"),
-                           .title = Texts::tr("Keyboard"),
+                           .title = ActionCatalogueTexts::tr("Keyboard"),
                            .actions = simpleItems({keyboardBrightnessDown, keyboardBrightnessUp, emojiPicker,
                                                    clipboardManager})};
     keyboard.actions.append(
@@ -91,11 +92,11 @@ QList<ActionSection> buildActionSections(bool hideGestureSection, bool gesturesO
     sections.append(std::move(keyboard));
 
     sections.append({.id = QStringLiteral("mouseWheel"),
-                     .title = Texts::tr("Mouse Wheel"),
+                     .title = ActionCatalogueTexts::tr("Mouse Wheel"),
                      .actions = simpleItems({mouseWheelScrollUp, mouseWheelScrollDown, mouseWheelScrollLeft,
                                              mouseWheelScrollRight})});
     sections.append({.id = QStringLiteral("mouseButton"),
-                     .title = Texts::tr("Mouse Button"),
+                     .title = ActionCatalogueTexts::tr("Mouse Button"),
                      .actions = simpleItems({mouseButtonLeft, mouseButtonMiddle, mouseButtonRight,
                                              mouseButtonBack, mouseButtonForward})});
     return sections;

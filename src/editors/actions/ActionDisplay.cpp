@@ -114,7 +114,7 @@ QString kindIdPrefix(Kind kind)
 }
 
 // The translatable texts of this file.
-struct Texts {
+struct ActionDisplayTexts {
     Q_DECLARE_TR_FUNCTIONS(ActionDisplay)
 };
 
@@ -196,7 +196,7 @@ ActionItem actionDisplayInfo(const MappingAction& action, const QList<CustomGest
     case Kind::keystroke:
         if (isKeystrokePlaceholder) {
             item.id = QStringLiteral("keystroke.placeholder");
-            item.title = Texts::tr("Key Stroke");
+            item.title = ActionDisplayTexts::tr("Key Stroke");
         } else {
             item.id = prefix + QString::number(action.keyCode()) + QLatin1Char('.') +
                       QString::number(action.modifierFlags());
@@ -206,7 +206,7 @@ ActionItem actionDisplayInfo(const MappingAction& action, const QList<CustomGest
     case Kind::openFileOrApp:
         if (isFilePickerPlaceholder) {
             item.id = QStringLiteral("openFileOrApp.placeholder");
-            item.title = Texts::tr("Open File or App");
+            item.title = ActionDisplayTexts::tr("Open File or App");
         } else {
             item.id = prefix + hashText(action.text());
         }

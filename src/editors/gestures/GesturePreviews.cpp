@@ -16,7 +16,7 @@ using namespace EditorPainting;
 namespace {
 
 // The translatable texts of this file.
-struct Texts {
+struct GesturePreviewsTexts {
     Q_DECLARE_TR_FUNCTIONS(GesturePreviews)
 };
 
@@ -96,7 +96,7 @@ void paintDirectionSquare(QPainter& painter, const QRectF& rect, const std::opti
     painter.setBrush(secondary(palette, 0.08));
     painter.drawRoundedRect(rect, 8, 8);
     paintCellContent(painter, rect, action, preferences, palette, QStringLiteral("minus"), 14,
-                     secondary(palette, 0.5), Texts::tr("None"), secondary(palette, 0.7));
+                     secondary(palette, 0.5), GesturePreviewsTexts::tr("None"), secondary(palette, 0.7));
     painter.restore();
 }
 
@@ -115,7 +115,7 @@ void paintCenterSquare(QPainter& painter, const QRectF& rect, const std::optiona
     painter.setPen(QPen(withAlpha(accentColor, 0.35), 1));
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     paintCellContent(painter, rect, action, preferences, palette, QStringLiteral("hand.tap"), 16,
-                     secondary(palette), Texts::tr("Click"), secondary(palette));
+                     secondary(palette), GesturePreviewsTexts::tr("Click"), secondary(palette));
     // Each chevron in the middle of its gap, at most as large as the gap is wide.
     const double chevron = std::min(9.0, gap);
     const double out = gap / 2;
@@ -190,7 +190,7 @@ GestureKindBadge::GestureKindBadge(bool isCustom, QWidget* parent) : QWidget(par
 
 QString GestureKindBadge::text() const
 {
-    return m_isCustom ? Texts::tr("Custom") : Texts::tr("Built-in");
+    return m_isCustom ? GesturePreviewsTexts::tr("Custom") : GesturePreviewsTexts::tr("Built-in");
 }
 
 QColor GestureKindBadge::customColor()
@@ -316,7 +316,8 @@ void GestureCell::rebuildMenu()
     m_menu->clear();
     // Each entry runs the callback as it is when chosen: the tile may have been updated since.
     if (m_isCustom && m_callbacks.onEdit) {
-        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("pencil")), Texts::tr("Edit")),
+        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("pencil")),
+                                  GesturePreviewsTexts::tr("Edit")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onEdit)
                         m_callbacks.onEdit();
@@ -324,7 +325,7 @@ void GestureCell::rebuildMenu()
     }
     if (m_callbacks.onDuplicate) {
         connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("plus.square.on.square")),
-                                  Texts::tr("Duplicate")),
+                                  GesturePreviewsTexts::tr("Duplicate")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onDuplicate)
                         m_callbacks.onDuplicate();
@@ -332,7 +333,8 @@ void GestureCell::rebuildMenu()
     }
     if (m_isCustom && m_callbacks.onDelete) {
         // Menus have no destructive role here: the trash symbol marks the entry.
-        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("trash")), Texts::tr("Delete")),
+        connect(m_menu->addAction(IconCatalogue::icon(QStringLiteral("trash")),
+                                  GesturePreviewsTexts::tr("Delete")),
                 &QAction::triggered, this, [this] {
                     if (m_callbacks.onDelete)
                         m_callbacks.onDelete();

@@ -113,9 +113,9 @@ private:
 };
 
 // The round symbol button that closes a sheet.
-class SymbolButton final : public QAbstractButton {
+class ActionSelectionViewSymbolButton final : public QAbstractButton {
 public:
-    SymbolButton(QString symbol, QSize size, QWidget* parent)
+    ActionSelectionViewSymbolButton(QString symbol, QSize size, QWidget* parent)
         : QAbstractButton(parent), m_symbol(std::move(symbol))
     {
         setFixedSize(size);
@@ -226,7 +226,8 @@ ActionSelectionView::ActionSelectionView(QWidget* presenter, Binding<MappingActi
         quick->addWidget(m_disableEntry);
     }
     headerRow->addLayout(quick);
-    m_closeButton = new SymbolButton(QStringLiteral("xmark.circle.fill"), QSize(22, 22), header);
+    m_closeButton =
+        new ActionSelectionViewSymbolButton(QStringLiteral("xmark.circle.fill"), QSize(22, 22), header);
     m_closeButton->setToolTip(tr("Close"));
     connect(m_closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
     headerRow->addWidget(m_closeButton);

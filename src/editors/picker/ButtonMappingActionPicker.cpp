@@ -17,7 +17,7 @@ using Node = ButtonMappingActionPicker::ActionTypeTreeNode;
 using Nodes = ButtonMappingActionPicker::Nodes;
 
 // The translatable texts of this file.
-struct Texts {
+struct ButtonMappingActionPickerTexts {
     Q_DECLARE_TR_FUNCTIONS(ButtonMappingActionPicker)
 };
 
@@ -113,21 +113,21 @@ QString ButtonMappingActionPicker::actionTypeTitle(const ActionType& type, const
         if (const std::optional<CustomGestureConfig> gesture =
                 findCustomGesture(preferences, type.customGestureId))
             return gesture->name();
-        return Texts::tr("Custom Gesture: %1").arg(type.customGestureId);
+        return ButtonMappingActionPickerTexts::tr("Custom Gesture: %1").arg(type.customGestureId);
     case MappingAction::Kind::run:
-        return Texts::tr("Run command");
+        return ButtonMappingActionPickerTexts::tr("Run command");
     case MappingAction::Kind::mouseWheelScrollUp:
-        return Texts::tr("Scroll up...");
+        return ButtonMappingActionPickerTexts::tr("Scroll up...");
     case MappingAction::Kind::mouseWheelScrollDown:
-        return Texts::tr("Scroll down...");
+        return ButtonMappingActionPickerTexts::tr("Scroll down...");
     case MappingAction::Kind::mouseWheelScrollLeft:
-        return Texts::tr("Scroll left...");
+        return ButtonMappingActionPickerTexts::tr("Scroll left...");
     case MappingAction::Kind::mouseWheelScrollRight:
-        return Texts::tr("Scroll right...");
+        return ButtonMappingActionPickerTexts::tr("Scroll right...");
     case MappingAction::Kind::rotateWindowStackUp:
-        return Texts::tr("Rotate window stack up...");
+        return ButtonMappingActionPickerTexts::tr("Rotate window stack up...");
     case MappingAction::Kind::rotateWindowStackDown:
-        return Texts::tr("Rotate window stack down...");
+        return ButtonMappingActionPickerTexts::tr("Rotate window stack down...");
     case MappingAction::Kind::keystroke:
     case MappingAction::Kind::openFileOrApp:
         // Never a type of its own (see selection()): shown as the entry it selects.
@@ -142,7 +142,7 @@ ButtonMappingActionPicker::ButtonMappingActionPicker(Binding<MappingAction> acti
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(Texts::tr("Action"), this);
+    auto* label = new QLabel(ButtonMappingActionPickerTexts::tr("Action"), this);
     m_button = new QPushButton(this);
     m_menu = new QMenu(this);
     // A long menu scrolls within part of the screen rather than filling it from edge to edge.
@@ -187,7 +187,7 @@ void ButtonMappingActionPicker::addNodes(const Nodes& nodes)
 {
     for (const std::shared_ptr<const Node>& node : nodes) {
         if (!node->actionType) {
-            m_menu->addSection(Texts::tr(node->title));
+            m_menu->addSection(ButtonMappingActionPickerTexts::tr(node->title));
             addNodes(node->children());
             continue;
         }

@@ -89,7 +89,7 @@ QPointF dragMovement(const InputEvent& event)
     return {event.doubleField(EventField::mouseDeltaX), event.doubleField(EventField::mouseDeltaY)};
 }
 
-double length(QPointF v)
+double buttonGesturesLength(QPointF v)
 {
     return std::sqrt(v.x() * v.x() + v.y() * v.y());
 }
@@ -534,7 +534,7 @@ void ButtonActionsTransformer::handleScrollDrag(const InputEvent& event, ScrollD
     const QPointF v = m_gesture->moved;
     if (axes == ScrollAxes::mostlyHorizontal && std::abs(v.y()) > std::abs(v.x()))
         return;
-    const double d = length(v);
+    const double d = buttonGesturesLength(v);
     if (d < kGestureThreshold) {
         m_services.indicator.highlightDirection(v.x(), v.y());
     } else {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <chrono>
 #include <cstring>
 
 class InputEvent;
@@ -32,6 +33,14 @@ struct InputTargetsSnapshot {
     InputTarget focus;
     // When the display gave these answers (steady clock, nanoseconds since its epoch).
     qint64 answeredAt = 0;
+
+    // The time now on answeredAt's clock.
+    static qint64 steadyNow()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 // A process that was a target lately, or the parent or process-group leader of one, as the

@@ -14,7 +14,7 @@
 namespace {
 
 // The translatable texts of this file.
-struct Texts {
+struct FeedUpdaterTexts {
     Q_DECLARE_TR_FUNCTIONS(FeedUpdater)
 };
 
@@ -181,18 +181,18 @@ void FeedUpdater::check(bool userInitiated)
     if (!checksForUpdates()) {
         // Not a failure: the package manager brings the updates. Only a user who asked hears so.
         if (userInitiated)
-            m_alerts.runModal(
-                {.style = AlertStyle::informational,
-                 .title = Texts::tr("Updates Come with the Package"),
-                 .text = Texts::tr("%1 is updated with the package it was installed from: use your "
-                                   "system's software updates.")
-                             .arg(m_settings.appName),
-                 .buttons = {Texts::tr("OK")}});
+            m_alerts.runModal({.style = AlertStyle::informational,
+                               .title = FeedUpdaterTexts::tr("Updates Come with the Package"),
+                               .text = FeedUpdaterTexts::tr(
+                                           "%1 is updated with the package it was installed from: use your "
+                                           "system's software updates.")
+                                           .arg(m_settings.appName),
+                               .buttons = {FeedUpdaterTexts::tr("OK")}});
         return;
     }
     const QUrl url(m_settings.feedUrl, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https")) {
-        fail(userInitiated, Texts::tr("The update feed's address is not an https address."));
+        fail(userInitiated, FeedUpdaterTexts::tr("The update feed's address is not an https address."));
         return;
     }
     m_fetch(url, [this, userInitiated](Result<QByteArray> body) { finish(userInitiated, std::move(body)); });
@@ -222,15 +222,15 @@ void FeedUpdater::finish(bool userInitiated, Result<QByteArray> body)
                                  ? entry.value().packages.cend()
                                  : entry.value().packages.constFind(m_settings.architecture);
         const bool offersPackage = package != entry.value().packages.cend();
-        QStringList buttons{Texts::tr("Open Download Page"), Texts::tr("Later")};
+        QStringList buttons{FeedUpdaterTexts::tr("Open Download Page"), FeedUpdaterTexts::tr("Later")};
         if (offersPackage)
-            buttons.prepend(Texts::tr("Download and Install"));
-        const int answer = m_alerts.runModal(
-            {.style = AlertStyle::informational,
-             .title = Texts::tr("Update Available"),
-             .text =
-                 Texts::tr("Version %1 of %2 is available").arg(entry.value().displayVersion, m_settings.appName),
-             .buttons = buttons});
+            buttons.prepend(FeedUpdaterTexts::tr("Download and Install"));
+        const int answer =
+            m_alerts.runModal({.style = AlertStyle::informational,
+                               .title = FeedUpdaterTexts::tr("Update Available"),
+                               .text = FeedUpdaterTexts::tr("Version %1 of %2 is available")
+                                           .arg(entry.value().displayVersion, m_settings.appName),
+                               .buttons = buttons});
         const int openPage = offersPackage ? 1 : 0;
         if (offersPackage && answer == 0)
             download(entry.value().version, *package);
@@ -242,12 +242,11 @@ void FeedUpdater::finish(bool userInitiated, Result<QByteArray> body)
     if (m_delegate)
         m_delegate->updaterDidNotFindUpdate();
     if (userInitiated)
-        m_alerts.runModal(
-            {.style = AlertStyle::informational,
-             .title = Texts::tr("You're up to date"),
-             .text =
-                 Texts::tr("%1 %2 is the newest version.").arg(m_settings.appName, m_settings.runningVersion),
-             .buttons = {Texts::tr("OK")}});
+        m_alerts.runModal({.style = AlertStyle::informational,
+                           .title = FeedUpdaterTexts::tr("You're up to date"),
+                           .text = FeedUpdaterTexts::tr("%1 %2 is the newest version.")
+                                       .arg(m_settings.appName, m_settings.runningVersion),
+                           .buttons = {FeedUpdaterTexts::tr("OK")}});
 }
 
 void FeedUpdater::download(const QString& version, const UpdatePackage& package)
@@ -267,17 +266,20 @@ void FeedUpdater::downloaded(const QString& version, const UpdatePackage& packag
 {
     const auto failed = [this](const QString& title, const QString& text) {
         logLine(SystemLogLevel::Error, QStringLiteral("Update download failed: %1").arg(text));
-        m_alerts.runModal(
-            {.style = AlertStyle::warning, .title = title, .text = text, .buttons = {Texts::tr("OK")}});
+        m_alerts.runModal({.style = AlertStyle::warning,
+                           .title = title,
+                           .text = text,
+                           .buttons = {FeedUpdaterTexts::tr("OK")}});
     };
     if (!body) {
-        failed(Texts::tr("Download failed"), body.message());
+        failed(FeedUpdaterTexts::tr("Download failed"), body.message());
         return;
     }
     // Bytes that are not the ones the feed announced are never written anywhere.
     if (QCryptographicHash::hash(body.value(), QCryptographicHash::Sha256) != package.sha256) {
-        failed(Texts::tr("Download failed"), Texts::tr("The downloaded package is not the one the update feed names (its "
-                                         "SHA-256 differs). Nothing was kept."));
+        failed(FeedUpdaterTexts::tr("Download failed"),
+               FeedUpdaterTexts::tr("The downloaded package is not the one the update feed names (its "
+                                    "SHA-256 differs). Nothing was kept."));
         return;
     }
     // The version is dotted numbers and the architecture the build's own: the name is safe.
@@ -295,19 +297,20 @@ void FeedUpdater::downloaded(const QString& version, const UpdatePackage& packag
             break;
     }
     if (!written) {
-        failed(Texts::tr("The package could not be saved"), written.message());
+        failed(FeedUpdaterTexts::tr("The package could not be saved"), written.message());
         return;
     }
     logLine(SystemLogLevel::Info, QStringLiteral("Saved the package as %1").arg(path));
     // The desktop's handler of packages is its software installer, which asks the user.
     if (m_workspace.open(path) || m_workspace.selectInFileManager(path))
         return;
-    m_alerts.runModal({.style = AlertStyle::informational,
-                       .title = Texts::tr("Package Downloaded"),
-                       .text = Texts::tr("The package was saved as %1. Open it with your software installer to "
-                                  "install it.")
-                                   .arg(QDir::toNativeSeparators(path)),
-                       .buttons = {Texts::tr("OK")}});
+    m_alerts.runModal(
+        {.style = AlertStyle::informational,
+         .title = FeedUpdaterTexts::tr("Package Downloaded"),
+         .text = FeedUpdaterTexts::tr("The package was saved as %1. Open it with your software installer to "
+                                      "install it.")
+                     .arg(QDir::toNativeSeparators(path)),
+         .buttons = {FeedUpdaterTexts::tr("OK")}});
 }
 
 void FeedUpdater::logLine(SystemLogLevel level, const QString& message)
@@ -320,7 +323,7 @@ void FeedUpdater::fail(bool userInitiated, const QString& description)
     logLine(SystemLogLevel::Error, QStringLiteral("Update check failed: %1").arg(description));
     if (userInitiated)
         m_alerts.runModal({.style = AlertStyle::warning,
-                           .title = Texts::tr("Update check failed"),
+                           .title = FeedUpdaterTexts::tr("Update check failed"),
                            .text = description,
-                           .buttons = {Texts::tr("OK")}});
+                           .buttons = {FeedUpdaterTexts::tr("OK")}});
 }

@@ -18,7 +18,7 @@ const QString kTag = QStringLiteral("EditorAreaOCR");
 constexpr int kPreviewLength = 80;
 
 // The translatable texts of this file.
-struct Texts {
+struct AreaTextRecognitionTexts {
     Q_DECLARE_TR_FUNCTIONS(ScreenshotEditingView)
 };
 
@@ -80,18 +80,18 @@ void AreaTextRecognition::recognizeSelectedArea(const QImage& image, const QRect
 {
     const std::optional<QRect> crop = areaCropRect(selection, image.size());
     if (!crop) {
-        m_services.state.postToast(Texts::tr("Invalid selection area"),
+        m_services.state.postToast(AreaTextRecognitionTexts::tr("Invalid selection area"),
                                    ScreenshotEditingState::NotificationType::warning);
         return;
     }
     if (image.isNull()) {
-        m_services.state.postToast(Texts::tr("Failed to process image"),
+        m_services.state.postToast(AreaTextRecognitionTexts::tr("Failed to process image"),
                                    ScreenshotEditingState::NotificationType::warning);
         return;
     }
     const QImage cropped = image.copy(*crop);
     if (cropped.isNull()) {
-        m_services.state.postToast(Texts::tr("Failed to crop image"),
+        m_services.state.postToast(AreaTextRecognitionTexts::tr("Failed to crop image"),
                                    ScreenshotEditingState::NotificationType::warning);
         return;
     }
@@ -125,13 +125,14 @@ void AreaTextRecognition::handleAreaRecognitionResult(const Services& services,
                                   kTag + QStringLiteral(" copied chars=%1 ").arg(graphemeCount(*text)) +
                                       pixelsText(cropped));
         services.state.postToast(
-            Texts::tr("Text recognized and copied to clipboard\n\"%1\"").arg(recognitionPreview(*text)),
+            AreaTextRecognitionTexts::tr("Text recognized and copied to clipboard\n\"%1\"")
+                .arg(recognitionPreview(*text)),
             ScreenshotEditingState::NotificationType::success);
         return;
     }
     services.debugLog.logLine(DebugLogCategory::err,
                               kTag + QStringLiteral(" NO TEXT FOUND ") + pixelsText(cropped), true);
     services.debugLog.saveFailedCapture(cropped, kTag);
-    services.state.postToast(Texts::tr("No text found in selected area"),
+    services.state.postToast(AreaTextRecognitionTexts::tr("No text found in selected area"),
                              ScreenshotEditingState::NotificationType::warning);
 }

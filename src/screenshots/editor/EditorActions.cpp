@@ -27,7 +27,7 @@ namespace {
 constexpr int kNameAttempts = 3600;
 
 // The translatable texts of this file.
-struct Texts {
+struct EditorActionsTexts {
     Q_DECLARE_TR_FUNCTIONS(ScreenshotEditingWindow)
 };
 
@@ -40,7 +40,7 @@ SystemLogHandle editorLog(const EditorServices& services)
 
 void warn(const EditorServices& services, const char* text)
 {
-    services.state.postToast(Texts::tr(text), ScreenshotEditingState::NotificationType::warning);
+    services.state.postToast(EditorActionsTexts::tr(text), ScreenshotEditingState::NotificationType::warning);
 }
 
 struct SaveResult {
@@ -139,8 +139,9 @@ void writePngBeside(const EditorServices& services, const QImage& rendered, cons
         [services, done](const SaveResult& result) {
             if (result.outcome.kind == WriteOutcome::Kind::written) {
                 services.notifications.post(Notifications::refreshScreenshotGallery());
-                services.state.postToast(Texts::tr("Saved as “%1”").arg(QFileInfo(result.path).fileName()),
-                                         ScreenshotEditingState::NotificationType::success);
+                services.state.postToast(
+                    EditorActionsTexts::tr("Saved as “%1”").arg(QFileInfo(result.path).fileName()),
+                    ScreenshotEditingState::NotificationType::success);
                 if (done)
                     done(result.path);
                 return;
@@ -179,11 +180,13 @@ void saveOverFile(const EditorServices& services, const QImage& rendered, const 
         const QString beside = QFileInfo(pngPathBeside(path)).fileName();
         const int answer = services.platform.desktop.alerts.runModal(
             {.style = AlertStyle::warning,
-             .title = Texts::tr("“%1” cannot be saved as %2").arg(original.fileName(), formatName),
-             .text = Texts::tr("This system cannot write %1 files. Save the edited image as “%2” "
-                               "in the same folder instead? The original file stays as it is.")
-                         .arg(formatName, beside),
-             .buttons = {Texts::tr("Save as PNG"), Texts::tr("Cancel")}});
+             .title =
+                 EditorActionsTexts::tr("“%1” cannot be saved as %2").arg(original.fileName(), formatName),
+             .text =
+                 EditorActionsTexts::tr("This system cannot write %1 files. Save the edited image as “%2” "
+                                        "in the same folder instead? The original file stays as it is.")
+                     .arg(formatName, beside),
+             .buttons = {EditorActionsTexts::tr("Save as PNG"), EditorActionsTexts::tr("Cancel")}});
         if (answer != 0) {
             if (done)
                 done(std::nullopt);
@@ -206,7 +209,7 @@ void saveOverFile(const EditorServices& services, const QImage& rendered, const 
             switch (outcome.kind) {
             case WriteOutcome::Kind::written:
                 services.notifications.post(Notifications::refreshScreenshotGallery());
-                services.state.postToast(Texts::tr("Saved"),
+                services.state.postToast(EditorActionsTexts::tr("Saved"),
                                          ScreenshotEditingState::NotificationType::success);
                 if (done)
                     done(path);

@@ -13,7 +13,7 @@
 namespace {
 
 // The translatable texts of this file.
-struct Texts {
+struct AITranslatorTexts {
     Q_DECLARE_TR_FUNCTIONS(AITranslator)
 };
 
@@ -21,13 +21,13 @@ QString missingKeyMessage(TranslationProvider provider)
 {
     switch (provider) {
     case TranslationProvider::chatgpt:
-        return Texts::tr("Missing ChatGPT API key");
+        return AITranslatorTexts::tr("Missing ChatGPT API key");
     case TranslationProvider::gemini:
-        return Texts::tr("Missing Gemini API key");
+        return AITranslatorTexts::tr("Missing Gemini API key");
     case TranslationProvider::claude:
-        return Texts::tr("Missing Claude API key");
+        return AITranslatorTexts::tr("Missing Claude API key");
     case TranslationProvider::openrouter:
-        return Texts::tr("Missing OpenRouter API key");
+        return AITranslatorTexts::tr("Missing OpenRouter API key");
     case TranslationProvider::apple:
         break;
     }
@@ -36,12 +36,12 @@ QString missingKeyMessage(TranslationProvider provider)
 
 QString invalidReplyMessage(TranslationProvider provider)
 {
-    return Texts::tr("Invalid response from %1").arg(TranslationProviders::displayName(provider));
+    return AITranslatorTexts::tr("Invalid response from %1").arg(TranslationProviders::displayName(provider));
 }
 
 QString noTextMessage()
 {
-    return Texts::tr("The model returned no text. Try another model.");
+    return AITranslatorTexts::tr("The model returned no text. Try another model.");
 }
 
 JsonValue temperature()
@@ -263,7 +263,7 @@ Result<QString> AITranslator::readReply(TranslationProvider provider, const Netw
         if (finish == QLatin1String("content_filter") || native == QLatin1String("content_filter") ||
             native == QLatin1String("sensitive"))
             return Result<QString>::failure(
-                Texts::tr("The model's content filter blocked this text. Try another model."));
+                AITranslatorTexts::tr("The model's content filter blocked this text. Try another model."));
         return Result<QString>::failure(noTextMessage());
     }
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kCategory = InstallationTracker::kLogCategory;
+constexpr const char* kInstallationTrackerCategory = InstallationTracker::kLogCategory;
 
 struct TrackerFixture : BackendFixture {
     QString endpoint = QStringLiteral("https://example.invalid/api/installation");
@@ -75,7 +75,7 @@ TEST(InstallationTracker, SendsTheRecordAsJsonWithinSixtySeconds)
     EXPECT_EQ(JsonWriter::write(parsed(request.body), JsonWriter::SortedKeys),
               JsonWriter::write(golden, JsonWriter::SortedKeys));
     EXPECT_EQ(f.marker(), id.toUtf8());
-    const QStringList lines = f.logLines(kCategory);
+    const QStringList lines = f.logLines(kInstallationTrackerCategory);
     EXPECT_TRUE(lines.contains(QStringLiteral("🔐 Keyring marker set")));
     // Others read the system log: the machine's identifiers stay out of it, the digest may not.
     const QString all = lines.join(QLatin1Char('\n'));
@@ -107,15 +107,16 @@ TEST(InstallationTracker, NoHardwareUuidOrNoEndpointSendsNothing)
         f.sim.systemInfo.platformProperties.clear();
         f.tracker(f.sim.network).recordInstallation();
         EXPECT_TRUE(f.sim.network.requests().empty());
-        EXPECT_TRUE(f.logLines(kCategory).contains(
-            QStringLiteral("⚠️ No hardware UUID available, skipping installation record")));
+        EXPECT_TRUE(
+            f.logLines(kInstallationTrackerCategory)
+                .contains(QStringLiteral("⚠️ No hardware UUID available, skipping installation record")));
     }
     {
         TrackerFixture f;
         f.endpoint.clear();
         f.tracker(f.sim.network).recordInstallation();
         EXPECT_TRUE(f.sim.network.requests().empty());
-        EXPECT_TRUE(f.logLines(kCategory).isEmpty());
+        EXPECT_TRUE(f.logLines(kInstallationTrackerCategory).isEmpty());
     }
 }
 
@@ -125,7 +126,7 @@ TEST(InstallationTracker, AFailedMarkerWriteWritesNoSuccessLine)
     f.sim.secrets.addFailure = SecretOutcome::failure(QStringLiteral("the keyring is locked"));
     f.sim.network.answer({});
     f.tracker(f.sim.network).recordInstallation();
-    const QStringList lines = f.logLines(kCategory);
+    const QStringList lines = f.logLines(kInstallationTrackerCategory);
     EXPECT_FALSE(lines.contains(QStringLiteral("🔐 Keyring marker set")));
     EXPECT_TRUE(lines.contains(QStringLiteral("❌ Failed to set the keyring marker: the keyring is locked")));
     EXPECT_FALSE(f.marker().has_value());
@@ -172,8 +173,9 @@ TEST(InstallationTracker, FirstLaunchIsFreshAndTheNextIsNotAgainstTheTestBackend
     tracker.recordInstallation();
     ASSERT_TRUE(waitUntil([&] { return f.marker().has_value(); }));
     tracker.recordInstallation();
-    ASSERT_TRUE(
-        waitUntil([&] { return f.logLines(kCategory).count(QStringLiteral("🔐 Keyring marker set")) == 2; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return f.logLines(kInstallationTrackerCategory).count(QStringLiteral("🔐 Keyring marker set")) == 2;
+    }));
 
     const std::vector<TestHttpRequest> requests = backend.requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -193,7 +195,7 @@ TEST(InstallationTracker, ARefusedRecordLogsTheAnswerAndStoresNoMarker)
 
     tracker.recordInstallation();
     const QString refused = QStringLiteral("❌ Server refused installation record: 500 database unavailable");
-    ASSERT_TRUE(waitUntil([&] { return f.logLines(kCategory).contains(refused); }));
+    ASSERT_TRUE(waitUntil([&] { return f.logLines(kInstallationTrackerCategory).contains(refused); }));
     EXPECT_FALSE(f.marker().has_value());
 
     // The next launch is fresh again.
@@ -213,7 +215,7 @@ TEST(InstallationTracker, ATransportFailureLogsItsCause)
          .error = NetworkError{NetworkErrorKind::timedOut, QStringLiteral("timed out after 60 s")},
          .delay = {}});
     f.tracker(f.sim.network).recordInstallation();
-    const QStringList lines = f.logLines(kCategory);
+    const QStringList lines = f.logLines(kInstallationTrackerCategory);
     EXPECT_TRUE(lines.contains(QStringLiteral("❌ Failed to record installation: timed out after 60 s")));
     EXPECT_FALSE(f.marker().has_value());
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kCategory = VersionCheckState::kLogCategory;
+constexpr const char* kVersionCheckStateCategory = VersionCheckState::kLogCategory;
 
 struct VersionFixture : BackendFixture {
     PreferenceStore preferences{sim.preferences, sim.paths, sim.appInfo};
@@ -25,7 +25,8 @@ struct VersionFixture : BackendFixture {
     std::unique_ptr<VersionCheckState> state(const QString& version)
     {
         return std::make_unique<VersionCheckState>(
-            backend, version, SystemLogHandle{sim.systemLog, kSubsystem, QString::fromLatin1(kCategory)});
+            backend, version,
+            SystemLogHandle{sim.systemLog, kSubsystem, QString::fromLatin1(kVersionCheckStateCategory)});
     }
 };
 
@@ -58,7 +59,7 @@ TEST(VersionCheckState, ComparesTheRunningVersionWithTheMinimum)
         auto state = f.state(QString::fromUtf8(c.version));
         state->checkMinimumVersion(c.minimum);
         EXPECT_EQ(state->requiresUpdate(), c.required);
-        EXPECT_EQ(f.logLines(kCategory).last(), QString::fromUtf8(c.line));
+        EXPECT_EQ(f.logLines(kVersionCheckStateCategory).last(), QString::fromUtf8(c.line));
     }
 }
 
@@ -77,10 +78,10 @@ TEST(VersionCheckState, ParsesTheVersionText)
     for (const Case& c : cases) {
         VersionFixture f;
         const SystemLogHandle log{f.sim.systemLog, BackendFixture::kSubsystem,
-                                  QString::fromLatin1(kCategory)};
+                                  QString::fromLatin1(kVersionCheckStateCategory)};
         EXPECT_EQ(VersionCheckState::parseAppVersion(QString::fromUtf8(c.text), log).numeric(), c.numeric)
             << c.text;
-        EXPECT_EQ(f.logLines(kCategory).size(), c.complaint ? 1 : 0) << c.text;
+        EXPECT_EQ(f.logLines(kVersionCheckStateCategory).size(), c.complaint ? 1 : 0) << c.text;
     }
 }
 
@@ -95,7 +96,7 @@ TEST(VersionCheckState, RunPublishesTheFetchedMinimumAndAnAbsentFetchChangesNoth
     state->runVersionCheck();
     EXPECT_FALSE(state->requiresUpdate());
     EXPECT_EQ(state->minimumVersion(), std::nullopt);
-    EXPECT_TRUE(f.logLines(kCategory).isEmpty());
+    EXPECT_TRUE(f.logLines(kVersionCheckStateCategory).isEmpty());
 
     f.sim.network.answer(
         {.status = 200, .headers = {}, .body = R"({"minimumVersion": 130})", .error = {}, .delay = {}});
@@ -103,7 +104,7 @@ TEST(VersionCheckState, RunPublishesTheFetchedMinimumAndAnAbsentFetchChangesNoth
     EXPECT_TRUE(state->requiresUpdate());
     EXPECT_EQ(state->minimumVersion(), 130);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(f.logLines(kCategory).first(),
+    EXPECT_EQ(f.logLines(kVersionCheckStateCategory).first(),
               QStringLiteral("Checking version: current=120 (1.20), minimum=130 (1.30)"));
 }
 

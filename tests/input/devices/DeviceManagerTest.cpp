@@ -102,7 +102,8 @@ TEST(Device, InputThatMakesADeviceTheLastActiveOne)
     };
     for (const Case& c : cases) {
         DevicesFixture f;
-        const auto sim = f.sim.hid.connect(c.trackpad ? SimDevices::trackpad() : SimDevices::mouse());
+        const auto sim =
+            f.sim.hid.connect(c.trackpad ? SimDevices::acceleratedTrackpad() : SimDevices::mouse());
         f.manager.start();
         sim->sendInputValue(c.value);
         EXPECT_EQ(f.manager.lastActiveDevice() != nullptr, c.activates) << c.name;
@@ -187,7 +188,7 @@ TEST(DeviceManager, DevicesInOrderAndTheLastActiveOne)
     EXPECT_EQ(f.sim.hid.clientsCreated, 1);
 
     const auto mouse = f.sim.hid.connect(SimDevices::mouse());
-    const auto trackpad = f.sim.hid.connect(SimDevices::trackpad());
+    const auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTrackpad());
     ASSERT_EQ(f.manager.devices().size(), 2u);
     EXPECT_EQ(f.manager.devices()[0], f.deviceOf(mouse));
     EXPECT_EQ(f.manager.devices()[1]->category(), Device::Category::trackpad);
@@ -217,7 +218,7 @@ TEST(DeviceManager, ANewMouseGetsItsSchemeAndANewTrackpadNone)
 {
     DevicesFixture f;
     f.manager.start();
-    f.sim.hid.connect(SimDevices::trackpad());
+    f.sim.hid.connect(SimDevices::acceleratedTrackpad());
     EXPECT_TRUE(f.configuration.configuration().schemes.isEmpty());
     f.sim.hid.connect(SimDevices::mouse());
     ASSERT_EQ(f.configuration.configuration().schemes.size(), 1);
@@ -229,7 +230,7 @@ TEST(DeviceManager, EachNewDeviceGoesToTheRecordSinkAfterItsScheme)
 {
     DevicesFixture f;
     f.manager.start();
-    f.sim.hid.connect(SimDevices::trackpad());
+    f.sim.hid.connect(SimDevices::acceleratedTrackpad());
     f.sim.hid.connect(SimDevices::mouse());
     const std::vector<std::pair<QString, qsizetype>> expected = {{QStringLiteral("Trackpad"), 0},
                                                                  {QStringLiteral("MX"), 1}};

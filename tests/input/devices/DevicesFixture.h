@@ -40,7 +40,8 @@ inline SimHidService otherMouse()
             {{0x01, 0x02}}};
 }
 
-inline SimHidService trackpad()
+// A trackpad that reports its acceleration and resolution.
+inline SimHidService acceleratedTrackpad()
 {
     return {{{"VendorID", 0x05AC},
              {"ProductID", 0x0265},

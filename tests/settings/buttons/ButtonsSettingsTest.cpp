@@ -12,7 +12,7 @@
 
 namespace {
 
-void hover(QWidget& row)
+void buttonsSettingsHover(QWidget& row)
 {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(&row, &enter);
@@ -40,7 +40,7 @@ TEST(ButtonsSettings, PageWithDebouncingOnAndOwnAndInheritedRows)
     EXPECT_TRUE(page.clickDebouncing()->detailRows()->isVisible());
     const QList<ButtonMappingListItem*> rows = page.assignedActions()->rows();
     ASSERT_EQ(rows.size(), 5);
-    hover(*rows[2]);
+    buttonsSettingsHover(*rows[2]);
     f.settle();
     EXPECT_TRUE(rows[2]->areControlsShown());
     EXPECT_TRUE(page.grab().save(PagesFixture::outputPath(QStringLiteral("buttons-page.png"))));

@@ -52,7 +52,7 @@ struct TrackpadFixture : MouseFixture {
 
     explicit TrackpadFixture(const QString& schemes) : MouseFixture(schemes)
     {
-        simTrackpad = sim.hid.connect(SimDevices::trackpad());
+        simTrackpad = sim.hid.connect(SimDevices::acceleratedTrackpad());
         deviceState.setCurrentDevice(deviceOf(simTrackpad));
         page = new TouchpadView(deviceOf(simTrackpad),
                                 {.state = buttons,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagnostics/QtPrinters.h"
 #include "input/devices/DevicesFixture.h"
 
 #include "ui/state/PointerSettingsState.h"
@@ -69,11 +70,6 @@ struct PagesFixture : DevicesFixture {
         return QStringLiteral(TERVALIN_TEST_OUTPUT "/") + name;
     }
 };
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << text.toStdString();
-}
 
 // The test mouse's condition, for schemes written in a test.
 inline const char* kPagesMouseIf = R"("if": {"device": {"vendorID": "0x046d", "productID": "0xc52b"}})";

@@ -21,7 +21,7 @@ namespace {
 
 using Mode = ScrollingSettingsState::ScrollingMode;
 
-QString mouseSchemes(const QString& sections)
+QString pagesViewMouseSchemes(const QString& sections)
 {
     return QStringLiteral("[{%1, %2}]").arg(QLatin1String(kPagesMouseIf), sections);
 }
@@ -120,8 +120,8 @@ TEST(ScrollingSettings, ModesShowTheirRows)
 
 TEST(ScrollingSettings, ModifierRows)
 {
-    ViewFixture f(
-        mouseSchemes(R"("scrolling": {"modifiers": {"control": {"type": "changeSpeed", "scale": 20}}})"));
+    ViewFixture f(pagesViewMouseSchemes(
+        R"("scrolling": {"modifiers": {"control": {"type": "changeSpeed", "scale": 20}}})"));
     ScrollingSettings page(f.scrolling);
     f.show(page);
     EXPECT_EQ(page.modifierRow(0)->picker()->currentText(), "No action");

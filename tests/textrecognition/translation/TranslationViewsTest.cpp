@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-SimNetworkAnswer reply(const QByteArray& content)
+SimNetworkAnswer translationViewsReply(const QByteArray& content)
 {
     SimNetworkAnswer answer;
     answer.body = R"({"choices":[{"message":{"content":")" + content + R"("}}]})";
@@ -148,7 +148,7 @@ TEST(TranslatePopoverView, LongTranslationScrollsPastTheLimit)
     TranslationFixture f;
     f.keys.saveAPIKey(QStringLiteral("sk-1"), TranslationProvider::chatgpt);
     f.preferences.set(PreferenceKeys::translationProvider, QStringLiteral("chatgpt"));
-    f.sim.network.answer(reply(QByteArray("Zeile\\n").repeated(60)));
+    f.sim.network.answer(translationViewsReply(QByteArray("Zeile\\n").repeated(60)));
     TranslatePopoverView view(f.services(), QStringLiteral("Line"), {});
     f.settle();
     EXPECT_EQ(view.translationScroll()->height(), 260);

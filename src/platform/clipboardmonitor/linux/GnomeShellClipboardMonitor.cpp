@@ -22,11 +22,12 @@
 
 namespace {
 
-const QString kShellService = QStringLiteral("org.gnome.Shell");
+const QString kGnomeShellClipboardMonitorShellService = QStringLiteral("org.gnome.Shell");
 
 QDBusMessage toExtension(const QString& method)
 {
-    return QDBusMessage::createMethodCall(kShellService, GnomeShellInputTargets::extensionPath(),
+    return QDBusMessage::createMethodCall(kGnomeShellClipboardMonitorShellService,
+                                          GnomeShellInputTargets::extensionPath(),
                                           GnomeShellInputTargets::extensionInterface(), method);
 }
 
@@ -40,8 +41,8 @@ public:
     // On the receiving thread.
     void begin()
     {
-        m_watcher =
-            new QDBusServiceWatcher(kShellService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        m_watcher = new QDBusServiceWatcher(kGnomeShellClipboardMonitorShellService, m_bus,
+                                            QDBusServiceWatcher::WatchForOwnerChange, this);
         QObject::connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
                          [this](const QString&, const QString&, const QString& owner) {
                              m_shell = owner;
@@ -61,10 +62,11 @@ public:
         m_ready->setSingleShot(true);
         m_ready->setInterval(0);
         QObject::connect(m_ready, &QTimer::timeout, this, [this] { watch(); });
-        m_bus.connect(kShellService, GnomeShellInputTargets::extensionPath(),
+        m_bus.connect(kGnomeShellClipboardMonitorShellService, GnomeShellInputTargets::extensionPath(),
                       GnomeShellInputTargets::extensionInterface(), QStringLiteral("Ready"), m_ready,
                       SLOT(start()));
-        const QDBusReply<QString> owner = m_bus.interface()->serviceOwner(kShellService);
+        const QDBusReply<QString> owner =
+            m_bus.interface()->serviceOwner(kGnomeShellClipboardMonitorShellService);
         m_shell = owner.isValid() ? owner.value() : QString();
         if (!m_shell.isEmpty())
             watch();
@@ -76,7 +78,7 @@ public:
         delete m_watcher;
         m_watcher = nullptr;
         if (m_ready)
-            m_bus.disconnect(kShellService, GnomeShellInputTargets::extensionPath(),
+            m_bus.disconnect(kGnomeShellClipboardMonitorShellService, GnomeShellInputTargets::extensionPath(),
                              GnomeShellInputTargets::extensionInterface(), QStringLiteral("Ready"), m_ready,
                              SLOT(start()));
         if (m_registered)

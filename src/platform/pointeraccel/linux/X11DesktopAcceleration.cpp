@@ -21,7 +21,7 @@ constexpr char kNode[] = "Device Node";
 // The profiles' places in the two properties: adaptive, flat (and custom, where offered).
 constexpr std::size_t kFlatIndex = 1;
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name, bool onlyIfExists)
+xcb_atom_t x11DesktopAccelerationAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists)
 {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, onlyIfExists, quint16(std::strlen(name)), name), nullptr);
@@ -31,12 +31,13 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name, bool onlyIfExist
 }
 
 // A device property: its type and its items, each as read (8-bit items only).
-struct Property {
+struct X11DesktopAccelerationProperty {
     xcb_atom_t type = XCB_ATOM_NONE;
     std::vector<quint8> items;
 };
 
-std::optional<Property> property(xcb_connection_t* connection, quint16 device, xcb_atom_t name)
+std::optional<X11DesktopAccelerationProperty> x11DesktopAccelerationProperty(xcb_connection_t* connection,
+                                                                             quint16 device, xcb_atom_t name)
 {
     if (name == XCB_ATOM_NONE)
         return std::nullopt;
@@ -44,10 +45,11 @@ std::optional<Property> property(xcb_connection_t* connection, quint16 device, x
         connection, xcb_input_xi_get_property(connection, device, 0, name, XCB_ATOM_ANY, 0, 64), nullptr);
     if (!reply)
         return std::nullopt;
-    std::optional<Property> read;
+    std::optional<X11DesktopAccelerationProperty> read;
     if (reply->type != XCB_ATOM_NONE && reply->format == 8) {
         const auto* data = static_cast<const quint8*>(xcb_input_xi_get_property_items(reply));
-        read = Property{reply->type, std::vector<quint8>(data, data + reply->num_items)};
+        read =
+            X11DesktopAccelerationProperty{reply->type, std::vector<quint8>(data, data + reply->num_items)};
     }
     std::free(reply);
     return read;
@@ -112,9 +114,9 @@ bool X11DesktopAcceleration::open()
     } selection{{XCB_INPUT_DEVICE_ALL, 1},
                 XCB_INPUT_XI_EVENT_MASK_HIERARCHY | XCB_INPUT_XI_EVENT_MASK_PROPERTY};
     xcb_input_xi_select_events(connection, screen->root, 1, &selection.head);
-    m_profileAtom = atom(connection, kProfile, true);
-    m_availableAtom = atom(connection, kAvailable, true);
-    m_nodeAtom = atom(connection, kNode, true);
+    m_profileAtom = x11DesktopAccelerationAtom(connection, kProfile, true);
+    m_availableAtom = x11DesktopAccelerationAtom(connection, kAvailable, true);
+    m_nodeAtom = x11DesktopAccelerationAtom(connection, kNode, true);
     xcb_flush(connection);
     m_connection = connection;
     m_opcode = extension->major_opcode;
@@ -182,7 +184,8 @@ void X11DesktopAcceleration::keepFlat(quint16 xiDevice)
                                       [&](const Changed& c) { return c.xiDevice == xiDevice; });
     if (changed == m_changed.end())
         return;  // not one the program holds flat
-    const std::optional<Property> profile = property(m_connection, xiDevice, m_profileAtom);
+    const std::optional<X11DesktopAccelerationProperty> profile =
+        x11DesktopAccelerationProperty(m_connection, xiDevice, m_profileAtom);
     if (!profile || profile->items.size() <= kFlatIndex)
         return;
     std::vector<quint8> flat(profile->items.size(), 0);
@@ -205,7 +208,8 @@ void X11DesktopAcceleration::keepFlat(quint16 xiDevice)
 
 QByteArray X11DesktopAcceleration::nodeOf(quint16 xiDevice) const
 {
-    const std::optional<Property> node = property(m_connection, xiDevice, m_nodeAtom);
+    const std::optional<X11DesktopAccelerationProperty> node =
+        x11DesktopAccelerationProperty(m_connection, xiDevice, m_nodeAtom);
     if (!node || node->type != XCB_ATOM_STRING)
         return {};
     QByteArray text(reinterpret_cast<const char*>(node->items.data()), qsizetype(node->items.size()));
@@ -271,8 +275,10 @@ void X11DesktopAcceleration::apply()
         }
         if (!flat)
             continue;
-        const std::optional<Property> profile = property(m_connection, id, m_profileAtom);
-        const std::optional<Property> available = property(m_connection, id, m_availableAtom);
+        const std::optional<X11DesktopAccelerationProperty> profile =
+            x11DesktopAccelerationProperty(m_connection, id, m_profileAtom);
+        const std::optional<X11DesktopAccelerationProperty> available =
+            x11DesktopAccelerationProperty(m_connection, id, m_availableAtom);
         const QString name = QString::fromUtf8(xcb_input_xi_device_info_name(it.data),
                                                xcb_input_xi_device_info_name_length(it.data));
         if (!profile || profile->items.size() <= kFlatIndex ||

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.login1");
+const QString kLogindSessionEventsService = QStringLiteral("org.freedesktop.login1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
@@ -19,7 +19,8 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 std::optional<QVariant> readProperty(QDBusConnection& bus, const QString& path, const QString& interface,
                                      const QString& name)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("Get"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kLogindSessionEventsService, path, kProperties, QStringLiteral("Get"));
     call << interface << name;
     const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
@@ -29,16 +30,16 @@ std::optional<QVariant> readProperty(QDBusConnection& bus, const QString& path, 
 
 QString ownSessionPath(QDBusConnection& bus)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetSessionByPID"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kLogindSessionEventsService, kManagerPath, kManager,
+                                                       QStringLiteral("GetSessionByPID"));
     call << quint32(::getpid());
     const QDBusReply<QDBusObjectPath> bySession = bus.call(call, QDBus::Block, 2000);
     if (bySession.isValid())
         return bySession.value().path();
 
     // Started outside a session (a user service): follow the user's display session.
-    QDBusMessage userCall =
-        QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetUser"));
+    QDBusMessage userCall = QDBusMessage::createMethodCall(kLogindSessionEventsService, kManagerPath,
+                                                           kManager, QStringLiteral("GetUser"));
     userCall << quint32(::getuid());
     const QDBusReply<QDBusObjectPath> user = bus.call(userCall, QDBus::Block, 2000);
     if (!user.isValid())
@@ -74,12 +75,13 @@ void LogindSessionEvents::connectOnce()
     if (m_connected || !m_bus.isConnected())
         return;
     m_connected = true;
-    m_bus.connect(kService, kManagerPath, kManager, QStringLiteral("PrepareForSleep"), this,
-                  SLOT(prepareForSleep(bool)));
+    m_bus.connect(kLogindSessionEventsService, kManagerPath, kManager, QStringLiteral("PrepareForSleep"),
+                  this, SLOT(prepareForSleep(bool)));
     m_sessionPath = ownSessionPath(m_bus);
     if (m_sessionPath.isEmpty())
         return;
-    m_bus.connect(kService, m_sessionPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+    m_bus.connect(kLogindSessionEventsService, m_sessionPath, kProperties,
+                  QStringLiteral("PropertiesChanged"), this,
                   SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
     if (const std::optional<QVariant> active =
             readProperty(m_bus, m_sessionPath, kSession, QStringLiteral("Active")))

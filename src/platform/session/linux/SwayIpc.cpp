@@ -49,7 +49,7 @@ bool writeAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-bool readAll(int fd, char* data, std::size_t size)
+bool swayIpcReadAll(int fd, char* data, std::size_t size)
 {
     while (size > 0) {
         if (!ready(fd, POLLIN))
@@ -112,8 +112,8 @@ std::optional<QByteArray> SwayIpc::request(Message type, const QByteArray& paylo
     QByteArray answer;
     bool answered = writeAll(m_fd, header, sizeof header) && writeAll(m_fd, payload.constData(), size);
     // Events are never subscribed to on this connection, so the next message is the answer.
-    answered =
-        answered && readAll(m_fd, header, sizeof header) && std::memcmp(header, kMagic, kMagicSize) == 0;
+    answered = answered && swayIpcReadAll(m_fd, header, sizeof header) &&
+               std::memcmp(header, kMagic, kMagicSize) == 0;
     quint32 length = 0;
     if (answered) {
         std::memcpy(&length, header + kMagicSize, 4);
@@ -121,7 +121,7 @@ std::optional<QByteArray> SwayIpc::request(Message type, const QByteArray& paylo
     }
     if (answered) {
         answer.resize(qsizetype(length));
-        answered = readAll(m_fd, answer.data(), length);
+        answered = swayIpcReadAll(m_fd, answer.data(), length);
     }
     if (!answered) {
         // A connection out of step or gone: the next request opens a new one.

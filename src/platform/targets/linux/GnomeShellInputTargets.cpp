@@ -21,20 +21,13 @@
 
 namespace {
 
-const QString kShellService = QStringLiteral("org.gnome.Shell");
+const QString kGnomeShellInputTargetsShellService = QStringLiteral("org.gnome.Shell");
 // Where the program takes the extension's reports.
-const QString kObjectPath = QStringLiteral("/org/tervalin/GnomeShellTargets");
-const QString kInterface = QStringLiteral("org.tervalin.GnomeShellTargets");
+const QString kGnomeShellObjectPath = QStringLiteral("/org/tervalin/GnomeShellTargets");
+const QString kGnomeShellInterface = QStringLiteral("org.tervalin.GnomeShellTargets");
 // Where the extension takes the program's request, on the shell's connection.
 const QString kExtensionPath = QStringLiteral("/org/tervalin/ShellTargets");
 const QString kExtensionInterface = QStringLiteral("org.tervalin.ShellTargets");
-
-qint64 steadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 QString metadataSource()
 {
@@ -517,7 +510,7 @@ function init() {
     return new TargetsExtension();
 }
 )JS")
-        .arg(kExtensionPath, kExtensionInterface, kObjectPath, kInterface,
+        .arg(kExtensionPath, kExtensionInterface, kGnomeShellObjectPath, kGnomeShellInterface,
              GnomeShellInputTargets::programBusName(), GnomeShellInputTargets::windowsObjectPath(),
              GnomeShellInputTargets::windowsInterface(), GnomeShellInputTargets::clipboardObjectPath(),
              GnomeShellInputTargets::clipboardInterface());
@@ -537,8 +530,8 @@ public:
     // On the receiving thread.
     void begin()
     {
-        m_watcher = new QDBusServiceWatcher(kShellService, m_options.bus, QDBusServiceWatcher::WatchForOwnerChange,
-                                            this);
+        m_watcher = new QDBusServiceWatcher(kGnomeShellInputTargetsShellService, m_options.bus,
+                                            QDBusServiceWatcher::WatchForOwnerChange, this);
         QObject::connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
                          [this](const QString&, const QString&, const QString& owner) {
                              m_shell = owner;
@@ -546,9 +539,10 @@ public:
                              if (!owner.isEmpty())
                                  follow();  // the shell came back
                          });
-        if (!m_options.bus.registerVirtualObject(kObjectPath, this)) {
-            qWarning().noquote() << QStringLiteral("events name no application: cannot take the shell's reports at %1")
-                                        .arg(kObjectPath);
+        if (!m_options.bus.registerVirtualObject(kGnomeShellObjectPath, this)) {
+            qWarning().noquote() << QStringLiteral(
+                                        "events name no application: cannot take the shell's reports at %1")
+                                        .arg(kGnomeShellObjectPath);
             return;
         }
         // The extension says when it starts, so that a program that asked too early asks again
@@ -557,9 +551,10 @@ public:
         m_ready->setSingleShot(true);
         m_ready->setInterval(0);
         QObject::connect(m_ready, &QTimer::timeout, this, [this] { follow(); });
-        m_options.bus.connect(kShellService, kExtensionPath, kExtensionInterface, QStringLiteral("Ready"), m_ready,
-                              SLOT(start()));
-        const QDBusReply<QString> owner = m_options.bus.interface()->serviceOwner(kShellService);
+        m_options.bus.connect(kGnomeShellInputTargetsShellService, kExtensionPath, kExtensionInterface,
+                              QStringLiteral("Ready"), m_ready, SLOT(start()));
+        const QDBusReply<QString> owner =
+            m_options.bus.interface()->serviceOwner(kGnomeShellInputTargetsShellService);
         m_shell = owner.isValid() ? owner.value() : QString();
         if (m_shell.isEmpty()) {
             qWarning() << "events name no application: GNOME Shell is not on the session bus (yet)";
@@ -577,9 +572,9 @@ public:
         delete m_watcher;
         m_watcher = nullptr;
         if (m_ready)
-            m_options.bus.disconnect(kShellService, kExtensionPath, kExtensionInterface, QStringLiteral("Ready"),
-                                     m_ready, SLOT(start()));
-        m_options.bus.unregisterObject(kObjectPath);
+            m_options.bus.disconnect(kGnomeShellInputTargetsShellService, kExtensionPath, kExtensionInterface,
+                                     QStringLiteral("Ready"), m_ready, SLOT(start()));
+        m_options.bus.unregisterObject(kGnomeShellObjectPath);
         m_running = false;
     }
 
@@ -616,7 +611,7 @@ public:
         m_targets.pointerX = arguments[5].toDouble();
         m_targets.pointerY = arguments[6].toDouble();
         m_targets.known = true;
-        m_targets.answeredAt = steadyNow();
+        m_targets.answeredAt = InputTargetsSnapshot::steadyNow();
         // The process first: a reader that sees the target's process finds it among these.
         m_processes.learnTarget(target.processId);
         m_processes.publish();
@@ -633,7 +628,7 @@ public:
 <arg name="wmClass" type="s" direction="in"/><arg name="appId" type="s" direction="in"/>
 <arg name="window" type="u" direction="in"/><arg name="x" type="d" direction="in"/>
 <arg name="y" type="d" direction="in"/></method></interface>)")
-            .arg(kInterface);
+            .arg(kGnomeShellInterface);
     }
 
     // Any thread.
@@ -650,8 +645,9 @@ private:
         if (m_ended)
             return;
         auto* call = new QDBusPendingCallWatcher(
-            m_options.bus.asyncCall(QDBusMessage::createMethodCall(kShellService, kExtensionPath,
-                                                                   kExtensionInterface, QStringLiteral("Follow")),
+            m_options.bus.asyncCall(QDBusMessage::createMethodCall(kGnomeShellInputTargetsShellService,
+                                                                   kExtensionPath, kExtensionInterface,
+                                                                   QStringLiteral("Follow")),
                                     10000),
             this);
         QObject::connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {

@@ -29,10 +29,10 @@ const QString kShellService = QStringLiteral("org.gnome.Shell");
 constexpr qint64 kRequestMemoryMs = 1000;
 
 // Layers as the window list reports them (0 for ordinary application windows).
-constexpr qint64 desktopLayer = -1000;
-constexpr qint64 dockLayer = 20;
-constexpr qint64 aboveLayer = 3;
-constexpr qint64 popupLayer = 100;
+constexpr qint64 gnomeShellDesktopLayer = -1000;
+constexpr qint64 gnomeShellDockLayer = 20;
+constexpr qint64 gnomeShellAboveLayer = 3;
+constexpr qint64 gnomeShellPopupLayer = 100;
 
 struct ShellWindow {
     quint64 id = 0;
@@ -50,12 +50,12 @@ struct ShellWindow {
     qint64 layer() const
     {
         if (kind == QLatin1StringView("desktop"))
-            return desktopLayer;
+            return gnomeShellDesktopLayer;
         if (kind == QLatin1StringView("dock"))
-            return dockLayer;
+            return gnomeShellDockLayer;
         if (kind == QLatin1StringView("other"))
-            return popupLayer;
-        return above ? aboveLayer : 0;
+            return gnomeShellPopupLayer;
+        return above ? gnomeShellAboveLayer : 0;
     }
     WindowRole role() const
     {
@@ -83,7 +83,7 @@ struct ShellState {
     }
 };
 
-QRectF rectOf(const QJsonObject& o)
+QRectF gnomeShellWindowsRectOf(const QJsonObject& o)
 {
     return QRectF(o.value(QLatin1StringView("x")).toDouble(), o.value(QLatin1StringView("y")).toDouble(),
                   o.value(QLatin1StringView("width")).toDouble(),
@@ -107,7 +107,7 @@ std::optional<ShellState> parseState(const QString& text)
         w.pid = pid_t(o.value(QLatin1StringView("pid")).toInt());
         w.name = o.value(QLatin1StringView("name")).toString();
         w.instance = o.value(QLatin1StringView("instance")).toString();
-        w.frame = rectOf(o);
+        w.frame = gnomeShellWindowsRectOf(o);
         w.kind = o.value(QLatin1StringView("kind")).toString();
         w.above = o.value(QLatin1StringView("above")).toBool();
         w.minimized = o.value(QLatin1StringView("minimized")).toBool();
@@ -118,7 +118,8 @@ std::optional<ShellState> parseState(const QString& text)
     }
     for (const QJsonValue& value : root.value(QLatin1StringView("monitors")).toArray()) {
         const QJsonObject o = value.toObject();
-        state.monitors << Monitor{rectOf(o), rectOf(o.value(QLatin1StringView("area")).toObject()),
+        state.monitors << Monitor{gnomeShellWindowsRectOf(o),
+                                  gnomeShellWindowsRectOf(o.value(QLatin1StringView("area")).toObject()),
                                   o.value(QLatin1StringView("scale")).toDouble(1)};
     }
     return state;
@@ -450,7 +451,7 @@ std::optional<QList<WindowListRecord>> GnomeShellWindows::windows(unsigned optio
     for (const ShellWindow& w : s->windows) {
         if ((options & WindowListOption::onScreenOnly) && !w.shown)
             continue;
-        if ((options & WindowListOption::excludeDesktopElements) && w.layer() == desktopLayer)
+        if ((options & WindowListOption::excludeDesktopElements) && w.layer() == gnomeShellDesktopLayer)
             continue;
         WindowListRecord r;
         r.layer = w.layer();

@@ -18,7 +18,7 @@
 namespace {
 
 const QString kObjectPath = QStringLiteral("/org/tervalin/KWinWindows");
-const QString kInterface = QStringLiteral("org.tervalin.KWinWindows");
+const QString kKWinWindowSystemInterface = QStringLiteral("org.tervalin.KWinWindows");
 const QString kPluginName = QStringLiteral("tervalin-windows");
 // How long the script's ask for commands is held without any: well inside the 25 s after
 // which KWin gives up on a call.
@@ -30,7 +30,7 @@ constexpr qint64 dockLayer = 20;
 constexpr qint64 aboveLayer = 3;
 constexpr qint64 popupLayer = 100;
 
-QRectF rectOf(const QJsonValue& value)
+QRectF kwinRectOf(const QJsonValue& value)
 {
     const QJsonObject o = value.toObject();
     return QRectF(o.value(QLatin1StringView("x")).toDouble(), o.value(QLatin1StringView("y")).toDouble(),
@@ -129,9 +129,10 @@ public:
 
     QString introspect(const QString&) const override
     {
-        return QStringLiteral(R"(<interface name="%1"><method name="report"><arg name="state" type="s" direction="in"/>
+        return QStringLiteral(
+                   R"(<interface name="%1"><method name="report"><arg name="state" type="s" direction="in"/>
 </method><method name="commands"><arg name="commands" type="s" direction="out"/></method></interface>)")
-            .arg(kInterface);
+            .arg(kKWinWindowSystemInterface);
     }
 
     void send(QJsonObject command)
@@ -189,7 +190,7 @@ std::optional<KWinWindowSystem::State> KWinWindowSystem::parseState(const QByteA
         w.caption = o.value(QLatin1StringView("caption")).toString();
         w.resourceClass = o.value(QLatin1StringView("resourceClass")).toString();
         w.desktopFile = KWinInputTargets::desktopFileIdentifier(o.value(QLatin1StringView("desktopFile")).toString());
-        w.frame = rectOf(o.value(QLatin1StringView("frame")));
+        w.frame = kwinRectOf(o.value(QLatin1StringView("frame")));
         w.minimized = o.value(QLatin1StringView("minimized")).toBool();
         w.shown = o.value(QLatin1StringView("shown")).toBool(true);
         const QString type = o.value(QLatin1StringView("type")).toString();
@@ -211,8 +212,8 @@ std::optional<KWinWindowSystem::State> KWinWindowSystem::parseState(const QByteA
     }
     for (const QJsonValue& value : root.value(QLatin1StringView("outputs")).toArray()) {
         const QJsonObject o = value.toObject();
-        state.outputs << Output{rectOf(o.value(QLatin1StringView("frame"))),
-                                rectOf(o.value(QLatin1StringView("workArea")))};
+        state.outputs << Output{kwinRectOf(o.value(QLatin1StringView("frame"))),
+                                kwinRectOf(o.value(QLatin1StringView("workArea")))};
     }
     return state;
 }
@@ -441,7 +442,9 @@ QString KWinWindowSystem::scriptSource(const QString& service, const QString& pa
 {
     // KWin 5 numbers its monitors and workspaces where KWin 6 gives objects; the script takes
     // either.
-    return KWinScriptHost::sharedFunctions() + QStringLiteral(R"JS(// Tells Tervalin the windows, and moves, minimises and activates them when it asks.
+    return KWinScriptHost::sharedFunctions() +
+           QStringLiteral(
+               R"JS(// Tells Tervalin the windows, and moves, minimises and activates them when it asks.
 var service = "%1", path = "%2", iface = "%3";
 var wanted = {};  // the frame last asked for each window, by internal id, and when
 var maximizeArea = typeof KWin !== "undefined" && KWin.MaximizeArea !== undefined ? KWin.MaximizeArea : 2;
@@ -601,5 +604,5 @@ if (stalled) {
 report();
 ask();
 )JS")
-        .arg(service, path, kInterface);
+               .arg(service, path, kKWinWindowSystemInterface);
 }

@@ -31,7 +31,7 @@ constexpr int kSettleTries = 4;
 // How long a read waits for a window whose frame a late frame of its client undid.
 constexpr std::chrono::milliseconds kCatchUp{300};
 
-QRectF rectOf(const QJsonValue& value)
+QRectF swayRectOf(const QJsonValue& value)
 {
     const QJsonObject r = value.toObject();
     return QRectF(r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
@@ -118,8 +118,8 @@ std::optional<std::vector<SwayWindowSystem::View>> SwayWindowSystem::views() con
             }
             v.title = node.value(QStringLiteral("name")).toString();
             // The rectangle leaves out the title bar, whose height the decoration's gives.
-            const QRectF rect = rectOf(node.value(QStringLiteral("rect")));
-            const double title = rectOf(node.value(QStringLiteral("deco_rect"))).height();
+            const QRectF rect = swayRectOf(node.value(QStringLiteral("rect")));
+            const double title = swayRectOf(node.value(QStringLiteral("deco_rect"))).height();
             v.frame = rect.adjusted(0, -title, 0, 0);
             v.floating = floating;
             v.minimized = hidden;

@@ -33,10 +33,10 @@ struct Extents {
     double left = 0, right = 0, top = 0, bottom = 0;
 };
 
-constexpr qint64 desktopLayer = -1000;
-constexpr qint64 dockLayer = 20;
-constexpr qint64 aboveLayer = 3;
-constexpr qint64 popupLayer = 100;
+constexpr qint64 x11WindowSystemDesktopLayer = -1000;
+constexpr qint64 x11WindowSystemDockLayer = 20;
+constexpr qint64 x11WindowSystemAboveLayer = 3;
+constexpr qint64 x11WindowSystemPopupLayer = 100;
 
 }  // namespace
 
@@ -142,14 +142,14 @@ struct X11WindowSystem::State {
     {
         const std::optional<xcb_atom_t> t = type(w);
         if (t == ewmh._NET_WM_WINDOW_TYPE_DESKTOP)
-            return desktopLayer;
+            return x11WindowSystemDesktopLayer;
         if (t == ewmh._NET_WM_WINDOW_TYPE_DOCK)
-            return dockLayer;
+            return x11WindowSystemDockLayer;
         if (t && *t != ewmh._NET_WM_WINDOW_TYPE_NORMAL && *t != ewmh._NET_WM_WINDOW_TYPE_DIALOG &&
             *t != ewmh._NET_WM_WINDOW_TYPE_UTILITY && *t != ewmh._NET_WM_WINDOW_TYPE_TOOLBAR) {
-            return popupLayer;
+            return x11WindowSystemPopupLayer;
         }
-        return hasState(w, ewmh._NET_WM_STATE_ABOVE) ? aboveLayer : 0;
+        return hasState(w, ewmh._NET_WM_STATE_ABOVE) ? x11WindowSystemAboveLayer : 0;
     }
 
     Extents extents(xcb_window_t w) const
@@ -478,7 +478,7 @@ std::optional<QList<WindowListRecord>> X11WindowSystem::windows(unsigned options
         const bool shown = s->onScreen(w);
         if ((options & WindowListOption::onScreenOnly) && !shown)
             continue;
-        if ((options & WindowListOption::excludeDesktopElements) && layer == desktopLayer)
+        if ((options & WindowListOption::excludeDesktopElements) && layer == x11WindowSystemDesktopLayer)
             continue;
         WindowListRecord r;
         r.layer = layer;
