@@ -16,7 +16,6 @@
 
 #include <functional>
 
-
 // Xvfb on a free display and openbox on it; both die with the test process.
 struct XvfbDisplay {
     QProcess xvfb;
@@ -111,6 +110,23 @@ inline bool waitForWindowManager(xcb_ewmh_connection_t& ewmh, xcb_window_t root)
         xcb_ewmh_get_utf8_strings_reply_wipe(&name);
         return true;
     });
+}
+
+// The same for a test that keeps no connection of its own to the display: whether openbox on
+// `display` finished its start-up, so that a window mapped from now on is framed.
+inline bool waitForWindowManager(const QString& display)
+{
+    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    bool ready = false;
+    if (!xcb_connection_has_error(c)) {
+        xcb_ewmh_connection_t ewmh;
+        if (xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(c, &ewmh), nullptr)) {
+            ready = waitForWindowManager(ewmh, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root);
+            xcb_ewmh_connection_wipe(&ewmh);
+        }
+    }
+    xcb_disconnect(c);
+    return ready;
 }
 
 // The key code that gives `keysym` in the display's keyboard map; 0 when none does.

@@ -11,7 +11,12 @@
 namespace {
 
 struct EditorOnX11 : testing::Test {
-    void SetUp() override { ASSERT_TRUE(display.start()) << "Xvfb or openbox did not start"; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(display.start()) << "Xvfb or openbox did not start";
+        // A window mapped before openbox is up is adopted later, if at all, on a loaded machine.
+        ASSERT_TRUE(waitForWindowManager(display.name)) << "openbox did not finish its start-up";
+    }
 
     // Starts the client with the editor centred on `point`; false when it never settled.
     bool open(QPoint point)
@@ -60,8 +65,8 @@ TEST_F(EditorOnX11, TheFrameOfAnEditorOpenedNearTheBottomStaysOnScreen)
     ASSERT_TRUE(open(QPoint(640, 790))) << client.readAllStandardError().toStdString();
     const QRect frame(placed[1].toInt(), placed[2].toInt(), placed[3].toInt(), placed[4].toInt());
     EXPECT_GT(frame.height(), 700) << "no title bar: the window manager did not frame the window";
-    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(frame)) << frame.x() << "," << frame.y() << " "
-                                                        << frame.width() << "×" << frame.height();
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "×" << frame.height();
 }
 
 }  // namespace
