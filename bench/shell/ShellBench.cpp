@@ -22,7 +22,7 @@ void BM_HomeWindowFirstShow(benchmark::State& state)
 {
     HomeFixture f;
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::trackpad());
+    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTrackpad());
     for (auto _ : state) {
         HomeWindow window(QStringLiteral("Tervalin"), f.viewServices());
         window.showAndActivate();
