@@ -22,7 +22,7 @@ void BM_HomeWindowFirstShow(benchmark::State& state)
 {
     HomeFixture f;
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTrackpad());
+    auto touchpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     for (auto _ : state) {
         HomeWindow window(QStringLiteral("Tervalin"), f.viewServices());
         window.showAndActivate();

@@ -90,20 +90,20 @@ TEST(Device, InputThatMakesADeviceTheLastActiveOne)
         const char* name;
         HidValue value;
         bool activates;
-        bool trackpad = false;
+        bool touchpad = false;
     } cases[] = {
         {"button release", DevicesFixture::value(0x09, 0x01, 0), true},
         {"movement", DevicesFixture::value(0x01, 0x30, -3), true},
         {"movement of 0", DevicesFixture::value(0x01, 0x31, 0), false},
         {"wheel", DevicesFixture::value(0x01, 0x38, 1), false},
         {"other page", DevicesFixture::value(0x0C, 0x30, 1), false},
-        {"a trackpad's movement", DevicesFixture::value(0x01, 0x31, 12), true, true},
-        {"a trackpad's click", DevicesFixture::value(0x09, 0x01, 1), true, true},
+        {"a touchpad's movement", DevicesFixture::value(0x01, 0x31, 12), true, true},
+        {"a touchpad's click", DevicesFixture::value(0x09, 0x01, 1), true, true},
     };
     for (const Case& c : cases) {
         DevicesFixture f;
         const auto sim =
-            f.sim.hid.connect(c.trackpad ? SimDevices::acceleratedTrackpad() : SimDevices::mouse());
+            f.sim.hid.connect(c.touchpad ? SimDevices::acceleratedTouchpad() : SimDevices::mouse());
         f.manager.start();
         sim->sendInputValue(c.value);
         EXPECT_EQ(f.manager.lastActiveDevice() != nullptr, c.activates) << c.name;
@@ -188,25 +188,25 @@ TEST(DeviceManager, DevicesInOrderAndTheLastActiveOne)
     EXPECT_EQ(f.sim.hid.clientsCreated, 1);
 
     const auto mouse = f.sim.hid.connect(SimDevices::mouse());
-    const auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTrackpad());
+    const auto touchpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     ASSERT_EQ(f.manager.devices().size(), 2u);
     EXPECT_EQ(f.manager.devices()[0], f.deviceOf(mouse));
     EXPECT_EQ(f.manager.devices()[1]->category(), Device::Category::trackpad);
     EXPECT_EQ(ConnectedDevices::shared().devices().size(), 2u);
 
-    f.sim.hid.sendEvent(trackpad, scroll(0, 0));
+    f.sim.hid.sendEvent(touchpad, scroll(0, 0));
     EXPECT_EQ(f.manager.lastActiveDevice(), nullptr) << "a scroll of nothing";
-    f.sim.hid.sendEvent(trackpad, scroll(0, std::nan("")));
-    EXPECT_EQ(f.manager.lastActiveDevice(), f.deviceOf(trackpad));
+    f.sim.hid.sendEvent(touchpad, scroll(0, std::nan("")));
+    EXPECT_EQ(f.manager.lastActiveDevice(), f.deviceOf(touchpad));
 
     EXPECT_EQ(f.manager.deviceForEvent(fromSender(*mouse->registryID())), f.deviceOf(mouse));
     EXPECT_EQ(f.manager.lastActiveDevice(), f.deviceOf(mouse));
     EXPECT_EQ(f.manager.deviceForEvent(fromSender(999)), f.deviceOf(mouse))
         << "unknown sender: the last active";
-    EXPECT_EQ(f.manager.eventDevices().deviceForEvent(fromSender(*trackpad->registryID()))->category,
+    EXPECT_EQ(f.manager.eventDevices().deviceForEvent(fromSender(*touchpad->registryID()))->category,
               Device::Category::trackpad);
 
-    f.sim.hid.disconnect(trackpad);
+    f.sim.hid.disconnect(touchpad);
     f.sim.hid.sendEvent(mouse, scroll(1, 0));
     f.sim.hid.disconnect(mouse);
     EXPECT_EQ(f.manager.lastActiveDevice(), nullptr);
@@ -218,7 +218,7 @@ TEST(DeviceManager, ANewMouseGetsItsSchemeAndANewTrackpadNone)
 {
     DevicesFixture f;
     f.manager.start();
-    f.sim.hid.connect(SimDevices::acceleratedTrackpad());
+    f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     EXPECT_TRUE(f.configuration.configuration().schemes.isEmpty());
     f.sim.hid.connect(SimDevices::mouse());
     ASSERT_EQ(f.configuration.configuration().schemes.size(), 1);
@@ -230,7 +230,7 @@ TEST(DeviceManager, EachNewDeviceGoesToTheRecordSinkAfterItsScheme)
 {
     DevicesFixture f;
     f.manager.start();
-    f.sim.hid.connect(SimDevices::acceleratedTrackpad());
+    f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     f.sim.hid.connect(SimDevices::mouse());
     const std::vector<std::pair<QString, qsizetype>> expected = {{QStringLiteral("Trackpad"), 0},
                                                                  {QStringLiteral("MX"), 1}};

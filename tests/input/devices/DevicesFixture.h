@@ -40,8 +40,8 @@ inline SimHidService otherMouse()
             {{0x01, 0x02}}};
 }
 
-// A trackpad that reports its acceleration and resolution.
-inline SimHidService acceleratedTrackpad()
+// A touchpad that reports its acceleration and resolution.
+inline SimHidService acceleratedTouchpad()
 {
     return {{{"VendorID", 0x05AC},
              {"ProductID", 0x0265},

@@ -52,7 +52,7 @@ struct TrackpadFixture : MouseFixture {
 
     explicit TrackpadFixture(const QString& schemes) : MouseFixture(schemes)
     {
-        simTrackpad = sim.hid.connect(SimDevices::acceleratedTrackpad());
+        simTrackpad = sim.hid.connect(SimDevices::acceleratedTouchpad());
         deviceState.setCurrentDevice(deviceOf(simTrackpad));
         page = new TouchpadView(deviceOf(simTrackpad),
                                 {.state = buttons,

@@ -201,7 +201,7 @@ TEST(DeviceChoice, APickSetsStoresAndCloses)
     f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, false);
     f.preferences.set(PreferenceKeys::isDefaultMouseSelected, true);
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTrackpad());
+    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     f.advance(1s);
     QWidget window;
     window.show();
@@ -418,7 +418,7 @@ TEST(SettingsWindowRender, ScrollingWithoutADeviceGeneralAndThePicker)
 
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
     auto other = f.sim.hid.connect(SimDevices::otherMouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTrackpad());
+    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     f.advance(1s);
     other->sendInputValue(DevicesFixture::value(0x09, 0x01, 1));
     f.advance(1s);

@@ -33,13 +33,13 @@ TEST(HomeGrid, OrdersMiceThenTrackpadsThenTheKeyboard)
     };
     const std::vector<Case> cases = {
         {"trackpad only: the default mouse stands in",
-         {SimDevices::acceleratedTrackpad()},
+         {SimDevices::acceleratedTouchpad()},
          {"Default Mouse", "Trackpad", "Keyboard"}},
         {"a mouse and a trackpad: no default mouse",
-         {SimDevices::acceleratedTrackpad(), SimDevices::mouse()},
+         {SimDevices::acceleratedTouchpad(), SimDevices::mouse()},
          {"MX", "Trackpad", "Keyboard"}},
         {"two of each keep the manager's order within their kind",
-         {SimDevices::acceleratedTrackpad(), SimDevices::mouse(), HomeDevices::anonymousTouchPad(),
+         {SimDevices::acceleratedTouchpad(), SimDevices::mouse(), HomeDevices::anonymousTouchPad(),
           SimDevices::otherMouse()},
          {"MX", "Other", "Trackpad", "Touch Pad", "Keyboard"}},
         {"a Magic Mouse with the touch pad usage is a mouse",
@@ -95,7 +95,7 @@ TEST(HomeNavigation, OpensTheCurrentMouseOrTheDefaultMouseOnce)
         f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, false);
         std::shared_ptr<SimHidServiceClient> mouse =
             c.mouse ? f.sim.hid.connect(SimDevices::mouse()) : nullptr;
-        std::shared_ptr<SimHidServiceClient> trackpad = f.sim.hid.connect(SimDevices::acceleratedTrackpad());
+        std::shared_ptr<SimHidServiceClient> trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
         if (c.current == Current::mouse)
             f.deviceState.setCurrentDevice(f.deviceOf(mouse));
         else if (c.current == Current::trackpad)
@@ -366,7 +366,7 @@ TEST(HomeCards, OpenTheirPagesAndSetTheDevice)
     f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, false);
     auto mouse = f.sim.hid.connect(HomeDevices::fiveButtonMouse());
     auto plain = f.sim.hid.connect(SimDevices::otherMouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTrackpad());
+    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
 
     struct Case {
         const char* name;

@@ -18,7 +18,7 @@ struct StateFixture : DevicesFixture {
     {
         manager.start();
         simMouse = sim.hid.connect(SimDevices::mouse());
-        simTrackpad = sim.hid.connect(SimDevices::acceleratedTrackpad());
+        simTrackpad = sim.hid.connect(SimDevices::acceleratedTouchpad());
     }
     DevicePtr mouse() const { return deviceOf(simMouse); }
     DevicePtr trackpad() const { return deviceOf(simTrackpad); }
