@@ -231,6 +231,25 @@ endfunction()
 # what any test needs on a loaded two-core machine (the slowest, with gdb, takes 10-15 s).
 set(TERVALIN_TEST_TIMEOUT 120)
 
+# Whether the plain build compiles the tests that the AddressSanitizer build also runs. A full
+# run (scripts/test) runs them there, instrumented, and leaves them out of its plain build and
+# run, which halves what a two-core machine compiles for them; they stay registered with CTest
+# (label "asan"), and `cmake --build BUILD --target NAME` builds one.
+option(TERVALIN_ASAN_TESTS_IN_ALL "Build the tests labelled asan with the rest" ON)
+
+# tervalin_asan_test(NAME): NAME's test also runs in the AddressSanitizer build (label "asan").
+function(tervalin_asan_test name)
+  get_test_property(${name} LABELS labels)
+  if(NOT labels)
+    set(labels "")
+  endif()
+  list(APPEND labels asan)
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  if(NOT TERVALIN_ASAN_TESTS_IN_ALL AND TARGET ${name})
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
 # tervalin_test(NAME SOURCES ... DEPS ... [LABELS ...] [TIMEOUT SECONDS] [NO_ASAN REASON])
 # A GoogleTest executable registered with CTest; runs on Qt's offscreen platform. Every test
 # also runs in the AddressSanitizer build (label "asan", scripts/test-sanitized asan) unless
@@ -242,8 +261,6 @@ function(tervalin_test name)
   endif()
   if("NO_ASAN" IN_LIST ARG_KEYWORDS_MISSING_VALUES)
     message(FATAL_ERROR "${name}: NO_ASAN needs the reason the test cannot run under AddressSanitizer")
-  elseif(NOT DEFINED ARG_NO_ASAN)
-    list(APPEND ARG_LABELS asan)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   _tervalin_test_flags(${name})
@@ -257,5 +274,8 @@ function(tervalin_test name)
     TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  if(NOT DEFINED ARG_NO_ASAN)
+    tervalin_asan_test(${name})
   endif()
 endfunction()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/test fails the run when the build breaks, a test fails, no test runs, the fuzzer
-# fails or a sanitizer suite fails, and still closes with the count of all suites' tests; the fuzz run fails when clang cannot link a
-# fuzzer. Each case builds a tiny project of its own, never this one.
+# fails or a sanitizer suite fails, and still closes with the count of all suites' tests (the
+# tests labelled asan counted once, in that suite when it runs); the fuzz run fails when clang
+# cannot link a fuzzer. Each case builds a tiny project of its own, never this one.
 source "$(dirname "$0")/standins.sh"
 
 # name | CMake lines of the project | what its fuzz run does ("" when it has none)
@@ -15,8 +16,9 @@ cases=(
   "no test runs|||fail||"
   "the fuzzer fails|add_test(NAME a COMMAND true)|exit 1|fail|tests: 1 passed, 0 failed|"
   "the fuzzer passes|add_test(NAME a COMMAND true)|exit 0|0|tests: 1 passed, 0 failed|"
-  "a sanitizer suite passes|add_test(NAME a COMMAND true);add_test(NAME s COMMAND true);$asan||0|tests: 3 passed, 0 failed|asan"
-  "a sanitizer suite fails|add_test(NAME a COMMAND true);add_test(NAME s COMMAND false);$asan||fail|tests: 1 passed, 2 failed|asan"
+  "a sanitizer suite passes|add_test(NAME a COMMAND true);add_test(NAME s COMMAND true);$asan||0|tests: 2 passed, 0 failed|asan"
+  "a sanitizer suite fails|add_test(NAME a COMMAND true);add_test(NAME s COMMAND false);$asan||fail|tests: 1 passed, 1 failed|asan"
+  "asan's tests run plain without it|add_test(NAME a COMMAND true);add_test(NAME s COMMAND true);$asan||0|tests: 2 passed, 0 failed|"
   "a sanitizer suite has no test|add_test(NAME a COMMAND true)||fail|tests: 1 passed, 0 failed|asan"
 )
 
