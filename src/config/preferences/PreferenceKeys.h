@@ -334,17 +334,22 @@ private:
     template <class T>
     void create(const PreferenceKey<T>& key)
     {
-        createKey(key.name, [this, &key]() -> std::optional<QVariant> {
-            if constexpr (IsStdOptional<T>::value) {
-                return std::nullopt;
-            } else {
-                if constexpr (std::is_same_v<T, QString>) {
-                    if (key.computedDefault != ComputedDefault::none)
-                        return QVariant(computedDefault(key.computedDefault));
-                }
-                return PreferenceCoding<T>::toStored(key.defaultValue);
+        createKey(key.name, [this, &key] { return defaultToStore(key); });
+    }
+
+    // What `key` stores when nothing was stored yet.
+    template <class T>
+    std::optional<QVariant> defaultToStore(const PreferenceKey<T>& key)
+    {
+        if constexpr (IsStdOptional<T>::value) {
+            return std::nullopt;
+        } else {
+            if constexpr (std::is_same_v<T, QString>) {
+                if (key.computedDefault != ComputedDefault::none)
+                    return QVariant(computedDefault(key.computedDefault));
             }
-        });
+            return PreferenceCoding<T>::toStored(key.defaultValue);
+        }
     }
 
     // Runs storedDefault and registers what it gives, the first time `name` is used only.
