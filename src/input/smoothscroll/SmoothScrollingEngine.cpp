@@ -18,6 +18,8 @@ std::shared_ptr<SmoothScrollingEngine> SmoothScrollingEngine::create(Services se
     std::shared_ptr<SmoothScrollingEngine> engine(new SmoothScrollingEngine(std::move(services)));
     engine->m_startRequest = std::make_shared<StartRequest>();
     engine->m_startRequest->engine = engine;
+    engine->m_stepRequest = std::make_shared<StepRequest>();
+    engine->m_stepRequest->engine = engine;
     engine->setUpDisplayLink();
     return engine;
 }
@@ -27,6 +29,12 @@ void SmoothScrollingEngine::StartRequest::operator()()
     queued = false;
     if (const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock())
         alive->startDisplayLink();
+}
+
+void SmoothScrollingEngine::StepRequest::operator()()
+{
+    if (const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock())
+        alive->handOnSteps();
 }
 
 SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std::move(services))
@@ -43,6 +51,47 @@ SmoothScrollingEngine::~SmoothScrollingEngine()
     // the request is left to it (a few bytes, once), and finds no engine when it runs.
     if (m_startRequest && m_startRequest->queued.load())
         (void)new std::shared_ptr<StartRequest>(std::move(m_startRequest));
+    bool stepQueued = false;
+    {
+        std::lock_guard lock(m_stateLock);
+        stepQueued = m_stepRequest && m_stepRequest->queued;
+    }
+    if (stepQueued)
+        (void)new std::shared_ptr<StepRequest>(std::move(m_stepRequest));
+}
+
+bool SmoothScrollingEngine::keepStep(Pair movement, const std::weak_ptr<StepTarget>& target)
+{
+    if (m_stepCount < m_steps.size()) {
+        m_steps[m_stepCount++] = {movement, target};
+    } else {
+        Step& last = m_steps.back();
+        last.movement.y += movement.y;
+        last.movement.x += movement.x;
+        last.target = target;
+    }
+    if (m_stepRequest->queued)
+        return false;
+    m_stepRequest->queued = true;
+    return true;
+}
+
+void SmoothScrollingEngine::handOnSteps()
+{
+    std::size_t count = 0;
+    {
+        std::lock_guard lock(m_stateLock);
+        count = m_stepCount;
+        for (std::size_t i = 0; i < count; ++i)
+            m_handing[i] = std::move(m_steps[i]);
+        m_stepCount = 0;
+        m_stepRequest->queued = false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const std::shared_ptr<StepTarget> receiver = m_handing[i].target.lock())
+            receiver->smoothScrollStep(m_handing[i].movement.y, m_handing[i].movement.x);
+        m_handing[i].target.reset();
+    }
 }
 
 void SmoothScrollingEngine::setUpDisplayLink()
@@ -149,7 +198,7 @@ void SmoothScrollingEngine::retarget(Input input)
 
 void SmoothScrollingEngine::displayLinkTick()
 {
-    std::weak_ptr<StepTarget> target;
+    bool queueSteps = false;
     Pair step;
     Pair residue;
     bool finished = false;
@@ -190,24 +239,16 @@ void SmoothScrollingEngine::displayLinkTick()
         }
         if (!posted)
             step = {};
-        target = m_target;
+        if (step != Pair{})
+            queueSteps = keepStep(step, m_target) || queueSteps;
+        if (finished && hasResidue)
+            queueSteps = keepStep(residue, m_target) || queueSteps;
     }
 
-    const auto handOn = [this, &target](Pair movement) {
-        onMainQueue([weak = weak_from_this(), target, movement] {
-            if (!weak.lock())
-                return;
-            if (const std::shared_ptr<StepTarget> receiver = target.lock())
-                receiver->smoothScrollStep(movement.y, movement.x);
-        });
-    };
-    if (step != Pair{})
-        handOn(step);
-    if (finished) {
-        if (hasResidue)
-            handOn(residue);
+    if (queueSteps)
+        onMainQueue(std::ref(*m_stepRequest));
+    if (finished)
         dispatchStop(generation);
-    }
 }
 
 std::optional<EventTapProxy> SmoothScrollingEngine::currentProxy() const
