@@ -20,6 +20,8 @@ std::shared_ptr<SmoothScrollingEngine> SmoothScrollingEngine::create(Services se
     engine->m_startRequest->engine = engine;
     engine->m_stepRequest = std::make_shared<StepRequest>();
     engine->m_stepRequest->engine = engine;
+    engine->m_stopRequest = std::make_shared<StopRequest>();
+    engine->m_stopRequest->engine = engine;
     engine->setUpDisplayLink();
     return engine;
 }
@@ -37,6 +39,20 @@ void SmoothScrollingEngine::StepRequest::operator()()
         alive->handOnSteps();
 }
 
+void SmoothScrollingEngine::StopRequest::operator()()
+{
+    const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock();
+    if (!alive)
+        return;
+    quint64 stopping = 0;
+    {
+        std::lock_guard lock(alive->m_stateLock);
+        stopping = generation;
+        queued = false;
+    }
+    alive->stopDisplayLink(stopping);
+}
+
 SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std::move(services))
 {
     if (!m_services.mainQueue)
@@ -52,12 +68,16 @@ SmoothScrollingEngine::~SmoothScrollingEngine()
     if (m_startRequest && m_startRequest->queued.load())
         (void)new std::shared_ptr<StartRequest>(std::move(m_startRequest));
     bool stepQueued = false;
+    bool stopQueued = false;
     {
         std::lock_guard lock(m_stateLock);
         stepQueued = m_stepRequest && m_stepRequest->queued;
+        stopQueued = m_stopRequest && m_stopRequest->queued;
     }
     if (stepQueued)
         (void)new std::shared_ptr<StepRequest>(std::move(m_stepRequest));
+    if (stopQueued)
+        (void)new std::shared_ptr<StopRequest>(std::move(m_stopRequest));
 }
 
 bool SmoothScrollingEngine::keepStep(Pair movement, const std::weak_ptr<StepTarget>& target)
@@ -133,10 +153,14 @@ void SmoothScrollingEngine::stopDisplayLink(quint64 generation)
 
 void SmoothScrollingEngine::dispatchStop(quint64 generation)
 {
-    onMainQueue([weak = weak_from_this(), generation] {
-        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock())
-            engine->stopDisplayLink(generation);
-    });
+    {
+        std::lock_guard lock(m_stateLock);
+        m_stopRequest->generation = generation;
+        if (m_stopRequest->queued)
+            return;
+        m_stopRequest->queued = true;
+    }
+    onMainQueue(std::ref(*m_stopRequest));
 }
 
 void SmoothScrollingEngine::resetScrollState()

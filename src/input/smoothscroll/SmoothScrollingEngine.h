@@ -35,7 +35,8 @@ class DisplayLinks;
 // - A retarget allocates nothing: the step target is held weakly, and the frame clock is asked
 //   to start only when it is not running, once until that start ran, through a request made
 //   with the engine (queued by reference). A frame allocates nothing either: its movements wait
-//   in the engine for one hand-on request, made and queued the same way.
+//   in the engine for one hand-on request, and a finished glide's stop is one more request,
+//   each made and queued the same way.
 class SmoothScrollingEngine final : public TapProxyStore,
                                     public std::enable_shared_from_this<SmoothScrollingEngine> {
 public:
@@ -131,11 +132,19 @@ private:
         std::atomic<bool> queued{false};
         void operator()();
     };
-    // The main-queue task that hands on the movements the frames left (m_steps), made once and
-    // queued by reference as the start is, so that a frame allocates nothing.
+    // The main-queue tasks that hand on the movements the frames left (m_steps) and that stop
+    // the frame clock once a glide finished, made once and queued by reference as the start is,
+    // so that neither a frame nor a glide's end allocates. A stop queued again before it ran
+    // takes the later generation: an earlier one could only be the same or out of date.
     struct StepRequest {
         std::weak_ptr<SmoothScrollingEngine> engine;
         bool queued = false;  // the engine's m_stateLock
+        void operator()();
+    };
+    struct StopRequest {
+        std::weak_ptr<SmoothScrollingEngine> engine;
+        bool queued = false;     // the engine's m_stateLock
+        quint64 generation = 0;  // the engine's m_stateLock
         void operator()();
     };
     struct Step {
@@ -150,6 +159,7 @@ private:
     std::unique_ptr<DisplayLink> m_displayLink;
     std::shared_ptr<StartRequest> m_startRequest;
     std::shared_ptr<StepRequest> m_stepRequest;
+    std::shared_ptr<StopRequest> m_stopRequest;
     bool m_isRunning = false;
 
     mutable std::mutex m_stateLock;
