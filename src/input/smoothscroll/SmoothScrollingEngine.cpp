@@ -61,7 +61,7 @@ SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std
 
 SmoothScrollingEngine::~SmoothScrollingEngine()
 {
-    // The frame thread calls into this object: it must be gone before anything else is.
+    // The frame clock calls into this object: it must be gone before anything else is.
     m_displayLink.reset();
     // A start still queued refers to the request, and the queue may outlive this engine or not:
     // the request is left to it (a few bytes, once), and finds no engine when it runs.

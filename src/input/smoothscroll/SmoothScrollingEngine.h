@@ -20,9 +20,10 @@ class DisplayLinks;
 // fixed fraction of the way to the target and hands that movement to the main queue.
 //
 // Contract:
-// - retarget() runs on the main thread (inside the tap's callback); the frame callback runs on
-//   the frame clock's thread and only computes, under the state lock; every movement, start
-//   and stop is a task of the main queue. No callback runs and nothing is posted while the
+// - retarget() runs on the main thread (inside the tap's callback); the frame callback runs
+//   where the frame clock ticks (its own thread, or the thread of the main queue when the clock
+//   was started there) and only computes, under the state lock; every movement, start and stop
+//   is a task of the main queue. No callback runs and nothing is posted while the
 //   state lock is held.
 // - Without a frame clock (hasDisplayLink() false) the engine never glides; its users pass
 //   scroll input on instead of feeding it here.
