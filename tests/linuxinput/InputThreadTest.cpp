@@ -186,33 +186,3 @@ TEST(InputThread, AFrameClockStartedOnTheInputThreadTicksThere)
     }
     EXPECT_TRUE(onInputThread.load());
 }
-
-// A tick due within a quarter of its interval runs when the thread is awake for something else,
-// and the ticks after it keep their own times; one due later waits.
-TEST(InputThread, ATickDueSoonComesWithTheWakeUpOfAFrame)
-{
-    using namespace std::chrono_literals;
-    InputThreadLoop loop;
-    loop.enter();
-    int ticked = 0;
-    const std::shared_ptr<InputThreadLoop::Ticks> ticks = loop.makeTicks([&] { ++ticked; });
-    const auto start = std::chrono::steady_clock::now();
-    ticks->start(100ms);
-    const auto at = [&](std::chrono::milliseconds since, int expected) {
-        // Checked only while the time asked for has not passed the next bound: a slow machine
-        // sleeps longer than it is told.
-        std::this_thread::sleep_until(start + since);
-        const auto late = std::chrono::steady_clock::now() - start - since;
-        loop.runTicksDueSoon();
-        if (late < 10ms) {
-            EXPECT_EQ(ticked, expected) << since.count() << " ms";
-        }
-    };
-    at(10ms, 0);
-    at(80ms, 1);   // due at 100 ms
-    at(160ms, 1);  // the next is due at 200 ms, not 180
-    at(185ms, 2);
-    ticks->stop();
-    at(290ms, 2);
-    loop.leave();
-}

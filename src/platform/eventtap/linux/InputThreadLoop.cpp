@@ -120,33 +120,15 @@ void InputThreadLoop::runTimers()
         m_deadlines.erase(due.key().second);
         due.mapped()();
     }
-    runTicks(now, false);
-    arm();
-}
-
-void InputThreadLoop::runTicksDueSoon()
-{
-    bool started = false;
-    for (const std::shared_ptr<Ticks>& ticks : m_ticks)
-        started = started || ticks->m_started.load();
-    if (started && runTicks(monotonicNow(), true))
-        arm();
-}
-
-bool InputThreadLoop::runTicks(MonotonicTime now, bool early)
-{
-    bool ran = false;
     // By index: a tick's work may make more ticks.
     for (std::size_t i = 0; i < m_ticks.size(); ++i) {
         Ticks& ticks = *m_ticks[i];
-        const MonotonicTime due = early ? ticks.m_next - ticks.m_interval / 4 : ticks.m_next;
-        if (!ticks.m_started.load() || due > now)
+        if (!ticks.m_started.load() || ticks.m_next > now)
             continue;
         // A late tick is not made up for: the next one comes an interval after this one.
         ticks.m_next += ticks.m_interval;
         if (ticks.m_next <= now)
             ticks.m_next = now + ticks.m_interval;
-        ran = true;
         std::lock_guard lock(ticks.m_running);
         if (!ticks.m_ended && ticks.m_started.load())
             ticks.m_work();
@@ -155,7 +137,7 @@ bool InputThreadLoop::runTicks(MonotonicTime now, bool early)
         std::lock_guard lock(ticks->m_running);
         return ticks->m_ended;
     });
-    return ran;
+    arm();
 }
 
 std::shared_ptr<InputThreadLoop::Ticks> InputThreadLoop::makeTicks(std::function<void()> work)

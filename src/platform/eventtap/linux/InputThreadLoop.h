@@ -73,17 +73,11 @@ public:
     void runTimers();
     // On the input thread: runs what it queued itself (no wake-up came for it), until none is left.
     void runOwnQueued();
-    // On the input thread, awake for something else (a device's frame): runs the ticks due within
-    // a quarter of their interval, so that a tick comes with the frame instead of waking the
-    // thread on its own a moment later. The ticks after it keep their times.
-    void runTicksDueSoon();
     // On the input thread: periodic work, stopped until started. Made once (it allocates).
     std::shared_ptr<Ticks> makeTicks(std::function<void()> work);
 
 private:
     void runBatch();
-    // Runs the ticks due by `now` (`early`: due within a quarter of their interval); whether any ran.
-    bool runTicks(MonotonicTime now, bool early);
     void insert(TimerId id, MonotonicTime deadline, std::function<void()> work);
     void remove(TimerId id);
     void arm();
