@@ -169,8 +169,9 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
     EXPECT_GT(count(seen, EV_REL, REL_WHEEL_HI_RES), 0) << "the glide's steps came out";
     EXPECT_EQ(count(seen, EV_KEY, BTN_LEFT), clicks) << "every click came out";
 
-    // Once the glide has ended, the next notch starts the frame clock again from the input
-    // thread: that allocates nothing either.
+    // The glide ends (its frames queue the stop), and the next notch starts the frame clock
+    // again from the input thread: neither allocates.
+    g_counting = true;
     const auto glideRuns = [&] {
         std::atomic<int> runs{-1};
         path.taps.callbackThread()->async([&] { runs = path.smoothScrolling->isRunning() ? 1 : 0; });
@@ -183,7 +184,6 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_FALSE(glideRuns()) << "the glide did not end";
     const long stepsBefore = count(seen, EV_REL, REL_WHEEL_HI_RES);
-    g_counting = true;
     feed(kWarmUp + kCounted, 500);
     if (count(seen, EV_REL, REL_WHEEL_HI_RES) == stepsBefore) {
         std::vector<input_event> out = device.readOutputUntil(
@@ -192,5 +192,5 @@ TEST(InputThreadAllocations, TheChainAllocatesNothingPerFrameInSteadyState)
     }
     g_counting = false;
     EXPECT_GT(count(seen, EV_REL, REL_WHEEL_HI_RES), stepsBefore) << "a new glide's steps came out";
-    EXPECT_EQ(g_allocations.load(), 0) << "allocations on the input thread as a glide started again";
+    EXPECT_EQ(g_allocations.load(), 0) << "allocations on the input thread as a glide ended and started again";
 }

@@ -1,5 +1,7 @@
 #include "input/EventPipelineHarness.h"
+#include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/eventtap/linux/InputThreadLoop.h"
+#include "platform/screens/sim/SimScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@ public:
               epoll_ctl(epoll, EPOLL_CTL_ADD, m_loop->queueFd(), &queue);
               epoll_ctl(epoll, EPOLL_CTL_ADD, m_loop->timerFd(), &timer);
               while (!m_stop.load()) {
+                  m_loop->runOwnQueued();
                   epoll_event ready[2];
                   const int count = epoll_wait(epoll, ready, 2, -1);
                   for (int i = 0; i < count; ++i) {
@@ -114,5 +117,72 @@ TEST(InputThread, TheChainReadsWholeConfigurationsWhileTheMainThreadSwapsThem)
         EXPECT_TRUE(delta == 1 || delta == -1) << delta;
     EXPECT_EQ(fired.load(), kEvents / 500 + 1);
     EXPECT_FALSE(cancelledFired.load());
+    EXPECT_TRUE(onInputThread.load());
+}
+
+// A frame clock that the input thread starts ticks on that thread, at the screen's rate, until
+// it is stopped (there or from another thread) or destroyed; after each of these returns no
+// frame is under way or comes later, and the thread's queue stays its own meanwhile.
+TEST(InputThread, AFrameClockStartedOnTheInputThreadTicksThere)
+{
+    using namespace std::chrono_literals;
+    SimScreens screens;
+    screens.list = {ScreenInfo{.frame = QRectF(0, 0, 1920, 1080), .isMain = true, .refreshRate = 240}};
+    screens.pointer = QPointF(10, 10);
+    LinuxDisplayLinks links(screens);
+    InputThreadLoop loop;
+    InputThread thread(loop);
+    std::atomic<int> frames{0};
+    std::atomic<bool> onInputThread{true};
+    std::unique_ptr<DisplayLink> link = links.createDisplayLink([&] {
+        onInputThread = onInputThread && loop.isCurrent();
+        std::this_thread::sleep_for(1ms);  // a frame under way as the other thread stops it
+        ++frames;
+    });
+    ASSERT_TRUE(link);
+    const auto onInput = [&](auto work) {
+        std::atomic<bool> done{false};
+        loop.async([&] {
+            work();
+            done = true;
+        });
+        while (!done.load())
+            std::this_thread::sleep_for(1ms);
+    };
+    const auto framesCome = [&] {
+        const int before = frames.load();
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (frames.load() < before + 3 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        return frames.load() >= before + 3;
+    };
+    const auto noneCome = [&] {
+        const int stopped = frames.load();
+        std::this_thread::sleep_for(40ms);
+        return frames.load() == stopped;
+    };
+
+    struct Case {
+        const char* stop;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"stopped on the input thread", [&] { onInput([&] { link->stop(); }); }},
+        {"stopped from another thread", [&] { link->stop(); }},
+        {"destroyed from another thread", [&] { link.reset(); }},
+    };
+    for (const Case& c : cases) {
+        onInput([&] {
+            link->start();
+            link->start();
+        });
+        EXPECT_TRUE(link->isRunning()) << c.stop;
+        EXPECT_TRUE(framesCome()) << c.stop;
+        c.run();
+        if (link) {
+            EXPECT_FALSE(link->isRunning()) << c.stop;
+        }
+        EXPECT_TRUE(noneCome()) << c.stop;
+    }
     EXPECT_TRUE(onInputThread.load());
 }

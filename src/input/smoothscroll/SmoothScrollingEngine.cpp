@@ -18,6 +18,10 @@ std::shared_ptr<SmoothScrollingEngine> SmoothScrollingEngine::create(Services se
     std::shared_ptr<SmoothScrollingEngine> engine(new SmoothScrollingEngine(std::move(services)));
     engine->m_startRequest = std::make_shared<StartRequest>();
     engine->m_startRequest->engine = engine;
+    engine->m_stepRequest = std::make_shared<StepRequest>();
+    engine->m_stepRequest->engine = engine;
+    engine->m_stopRequest = std::make_shared<StopRequest>();
+    engine->m_stopRequest->engine = engine;
     engine->setUpDisplayLink();
     return engine;
 }
@@ -29,6 +33,26 @@ void SmoothScrollingEngine::StartRequest::operator()()
         alive->startDisplayLink();
 }
 
+void SmoothScrollingEngine::StepRequest::operator()()
+{
+    if (const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock())
+        alive->handOnSteps();
+}
+
+void SmoothScrollingEngine::StopRequest::operator()()
+{
+    const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock();
+    if (!alive)
+        return;
+    quint64 stopping = 0;
+    {
+        std::lock_guard lock(alive->m_stateLock);
+        stopping = generation;
+        queued = false;
+    }
+    alive->stopDisplayLink(stopping);
+}
+
 SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std::move(services))
 {
     if (!m_services.mainQueue)
@@ -37,12 +61,57 @@ SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std
 
 SmoothScrollingEngine::~SmoothScrollingEngine()
 {
-    // The frame thread calls into this object: it must be gone before anything else is.
+    // The frame clock calls into this object: it must be gone before anything else is.
     m_displayLink.reset();
     // A start still queued refers to the request, and the queue may outlive this engine or not:
     // the request is left to it (a few bytes, once), and finds no engine when it runs.
     if (m_startRequest && m_startRequest->queued.load())
         (void)new std::shared_ptr<StartRequest>(std::move(m_startRequest));
+    bool stepQueued = false;
+    bool stopQueued = false;
+    {
+        std::lock_guard lock(m_stateLock);
+        stepQueued = m_stepRequest && m_stepRequest->queued;
+        stopQueued = m_stopRequest && m_stopRequest->queued;
+    }
+    if (stepQueued)
+        (void)new std::shared_ptr<StepRequest>(std::move(m_stepRequest));
+    if (stopQueued)
+        (void)new std::shared_ptr<StopRequest>(std::move(m_stopRequest));
+}
+
+bool SmoothScrollingEngine::keepStep(Pair movement, const std::weak_ptr<StepTarget>& target)
+{
+    if (m_stepCount < m_steps.size()) {
+        m_steps[m_stepCount++] = {movement, target};
+    } else {
+        Step& last = m_steps.back();
+        last.movement.y += movement.y;
+        last.movement.x += movement.x;
+        last.target = target;
+    }
+    if (m_stepRequest->queued)
+        return false;
+    m_stepRequest->queued = true;
+    return true;
+}
+
+void SmoothScrollingEngine::handOnSteps()
+{
+    std::size_t count = 0;
+    {
+        std::lock_guard lock(m_stateLock);
+        count = m_stepCount;
+        for (std::size_t i = 0; i < count; ++i)
+            m_handing[i] = std::move(m_steps[i]);
+        m_stepCount = 0;
+        m_stepRequest->queued = false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const std::shared_ptr<StepTarget> receiver = m_handing[i].target.lock())
+            receiver->smoothScrollStep(m_handing[i].movement.y, m_handing[i].movement.x);
+        m_handing[i].target.reset();
+    }
 }
 
 void SmoothScrollingEngine::setUpDisplayLink()
@@ -84,10 +153,14 @@ void SmoothScrollingEngine::stopDisplayLink(quint64 generation)
 
 void SmoothScrollingEngine::dispatchStop(quint64 generation)
 {
-    onMainQueue([weak = weak_from_this(), generation] {
-        if (const std::shared_ptr<SmoothScrollingEngine> engine = weak.lock())
-            engine->stopDisplayLink(generation);
-    });
+    {
+        std::lock_guard lock(m_stateLock);
+        m_stopRequest->generation = generation;
+        if (m_stopRequest->queued)
+            return;
+        m_stopRequest->queued = true;
+    }
+    onMainQueue(std::ref(*m_stopRequest));
 }
 
 void SmoothScrollingEngine::resetScrollState()
@@ -149,7 +222,7 @@ void SmoothScrollingEngine::retarget(Input input)
 
 void SmoothScrollingEngine::displayLinkTick()
 {
-    std::weak_ptr<StepTarget> target;
+    bool queueSteps = false;
     Pair step;
     Pair residue;
     bool finished = false;
@@ -190,24 +263,16 @@ void SmoothScrollingEngine::displayLinkTick()
         }
         if (!posted)
             step = {};
-        target = m_target;
+        if (step != Pair{})
+            queueSteps = keepStep(step, m_target) || queueSteps;
+        if (finished && hasResidue)
+            queueSteps = keepStep(residue, m_target) || queueSteps;
     }
 
-    const auto handOn = [this, &target](Pair movement) {
-        onMainQueue([weak = weak_from_this(), target, movement] {
-            if (!weak.lock())
-                return;
-            if (const std::shared_ptr<StepTarget> receiver = target.lock())
-                receiver->smoothScrollStep(movement.y, movement.x);
-        });
-    };
-    if (step != Pair{})
-        handOn(step);
-    if (finished) {
-        if (hasResidue)
-            handOn(residue);
+    if (queueSteps)
+        onMainQueue(std::ref(*m_stepRequest));
+    if (finished)
         dispatchStop(generation);
-    }
 }
 
 std::optional<EventTapProxy> SmoothScrollingEngine::currentProxy() const

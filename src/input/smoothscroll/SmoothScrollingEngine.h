@@ -5,6 +5,7 @@
 #include "input/tap/EventTap.h"
 #include "platform/events/InputEvent.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -19,9 +20,10 @@ class DisplayLinks;
 // fixed fraction of the way to the target and hands that movement to the main queue.
 //
 // Contract:
-// - retarget() runs on the main thread (inside the tap's callback); the frame callback runs on
-//   the frame clock's thread and only computes, under the state lock; every movement, start
-//   and stop is a task of the main queue. No callback runs and nothing is posted while the
+// - retarget() runs on the main thread (inside the tap's callback); the frame callback runs
+//   where the frame clock ticks (its own thread, or the thread of the main queue when the clock
+//   was started there) and only computes, under the state lock; every movement, start and stop
+//   is a task of the main queue. No callback runs and nothing is posted while the
 //   state lock is held.
 // - Without a frame clock (hasDisplayLink() false) the engine never glides; its users pass
 //   scroll input on instead of feeding it here.
@@ -33,7 +35,9 @@ class DisplayLinks;
 // - Made with create(); main-queue tasks hold the engine weakly and do nothing once it is gone.
 // - A retarget allocates nothing: the step target is held weakly, and the frame clock is asked
 //   to start only when it is not running, once until that start ran, through a request made
-//   with the engine (queued by reference).
+//   with the engine (queued by reference). A frame allocates nothing either: its movements wait
+//   in the engine for one hand-on request, and a finished glide's stop is one more request,
+//   each made and queued the same way.
 class SmoothScrollingEngine final : public TapProxyStore,
                                     public std::enable_shared_from_this<SmoothScrollingEngine> {
 public:
@@ -129,10 +133,34 @@ private:
         std::atomic<bool> queued{false};
         void operator()();
     };
+    // The main-queue tasks that hand on the movements the frames left (m_steps) and that stop
+    // the frame clock once a glide finished, made once and queued by reference as the start is,
+    // so that neither a frame nor a glide's end allocates. A stop queued again before it ran
+    // takes the later generation: an earlier one could only be the same or out of date.
+    struct StepRequest {
+        std::weak_ptr<SmoothScrollingEngine> engine;
+        bool queued = false;  // the engine's m_stateLock
+        void operator()();
+    };
+    struct StopRequest {
+        std::weak_ptr<SmoothScrollingEngine> engine;
+        bool queued = false;     // the engine's m_stateLock
+        quint64 generation = 0;  // the engine's m_stateLock
+        void operator()();
+    };
+    struct Step {
+        Pair movement;
+        std::weak_ptr<StepTarget> target;
+    };
+    // Keeps a movement for the step request (m_stateLock held); whether the request must be queued.
+    bool keepStep(Pair movement, const std::weak_ptr<StepTarget>& target);
+    void handOnSteps();
 
     Services m_services;
     std::unique_ptr<DisplayLink> m_displayLink;
     std::shared_ptr<StartRequest> m_startRequest;
+    std::shared_ptr<StepRequest> m_stepRequest;
+    std::shared_ptr<StopRequest> m_stopRequest;
     bool m_isRunning = false;
 
     mutable std::mutex m_stateLock;
@@ -153,4 +181,9 @@ private:
     bool m_inputEnded = true;
     // Counts inputs, so that a stop queued before an input can tell it came too late.
     quint64 m_generation = 0;
+    // Movements the frames made that the main queue has not handed on yet, in order; past the
+    // last slot (a main queue that lags by many frames) they add up in it.
+    std::array<Step, 8> m_steps;
+    std::size_t m_stepCount = 0;
+    std::array<Step, 8> m_handing;  // main queue only: the movements being handed on
 };

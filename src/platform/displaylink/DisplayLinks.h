@@ -4,11 +4,11 @@
 #include <memory>
 
 // A frame clock: while started, it calls its frame callback once per display frame, on a
-// thread of its own.
+// thread of its own, or on the input thread when that thread started it.
 //
 // Contract:
-// - start() and stop() are called on the main thread; starting a started link or stopping a
-//   stopped one does nothing.
+// - start() and stop() are called on the thread that runs the link's users (the main thread,
+//   or the input thread); starting a started link or stopping a stopped one does nothing.
 // - After stop() returns, the callback is not running and is not called again until the next
 //   start(). The callback must therefore never wait for the main thread.
 // - Destroying a link stops it.

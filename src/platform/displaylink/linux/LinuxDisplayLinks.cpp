@@ -1,5 +1,7 @@
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 
+#include "platform/eventtap/linux/InputThreadLoop.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -19,6 +21,8 @@ public:
     {}
     ~LinuxDisplayLink() override
     {
+        if (const std::shared_ptr<InputThreadLoop::Ticks> ticks = this->ticks())
+            ticks->end();
         stop();
         {
             std::lock_guard lock(m_mutex);
@@ -29,17 +33,34 @@ public:
             m_thread.join();
     }
 
-    // The thread is made at the first start and kept, asleep while stopped: a start (on the
-    // input thread, as a glide begins) then makes no thread and allocates nothing.
+    // Started on the input thread (as a glide begins there), the frames are that thread's own
+    // ticks: no thread of its own wakes to hand each frame over. Elsewhere the thread is made at
+    // the first start and kept, asleep while stopped. Either way a start after the first makes
+    // no thread and allocates nothing.
     void start() override
     {
         // The screens are read on the main thread only; started elsewhere (the input thread), the
         // clock keeps the rate it last read there.
         QCoreApplication* app = QCoreApplication::instance();
         const bool onMainThread = !app || QThread::currentThread() == app->thread();
+        if (InputThreadLoop* loop = InputThreadLoop::current()) {
+            std::shared_ptr<InputThreadLoop::Ticks> ticks;
+            std::chrono::steady_clock::duration interval;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_running)
+                    return;
+                if (!m_ticks)
+                    m_ticks = loop->makeTicks([this] { m_onFrame(); });
+                ticks = m_ticks;
+                interval = m_interval;
+            }
+            ticks->start(interval);
+            return;
+        }
         {
             std::lock_guard lock(m_mutex);
-            if (m_running)
+            if (m_running || (m_ticks && m_ticks->isRunning()))
                 return;
             if (onMainThread)
                 m_interval = this->interval();
@@ -53,6 +74,8 @@ public:
 
     void stop() override
     {
+        if (const std::shared_ptr<InputThreadLoop::Ticks> ticks = this->ticks())
+            ticks->stop();
         std::unique_lock lock(m_mutex);
         if (!m_running)
             return;
@@ -65,10 +88,16 @@ public:
     bool isRunning() const override
     {
         std::lock_guard lock(m_mutex);
-        return m_running;
+        return m_running || (m_ticks && m_ticks->isRunning());
     }
 
 private:
+    std::shared_ptr<InputThreadLoop::Ticks> ticks() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_ticks;
+    }
+
     void run()
     {
         // Its own name: made from the input thread, it would carry that thread's.
@@ -119,6 +148,8 @@ private:
     bool m_inFrame = false;  // m_mutex: the callback runs
     quint64 m_starts = 0;    // m_mutex
     std::thread m_thread;
+    // The input thread's ticks, once that thread started the link; m_mutex.
+    std::shared_ptr<InputThreadLoop::Ticks> m_ticks;
 };
 
 }  // namespace

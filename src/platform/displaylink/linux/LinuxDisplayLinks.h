@@ -4,8 +4,9 @@
 
 class Screens;
 
-// Frame clocks as threads that wake at the refresh rate of the screen under the pointer, read
-// each time a link starts.
+// Frame clocks that tick at the refresh rate of the screen under the pointer, read each time a
+// link starts on the main thread: started on the input thread, as that thread's own ticks;
+// elsewhere, as a thread of the link's own.
 class LinuxDisplayLinks final : public DisplayLinks {
 public:
     explicit LinuxDisplayLinks(const Screens& screens) : m_screens(screens) {}

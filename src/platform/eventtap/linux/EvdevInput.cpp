@@ -378,6 +378,9 @@ void EvdevInput::run()
     } leave{m_loop};
     epoll_event ready[16];
     while (!m_stopping) {
+        // What this thread queued itself (a glide's steps) goes before the wait: nothing wakes it.
+        if (m_loop)
+            m_loop->runOwnQueued();
         const int count = evdevSystemCalls().epollWait(m_epoll, ready, 16, -1);
         if (count < 0 && errno == EINTR)
             continue;

@@ -1,10 +1,13 @@
 #include "platform/eventtap/linux/InputThreadLoop.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
+
+thread_local InputThreadLoop* InputThreadLoop::t_current = nullptr;
 
 InputThreadLoop::InputThreadLoop()
     : m_queueFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
@@ -30,6 +33,11 @@ void InputThreadLoop::async(std::function<void()> work)
         wake = m_queue.empty();
         m_queue.push_back(std::move(work));
     }
+    if (isCurrent()) {
+        // The thread runs it before it waits again: no wake-up needed.
+        m_ownQueued = true;
+        return;
+    }
     if (wake && m_queueFd >= 0) {
         const quint64 one = 1;
         (void)!::write(m_queueFd, &one, sizeof one);
@@ -40,6 +48,19 @@ void InputThreadLoop::runQueued()
 {
     quint64 count;
     (void)!::read(m_queueFd, &count, sizeof count);
+    runBatch();
+}
+
+void InputThreadLoop::runOwnQueued()
+{
+    while (m_ownQueued) {
+        m_ownQueued = false;
+        runBatch();
+    }
+}
+
+void InputThreadLoop::runBatch()
+{
     {
         std::lock_guard lock(m_queueMutex);
         m_running.swap(m_queue);
@@ -99,12 +120,77 @@ void InputThreadLoop::runTimers()
         m_deadlines.erase(due.key().second);
         due.mapped()();
     }
+    // By index: a tick's work may make more ticks.
+    for (std::size_t i = 0; i < m_ticks.size(); ++i) {
+        Ticks& ticks = *m_ticks[i];
+        if (!ticks.m_started.load() || ticks.m_next > now)
+            continue;
+        // A late tick is not made up for: the next one comes an interval after this one.
+        ticks.m_next += ticks.m_interval;
+        if (ticks.m_next <= now)
+            ticks.m_next = now + ticks.m_interval;
+        std::lock_guard lock(ticks.m_running);
+        if (!ticks.m_ended && ticks.m_started.load())
+            ticks.m_work();
+    }
+    std::erase_if(m_ticks, [](const std::shared_ptr<Ticks>& ticks) {
+        std::lock_guard lock(ticks->m_running);
+        return ticks->m_ended;
+    });
     arm();
+}
+
+std::shared_ptr<InputThreadLoop::Ticks> InputThreadLoop::makeTicks(std::function<void()> work)
+{
+    auto ticks = std::make_shared<Ticks>();
+    ticks->m_loop = this;
+    ticks->m_work = std::move(work);
+    m_ticks.push_back(ticks);
+    return ticks;
+}
+
+void InputThreadLoop::Ticks::start(std::chrono::steady_clock::duration interval)
+{
+    if (!m_loop->isCurrent()) {
+        m_loop->async([self = shared_from_this(), interval] { self->start(interval); });
+        return;
+    }
+    {
+        std::lock_guard lock(m_running);
+        if (m_ended || m_started.load())
+            return;
+    }
+    m_interval = interval;
+    m_next = m_loop->monotonicNow() + interval;
+    m_started.store(true);
+    m_loop->arm();
+}
+
+void InputThreadLoop::Ticks::stop()
+{
+    if (!m_started.exchange(false))
+        return;
+    if (m_loop->isCurrent()) {
+        m_loop->arm();
+        return;
+    }
+    // A tick under way ends before this returns; the timerfd finds nothing due when it fires.
+    std::lock_guard lock(m_running);
+}
+
+void InputThreadLoop::Ticks::end()
+{
+    m_started.store(false);
+    std::lock_guard lock(m_running);
+    m_ended = true;
 }
 
 void InputThreadLoop::arm()
 {
-    const MonotonicTime next = m_timers.empty() ? MonotonicTime{} : m_timers.begin()->first.first;
+    MonotonicTime next = m_timers.empty() ? MonotonicTime{} : m_timers.begin()->first.first;
+    for (const std::shared_ptr<Ticks>& ticks : m_ticks)
+        if (ticks->m_started.load() && (next == MonotonicTime{} || ticks->m_next < next))
+            next = ticks->m_next;
     if (next == m_armedFor || m_timerFd < 0)
         return;
     m_armedFor = next;
