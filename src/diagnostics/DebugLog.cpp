@@ -336,6 +336,11 @@ void DebugLog::startLog()
     const bool wasRunning = m_platform.system.preferences.boolValue(kWasRunningKey);
     m_previousSessionDirty = wasRunning;
     const TimePoint launch = m_platform.system.scheduler.now();
+    // What formats a line's time is made here, and the stop at exit registered after it: exit
+    // handlers and destructors run in the reverse order of their registration, so at exit the
+    // queue is drained, however far the writer is behind, while all of it still exists.
+    (void)stamp(launch);
+    std::call_once(g_atExitOnce, [] { std::atexit(stopSharedAtExit); });
     m_queue.async([this, header, launch, wasRunning] { startSession(header, launch, wasRunning); });
 }
 
