@@ -43,7 +43,7 @@ QString trackpadScheme(const QString& mappings, const char* app = nullptr)
 
 // The test trackpad selected, the page over it; the picker hands its choice to `choose`.
 struct TrackpadFixture : MouseFixture {
-    std::shared_ptr<SimHidServiceClient> simTrackpad;
+    std::shared_ptr<SimHidServiceClient> simTouchpad;
     ButtonsSettingsState buttons{schemeState, deviceState, configuration, manager};
     std::function<void(const Action&)> choose;
     std::optional<Action> pickerStart;
@@ -52,9 +52,9 @@ struct TrackpadFixture : MouseFixture {
 
     explicit TrackpadFixture(const QString& schemes) : MouseFixture(schemes)
     {
-        simTrackpad = sim.hid.connect(SimDevices::acceleratedTouchpad());
-        deviceState.setCurrentDevice(deviceOf(simTrackpad));
-        page = new TouchpadView(deviceOf(simTrackpad),
+        simTouchpad = sim.hid.connect(SimDevices::acceleratedTouchpad());
+        deviceState.setCurrentDevice(deviceOf(simTouchpad));
+        page = new TouchpadView(deviceOf(simTouchpad),
                                 {.state = buttons,
                                  .scheduler = sim.scheduler,
                                  .preferences = sim.preferences,
@@ -220,7 +220,7 @@ TEST(TouchpadViewTest, TheActionSelectionSheetAssignsOrClosesWithoutWriting)
                                            .openPanels = f.sim.openPanels,
                                            .systemLog = f.sim.systemLog,
                                            .logSubsystem = QStringLiteral("com.tervalin.Tervalin")};
-    TouchpadView page(f.deviceOf(f.simTrackpad),
+    TouchpadView page(f.deviceOf(f.simTouchpad),
                       {.state = f.buttons,
                        .scheduler = f.sim.scheduler,
                        .preferences = f.sim.preferences,

@@ -12,16 +12,16 @@ using namespace std::chrono_literals;
 
 struct StateFixture : DevicesFixture {
     std::shared_ptr<SimHidServiceClient> simMouse;
-    std::shared_ptr<SimHidServiceClient> simTrackpad;
+    std::shared_ptr<SimHidServiceClient> simTouchpad;
 
     StateFixture()
     {
         manager.start();
         simMouse = sim.hid.connect(SimDevices::mouse());
-        simTrackpad = sim.hid.connect(SimDevices::acceleratedTouchpad());
+        simTouchpad = sim.hid.connect(SimDevices::acceleratedTouchpad());
     }
     DevicePtr mouse() const { return deviceOf(simMouse); }
-    DevicePtr trackpad() const { return deviceOf(simTrackpad); }
+    DevicePtr touchpad() const { return deviceOf(simTouchpad); }
     void click(const std::shared_ptr<SimHidServiceClient>& device)
     {
         device->sendInputValue(value(0x09, 0x01, 1));
@@ -44,22 +44,22 @@ TEST(DeviceState, FollowingTakesTheLatestDeviceAtMostTwiceASecond)
     f.sim.scheduler.advance(1ms);
     EXPECT_EQ(state.currentDevice(), f.mouse()) << "the first use goes on at once";
     for (int i = 0; i < 10; ++i) {
-        f.click(i % 2 ? f.simTrackpad : f.simMouse);
+        f.click(i % 2 ? f.simTouchpad : f.simMouse);
         f.sim.scheduler.advance(40ms);
     }
     EXPECT_EQ(followed.size(), 1u) << "nothing more within the interval";
     f.sim.scheduler.advance(500ms);
     EXPECT_EQ(followed.size(), 2u);
-    EXPECT_EQ(state.currentDevice(), f.trackpad()) << "the last one used";
+    EXPECT_EQ(state.currentDevice(), f.touchpad()) << "the last one used";
 
     state.setCurrentDevice(f.mouse());
     f.sim.scheduler.advance(1s);
     EXPECT_EQ(state.currentDevice(), f.mouse()) << "a hand-chosen device stays until another is used";
     f.click(f.simMouse);
     f.sim.scheduler.advance(1s);
-    f.click(f.simTrackpad);
+    f.click(f.simTouchpad);
     f.sim.scheduler.advance(1s);
-    EXPECT_EQ(state.currentDevice(), f.trackpad());
+    EXPECT_EQ(state.currentDevice(), f.touchpad());
 }
 
 TEST(DeviceState, RememberedDeviceWinsWhileFollowingIsOff)
@@ -68,16 +68,16 @@ TEST(DeviceState, RememberedDeviceWinsWhileFollowingIsOff)
     f.following(false);
     {
         DeviceState state(f.preferences, f.manager, f.sim.scheduler);
-        state.setCurrentDevice(f.trackpad());
+        state.setCurrentDevice(f.touchpad());
         EXPECT_TRUE(f.preferences.value(PreferenceKeys::selectedDevice).has_value());
     }
     f.click(f.simMouse);
     DeviceState restarted(f.preferences, f.manager, f.sim.scheduler);
     f.sim.scheduler.advance(1s);
-    EXPECT_EQ(restarted.currentDevice(), f.trackpad()) << "even though the mouse was used last";
+    EXPECT_EQ(restarted.currentDevice(), f.touchpad()) << "even though the mouse was used last";
 
-    f.click(f.simTrackpad);
-    f.sim.hid.disconnect(f.simTrackpad);
+    f.click(f.simTouchpad);
+    f.sim.hid.disconnect(f.simTouchpad);
     f.sim.scheduler.advance(1s);
     EXPECT_EQ(restarted.currentDevice(), nullptr) << "chosen one gone and nothing in use";
     f.click(f.simMouse);
@@ -100,9 +100,9 @@ TEST(DeviceState, ChoosingADeviceEndsTheDefaultMouseChoice)
         EXPECT_EQ(state.currentDevice(), nullptr);
         EXPECT_TRUE(f.preferences.value(PreferenceKeys::isDefaultMouseSelected));
 
-        state.setCurrentDevice(f.trackpad());
+        state.setCurrentDevice(f.touchpad());
         f.sim.scheduler.advance(1s);
-        EXPECT_EQ(state.currentDevice(), f.trackpad()) << following;
+        EXPECT_EQ(state.currentDevice(), f.touchpad()) << following;
         EXPECT_FALSE(state.isDefaultMouseSelected()) << following;
         EXPECT_FALSE(f.preferences.value(PreferenceKeys::isDefaultMouseSelected)) << following;
     }
@@ -111,14 +111,14 @@ TEST(DeviceState, ChoosingADeviceEndsTheDefaultMouseChoice)
 TEST(DeviceState, PickerModelsAndIndicatorFollowTheSelection)
 {
     StateFixture f;
-    f.simTrackpad->service.properties.remove("Product");
+    f.simTouchpad->service.properties.remove("Product");
     DeviceState state(f.preferences, f.manager, f.sim.scheduler);
     DevicePickerState picker(f.manager, state, f.sim.scheduler);
     DeviceIndicatorState indicator(state, f.sim.scheduler);
     f.sim.scheduler.advance(1ms);
     ASSERT_EQ(picker.devices().size(), 2u);
 
-    state.setCurrentDevice(f.trackpad());
+    state.setCurrentDevice(f.touchpad());
     EXPECT_TRUE(picker.devices()[1]->isSelected()) << "at once";
     f.sim.scheduler.advance(1ms);
     EXPECT_EQ(indicator.activeDeviceName(), QStringLiteral("(unknown)"));
@@ -134,7 +134,7 @@ TEST(DeviceState, PickerModelsAndIndicatorFollowTheSelection)
     EXPECT_EQ(indicator.activeDeviceName(), std::nullopt);
     EXPECT_FALSE(picker.devices()[0]->isSelected() || picker.devices()[1]->isSelected());
 
-    f.sim.hid.disconnect(f.simTrackpad);
+    f.sim.hid.disconnect(f.simTouchpad);
     f.sim.scheduler.advance(1ms);
     ASSERT_EQ(picker.devices().size(), 1u);
     EXPECT_EQ(picker.devices()[0]->device(), f.mouse());
