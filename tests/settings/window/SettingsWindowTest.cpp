@@ -201,7 +201,7 @@ TEST(DeviceChoice, APickSetsStoresAndCloses)
     f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, false);
     f.preferences.set(PreferenceKeys::isDefaultMouseSelected, true);
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
+    auto touchpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     f.advance(1s);
     QWidget window;
     window.show();
@@ -216,7 +216,7 @@ TEST(DeviceChoice, APickSetsStoresAndCloses)
     ASSERT_EQ(sheet->picker()->trackpadRows().size(), 1);
     sheet->picker()->trackpadRows()[0]->click();
     f.advance(0ms);
-    EXPECT_TRUE(sameDevice(f.deviceState.currentDevice(), f.deviceOf(trackpad)));
+    EXPECT_TRUE(sameDevice(f.deviceState.currentDevice(), f.deviceOf(touchpad)));
     EXPECT_FALSE(f.preferences.value(PreferenceKeys::isDefaultMouseSelected));
     ASSERT_TRUE(f.preferences.value(PreferenceKeys::selectedDevice).has_value());
     EXPECT_EQ(f.preferences.value(PreferenceKeys::selectedDevice)->productName, QStringLiteral("Trackpad"));
@@ -418,7 +418,7 @@ TEST(SettingsWindowRender, ScrollingWithoutADeviceGeneralAndThePicker)
 
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
     auto other = f.sim.hid.connect(SimDevices::otherMouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
+    auto touchpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     f.advance(1s);
     other->sendInputValue(DevicesFixture::value(0x09, 0x01, 1));
     f.advance(1s);

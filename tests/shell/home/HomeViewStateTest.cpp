@@ -95,11 +95,11 @@ TEST(HomeNavigation, OpensTheCurrentMouseOrTheDefaultMouseOnce)
         f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, false);
         std::shared_ptr<SimHidServiceClient> mouse =
             c.mouse ? f.sim.hid.connect(SimDevices::mouse()) : nullptr;
-        std::shared_ptr<SimHidServiceClient> trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
+        std::shared_ptr<SimHidServiceClient> touchpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
         if (c.current == Current::mouse)
             f.deviceState.setCurrentDevice(f.deviceOf(mouse));
         else if (c.current == Current::trackpad)
-            f.deviceState.setCurrentDevice(f.deviceOf(trackpad));
+            f.deviceState.setCurrentDevice(f.deviceOf(touchpad));
         if (c.pathNotEmpty)
             f.state.openKeyboard();
         f.state.openInitialDestination();
@@ -366,7 +366,7 @@ TEST(HomeCards, OpenTheirPagesAndSetTheDevice)
     f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, false);
     auto mouse = f.sim.hid.connect(HomeDevices::fiveButtonMouse());
     auto plain = f.sim.hid.connect(SimDevices::otherMouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
+    auto touchpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
 
     struct Case {
         const char* name;
@@ -382,8 +382,8 @@ TEST(HomeCards, OpenTheirPagesAndSetTheDevice)
          f.deviceOf(mouse), false, QStringLiteral("M720 Triathlon")},
         {"a mouse without a button count", [&] { f.state.openDevice(f.deviceOf(plain)); },
          QStringLiteral("category=mouse buttons=?"), f.deviceOf(plain), false, QStringLiteral("Other")},
-        {"a trackpad", [&] { f.state.openDevice(f.deviceOf(trackpad)); },
-         QStringLiteral("category=trackpad buttons="), f.deviceOf(trackpad), false,
+        {"a trackpad", [&] { f.state.openDevice(f.deviceOf(touchpad)); },
+         QStringLiteral("category=trackpad buttons="), f.deviceOf(touchpad), false,
          QStringLiteral("Trackpad")},
         {"the default mouse clears the device", [&] { f.state.openDefaultMouse(); },
          QStringLiteral("open default mouse"), nullptr, true, QStringLiteral("Default Mouse")},

@@ -112,7 +112,7 @@ TEST(HomeWindowRender, CardsSizeFromTheGridAndGrowWhileHovered)
 {
     HomeFixture f;
     auto mouse = f.sim.hid.connect(SimDevices::mouse());
-    auto trackpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
+    auto touchpad = f.sim.hid.connect(SimDevices::acceleratedTouchpad());
     ShownHome home(f);
     EXPECT_EQ(home.view().currentPage(), nullptr) << "no current mouse: nothing opens";
     const auto& cards = home.view().deviceSelectionView()->cards();
