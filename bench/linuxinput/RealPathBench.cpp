@@ -7,8 +7,10 @@
 // counted at malloc (for the input thread and for the process), and for the 1 kHz pace the
 // latency from a frame's write into the device to the first write out of the program. In the
 // same run, the floor: one thread reading the same frames and writing them, while the display
-// sees the same pointer moves (its own work is in neither figure). The two take turns
-// in short blocks of frames, so that what else the machine runs meanwhile weighs on both alike.
+// sees the same pointer moves (its own work is in neither figure); and the epoll floor, the same
+// thread waiting as a reader of several devices must, in epoll_wait on the frames' descriptor, a
+// timerfd and an eventfd, before each read. They take turns in short blocks of frames, so that
+// what else the machine runs meanwhile weighs on all alike.
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
@@ -38,10 +40,13 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 // Every heap allocation of the process, Qt's, libevdev's and the X library's included; those of
@@ -117,8 +122,8 @@ using namespace std::chrono_literals;
 constexpr qint32 kTarget = 4242;
 constexpr int kBackToBackFrames = 210'000;
 constexpr int kPacedFrames = 60'000;
-// The turns of the program's path and the floor: each takes this many blocks of the frames (a
-// block holds whole mixes of twenty frames, a press and its release included).
+// The turns of the program's path and the two floors: each takes this many blocks of the frames
+// (a block holds whole mixes of twenty frames, a press and its release included).
 constexpr int kBlocks = 12;
 static_assert(kBackToBackFrames % (kBlocks * 20) == 0 && kPacedFrames % (kBlocks * 20) == 0);
 
@@ -597,12 +602,18 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
     totals.threads.restWakes += threadsAfter.restWakes - threadsBefore.restWakes;
 }
 
+// How the floor's thread waits for the frames: in the read itself, or as a reader that also
+// watches other descriptors (a timer and a queue), in epoll_wait before it reads.
+enum class FloorWait { read, epoll };
+
 // One thread reading the same frames and writing them out, frame by frame; adds a block of
 // `frames` frames to `totals`.
-void runFloor(bool paced, int frames, Totals& totals)
+void runFloor(bool paced, int frames, FloorWait wait, Totals& totals)
 {
     int fds[2];
-    (void)!::pipe2(fds, O_CLOEXEC);
+    (void)!::pipe2(fds, O_CLOEXEC | (wait == FloorWait::epoll ? O_NONBLOCK : 0));
+    // The writing end blocks, as the program's device does.
+    ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) & ~O_NONBLOCK);
     ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     double cpu = 0;
@@ -613,8 +624,26 @@ void runFloor(bool paced, int frames, Totals& totals)
         input_event buffer[64];
         input_event frame[16];
         std::size_t inFrame = 0;
+        int epoll = -1;
+        int watched[2] = {-1, -1};  // a timer and a queue, never due
+        if (wait == FloorWait::epoll) {
+            epoll = ::epoll_create1(EPOLL_CLOEXEC);
+            watched[0] = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+            watched[1] = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+            for (const int fd : {fds[0], watched[0], watched[1]}) {
+                epoll_event watch{.events = EPOLLIN, .data = {.fd = fd}};
+                ::epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &watch);
+            }
+        }
         for (;;) {
+            if (wait == FloorWait::epoll) {
+                epoll_event ready[16];
+                if (::epoll_wait(epoll, ready, 16, -1) < 0 && errno != EINTR)
+                    break;
+            }
             const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+            if (got < 0 && errno == EAGAIN)
+                continue;
             if (got <= 0)
                 break;
             for (ssize_t i = 0; i < got / ssize_t(sizeof(input_event)); ++i) {
@@ -626,9 +655,12 @@ void runFloor(bool paced, int frames, Totals& totals)
             }
         }
         cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        for (const int fd : {epoll, watched[0], watched[1]})
+            if (fd >= 0)
+                ::close(fd);
     });
     {
-        // The display sees the same moves as in the program's turn: its work meets both alike.
+        // The display sees the same moves as in the program's turn: its work meets all alike.
         Feeder feeder(fds[1], paced, frames, pointerMovesEvery(paced));
     }
     ::close(fds[1]);
@@ -643,13 +675,17 @@ void runFloor(bool paced, int frames, Totals& totals)
         takeLatencies(totals.latencies);
 }
 
-void report(benchmark::State& state, const Figures& figures, const Figures& floor, bool paced)
+void report(benchmark::State& state, const Figures& figures, const Figures& floor, const Figures& epollFloor,
+            bool paced)
 {
     state.counters["us_cpu_per_event"] = figures.cpuPerEvent * 1e6;
     state.counters["us_cpu_per_frame"] = figures.cpuPerFrame * 1e6;
     state.counters["floor_us_cpu_per_event"] = floor.cpuPerEvent * 1e6;
     state.counters["floor_us_cpu_per_frame"] = floor.cpuPerFrame * 1e6;
     state.counters["x_floor"] = figures.cpuPerEvent / floor.cpuPerEvent;
+    state.counters["epoll_floor_us_cpu_per_frame"] = epollFloor.cpuPerFrame * 1e6;
+    state.counters["x_epoll_floor"] = figures.cpuPerEvent / epollFloor.cpuPerEvent;
+    state.counters["epoll_floor_x_floor"] = epollFloor.cpuPerEvent / floor.cpuPerEvent;
     state.counters["input_thread_mallocs_per_frame"] = figures.inputMallocsPerFrame;
     state.counters["process_mallocs_per_frame"] = figures.processMallocsPerFrame;
     state.counters["tracker_answers"] = double(figures.trackerAnswers);
@@ -675,14 +711,17 @@ void realPath(benchmark::State& state, Preset preset, bool paced)
     for (auto _ : state) {
         Totals ours;
         Totals floor;
+        Totals epollFloor;
         ours.latencies.reserve(std::size_t(kPacedFrames));
         floor.latencies.reserve(std::size_t(kPacedFrames));
+        epollFloor.latencies.reserve(std::size_t(kPacedFrames));
         warmUp(path);
         for (int turn = 0; turn < kBlocks; ++turn) {
             runRealPath(path, paced, block, ours);
-            runFloor(paced, block, floor);
+            runFloor(paced, block, FloorWait::read, floor);
+            runFloor(paced, block, FloorWait::epoll, epollFloor);
         }
-        report(state, figuresOf(ours), figuresOf(floor), paced);
+        report(state, figuresOf(ours), figuresOf(floor), figuresOf(epollFloor), paced);
     }
 }
 
