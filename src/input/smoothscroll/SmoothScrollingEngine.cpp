@@ -16,41 +16,36 @@ constexpr double kResidueThreshold = 0.01;
 std::shared_ptr<SmoothScrollingEngine> SmoothScrollingEngine::create(Services services)
 {
     std::shared_ptr<SmoothScrollingEngine> engine(new SmoothScrollingEngine(std::move(services)));
-    engine->m_startRequest = std::make_shared<StartRequest>();
-    engine->m_startRequest->engine = engine;
-    engine->m_stepRequest = std::make_shared<StepRequest>();
-    engine->m_stepRequest->engine = engine;
-    engine->m_stopRequest = std::make_shared<StopRequest>();
-    engine->m_stopRequest->engine = engine;
+    engine->m_startRequest = engine->makeRequest(&SmoothScrollingEngine::startDisplayLink);
+    engine->m_stepRequest = engine->makeRequest(&SmoothScrollingEngine::handOnSteps);
+    engine->m_stopRequest = engine->makeRequest(&SmoothScrollingEngine::stopAsAsked);
     engine->setUpDisplayLink();
     return engine;
 }
 
-void SmoothScrollingEngine::StartRequest::operator()()
+std::shared_ptr<SmoothScrollingEngine::Request>
+SmoothScrollingEngine::makeRequest(void (SmoothScrollingEngine::*run)())
 {
-    queued = false;
-    if (const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock())
-        alive->startDisplayLink();
+    auto request = std::make_shared<Request>();
+    request->engine = weak_from_this();
+    request->run = run;
+    return request;
 }
 
-void SmoothScrollingEngine::StepRequest::operator()()
+void SmoothScrollingEngine::Request::operator()()
 {
-    if (const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock())
-        alive->handOnSteps();
-}
-
-void SmoothScrollingEngine::StopRequest::operator()()
-{
-    const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock();
-    if (!alive)
-        return;
-    quint64 stopping = 0;
-    {
-        std::lock_guard lock(alive->m_stateLock);
-        stopping = generation;
+    // Once the engine is gone the request stays queued: the engine's destructor left it to the
+    // queue, and nothing here touches it again.
+    if (const std::shared_ptr<SmoothScrollingEngine> alive = engine.lock()) {
         queued = false;
+        (alive.get()->*run)();
     }
-    alive->stopDisplayLink(stopping);
+}
+
+void SmoothScrollingEngine::ask(Request& request) const
+{
+    if (!request.queued.exchange(true))
+        onMainQueue(std::ref(request));
 }
 
 SmoothScrollingEngine::SmoothScrollingEngine(Services services) : m_services(std::move(services))
@@ -63,24 +58,14 @@ SmoothScrollingEngine::~SmoothScrollingEngine()
 {
     // The frame clock calls into this object: it must be gone before anything else is.
     m_displayLink.reset();
-    // A start still queued refers to the request, and the queue may outlive this engine or not:
-    // the request is left to it (a few bytes, once), and finds no engine when it runs.
-    if (m_startRequest && m_startRequest->queued.load())
-        (void)new std::shared_ptr<StartRequest>(std::move(m_startRequest));
-    bool stepQueued = false;
-    bool stopQueued = false;
-    {
-        std::lock_guard lock(m_stateLock);
-        stepQueued = m_stepRequest && m_stepRequest->queued;
-        stopQueued = m_stopRequest && m_stopRequest->queued;
-    }
-    if (stepQueued)
-        (void)new std::shared_ptr<StepRequest>(std::move(m_stepRequest));
-    if (stopQueued)
-        (void)new std::shared_ptr<StopRequest>(std::move(m_stopRequest));
+    // A request still queued is referred to by the queue, which may outlive this engine or not:
+    // it is left to the queue (a few bytes, once), and finds no engine when it runs.
+    for (std::shared_ptr<Request>* request : {&m_startRequest, &m_stepRequest, &m_stopRequest})
+        if (*request && (*request)->queued.load())
+            (void)new std::shared_ptr<Request>(std::move(*request));
 }
 
-bool SmoothScrollingEngine::keepStep(Pair movement, const std::weak_ptr<StepTarget>& target)
+void SmoothScrollingEngine::keepStep(Pair movement, const std::weak_ptr<StepTarget>& target)
 {
     if (m_stepCount < m_steps.size()) {
         m_steps[m_stepCount++] = {movement, target};
@@ -90,10 +75,6 @@ bool SmoothScrollingEngine::keepStep(Pair movement, const std::weak_ptr<StepTarg
         last.movement.x += movement.x;
         last.target = target;
     }
-    if (m_stepRequest->queued)
-        return false;
-    m_stepRequest->queued = true;
-    return true;
 }
 
 void SmoothScrollingEngine::handOnSteps()
@@ -105,7 +86,6 @@ void SmoothScrollingEngine::handOnSteps()
         for (std::size_t i = 0; i < count; ++i)
             m_handing[i] = std::move(m_steps[i]);
         m_stepCount = 0;
-        m_stepRequest->queued = false;
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (const std::shared_ptr<StepTarget> receiver = m_handing[i].target.lock())
@@ -155,12 +135,19 @@ void SmoothScrollingEngine::dispatchStop(quint64 generation)
 {
     {
         std::lock_guard lock(m_stateLock);
-        m_stopRequest->generation = generation;
-        if (m_stopRequest->queued)
-            return;
-        m_stopRequest->queued = true;
+        m_stopGeneration = generation;
     }
-    onMainQueue(std::ref(*m_stopRequest));
+    ask(*m_stopRequest);
+}
+
+void SmoothScrollingEngine::stopAsAsked()
+{
+    quint64 generation = 0;
+    {
+        std::lock_guard lock(m_stateLock);
+        generation = m_stopGeneration;
+    }
+    stopDisplayLink(generation);
 }
 
 void SmoothScrollingEngine::resetScrollState()
@@ -215,14 +202,13 @@ void SmoothScrollingEngine::retarget(Input input)
     }
     // Input and the start run on the same thread: while the clock runs, a stop that a frame
     // queued sees the new generation and leaves it running.
-    if (m_isRunning || m_startRequest->queued.exchange(true))
-        return;
-    onMainQueue(std::ref(*m_startRequest));
+    if (!m_isRunning)
+        ask(*m_startRequest);
 }
 
 void SmoothScrollingEngine::displayLinkTick()
 {
-    bool queueSteps = false;
+    bool stepsKept = false;
     Pair step;
     Pair residue;
     bool finished = false;
@@ -263,14 +249,18 @@ void SmoothScrollingEngine::displayLinkTick()
         }
         if (!posted)
             step = {};
-        if (step != Pair{})
-            queueSteps = keepStep(step, m_target) || queueSteps;
-        if (finished && hasResidue)
-            queueSteps = keepStep(residue, m_target) || queueSteps;
+        if (step != Pair{}) {
+            keepStep(step, m_target);
+            stepsKept = true;
+        }
+        if (finished && hasResidue) {
+            keepStep(residue, m_target);
+            stepsKept = true;
+        }
     }
 
-    if (queueSteps)
-        onMainQueue(std::ref(*m_stepRequest));
+    if (stepsKept)
+        ask(*m_stepRequest);
     if (finished)
         dispatchStop(generation);
 }
@@ -296,6 +286,6 @@ void SmoothScrollingEngine::clearProxy()
 SmoothScrollingEngine::State SmoothScrollingEngine::state() const
 {
     std::lock_guard lock(m_stateLock);
-    return {m_currentPosition, m_targetPosition, m_scrollDirection,     m_duration,    m_stepSize,
-            m_speedMultiplier, m_inputEnded,     m_hasTarget,           m_currentProxy};
+    return {m_currentPosition, m_targetPosition, m_scrollDirection, m_duration,    m_stepSize,
+            m_speedMultiplier, m_inputEnded,     m_hasTarget,       m_currentProxy};
 }

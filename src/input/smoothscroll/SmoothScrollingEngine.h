@@ -126,41 +126,33 @@ private:
     void stopDisplayLink(quint64 generation);
     void dispatchStop(quint64 generation);
 
-    // The main-queue task that starts the frame clock, made once: queued by reference, so that
-    // asking for a start allocates nothing. It holds the engine weakly and may outlive it.
-    struct StartRequest {
+    // A main-queue task made once with the engine and queued by reference, so that asking for it
+    // allocates nothing: starting the frame clock, handing on the movements the frames left
+    // (m_steps), stopping the clock once a glide finished. Queued at most once until it runs;
+    // it holds the engine weakly and may outlive it.
+    struct Request {
         std::weak_ptr<SmoothScrollingEngine> engine;
+        void (SmoothScrollingEngine::*run)() = nullptr;
         std::atomic<bool> queued{false};
         void operator()();
     };
-    // The main-queue tasks that hand on the movements the frames left (m_steps) and that stop
-    // the frame clock once a glide finished, made once and queued by reference as the start is,
-    // so that neither a frame nor a glide's end allocates. A stop queued again before it ran
-    // takes the later generation: an earlier one could only be the same or out of date.
-    struct StepRequest {
-        std::weak_ptr<SmoothScrollingEngine> engine;
-        bool queued = false;  // the engine's m_stateLock
-        void operator()();
-    };
-    struct StopRequest {
-        std::weak_ptr<SmoothScrollingEngine> engine;
-        bool queued = false;     // the engine's m_stateLock
-        quint64 generation = 0;  // the engine's m_stateLock
-        void operator()();
-    };
+    std::shared_ptr<Request> makeRequest(void (SmoothScrollingEngine::*run)());
+    // Queues `request` unless it is queued already; never with the state lock held.
+    void ask(Request& request) const;
     struct Step {
         Pair movement;
         std::weak_ptr<StepTarget> target;
     };
-    // Keeps a movement for the step request (m_stateLock held); whether the request must be queued.
-    bool keepStep(Pair movement, const std::weak_ptr<StepTarget>& target);
+    // Keeps a movement for the step request (m_stateLock held).
+    void keepStep(Pair movement, const std::weak_ptr<StepTarget>& target);
     void handOnSteps();
+    void stopAsAsked();
 
     Services m_services;
     std::unique_ptr<DisplayLink> m_displayLink;
-    std::shared_ptr<StartRequest> m_startRequest;
-    std::shared_ptr<StepRequest> m_stepRequest;
-    std::shared_ptr<StopRequest> m_stopRequest;
+    std::shared_ptr<Request> m_startRequest;
+    std::shared_ptr<Request> m_stepRequest;
+    std::shared_ptr<Request> m_stopRequest;
     bool m_isRunning = false;
 
     mutable std::mutex m_stateLock;
@@ -181,6 +173,9 @@ private:
     bool m_inputEnded = true;
     // Counts inputs, so that a stop queued before an input can tell it came too late.
     quint64 m_generation = 0;
+    // The generation the stop request is for: a stop asked for again before it ran takes the
+    // later one (an earlier one could only be the same or out of date).
+    quint64 m_stopGeneration = 0;
     // Movements the frames made that the main queue has not handed on yet, in order; past the
     // last slot (a main queue that lags by many frames) they add up in it.
     std::array<Step, 8> m_steps;
