@@ -39,10 +39,6 @@ public:
     // no thread and allocates nothing.
     void start() override
     {
-        // The screens are read on the main thread only; started elsewhere (the input thread), the
-        // clock keeps the rate it last read there.
-        QCoreApplication* app = QCoreApplication::instance();
-        const bool onMainThread = !app || QThread::currentThread() == app->thread();
         if (InputThreadLoop* loop = InputThreadLoop::current()) {
             std::shared_ptr<InputThreadLoop::Ticks> ticks;
             std::chrono::steady_clock::duration interval;
@@ -58,6 +54,10 @@ public:
             ticks->start(interval);
             return;
         }
+        // The screens are read on the main thread only; started elsewhere, the clock keeps the
+        // rate it last read there.
+        QCoreApplication* app = QCoreApplication::instance();
+        const bool onMainThread = !app || QThread::currentThread() == app->thread();
         {
             std::lock_guard lock(m_mutex);
             if (m_running || (m_ticks && m_ticks->isRunning()))
