@@ -1,0 +1,4 @@
+class Screens {
+public:
+    virtual ~Screens() = default;
+};

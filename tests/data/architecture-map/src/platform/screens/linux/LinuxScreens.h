@@ -1,0 +1,4 @@
+#include "platform/screens/Screens.h"
+
+class LinuxScreens final : public Screens {
+};

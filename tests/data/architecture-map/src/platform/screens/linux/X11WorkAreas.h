@@ -1,0 +1,4 @@
+struct X11WorkAreas
+{
+    int strut = 0;
+};

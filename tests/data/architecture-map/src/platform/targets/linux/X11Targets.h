@@ -1,0 +1,6 @@
+class Targets;
+
+template <typename Source>
+class X11Targets
+    : public Source {
+};
