@@ -2,8 +2,10 @@
 // that answers the evdev ioctls), the target tracker following a private Xvfb display (a client
 // window under the pointer, the pointer moved there as the frames move it), the program's own
 // tap, chain and log threshold on the input thread, and the output writer (to /dev/null).
+// The frames come from another process, as a device's do, and the main thread runs its event
+// loop meanwhile, as the program's does, running the mapped clicks' actions.
 // Reported per evdev event (a frame holds 2.9 of them in this mix, its SYN_REPORT included) and
-// per frame: CPU of the process (less the feeding thread's and the main thread's), allocations
+// per frame: CPU of the whole process (the main thread and its actions included), allocations
 // counted at malloc (for the input thread and for the process), and for the 1 kHz pace the
 // latency from a frame's write into the device to the first write out of the program. In the
 // same run, the floor: one thread reading the same frames and writing them, while the display
@@ -23,7 +25,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QEventLoop>
 #include <QProcess>
+#include <QSocketNotifier>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -43,10 +47,12 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/timerfd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Every heap allocation of the process, Qt's, libevdev's and the X library's included; those of
@@ -55,11 +61,8 @@ namespace {
 std::atomic<long long> g_mallocs{0};
 std::atomic<long long> g_inputThreadMallocs{0};
 thread_local bool t_inputThread = false;
-thread_local bool t_uncounted = false;  // the thread that feeds the frames
 inline void counted()
 {
-    if (t_uncounted)
-        return;
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
     if (t_inputThread)
         g_inputThreadMallocs.fetch_add(1, std::memory_order_relaxed);
@@ -181,10 +184,11 @@ public:
         m_xvfb.waitForFinished(5000);
     }
     // As a device moves it: the display tells its clients (the tracker) of the move.
-    void moveTo(qint16 x, qint16 y)
+    void moveTo(qint16 x, qint16 y) { moveTo(m_connection, m_root, x, y); }
+    static void moveTo(xcb_connection_t* connection, quint32 root, qint16 x, qint16 y)
     {
-        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, x, y, 0);
-        xcb_flush(m_connection);
+        xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, x, y, 0);
+        xcb_flush(connection);
     }
 
 private:
@@ -281,7 +285,9 @@ double cpuSeconds(clockid_t clock)
 // Read-to-write latency: the feeder stamps a move or button frame as it writes it; the first
 // write out of a move or a key after that takes the stamp. Wheel frames are left out: smooth
 // scrolling sends them out as glide steps at the screen's refresh, by design later.
-std::atomic<qint64> g_fedAt{0};
+// In memory shared with the feeding process, which writes it.
+std::atomic<qint64>& g_fedAt = *new (::mmap(nullptr, sizeof(std::atomic<qint64>), PROT_READ | PROT_WRITE,
+                                             MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<qint64>(0);
 std::vector<qint64> g_latencies;
 std::atomic<std::size_t> g_latencyCount{0};
 
@@ -330,62 +336,76 @@ int pointerMovesEvery(bool paced)
     return paced ? 1 : 50;
 }
 
-// Writes the frames into `fd`, as fast as it takes them or one a millisecond, moving the
-// display's pointer with every `moveEvery`-th move; its own CPU time and allocations are left
-// out of the figures.
+// Writes the frames into `fd` from a process of its own, as a device's frames come, as fast as
+// it takes them or one a millisecond, moving the display's pointer (over a connection of its
+// own) with every `moveEvery`-th move.
 struct Feeder {
     Feeder(int fd, bool paced, int frames, int moveEvery)
-        : thread([this, fd, paced, frames, moveEvery] {
-              t_uncounted = true;
-              auto next = std::chrono::steady_clock::now();
-              for (int n = 0; n < frames; ++n) {
-                  if (paced) {
-                      next += 1ms;
-                      std::this_thread::sleep_until(next);
-                  }
-                  const FrameKind kind = kindOf(n);
-                  if (kind == FrameKind::move && g_display && moveEvery > 0 && n % moveEvery == 0)
-                      g_display->moveTo(qint16(100 + n % 800), qint16(100 + n % 500));
-                  const std::vector<input_event>& frame = frameNumber(n);
-                  if (paced && kind != FrameKind::wheel)
-                      g_fedAt.store(nowNs(), std::memory_order_release);
-                  const char* data = reinterpret_cast<const char*>(frame.data());
-                  std::size_t left = frame.size() * sizeof(input_event);
-                  while (left > 0) {
-                      const ssize_t written = ::write(fd, data, left);
-                      if (written < 0 && errno == EAGAIN) {
-                          std::this_thread::yield();
-                          continue;
-                      }
-                      if (written <= 0)
-                          return;
-                      data += written;
-                      left -= std::size_t(written);
-                  }
-              }
-              cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-              done.store(true, std::memory_order_release);
-          })
-    {}
+    {
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            feed(fd, paced, frames, moveEvery);
+            ::_exit(0);
+        }
+        m_ended = int(::syscall(SYS_pidfd_open, m_pid, 0));
+    }
     ~Feeder() { join(); }
-    // Joins it, running the main loop meanwhile (the mapped clicks' actions go there).
+    // Joins it, the main thread meanwhile in its event loop (the mapped clicks' actions go there).
     void joinRunningMainLoop()
     {
-        while (!done.load(std::memory_order_acquire)) {
-            QCoreApplication::processEvents();
-            // Seldom: a main thread that polls takes a core from the path measured.
-            std::this_thread::sleep_for(5ms);
-        }
+        QEventLoop loop;
+        QSocketNotifier ended(m_ended, QSocketNotifier::Read);
+        QObject::connect(&ended, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        loop.exec();
         join();
     }
     void join()
     {
-        if (thread.joinable())
-            thread.join();
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+        if (m_ended >= 0)
+            ::close(m_ended);
+        m_ended = -1;
     }
-    std::atomic<bool> done{false};
-    double cpu = 0;
-    std::thread thread;
+
+private:
+    static void feed(int fd, bool paced, int frames, int moveEvery)
+    {
+        xcb_connection_t* display = g_display && moveEvery > 0 ? xcb_connect(nullptr, nullptr) : nullptr;
+        const quint32 root = display ? xcb_setup_roots_iterator(xcb_get_setup(display)).data->root : 0;
+        auto next = std::chrono::steady_clock::now();
+        for (int n = 0; n < frames; ++n) {
+            if (paced) {
+                next += 1ms;
+                std::this_thread::sleep_until(next);
+            }
+            const FrameKind kind = kindOf(n);
+            if (kind == FrameKind::move && display && n % moveEvery == 0)
+                Display::moveTo(display, root, qint16(100 + n % 800), qint16(100 + n % 500));
+            const std::vector<input_event>& frame = frameNumber(n);
+            if (paced && kind != FrameKind::wheel)
+                g_fedAt.store(nowNs(), std::memory_order_release);
+            const char* data = reinterpret_cast<const char*>(frame.data());
+            std::size_t left = frame.size() * sizeof(input_event);
+            while (left > 0) {
+                const ssize_t written = ::write(fd, data, left);
+                if (written < 0 && errno == EAGAIN) {
+                    std::this_thread::yield();
+                    continue;
+                }
+                if (written <= 0)
+                    return;
+                data += written;
+                left -= std::size_t(written);
+            }
+        }
+        if (display)
+            xcb_disconnect(display);
+    }
+
+    pid_t m_pid = -1;
+    int m_ended = -1;  // a pidfd, readable once the process ended
 };
 
 // The program's path over the fake device, with the tracker's targets; every handed-over event
@@ -573,18 +593,18 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
     const long long mallocs = g_mallocs.load();
     const long long inputMallocs = g_inputThreadMallocs.load();
     const ThreadCpu threadsBefore = threadCpu();
-    const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     Feeder feeder(path.device.sourceWriteFd(), paced, frames, pointerMovesEvery(paced));
     feeder.joinRunningMainLoop();
-    // The last frames: every frame the taps see is annotated once.
+    // The last frames: every frame the taps see is annotated once. The main thread's polling
+    // for them is the bench's, not the program's.
+    const double tailBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     while (path.annotated.load(std::memory_order_acquire) - handedBefore < handed ||
            path.device.pendingSourceBytes() > 0) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(200us);
     }
-    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - feeder.cpu -
-                  (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore);
+    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - tailBefore);
     totals.frames += frames;
     totals.events += eventsIn(frames);
     totals.inputMallocs += g_inputThreadMallocs.load() - inputMallocs;
@@ -595,7 +615,6 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
     const ThreadCpu threadsAfter = threadCpu();
     totals.threads.reader += threadsAfter.reader - threadsBefore.reader;
     totals.threads.tracker += threadsAfter.tracker - threadsBefore.tracker;
-    // the feeding thread has ended: it is in neither
     totals.threads.rest += threadsAfter.rest - threadsBefore.rest;
     totals.threads.readerWakes += threadsAfter.readerWakes - threadsBefore.readerWakes;
     totals.threads.trackerWakes += threadsAfter.trackerWakes - threadsBefore.trackerWakes;

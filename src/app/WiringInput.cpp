@@ -20,6 +20,10 @@
 #include "platform/Platform.h"
 #include "platform/appinfo/AppInfo.h"
 #include "platform/systemlog/SystemLog.h"
+#include "platform/targets/InputTargets.h"
+#include "platform/threadpriority/ThreadPriority.h"
+
+#include <unistd.h>
 
 void Components::wireInput()
 {
@@ -81,7 +85,34 @@ void Components::wireInput()
             .buttons = buttonActions.get(),
         }),
         .inputThread = inputThread,
+        .currentTargets = platform.input.targets
+                              ? std::function<std::vector<qint32>()>([targets = platform.input.targets] {
+                                    const InputTargetsSnapshot now = targets->current();
+                                    return std::vector<qint32>{now.pointer.processId, now.focus.processId};
+                                })
+                              : std::function<std::vector<qint32>()>(),
     });
+    // The reader goes ahead of other threads for the processor, so that a busy machine neither
+    // delays input nor lets the kernel's small buffers overflow: the reader names its thread
+    // as it starts, and the main thread asks the system (which may take a while) for it.
+    if (inputThread) {
+        inputThread->async([&priority = platform.input.threadPriority, context = deviceManager.get()] {
+            QMetaObject::invokeMethod(
+                context,
+                [&priority, threadId = qint64(::gettid())] {
+                    priority.raise(threadId, [threadId](const ThreadPriority::Answer& answer) {
+                        const char* grant = answer.grant == ThreadPriority::Grant::realtime ? "real-time"
+                                            : answer.grant == ThreadPriority::Grant::raised ? "raised priority"
+                                                                                            : "normal priority";
+                        DebugLog::log(DebugLogCategory::device,
+                                      QStringLiteral("Input reader thread %1 runs at %2: %3")
+                                          .arg(threadId)
+                                          .arg(QLatin1StringView(grant), answer.detail));
+                    });
+                },
+                Qt::QueuedConnection);
+        });
+    }
     // Touchpads are taken while a scheme assigns two-finger scrolls made with a modifier.
     const auto followTouchpadAssignments =
         [&taps = platform.input.eventTaps](const Configuration& configuration) {

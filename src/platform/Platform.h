@@ -11,6 +11,7 @@ class DesktopActions;
 class DisplayLinks;
 class EventTaps;
 class HidEventSystem;
+class InputTargets;
 class KeyRepeatSettings;
 class Network;
 class Pasteboard;
@@ -27,6 +28,7 @@ class StackSampler;
 class SystemInfo;
 class SyntheticKeyboard;
 class SystemLog;
+class ThreadPriority;
 class WindowServer;
 class Workspace;
 class WindowElements;
@@ -93,10 +95,13 @@ struct InputServices {
     KeyRepeatSettings& keyRepeat;
     DesktopAcceleration& desktopAcceleration;  // the desktop's own, turned off beside the program's
     TextTyping& typing;  // text and the paste keystroke into other applications' windows
+    ThreadPriority& threadPriority;  // the input reader's place in the queue for the processor
     // The applications of the processes that events go to, as the input thread asks about them:
     // answered from what the target tracker published, never by reading /proc there. None
     // where no tracker runs (events then name no process).
     const RunningApplications* targetApplications = nullptr;
+    // Where input goes now, as the tracker last published it; none where no tracker runs.
+    const InputTargets* targets = nullptr;
 };
 
 // The program's own place on the desktop: its tray icon, its start at login, the user's

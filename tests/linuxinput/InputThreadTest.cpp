@@ -1,6 +1,7 @@
 #include "input/EventPipelineHarness.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/eventtap/linux/InputThreadLoop.h"
+#include "platform/events/sim/SimEvents.h"
 #include "platform/screens/sim/SimScreens.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -185,4 +188,92 @@ TEST(InputThread, AFrameClockStartedOnTheInputThreadTicksThere)
         EXPECT_TRUE(noneCome()) << c.stop;
     }
     EXPECT_TRUE(onInputThread.load());
+}
+
+// The chains that events need first are made when the configuration or the device set is
+// published, on the publishing thread: the first events on the input thread make none, and a
+// chain in use (a press held) is not replaced by one made ahead.
+TEST(InputThread, TheFirstEventsAfterAPublishMakeNoChainOnTheInputThread)
+{
+    EventPipelineHarness pipeline;
+    InputThreadLoop loop;
+    std::mutex made;
+    ProbeChains probes;
+    int madeOnInputThread = 0;
+    const TransformerFactory probeFactory = probes.factory();
+    const TransformerFactory factory = [&](const ChainSlot& slot) {
+        std::lock_guard lock(made);
+        if (loop.isCurrent())
+            ++madeOnInputThread;
+        return probeFactory(slot);
+    };
+    constexpr qint32 kPointed = 42;
+    constexpr qint32 kFocused = 43;
+    EventTransformerManager manager({.configuration = pipeline.configuration,
+                                     .preferences = pipeline.preferences,
+                                     .devices = pipeline.devices,
+                                     .processes = {pipeline.bundles, pipeline.processes},
+                                     .log = {},
+                                     .factory = factory,
+                                     .inputThread = &loop,
+                                     .currentTargets = [] { return std::vector{kPointed, kFocused}; }});
+    InputThread thread(loop);
+    // Runs the events on the input thread, waits for them; answers their chains' numbers.
+    const auto onInputThread = [&](std::vector<InputEvent> events) {
+        std::vector<qint64> chains;
+        std::atomic<bool> done{false};
+        loop.async([&] {
+            for (InputEvent& event : events) {
+                EventFacts facts = EventFacts::of(event);
+                const std::shared_ptr<EventTransformer> chain = manager.transformerForEvent(
+                    event, std::nullopt,
+                    event.targetProcessId() ? std::optional(event.targetProcessId()) : std::nullopt);
+                const InputEvent* result = chain->transform(event, facts);
+                chains.push_back(result ? chainOf(*result) : 0);
+            }
+            done = true;
+        });
+        while (!done.load())
+            std::this_thread::yield();
+        return chains;
+    };
+    const auto key = [](qint32 target, quint64 sender) {
+        return fromDevice(simEvent(SimKeyEvent{.keyCode = 1, .targetPid = target}), sender);
+    };
+    const auto press = [](InputEventType type, qint32 target, quint64 sender) {
+        return fromDevice(simEvent(SimMouseEvent{.type = type, .button = 3, .targetPid = target}), sender);
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void()> publish;
+    };
+    const Case cases[] = {
+        {"at start, before any device", [] {}},
+        {"a device plugged in", [&] { pipeline.connect(1, {{"VendorID", 1}, {"ProductID", 2}}); }},
+        {"a new configuration",
+         [&] { pipeline.setSchemes(QStringLiteral(R"([{"scrolling": {"reverse": true}}])")); }},
+        {"a second device", [&] { pipeline.connect(2, {{"VendorID", 1}, {"ProductID", 3}}); }},
+    };
+    for (const Case& c : cases) {
+        c.publish();
+        const quint64 device = pipeline.devices.connectedDevices().size();
+        onInputThread({key(0, device), key(kFocused, device),
+                       press(InputEventType::otherMouseDown, kPointed, device),
+                       press(InputEventType::otherMouseUp, kPointed, device)});
+        std::lock_guard lock(made);
+        EXPECT_EQ(madeOnInputThread, 0) << c.name;
+    }
+
+    // A chain holding a press stays through a publish; its release and the next press use it.
+    const qint64 held = onInputThread({press(InputEventType::otherMouseDown, kPointed, 1)})[0];
+    pipeline.connect(3, {{"VendorID", 1}, {"ProductID", 4}});
+    EXPECT_EQ(onInputThread({press(InputEventType::otherMouseUp, kPointed, 1),
+                             press(InputEventType::otherMouseDown, kPointed, 1)}),
+              (std::vector{held, held}));
+
+    // A target that was not known at the publish gets its chain made where it is needed.
+    onInputThread({key(77, 1)});
+    std::lock_guard lock(made);
+    EXPECT_GT(madeOnInputThread, 0);
 }

@@ -256,23 +256,30 @@ QStringList awaitWarnings()
 }  // namespace
 
 // The kernel's buffer for a device was full and it dropped events: whatever was dropped, every
-// key that went down comes up again, and the log says what the resync made up for.
+// key that went down comes up again, the keys typed after the frame the drop cut short come out
+// as they came, and the log says what the resync made up for.
 TEST(RealPath, AfterTheKernelDroppedEventsNoKeyStaysHeld)
 {
     const input_event syn = makeInputEvent(EV_SYN, SYN_REPORT, 0);
     const input_event dropped = makeInputEvent(EV_SYN, SYN_DROPPED, 0);
     const input_event pressA = makeInputEvent(EV_KEY, KEY_A, 1);
     const input_event releaseA = makeInputEvent(EV_KEY, KEY_A, 0);
+    const input_event pressB = makeInputEvent(EV_KEY, KEY_B, 1);
+    const input_event releaseB = makeInputEvent(EV_KEY, KEY_B, 0);
     const struct {
         const char* name;
-        // After SYN_DROPPED: what the kernel still held, discarded for the keys' state (all up).
+        // After SYN_DROPPED: the rest of the frame it cut short, discarded for the keys' state
+        // (all up), then whole frames.
         std::vector<input_event> written;
         const char* logged;
+        int typedAfter;  // presses and releases of B that come out
     } cases[] = {
-        {"the release came in the frame the drop cut short",
-         {pressA, syn, releaseA, dropped, syn},
-         "0 changes"},
-        {"the key came up among the dropped events", {pressA, syn, dropped, releaseA, syn}, "1 changes"},
+        {"the release came in the frame the drop cut short", {pressA, syn, releaseA, dropped, syn}, "0 changes", 0},
+        {"the key came up among the dropped events", {pressA, syn, dropped, releaseA, syn}, "1 changes", 0},
+        {"a key typed after the frame the drop cut short",
+         {pressA, syn, dropped, releaseA, syn, pressB, syn, releaseB, syn},
+         "1 changes",
+         1},
     };
     const EventMask keys = eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp);
     for (const auto& c : cases) {
@@ -288,12 +295,15 @@ TEST(RealPath, AfterTheKernelDroppedEventsNoKeyStaysHeld)
         }
         const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
         device.send(c.written);
-        const std::vector<input_event> seen =
-            device.readOutputUntil([](auto& e) { return count(e, EV_KEY, KEY_A, 0) > 0; });
+        const std::vector<input_event> seen = device.readOutputUntil([&c](auto& e) {
+            return count(e, EV_KEY, KEY_A, 0) > 0 && count(e, EV_KEY, KEY_B, 0) >= c.typedAfter;
+        });
         const QStringList warnings = awaitWarnings();
         qInstallMessageHandler(previous);
         EXPECT_EQ(count(seen, EV_KEY, KEY_A, 1), 1) << c.name;
         EXPECT_EQ(count(seen, EV_KEY, KEY_A, 0), 1) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, KEY_B, 1), c.typedAfter) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, KEY_B, 0), c.typedAfter) << c.name;
         ASSERT_EQ(warnings.size(), 1) << c.name;
         EXPECT_TRUE(warnings.front().contains(QLatin1String("kernel dropped events")) &&
                     warnings.front().contains(QLatin1String(c.logged)))

@@ -20,11 +20,20 @@ void EventDeviceTable::add(quint64 senderID, std::shared_ptr<const PointerDevice
 {
     remove(senderID);
     m_entries.push_back({senderID, std::make_shared<const EventDevice>(EventDevice::of(std::move(device)))});
+    published();
 }
 
 void EventDeviceTable::remove(quint64 senderID)
 {
     std::erase_if(m_entries, [&](const Entry& entry) { return entry.senderID == senderID; });
+}
+
+std::vector<std::shared_ptr<const EventDevice>> EventDeviceTable::connectedDevices() const
+{
+    std::vector<std::shared_ptr<const EventDevice>> devices;
+    for (const Entry& entry : m_entries)
+        devices.push_back(entry.device);
+    return devices;
 }
 
 const EventDevice* EventDeviceTable::deviceForEvent(const InputEvent& event)

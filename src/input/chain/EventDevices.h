@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,21 @@ public:
     // sender cannot be identified (no HID event behind it, or a sender with no device), the
     // last active device, left as it is; null before any device has been active.
     virtual const EventDevice* deviceForEvent(const InputEvent& event) = 0;
+    // The devices connected now, for making their chains ahead; on the thread that publishes
+    // the device set. None by default.
+    virtual std::vector<std::shared_ptr<const EventDevice>> connectedDevices() const { return {}; }
+    // Called on the publishing thread after each new device set; none: nothing is.
+    void setPublished(std::function<void()> published) { m_published = std::move(published); }
+
+protected:
+    void published() const
+    {
+        if (m_published)
+            m_published();
+    }
+
+private:
+    std::function<void()> m_published;
 };
 
 // Devices by the HID sender that produces their events. Main thread only.
@@ -42,6 +58,7 @@ public:
     void remove(quint64 senderID);
 
     const EventDevice* deviceForEvent(const InputEvent& event) override;
+    std::vector<std::shared_ptr<const EventDevice>> connectedDevices() const override;
     const EventDevice* lastActiveDevice() const { return m_lastActive.get(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "events/BundleIdentifierLookup.h"
 #include "platform/eventtap/EventTaps.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -58,18 +59,33 @@ EventTransformerManager::EventTransformerManager(Services services)
     // Room for every button a hand can hold, so pinning allocates nothing.
     m_pressedButtonTransformers.reserve(8);
 
+    // With an input thread, the chains that events will need first are made here, on the
+    // publishing thread, and handed over with the configuration they were made from.
+    const bool ahead = m_services.inputThread && !m_services.inputThread->isCurrent();
     const auto configurationChanged = [this](const Configuration& configuration) {
         auto copy = std::make_shared<const Configuration>(configuration);
         if (!m_services.inputThread || m_services.inputThread->isCurrent()) {
             takeConfiguration(std::move(copy));
             return;
         }
-        m_services.inputThread->async([alive = std::weak_ptr(m_alive), copy = std::move(copy)]() mutable {
-            if (const auto manager = alive.lock())
-                (*manager)->takeConfiguration(std::move(copy));
-        });
+        m_published = copy;
+        std::vector<Prepared> prepared = makeChainsAhead(*copy);
+        m_services.inputThread->async(
+            [alive = std::weak_ptr(m_alive), copy = std::move(copy), prepared = std::move(prepared)]() mutable {
+                if (const auto manager = alive.lock()) {
+                    (*manager)->takeConfiguration(copy);
+                    (*manager)->takePrepared(copy, prepared);
+                }
+            });
     };
     takeConfiguration(std::make_shared<const Configuration>(m_services.configuration.configuration()));
+    if (ahead) {
+        // No event has reached the manager yet: the chains go straight into the cache.
+        m_published = m_configuration;
+        std::vector<Prepared> prepared = makeChainsAhead(*m_published);
+        takePrepared(m_published, prepared);
+        m_services.devices.setPublished([this] { prepareChains(); });
+    }
     const QMetaObject::Connection connection = QObject::connect(
         &m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged);
     m_subscriptions.emplace_back([connection] { QObject::disconnect(connection); });
@@ -78,6 +94,8 @@ EventTransformerManager::EventTransformerManager(Services services)
 EventTransformerManager::~EventTransformerManager()
 {
     m_subscriptions.clear();
+    if (m_published)
+        m_services.devices.setPublished({});
     // A hand-over running now on the chain's thread finishes first; none starts after.
     std::weak_ptr<EventTransformerManager*> alive = m_alive;
     m_alive.reset();
@@ -87,10 +105,73 @@ EventTransformerManager::~EventTransformerManager()
 
 void EventTransformerManager::takeConfiguration(std::shared_ptr<const Configuration> configuration)
 {
-    if (m_configuration && *m_configuration == *configuration)
-        return;
+    const bool same = m_configuration && *m_configuration == *configuration;
+    // The newest copy is kept even when equal: the chains made ahead from it are then taken.
     m_configuration = std::move(configuration);
-    clearTransformerCache();
+    if (!same)
+        clearTransformerCache();
+}
+
+void EventTransformerManager::prepareChains()
+{
+    if (!m_services.inputThread || m_services.inputThread->isCurrent() || !m_published)
+        return;
+    std::vector<Prepared> prepared = makeChainsAhead(*m_published);
+    m_services.inputThread->async(
+        [alive = std::weak_ptr(m_alive), configuration = m_published, prepared = std::move(prepared)]() mutable {
+            if (const auto manager = alive.lock())
+                (*manager)->takePrepared(configuration, prepared);
+        });
+}
+
+std::vector<EventTransformerManager::Prepared>
+EventTransformerManager::makeChainsAhead(const Configuration& configuration)
+{
+    std::vector<std::optional<qint32>> targets{std::nullopt};
+    if (m_services.currentTargets) {
+        for (qint32 pid : m_services.currentTargets())
+            if (pid > 0 && std::find(targets.begin(), targets.end(), pid) == targets.end())
+                targets.push_back(pid);
+    }
+    const std::vector<std::shared_ptr<const EventDevice>> devices = m_services.devices.connectedDevices();
+    std::vector<const EventDevice*> keyed{nullptr};  // no device: before any was active
+    for (const std::shared_ptr<const EventDevice>& device : devices)
+        keyed.push_back(device.get());
+    std::vector<Prepared> prepared;
+    for (const EventDevice* device : keyed) {
+        for (const std::optional<qint32>& pid : targets) {
+            // More than the cache holds would only push each other out.
+            if (prepared.size() == kCacheCapacity)
+                return prepared;
+            prepared.push_back({keyOf(device, pid), makeChain(configuration, device, pid, false)});
+        }
+    }
+    return prepared;
+}
+
+void EventTransformerManager::takePrepared(const std::shared_ptr<const Configuration>& configuration,
+                                           std::vector<Prepared>& prepared)
+{
+    // Made from a configuration that another replaced since: the chains it needs are on their way.
+    if (configuration != m_configuration)
+        return;
+    for (Prepared& chain : prepared) {
+        // A cached chain may hold a press or a glide under way: it stays.
+        if (!m_cache.get(chain.key))
+            m_cache.put(chain.key, std::move(chain.chain));
+    }
+}
+
+EventTransformerManager::CacheKey EventTransformerManager::keyOf(const EventDevice* device,
+                                                                 std::optional<qint32> targetPid)
+{
+    CacheKey key;
+    if (device) {
+        key.deviceMatcher = device->matcher;
+        key.deviceHash = device->matcherHash;
+    }
+    key.pid = targetPid;
+    return key;
 }
 
 std::shared_ptr<EventTransformer> EventTransformerManager::bypass(qint32 sourcePid)
@@ -166,18 +247,23 @@ std::shared_ptr<EventTransformer>
 EventTransformerManager::buildTransformerChain(const InputEvent& event, std::optional<qint32> targetPid)
 {
     const EventDevice* device = m_services.devices.deviceForEvent(event);
-    CacheKey key;
-    if (device) {
-        key.deviceMatcher = device->matcher;
-        key.deviceHash = device->matcherHash;
-    }
-    key.pid = targetPid;
+    const CacheKey key = keyOf(device, targetPid);
     if (std::optional<std::shared_ptr<EventTransformer>> cached = m_cache.get(key))
         return std::move(*cached);
+    std::shared_ptr<EventTransformer> chain =
+        makeChain(*m_configuration, device, targetPid, event.type == InputEventType::scrollWheel);
+    m_cache.put(key, chain);
+    return chain;
+}
 
-    const Scheme scheme = m_configuration->scheme(device ? device->device.get() : nullptr,
-                                                  targetPid ? std::optional<pid_t>(*targetPid) : std::nullopt,
-                                                  m_services.processes);
+std::shared_ptr<EventTransformer> EventTransformerManager::makeChain(const Configuration& configuration,
+                                                                     const EventDevice* device,
+                                                                     std::optional<qint32> targetPid,
+                                                                     bool scrollTrace)
+{
+    const Scheme scheme = configuration.scheme(device ? device->device.get() : nullptr,
+                                               targetPid ? std::optional<pid_t>(*targetPid) : std::nullopt,
+                                               m_services.processes);
     m_services.log.info([&] {
         return QStringLiteral("Initialize EventTransformer with scheme: %1 (device=%2, pid=%3)")
             .arg(scheme.description(), device ? device->matcher.preferenceValue() : QStringLiteral("none"),
@@ -199,7 +285,7 @@ EventTransformerManager::buildTransformerChain(const InputEvent& event, std::opt
     }
     // The scroll trace lists the chain as it stands before the last element and the shortcuts,
     // which goes first, join it.
-    if (event.type == InputEventType::scrollWheel) {
+    if (scrollTrace) {
         m_services.log.info([&] {
             return QStringLiteral("🔧 EventTransformerManager: Transformer chain has %1 transformers")
                 .arg(elements.size());
@@ -222,7 +308,5 @@ EventTransformerManager::buildTransformerChain(const InputEvent& event, std::opt
     if (shortcuts)
         elements.insert(elements.begin(), std::move(shortcuts));
 
-    auto chain = std::make_shared<EventTransformerList>(std::move(elements));
-    m_cache.put(key, chain);
-    return chain;
+    return std::make_shared<EventTransformerList>(std::move(elements));
 }

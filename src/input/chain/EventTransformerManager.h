@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 
 class ConfigurationState;
 class EventDeviceSource;
+struct EventDevice;
 class EventTapThread;
 class KeyboardShortcutsState;
 class PreferenceStore;
@@ -37,6 +39,10 @@ class PreferenceStore;
 //   the previous one empties the cache. Preference changes do not: a cached chain keeps the
 //   shape "forceOutOfDateMode" gave it.
 // - On a cache hit nothing is allocated.
+// - With an input thread, the chains of the connected devices (and of no device) for no target
+//   and for the processes input goes to now are made ahead, on the thread that publishes the
+//   configuration or the device set, and join the cache with that configuration: the first
+//   event of a device makes no chain on the input thread. A chain already cached stays.
 // - Runs where the taps' callbacks run. With an input thread, the main thread hands each new
 //   configuration over as an immutable copy queued to that thread (in order with the events,
 //   never waiting), and the preferences are read from atomics; without, all on the main thread.
@@ -56,6 +62,9 @@ public:
         TransformerFactory factory;  // required
         // The thread the chain runs on; none: the main thread.
         EventTapThread* inputThread = nullptr;
+        // The processes input goes to now (the focused window's, the pointed one's), whose
+        // chains are made ahead too; none: only the chains for no target are.
+        std::function<std::vector<qint32>()> currentTargets;
     };
 
     explicit EventTransformerManager(Services services);
@@ -68,6 +77,10 @@ public:
     std::shared_ptr<EventTransformer> buildTransformerChain(const InputEvent& event,
                                                             std::optional<qint32> targetPid);
     void clearTransformerCache() { m_cache.clear(); }
+    // Makes the chains of the connected devices ahead, with the configuration last handed to
+    // the input thread, and hands them to it; the device source calls it on the thread that
+    // publishes the device set. Without an input thread (or on it) nothing is made ahead.
+    void prepareChains();
 
     std::size_t cachedChainCount() const { return m_cache.size(); }
     // The identifiers of the applications whose events always pass untouched.
@@ -95,17 +108,31 @@ private:
         qint64 button;
         std::shared_ptr<EventTransformer> chain;
     };
+    struct Prepared {
+        CacheKey key;
+        std::shared_ptr<EventTransformer> chain;
+    };
 
     std::shared_ptr<EventTransformer> bypass(qint32 sourcePid);
     std::vector<Pin>::iterator pinOf(qint64 button);
 
     void takeConfiguration(std::shared_ptr<const Configuration> configuration);
+    static CacheKey keyOf(const EventDevice* device, std::optional<qint32> targetPid);
+    std::shared_ptr<EventTransformer> makeChain(const Configuration& configuration, const EventDevice* device,
+                                                std::optional<qint32> targetPid, bool scrollTrace);
+    // The chains made ahead from `configuration` (publishing thread).
+    std::vector<Prepared> makeChainsAhead(const Configuration& configuration);
+    // Chain thread: the chains made ahead join the cache, unless the configuration changed
+    // since or their keys are cached already.
+    void takePrepared(const std::shared_ptr<const Configuration>& configuration, std::vector<Prepared>& prepared);
 
     Services m_services;
     PreferenceFlag m_bypassEventsFromOtherApplications;
     PreferenceFlag m_forceOutOfDateMode;
     // The configuration the chains are built from (chain thread).
     std::shared_ptr<const Configuration> m_configuration;
+    // The configuration last handed to the chain's thread (the publishing thread's).
+    std::shared_ptr<const Configuration> m_published;
     LruCache<CacheKey, std::shared_ptr<EventTransformer>, CacheKeyHash> m_cache{kCacheCapacity};
     std::vector<Pin> m_pressedButtonTransformers;
     std::shared_ptr<EventTransformer> m_noop;

@@ -150,13 +150,27 @@ const EventDevice* DeviceManager::EventSource::deviceForEvent(const InputEvent& 
     return m_lastActive ? &m_lastActive->eventDevice() : nullptr;
 }
 
+std::vector<std::shared_ptr<const EventDevice>> DeviceManager::EventSource::connectedDevices() const
+{
+    std::vector<std::shared_ptr<const EventDevice>> devices;
+    for (const DevicePtr& device : m_manager->m_devices)
+        devices.emplace_back(device, &device->eventDevice());
+    return devices;
+}
+
 void DeviceManager::EventSource::publish(const std::vector<std::pair<quint64, DevicePtr>>& devices,
                                          DevicePtr lastActive)
 {
+    // Only this thread replaces the table: reading it here needs no lock.
+    const bool newSet = m_table->devices != devices;
     auto table = std::make_shared<Table>(Table{devices, std::move(lastActive)});
-    std::lock_guard lock(m_mutex);
-    m_table = std::move(table);
-    m_generation.fetch_add(1, std::memory_order_release);
+    {
+        std::lock_guard lock(m_mutex);
+        m_table = std::move(table);
+        m_generation.fetch_add(1, std::memory_order_release);
+    }
+    if (newSet)
+        published();
 }
 
 void DeviceManager::publishEventDevices()

@@ -105,6 +105,8 @@ private:
     public:
         explicit EventSource(DeviceManager& manager) : m_manager(&manager) {}
         const EventDevice* deviceForEvent(const InputEvent& event) override;
+        // Main thread.
+        std::vector<std::shared_ptr<const EventDevice>> connectedDevices() const override;
         // Main thread: publishes the table that the input thread reads.
         void publish(const std::vector<std::pair<quint64, DevicePtr>>& devices, DevicePtr lastActive);
 

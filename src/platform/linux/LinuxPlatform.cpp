@@ -38,6 +38,7 @@
 #include "platform/targets/InputTargets.h"
 #include "platform/translation/linux/UnavailableSystemTranslation.h"
 #include "platform/tray/linux/QtSystemTray.h"
+#include "platform/threadpriority/linux/LinuxThreadPriority.h"
 #include "platform/typing/linux/LinuxTextTyping.h"
 #include "platform/updater/FeedUpdater.h"
 #include "platform/windowserver/linux/LinuxWindowServer.h"
@@ -146,7 +147,9 @@ Platform& Platform::host()
                       .desktopAcceleration = *new X11DesktopAcceleration(
                           [eventTaps](quint64 device) { return eventTaps->outputNode(device); }),
                       .typing = *new LinuxTextTyping(*eventTaps, *activation, *syntheticKeyboard),
-                      .targetApplications = session.targets ? new TargetApplications(*session.targets) : nullptr},
+                      .threadPriority = *new LinuxThreadPriority,
+                      .targetApplications = session.targets ? new TargetApplications(*session.targets) : nullptr,
+                      .targets = session.targets},
             .shell = {.tray = *new QtSystemTray,
                       .launchAtLogin =
                           *new XdgAutostart(paths->configFolder(), info.bundleIdentifier(), info.appName(),

@@ -36,6 +36,7 @@
 #include "platform/systemlog/sim/SimSystemLog.h"
 #include "platform/translation/sim/SimSystemTranslation.h"
 #include "platform/tray/sim/SimSystemTray.h"
+#include "platform/threadpriority/sim/SimThreadPriority.h"
 #include "platform/typing/sim/SimTextTyping.h"
 #include "platform/updater/sim/SimUpdater.h"
 #include "platform/windowserver/sim/SimWindowServer.h"
@@ -83,6 +84,7 @@ public:
     SimDesktopAcceleration desktopAcceleration;
     SimOpenPanels openPanels;
     SimTextTyping typing;
+    SimThreadPriority threadPriority;
 
     SimSystemTray tray;
     SimLaunchAtLogin launchAtLogin;
@@ -134,7 +136,8 @@ public:
                   .displayLinks = displayLinks,
                   .keyRepeat = keyRepeat,
                   .desktopAcceleration = desktopAcceleration,
-                  .typing = typing},
+                  .typing = typing,
+                  .threadPriority = threadPriority},
         .shell = {.tray = tray,
                   .launchAtLogin = launchAtLogin,
                   .session = session,

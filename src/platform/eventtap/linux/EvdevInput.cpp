@@ -12,6 +12,7 @@
 #include <libudev.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <cstring>
 
@@ -468,25 +469,39 @@ void EvdevInput::readDevice(Device& device)
         readThroughLibevdev(device);
         return;
     }
-    // Whole reads into the reader's own buffer: one read a wake-up when the kernel's queue is
-    // drained by it, and nothing left behind in the kernel while a frame goes through the taps.
-    // libevdev keeps the keys' state, for the resync after a kernel drop.
+    // The kernel's buffer is drained into the reader's own first (a device's is a few dozen
+    // events, and what comes while it is full is dropped), and only then do the frames go
+    // through the taps. A read that does not fill what it asked for took all there was: the
+    // next comes with the next wake-up. libevdev keeps the keys' state, for the resync after a
+    // kernel drop.
     const EvdevSystemCalls& calls = evdevSystemCalls();
     for (;;) {
-        const ssize_t got = calls.read(device.fd, m_readBuffer.data(), sizeof m_readBuffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (got <= 0) {
-            dropDevice(device, got == 0 ? ENODEV : errno);
-            return;
+        std::size_t count = 0;
+        bool drained = false;
+        int error = 0;
+        while (count < m_readBuffer.size()) {
+            const std::size_t asked = (m_readBuffer.size() - count) * sizeof(input_event);
+            const ssize_t got = calls.read(device.fd, m_readBuffer.data() + count, asked);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                drained = true;
+                break;
+            }
+            if (got <= 0) {
+                error = got == 0 ? ENODEV : errno;
+                break;
+            }
+            count += std::size_t(got) / sizeof(input_event);
+            if (std::size_t(got) < asked) {
+                drained = true;
+                break;
+            }
         }
-        const std::size_t count = std::size_t(got) / sizeof(input_event);
         for (std::size_t i = 0; i < count; ++i) {
             const input_event& event = m_readBuffer[i];
             if (event.type == EV_SYN && event.code == SYN_DROPPED) {
-                resync(device, event);
+                resync(device, event, i + 1, count);
                 return;
             }
             if (event.type == EV_KEY)
@@ -497,14 +512,17 @@ void EvdevInput::readDevice(Device& device)
                 m_frame.clear();
             }
         }
-        // A read that did not fill the buffer took all there was: the next comes with the
-        // next wake-up.
-        if (std::size_t(got) < sizeof m_readBuffer)
+        // What was read before a failure went out first.
+        if (error) {
+            dropDevice(device, error);
+            return;
+        }
+        if (drained)
             return;
     }
 }
 
-void EvdevInput::resync(Device& device, input_event dropped)
+void EvdevInput::resync(Device& device, input_event dropped, std::size_t after, std::size_t read)
 {
     // The events made up for carry the time of the drop, as the kernel stamped it.
     const auto stamped = [&dropped](quint16 type, quint16 code, qint32 value) {
@@ -520,20 +538,57 @@ void EvdevInput::resync(Device& device, input_event dropped)
         handleFrame(device, m_frame.data(), m_frame.size());
         m_frame.clear();
     }
-    // What the kernel still holds is discarded: the state read after it says what it changed.
+    // What the kernel queued after the drop is read whole. The frame the drop cut short (up to
+    // the first SYN_REPORT) is discarded; the frames after it are whole and go out after the
+    // made-up frame, so that keys typed meanwhile are not lost.
+    std::size_t kept = 0;
+    for (std::size_t i = after; i < read; ++i)
+        m_readBuffer[kept++] = m_readBuffer[i];
     const EvdevSystemCalls& calls = evdevSystemCalls();
-    ssize_t got;
-    while ((got = calls.read(device.fd, m_readBuffer.data(), sizeof m_readBuffer)) > 0 ||
-           (got < 0 && errno == EINTR)) {
+    ssize_t got = 0;
+    while (kept < m_readBuffer.size()) {
+        got = calls.read(device.fd, m_readBuffer.data() + kept, (m_readBuffer.size() - kept) * sizeof(input_event));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        kept += std::size_t(got) / sizeof(input_event);
+    }
+    // More than the buffer holds: all of it is discarded, the state read after it says what it
+    // changed.
+    if (kept == m_readBuffer.size()) {
+        kept = 0;
+        while ((got = calls.read(device.fd, m_readBuffer.data(), sizeof m_readBuffer)) > 0 ||
+               (got < 0 && errno == EINTR)) {
+        }
     }
     if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
         dropDevice(device, got == 0 ? ENODEV : errno);
         return;
     }
+    std::size_t first = 0;
+    while (first < kept && !(m_readBuffer[first].type == EV_SYN && m_readBuffer[first].code == SYN_REPORT))
+        ++first;
+    first = std::min(first + 1, kept);
+    // A second drop among them: from there on, the state says it all.
+    for (std::size_t i = first; i < kept; ++i)
+        if (m_readBuffer[i].type == EV_SYN && m_readBuffer[i].code == SYN_DROPPED)
+            kept = i;
     libevdev* now = nullptr;
     if (const int rc = calls.newFromFd(device.fd, &now); rc != 0) {
         dropDevice(device, -rc);
         return;
+    }
+    // The state read now already holds what the kept frames did: each key's value before them
+    // is the one its first kept event changed.
+    std::bitset<KEY_CNT> queued;
+    for (std::size_t i = first; i < kept; ++i) {
+        const input_event& event = m_readBuffer[i];
+        if (event.type != EV_KEY || event.code > KEY_MAX || queued.test(event.code))
+            continue;
+        queued.set(event.code);
+        // A press was up before it, a release or a repeat held.
+        libevdev_set_event_value(now, EV_KEY, event.code, event.value == 1 ? 0 : 1);
     }
     // The keys that went up or down meanwhile, as the next frame.
     int changes = 0;
@@ -553,6 +608,24 @@ void EvdevInput::resync(Device& device, input_event dropped)
         handleFrame(device, m_frame.data(), m_frame.size());
         m_frame.clear();
     }
+    // Then the whole frames that came after the drop, as they came.
+    for (std::size_t i = first; i < kept; ++i) {
+        const input_event& event = m_readBuffer[i];
+        if (event.type == EV_KEY) {
+            // A press of a held key, a release of one that is up: the made-up frame said it. A
+            // repeat goes out only while its key is held.
+            const bool held = libevdev_get_event_value(device.dev, EV_KEY, event.code) != 0;
+            if (event.value == 2 ? !held : (event.value != 0) == held)
+                continue;
+            libevdev_set_event_value(device.dev, EV_KEY, event.code, event.value == 0 ? 0 : 1);
+        }
+        m_frame.push_back(event);
+        if (event.type == EV_SYN && event.code == SYN_REPORT) {
+            handleFrame(device, m_frame.data(), m_frame.size());
+            m_frame.clear();
+        }
+    }
+    // A frame not whole yet goes on with the next read.
     reportDrop(device, changes);
 }
 

@@ -106,9 +106,10 @@ private:
     void readDevice(Device& device);
     // A touchpad's events, through libevdev (its slots' state is libevdev's).
     void readThroughLibevdev(Device& device);
-    // After the kernel dropped events of a device read in bulk: the frame begun goes out, the
-    // keys that changed meanwhile go out as a frame, and the log says how many.
-    void resync(Device& device, input_event dropped);
+    // After the kernel dropped events of a device read in bulk (m_readBuffer[after, read) came
+    // after the drop): the frame begun goes out, the keys that changed meanwhile go out as a
+    // frame, then the whole frames queued after the drop, and the log says how many changed.
+    void resync(Device& device, input_event dropped, std::size_t after, std::size_t read);
     void reportDrop(const Device& device, int changes);
     // Gives a device that cannot be read back to the desktop, saying why unless it was unplugged.
     void dropDevice(Device& device, int error);
@@ -163,7 +164,8 @@ private:
     // Reader thread only.
     std::vector<InputEvent> m_events;
     std::vector<input_event> m_frame;
-    std::array<input_event, 64> m_readBuffer{};
+    // More than any device's kernel buffer holds, so that one drain takes it whole.
+    std::array<input_event, 1024> m_readBuffer{};
     std::vector<input_event> m_touchpadLift;
     int m_resyncChanges = 0;  // what the resync after a kernel drop reported
 

@@ -33,8 +33,9 @@ public:
         // The pointer is asked about at most once in this time: moves that come meanwhile
         // make one question when it is over. Far below the time between reaching a window and
         // clicking in it, and one frame of a 60 Hz screen, as the compositors' trackers report
-        // the cursor; a mouse reporting at 1 kHz would otherwise cost a question a move, and
-        // each question wakes this thread and the display twice.
+        // the cursor; a mouse reporting at 1 kHz would otherwise cost a question a move. The
+        // answer is read at the next wake-up, when the interval is over: a moving pointer wakes
+        // the thread once an interval, and the targets are up to one interval older.
         std::chrono::milliseconds pointerInterval{16};
         // The application identifier of a process, its parent and its process group, each
         // called on the tracker's thread; an absent one answers none.
@@ -61,7 +62,11 @@ private:
     // Takes the notices that came (reading the display once when `readDisplay`, else only those
     // an earlier read took in); returns false when the connection broke.
     bool takeNotices(bool readDisplay);
+    // Asks about the focus (and waits for the answer) and about the pointer (its answer read
+    // at the next wake-up), as wanted.
     void refresh();
+    void takePointerAnswer();
+    void publish();
     // The reply to a request, waiting on the display (and logging a long wait); none on an
     // error, a broken connection or a stop. `sentJustNow`: the request was the last sent and
     // nothing was read since.
@@ -86,6 +91,7 @@ private:
     bool m_wantFocus = true;
     bool m_stalled = false;
     std::chrono::steady_clock::time_point m_pointerAskedAt{};
+    std::optional<unsigned int> m_pointerQuestion;  // the sequence of the pointer question unanswered
     InputTargetsSnapshot m_targets;
     struct Known {
         quint32 window = 0;
