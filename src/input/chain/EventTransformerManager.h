@@ -68,6 +68,9 @@ public:
     std::shared_ptr<EventTransformer> buildTransformerChain(const InputEvent& event,
                                                             std::optional<qint32> targetPid);
     void clearTransformerCache() { m_cache.clear(); }
+    // The presses the chains took went out as they came (the taps' guard let their frames out):
+    // every chain drops what it holds for them, and the pins are let go.
+    void forgetPresses();
 
     std::size_t cachedChainCount() const { return m_cache.size(); }
     // The identifiers of the applications whose events always pass untouched.

@@ -53,6 +53,18 @@ constexpr bool isMouseButtonEventType(InputEventType type)
     }
 }
 
+// The presses of a mouse button or a key, and their releases.
+constexpr bool isPressEventType(InputEventType type)
+{
+    return type == InputEventType::leftMouseDown || type == InputEventType::rightMouseDown ||
+           type == InputEventType::otherMouseDown || type == InputEventType::keyDown;
+}
+constexpr bool isReleaseEventType(InputEventType type)
+{
+    return type == InputEventType::leftMouseUp || type == InputEventType::rightMouseUp ||
+           type == InputEventType::otherMouseUp || type == InputEventType::keyUp;
+}
+
 // Bits of an event's flags word. Stored key combinations and mappings keep these values.
 namespace EventFlags {
 inline constexpr quint64 capsLock = 0x10000;  // "alpha shift"

@@ -651,8 +651,11 @@ void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t co
                                     event.doubleField(EventField::mouseDeltaY));
     }
     const EventMask mask = m_mask.load(std::memory_order_relaxed);
+    // Presses and releases are always handed over, so that every press that goes out is known
+    // where its release is decided, whichever taps were on at either.
     const bool handOver = std::any_of(m_events.begin(), m_events.end(), [mask](const InputEvent& event) {
-        return eventMaskHolds(mask, event.type);
+        return eventMaskHolds(mask, event.type) || isPressEventType(event.type) ||
+               isReleaseEventType(event.type);
     });
     if (handOver)
         m_handOver(m_events);
