@@ -1454,43 +1454,121 @@ TEST_F(EndToEndChain, AContinuousZoomDragZoomsAStepFor40Points)
     }
 }
 
-// Control x 3 on the wheel: a plain scroll three times as far reaches the application, with
-// Control let go of around each scroll, smooth or not.
+// The first frame of a mapped button, a custom gesture's button and a mapped key is let out
+// by the guard as it came (a tap ahead of the chain hangs on it): its release follows it to
+// the output device it went to, and nothing stays held there.
+TEST_F(EndToEndChain, APressTheGuardLetOutIsReleasedOnItsOutput)
+{
+    const struct {
+        const char* name;
+        const char* schemes;
+        Physical* device;
+        quint16 code;
+    } cases[] = {
+        {"a mapped button",
+         R"([{"buttons": {"mappings": [{"button": 3, "action": {"keystroke": {"keyCode": 8,
+             "modifierFlagsRawValue": 262144}}}]}}])",
+         s_mouse, BTN_SIDE},
+        {"a custom gesture", R"([{"buttons": {"mappings": [{"button": 2, "action": {"customGesture": "Z"}}]}}])",
+         s_mouse, BTN_MIDDLE},
+        {"a mapped key", R"([{"buttons": {"mappings": [{"key": 0, "action": "showDesktop"}]}}])", s_keyboard,
+         KEY_A},
+    };
+    const EventMask mask = eventMaskBit(InputEventType::otherMouseDown) |
+                           eventMaskBit(InputEventType::otherMouseUp) |
+                           eventMaskBit(InputEventType::otherMouseDragged) | eventMaskBit(InputEventType::keyDown) |
+                           eventMaskBit(InputEventType::keyUp);
+    for (const auto& c : cases) {
+        ProgramChain chain(*s_taps, c.schemes, mask, true);
+        ASSERT_TRUE(chain.isInstalled()) << c.name;
+        std::atomic<bool> hung{false};
+        EventTapHandle* handle = nullptr;
+        const std::unique_ptr<EventTapHandle> hanging = s_taps->createTap(
+            {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
+            [&](EventTapProxy, InputEvent& event) {
+                if (event.type == InputEventType::tapDisabledByTimeout)
+                    handle->setEnabled(true);
+                else if (!hung.exchange(true))
+                    std::this_thread::sleep_for(s_taps->timeLimit * 3);
+                return EventTapAnswer::pass();
+            });
+        handle = hanging.get();
+        c.device->send({key(c.code, 1)});
+        c.device->send({key(c.code, 0)});
+        // Clicked again, under the chain's mapping.
+        c.device->send({key(c.code, 1)});
+        c.device->send({key(c.code, 0)});
+        s_mouse->send({rel(REL_Y, 7)});
+        const std::vector<Output> seen = s_virtual->readOutputsUntil(
+            [](const std::vector<Output>& e) { return contains(VirtualDevice::events(e), EV_REL, REL_Y, 7); });
+        std::map<std::pair<std::string, quint16>, qint32> held;
+        for (const Output& output : seen)
+            if (output.event.type == EV_KEY)
+                held[{output.device, output.event.code}] = output.event.value;
+        for (const auto& [key, value] : held)
+            EXPECT_EQ(value, 0) << c.name << ": " << key.first << " holds " << key.second;
+        EXPECT_TRUE(held.count({outputName(c.device == s_mouse ? "mouse" : "keyboard"), c.code}))
+            << c.name << ": the guard let the press out";
+    }
+}
+
+// Control or Super x 3 on the wheel: a plain scroll three times as far reaches the application.
+// The modifier the chain acted on is let go of once, before the scroll's first step, and (with
+// smooth scrolling) pressed again once, after the glide's last; never between steps. Released
+// meanwhile (smooth scrolling off), it stays up.
 TEST_F(EndToEndChain, ControlChangesTheSpeedOfAPlainScroll)
 {
     struct Case {
         const char* name;
         const char* schemes;
+        quint16 modifier;
+        bool smooth;
     } cases[] = {
-        {"smooth scrolling off",
-         R"([{"scrolling": {"smooth": false, "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])"},
-        {"smooth scrolling on",
+        {"control, smooth scrolling off",
+         R"([{"scrolling": {"smooth": false, "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])",
+         KEY_LEFTCTRL, false},
+        {"control, smooth scrolling on",
          R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1,
-              "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])"},
+              "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])",
+         KEY_LEFTCTRL, true},
+        {"super, smooth scrolling on",
+         R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1,
+              "modifiers": {"command": {"type": "changeSpeed", "scale": 3}}}}])",
+         KEY_LEFTMETA, true},
     };
     for (const Case& c : cases) {
         ProgramChain chain(*s_taps, c.schemes, eventMaskBit(InputEventType::scrollWheel));
         ASSERT_TRUE(chain.isInstalled());
-        s_keyboard->send({key(KEY_LEFTCTRL, 1)});
-        ASSERT_TRUE(contains(s_virtual->readUntil(seenKey(KEY_LEFTCTRL, 1)), EV_KEY, KEY_LEFTCTRL, 1)) << c.name;
-        s_mouse->send({rel(REL_WHEEL, 1)});
+        s_keyboard->send({key(c.modifier, 1)});
+        ASSERT_TRUE(contains(s_virtual->readUntil(seenKey(c.modifier, 1)), EV_KEY, c.modifier, 1)) << c.name;
+        for (int notch = 0; notch < 3; ++notch)
+            s_mouse->send({rel(REL_WHEEL, 1)});
         QElapsedTimer settle;
         const std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
-            if (!settle.isValid() && total(e, REL_WHEEL) == 3)
+            if (!settle.isValid() && total(e, REL_WHEEL) == 9)
                 settle.start();
             return settle.isValid() && settle.elapsed() > 1000;
         });
-        s_keyboard->send({key(KEY_LEFTCTRL, 0)});
-        s_virtual->readUntil(seenKey(KEY_LEFTCTRL, 0));
-        EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), 3 * kHighResolutionPerNotch) << c.name;
-        EXPECT_EQ(total(seen, REL_WHEEL), 3) << c.name;
-        // Each scroll frame is let go of and pressed again around it.
-        const long scrolls = std::count_if(seen.begin(), seen.end(), [](const input_event& e) {
-            return e.type == EV_REL && e.code == REL_WHEEL_HI_RES;
-        });
-        EXPECT_GT(scrolls, 0) << c.name;
-        EXPECT_EQ(count(seen, EV_KEY, KEY_LEFTCTRL, 0), scrolls) << c.name;
-        EXPECT_EQ(count(seen, EV_KEY, KEY_LEFTCTRL, 1), scrolls) << c.name;
+        s_keyboard->send({key(c.modifier, 0)});
+        const std::vector<input_event> after = readThroughMarker(*s_mouse, *s_virtual);
+        EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), 9 * kHighResolutionPerNotch) << c.name;
+        EXPECT_EQ(total(seen, REL_WHEEL), 9) << c.name;
+        long first = -1;
+        long last = -1;
+        for (long i = 0; i < long(seen.size()); ++i) {
+            if (seen[std::size_t(i)].type == EV_REL && seen[std::size_t(i)].code == REL_WHEEL_HI_RES) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        EXPECT_EQ(count(seen, EV_KEY, c.modifier, 0), 1) << c.name;
+        EXPECT_LT(indexOf(seen, EV_KEY, c.modifier, 0), first) << c.name << ": let go of before the first step";
+        EXPECT_EQ(count(seen, EV_KEY, c.modifier, 1), c.smooth ? 1 : 0) << c.name;
+        if (c.smooth) {
+            EXPECT_GT(indexOf(seen, EV_KEY, c.modifier, 1), last) << c.name << ": pressed again after the last";
+        }
+        EXPECT_EQ(count(after, EV_KEY, c.modifier, 0), c.smooth ? 1 : 0) << c.name << ": the user's release";
+        EXPECT_EQ(count(after, EV_KEY, c.modifier, 1), 0) << c.name;
     }
 }
 

@@ -103,6 +103,9 @@ inline constexpr quint32 scrollPhase = 99;
 inline constexpr quint32 scrollMomentumPhase = 123;
 }  // namespace EventField
 
+// The momentum phase of the scroll event that ends a glide (no movement of its own).
+inline constexpr qint64 kScrollMomentumEnded = 3;
+
 // How the encodings of a scroll event's movement are filled, per axis, wherever the program
 // makes a scroll event or sets a delta from a distance in points:
 // - whole lines (a notched wheel): continuous flag 0; line delta n; fixed-point delta n;
