@@ -288,6 +288,49 @@ TEST(RealPath, AnotherProgramsDevicePassesUnchangedWithTheBypassOn)
     }
 }
 
+// With the bypass on, a device another program made is not taken at all: nothing grabs or
+// reads it, so its events stay for the desktop and that program's other readers. Turned off,
+// the device is taken like any other, and what it had queued comes out remapped.
+TEST(RealPath, AnotherProgramsDeviceIsLeftAloneWithTheBypassOn)
+{
+    static std::atomic<int> grabs{0};
+    const struct {
+        const char* name;
+        bool anotherProgram;
+    } cases[] = {{"another program's", true}, {"the user's own", false}};
+    for (const auto& c : cases) {
+        FakeEvdevDevice device;
+        grabs = 0;
+        evdevSystemCalls().grab = [](libevdev*, libevdev_grab_mode mode) {
+            grabs += mode == LIBEVDEV_GRAB ? 1 : 0;
+            return 0;
+        };
+        evdevSystemCalls().madeThroughUinput =
+            c.anotherProgram ? +[](quint64) { return true; } : +[](quint64) { return false; };
+        SimAccessibility accessibility;
+        LinuxEventTaps taps(accessibility);
+        taps.setOtherProgramsDevicesLeftAlone(true);
+        const std::unique_ptr<EventTapHandle> tap =
+            taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, kButtons},
+                           [](EventTapProxy, InputEvent& event) { return remapMiddle(event); });
+        ASSERT_TRUE(tap) << c.name;
+        device.send(button(BTN_MIDDLE, 1));
+        device.send(button(BTN_MIDDLE, 0));
+        if (c.anotherProgram) {
+            std::vector<input_event> seen = device.readOutputUntil([](auto& e) { return !e.empty(); }, 300ms);
+            EXPECT_TRUE(seen.empty()) << c.name;
+            EXPECT_EQ(grabs.load(), 0) << c.name;
+            EXPECT_EQ(device.pendingSourceBytes(), int(4 * sizeof(input_event))) << c.name << ": left unread";
+            taps.setOtherProgramsDevicesLeftAlone(false);
+        }
+        const std::vector<input_event> seen =
+            device.readOutputUntil([](auto& e) { return count(e, EV_KEY, BTN_SIDE, 0) > 0; });
+        EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 1), 1) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 0), 1) << c.name;
+        EXPECT_EQ(grabs.load(), 1) << c.name;
+    }
+}
+
 namespace {
 
 std::mutex g_warningsMutex;

@@ -167,8 +167,9 @@ bool LinuxEventTaps::startInput()
     if (m_input)
         return true;
     // Only the thread that makes the first grabbing tap starts the reader (the main thread).
-    Result<std::unique_ptr<EvdevInput>> started = EvdevInput::start(
-        [this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, takesDevice, &m_loop);
+    Result<std::unique_ptr<EvdevInput>> started =
+        EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, takesDevice,
+                          &m_loop, m_leaveOtherProgramsDevices);
     if (!started) {
         qWarning().noquote() << started.message();
         return false;
@@ -548,6 +549,13 @@ void LinuxEventTaps::setTouchpadScrollModifiers(quint64 modifiers)
     m_touchpadModifiers = modifiers;
     if (m_input)
         m_input->setTouchpadModifiers(modifiers);
+}
+
+void LinuxEventTaps::setOtherProgramsDevicesLeftAlone(bool leave)
+{
+    m_leaveOtherProgramsDevices = leave;
+    if (m_input)
+        m_input->setOtherProgramsDevicesLeftAlone(leave);
 }
 
 Subscription LinuxEventTaps::observeBusyDevices(std::function<void()> changed)

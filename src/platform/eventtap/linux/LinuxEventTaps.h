@@ -52,6 +52,7 @@ public:
     EventTapThread* callbackThread() override { return &m_loop; }
     std::vector<BusyDevice> busyDevices() const override;
     void setTouchpadScrollModifiers(quint64 modifiers) override;
+    void setOtherProgramsDevicesLeftAlone(bool leave) override;
     Subscription observeBusyDevices(std::function<void()> changed) override;
 
     // Called on the input thread for each device event before the taps see it (the target
@@ -155,5 +156,6 @@ private:
     std::thread m_guard;
 
     quint64 m_touchpadModifiers = 0;  // main thread: as last set
+    bool m_leaveOtherProgramsDevices = false;  // main thread: as last set
     std::unique_ptr<EvdevInput> m_input;
 };
