@@ -327,6 +327,13 @@ void EvdevInput::addDevice(const char* devnode)
         m_outputFds[device->registryID] = {calls.outputFd(device->output), kOutputNamePrefix + device->name,
                                            false, QByteArray(calls.outputDevnode(device->output))};
     }
+    if (device->touchpad) {
+        // Taken while a finger rests on it: its output device starts from the pad's touches as
+        // they are, so the next frame's changes mean there what they mean on the pad.
+        m_touchpadLift.clear();
+        device->touchpad->takeOver(device->dev, m_touchpadLift);
+        writeRaw(*device, m_touchpadLift.data(), m_touchpadLift.size());
+    }
     m_devices.push_back(std::move(device));
 }
 
