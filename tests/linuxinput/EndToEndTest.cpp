@@ -1544,10 +1544,14 @@ TEST_F(EndToEndChain, ControlChangesTheSpeedOfAPlainScroll)
         for (int notch = 0; notch < 3; ++notch)
             s_mouse->send({rel(REL_WHEEL, 1)});
         QElapsedTimer settle;
-        const std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
+        std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
             if (!settle.isValid() && total(e, REL_WHEEL) == 9)
                 settle.start();
             return settle.isValid() && settle.elapsed() > 1000;
+        });
+        // The outputs are read one after another: their events in the order they were written.
+        std::stable_sort(seen.begin(), seen.end(), [](const input_event& a, const input_event& b) {
+            return std::pair(a.input_event_sec, a.input_event_usec) < std::pair(b.input_event_sec, b.input_event_usec);
         });
         s_keyboard->send({key(c.modifier, 0)});
         const std::vector<input_event> after = readThroughMarker(*s_mouse, *s_virtual);

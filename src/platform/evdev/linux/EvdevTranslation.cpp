@@ -618,6 +618,11 @@ void EvdevOutputs::holdModifier(std::vector<Frame>& frames, quint64 output, quin
         const Held h = *held;
         const bool lifted = isLifted(h);
         m_modifiersDown.erase(held);
+        // Released, it is no longer the scrolls' to put back.
+        const auto end = std::remove_if(m_scrollLift.lifted.begin(),
+                                        m_scrollLift.lifted.begin() + m_scrollLift.liftedCount,
+                                        [&](const Held& l) { return l.code == h.code && l.output == h.output; });
+        m_scrollLift.liftedCount = size_t(end - m_scrollLift.lifted.begin());
         // One a held keystroke let go of is up already; it stays up after the keystroke.
         if (!lifted)
             append(frames, h.output, makeInputEvent(EV_KEY, code, 0));
