@@ -567,6 +567,24 @@ TEST(Touchpad, ItsActivityReachesItsDeviceService)
 // A device that another program made through uinput (as every device of this test is): with the
 // bypass preference on its events pass as they came, with it off the chain remaps them; its
 // device service says whose it is.
+// Every event read from a descriptor (reports included) until `done` says enough or a generous
+// deadline passes; the main thread runs meanwhile.
+template <typename Done>
+std::vector<input_event> readAll(int fd, Done done)
+{
+    std::vector<input_event> seen;
+    QElapsedTimer deadline;
+    deadline.start();
+    while (!done(seen) && deadline.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        input_event e;
+        while (read(fd, &e, sizeof e) == ssize_t(sizeof e))
+            seen.push_back(e);
+        std::this_thread::sleep_for(2ms);
+    }
+    return seen;
+}
+
 TEST(OtherProgramsDevices, PassUnchangedWithTheBypassOn)
 {
     Physical mouse("macro tool's mouse", Physical::mouse);
@@ -586,6 +604,26 @@ TEST(OtherProgramsDevices, PassUnchangedWithTheBypassOn)
         EXPECT_FALSE(contains(seen, EV_KEY, bypass ? BTN_SIDE : BTN_MIDDLE, 1))
             << (bypass ? "bypass on" : "bypass off");
     }
+
+    // Handed to the taps, as the program's input wiring does, the bypass leaves the device
+    // alone: nothing grabs it, and a reader of its own gets its events. Off again, it is taken.
+    EXPECT_TRUE(isGrabbedElsewhere(mouse.devnode()));
+    path.taps.setOtherProgramsDevicesLeftAlone(true);
+    for (int tries = 0; tries < 400 && outputs.has(outputName("macro tool's mouse")); ++tries)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(outputs.has(outputName("macro tool's mouse")));
+    EXPECT_FALSE(isGrabbedElsewhere(mouse.devnode()));
+    const int reader = open(mouse.devnode(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    mouse.send({key(BTN_MIDDLE, 1)});
+    mouse.send({key(BTN_MIDDLE, 0)});
+    const std::vector<input_event> read =
+        readAll(reader, [](const std::vector<input_event>& e) { return contains(e, EV_KEY, BTN_MIDDLE, 0); });
+    close(reader);
+    EXPECT_TRUE(contains(read, EV_KEY, BTN_MIDDLE, 1));
+    path.taps.setOtherProgramsDevicesLeftAlone(false);
+    ASSERT_TRUE(waitForOutput(outputs, "macro tool's mouse"));
+    EXPECT_TRUE(isGrabbedElsewhere(mouse.devnode()));
 
     LinuxHidEventSystem hid;
     std::unique_ptr<HidEventSystemClient> client = hid.createClient();
@@ -695,24 +733,6 @@ private:
     int m_id = 0;
     int m_slot = 0;
 };
-
-// Every event read from a descriptor (reports included) until `done` says enough or a generous
-// deadline passes; the main thread runs meanwhile.
-template <typename Done>
-std::vector<input_event> readAll(int fd, Done done)
-{
-    std::vector<input_event> seen;
-    QElapsedTimer deadline;
-    deadline.start();
-    while (!done(seen) && deadline.elapsed() < 20000) {
-        QCoreApplication::processEvents();
-        input_event e;
-        while (read(fd, &e, sizeof e) == ssize_t(sizeof e))
-            seen.push_back(e);
-        std::this_thread::sleep_for(2ms);
-    }
-    return seen;
-}
 
 // "type:code=value" of each event, one a line.
 std::string described(const std::vector<input_event>& events)
@@ -1286,6 +1306,10 @@ public:
         m_chain = taps.createTap(
             {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, mask},
             [this](EventTapProxy proxy, InputEvent& event) {
+                // Switched off by the guard, the chain's tap is switched on again, as the
+                // program's own tap switches itself on.
+                if (event.type == InputEventType::tapDisabledByTimeout)
+                    m_chain->setEnabled(true);
                 if (!event.hidEvent)
                     event.hidEvent = HidEvent{};
                 event.hidEvent->senderID = kChainMouse;  // the harness's device
