@@ -747,6 +747,34 @@ std::string described(const std::vector<input_event>& events)
 // passed on through an output device of its own with the same axes and properties: a scroll
 // with nothing held reaches it as the same frames; one with Control held runs the assignment
 // and the output device sees the fingers rest and lift. The added latency of a frame is printed.
+// A touchpad taken while a finger rests on it: its output device has that finger (its slot,
+// tracking id and place) before the pad's next frame, which names only what changed.
+TEST(TouchpadAssignments, TakenWhileAFingerRestsItsOutputStartsWithTheFinger)
+{
+    MultitouchPad pad("resting pad");
+    const std::set<std::string> before = virtualDeviceNodes();
+    ProgramPath path(QStringLiteral("[]"), isTestDevice, {}, nullptr, 1500ms);
+    pad.send({makeInputEvent(EV_ABS, ABS_MT_SLOT, 0), makeInputEvent(EV_ABS, ABS_MT_TRACKING_ID, 5),
+              makeInputEvent(EV_ABS, ABS_MT_POSITION_X, 300), makeInputEvent(EV_ABS, ABS_MT_POSITION_Y, 100),
+              key(BTN_TOUCH, 1), key(BTN_TOOL_FINGER, 1), makeInputEvent(EV_ABS, ABS_X, 300),
+              makeInputEvent(EV_ABS, ABS_Y, 100)});
+    path.taps.setTouchpadScrollModifiers(EventFlags::control);
+    VirtualDevice outputs(before);
+    ASSERT_TRUE(waitForOutput(outputs, "resting pad"));
+    const int out = outputs.fd(outputName("resting pad"));
+    ASSERT_GE(out, 0);
+    pad.send({makeInputEvent(EV_ABS, ABS_MT_POSITION_Y, 110), makeInputEvent(EV_ABS, ABS_Y, 110)});
+    readAll(out, [](const std::vector<input_event>& e) { return contains(e, EV_ABS, ABS_MT_POSITION_Y, 110); });
+    libevdev* state = nullptr;
+    ASSERT_EQ(libevdev_new_from_fd(out, &state), 0);
+    EXPECT_EQ(libevdev_get_slot_value(state, 0, ABS_MT_TRACKING_ID), 5);
+    EXPECT_EQ(libevdev_get_slot_value(state, 0, ABS_MT_POSITION_X), 300);
+    EXPECT_EQ(libevdev_get_slot_value(state, 0, ABS_MT_POSITION_Y), 110);
+    EXPECT_EQ(libevdev_get_event_value(state, EV_KEY, BTN_TOUCH), 1);
+    EXPECT_EQ(libevdev_get_event_value(state, EV_KEY, BTN_TOOL_FINGER), 1);
+    libevdev_free(state);
+}
+
 TEST(TouchpadAssignments, AControlScrollRunsItsAssignmentAndOtherTouchesPassAsTheyCame)
 {
     MultitouchPad pad("multitouch pad");
