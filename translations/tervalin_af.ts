@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(van &apos;n ander program)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(deurgelaat)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -883,6 +883,10 @@
         <source>(another program&apos;s)</source>
         <translation>(تابع لبرنامج آخر)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(يُمرَّر دون تغيير)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(d&apos;un altre programa)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(omès)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -877,6 +877,10 @@
         <source>(another program&apos;s)</source>
         <translation>(jiného programu)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(propouštěno)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(fra et andet program)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(passerer)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(von einem anderen Programm)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(durchgelassen)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

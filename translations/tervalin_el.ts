@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(άλλου προγράμματος)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(παρακάμπτεται)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(de otro programa)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(omitido)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(toisen ohjelman)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(ohitetaan)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(d&apos;un autre programme)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(ignoré)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(של תוכנית אחרת)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(במעקף)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -873,6 +873,10 @@
         <source>(another program&apos;s)</source>
         <translation>(másik programé)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(átengedve)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

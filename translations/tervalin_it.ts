@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(di un altro programma)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(ignorato)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -873,6 +873,10 @@
         <source>(another program&apos;s)</source>
         <translation>（別のプログラムのもの）</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>（素通し）</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

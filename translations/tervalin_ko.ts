@@ -873,6 +873,10 @@
         <source>(another program&apos;s)</source>
         <translation>(다른 프로그램의 장치)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(무시됨)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(fra et annet program)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(slippes gjennom)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

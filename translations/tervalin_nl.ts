@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(van een ander programma)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(doorgelaten)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -877,6 +877,10 @@
         <source>(another program&apos;s)</source>
         <translation>(innego programu)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(pomijane)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

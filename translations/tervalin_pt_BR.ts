@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(de outro programa)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(ignorado)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -877,6 +877,10 @@
         <source>(another program&apos;s)</source>
         <translation>(al altui program)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(ocolit)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

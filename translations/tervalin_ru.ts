@@ -877,6 +877,10 @@
         <source>(another program&apos;s)</source>
         <translation>(другой программы)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(пропускается)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

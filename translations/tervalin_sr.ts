@@ -877,6 +877,10 @@
         <source>(another program&apos;s)</source>
         <translation>(другог програма)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(пропушта се)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

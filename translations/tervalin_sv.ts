@@ -875,6 +875,10 @@
         <source>(another program&apos;s)</source>
         <translation>(från ett annat program)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(släpps igenom)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -873,6 +873,10 @@
         <source>(another program&apos;s)</source>
         <translation>(başka bir programın)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(atlanıyor)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -877,6 +877,10 @@
         <source>(another program&apos;s)</source>
         <translation>(іншої програми)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(пропускається)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -873,6 +873,10 @@
         <source>(another program&apos;s)</source>
         <translation>(của chương trình khác)</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>(bỏ qua)</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

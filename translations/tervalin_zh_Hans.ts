@@ -873,6 +873,10 @@
         <source>(another program&apos;s)</source>
         <translation>（其他程序的）</translation>
     </message>
+    <message>
+        <source>(bypassed)</source>
+        <translation>（绕过）</translation>
+    </message>
 </context>
 <context>
     <name>DevicePickerSheet</name>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/ActionShell.h"
+#include "base/Subscription.h"
 #include "editors/mousemap/ModifierMappingSheetFactory.h"
 
 #include <QPointF>
@@ -227,6 +228,9 @@ public:
     std::unique_ptr<EventTransformerManager> transformerManager;
     std::unique_ptr<AccessibilityPermission> accessibilityPermission;
     std::unique_ptr<EventTap> eventTap;
+    // Hands "bypass events from other applications" to the taps: other programs' devices are
+    // then left alone.
+    Subscription otherProgramsDevices;
 
     // The shell: what the update checks found, what the backend requires, and the tray icon
     // with its menu and popovers.

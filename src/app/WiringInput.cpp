@@ -121,6 +121,12 @@ void Components::wireInput()
     followTouchpadAssignments(configuration->configuration());
     QObject::connect(configuration.get(), &ConfigurationState::configurationChanged,
                      followTouchpadAssignments);
+    otherProgramsDevices = preferenceStore->observe<bool>(
+        PreferenceKeys::bypassEventsFromOtherApplications,
+        [&taps = platform.input.eventTaps](const bool&, const bool& now) {
+            taps.setOtherProgramsDevicesLeftAlone(now);
+        },
+        ObserveOption::initial);
     accessibilityPermission = std::make_unique<AccessibilityPermission>(
         platform.input.accessibility, platform.input.eventTaps,
         EventLog(log, subsystem, QStringLiteral("AccessibilityPermission")));

@@ -45,6 +45,13 @@ public:
     }
 
     std::size_t size() const { return m_order.size(); }
+    // Calls `visit(value)` for each entry, most recent first, without making any more recent.
+    template <class Visit>
+    void forEach(Visit visit)
+    {
+        for (auto& entry : m_order)
+            visit(entry.second);
+    }
     bool contains(const Key& key) const { return m_index.count(key) != 0; }
 
 private:

@@ -567,6 +567,24 @@ TEST(Touchpad, ItsActivityReachesItsDeviceService)
 // A device that another program made through uinput (as every device of this test is): with the
 // bypass preference on its events pass as they came, with it off the chain remaps them; its
 // device service says whose it is.
+// Every event read from a descriptor (reports included) until `done` says enough or a generous
+// deadline passes; the main thread runs meanwhile.
+template <typename Done>
+std::vector<input_event> readAll(int fd, Done done)
+{
+    std::vector<input_event> seen;
+    QElapsedTimer deadline;
+    deadline.start();
+    while (!done(seen) && deadline.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        input_event e;
+        while (read(fd, &e, sizeof e) == ssize_t(sizeof e))
+            seen.push_back(e);
+        std::this_thread::sleep_for(2ms);
+    }
+    return seen;
+}
+
 TEST(OtherProgramsDevices, PassUnchangedWithTheBypassOn)
 {
     Physical mouse("macro tool's mouse", Physical::mouse);
@@ -586,6 +604,26 @@ TEST(OtherProgramsDevices, PassUnchangedWithTheBypassOn)
         EXPECT_FALSE(contains(seen, EV_KEY, bypass ? BTN_SIDE : BTN_MIDDLE, 1))
             << (bypass ? "bypass on" : "bypass off");
     }
+
+    // Handed to the taps, as the program's input wiring does, the bypass leaves the device
+    // alone: nothing grabs it, and a reader of its own gets its events. Off again, it is taken.
+    EXPECT_TRUE(isGrabbedElsewhere(mouse.devnode()));
+    path.taps.setOtherProgramsDevicesLeftAlone(true);
+    for (int tries = 0; tries < 400 && outputs.has(outputName("macro tool's mouse")); ++tries)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(outputs.has(outputName("macro tool's mouse")));
+    EXPECT_FALSE(isGrabbedElsewhere(mouse.devnode()));
+    const int reader = open(mouse.devnode(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    mouse.send({key(BTN_MIDDLE, 1)});
+    mouse.send({key(BTN_MIDDLE, 0)});
+    const std::vector<input_event> read =
+        readAll(reader, [](const std::vector<input_event>& e) { return contains(e, EV_KEY, BTN_MIDDLE, 0); });
+    close(reader);
+    EXPECT_TRUE(contains(read, EV_KEY, BTN_MIDDLE, 1));
+    path.taps.setOtherProgramsDevicesLeftAlone(false);
+    ASSERT_TRUE(waitForOutput(outputs, "macro tool's mouse"));
+    EXPECT_TRUE(isGrabbedElsewhere(mouse.devnode()));
 
     LinuxHidEventSystem hid;
     std::unique_ptr<HidEventSystemClient> client = hid.createClient();
@@ -696,24 +734,6 @@ private:
     int m_slot = 0;
 };
 
-// Every event read from a descriptor (reports included) until `done` says enough or a generous
-// deadline passes; the main thread runs meanwhile.
-template <typename Done>
-std::vector<input_event> readAll(int fd, Done done)
-{
-    std::vector<input_event> seen;
-    QElapsedTimer deadline;
-    deadline.start();
-    while (!done(seen) && deadline.elapsed() < 20000) {
-        QCoreApplication::processEvents();
-        input_event e;
-        while (read(fd, &e, sizeof e) == ssize_t(sizeof e))
-            seen.push_back(e);
-        std::this_thread::sleep_for(2ms);
-    }
-    return seen;
-}
-
 // "type:code=value" of each event, one a line.
 std::string described(const std::vector<input_event>& events)
 {
@@ -727,6 +747,34 @@ std::string described(const std::vector<input_event>& events)
 // passed on through an output device of its own with the same axes and properties: a scroll
 // with nothing held reaches it as the same frames; one with Control held runs the assignment
 // and the output device sees the fingers rest and lift. The added latency of a frame is printed.
+// A touchpad taken while a finger rests on it: its output device has that finger (its slot,
+// tracking id and place) before the pad's next frame, which names only what changed.
+TEST(TouchpadAssignments, TakenWhileAFingerRestsItsOutputStartsWithTheFinger)
+{
+    MultitouchPad pad("resting pad");
+    const std::set<std::string> before = virtualDeviceNodes();
+    ProgramPath path(QStringLiteral("[]"), isTestDevice, {}, nullptr, 1500ms);
+    pad.send({makeInputEvent(EV_ABS, ABS_MT_SLOT, 0), makeInputEvent(EV_ABS, ABS_MT_TRACKING_ID, 5),
+              makeInputEvent(EV_ABS, ABS_MT_POSITION_X, 300), makeInputEvent(EV_ABS, ABS_MT_POSITION_Y, 100),
+              key(BTN_TOUCH, 1), key(BTN_TOOL_FINGER, 1), makeInputEvent(EV_ABS, ABS_X, 300),
+              makeInputEvent(EV_ABS, ABS_Y, 100)});
+    path.taps.setTouchpadScrollModifiers(EventFlags::control);
+    VirtualDevice outputs(before);
+    ASSERT_TRUE(waitForOutput(outputs, "resting pad"));
+    const int out = outputs.fd(outputName("resting pad"));
+    ASSERT_GE(out, 0);
+    pad.send({makeInputEvent(EV_ABS, ABS_MT_POSITION_Y, 110), makeInputEvent(EV_ABS, ABS_Y, 110)});
+    readAll(out, [](const std::vector<input_event>& e) { return contains(e, EV_ABS, ABS_MT_POSITION_Y, 110); });
+    libevdev* state = nullptr;
+    ASSERT_EQ(libevdev_new_from_fd(out, &state), 0);
+    EXPECT_EQ(libevdev_get_slot_value(state, 0, ABS_MT_TRACKING_ID), 5);
+    EXPECT_EQ(libevdev_get_slot_value(state, 0, ABS_MT_POSITION_X), 300);
+    EXPECT_EQ(libevdev_get_slot_value(state, 0, ABS_MT_POSITION_Y), 110);
+    EXPECT_EQ(libevdev_get_event_value(state, EV_KEY, BTN_TOUCH), 1);
+    EXPECT_EQ(libevdev_get_event_value(state, EV_KEY, BTN_TOOL_FINGER), 1);
+    libevdev_free(state);
+}
+
 TEST(TouchpadAssignments, AControlScrollRunsItsAssignmentAndOtherTouchesPassAsTheyCame)
 {
     MultitouchPad pad("multitouch pad");
@@ -1286,6 +1334,10 @@ public:
         m_chain = taps.createTap(
             {EventTapLocation::hid, EventTapPlacement::tailAppend, EventTapOptions::active, mask},
             [this](EventTapProxy proxy, InputEvent& event) {
+                // Switched off by the guard, the chain's tap is switched on again, as the
+                // program's own tap switches itself on.
+                if (event.type == InputEventType::tapDisabledByTimeout)
+                    m_chain->setEnabled(true);
                 if (!event.hidEvent)
                     event.hidEvent = HidEvent{};
                 event.hidEvent->senderID = kChainMouse;  // the harness's device
@@ -1454,43 +1506,125 @@ TEST_F(EndToEndChain, AContinuousZoomDragZoomsAStepFor40Points)
     }
 }
 
-// Control x 3 on the wheel: a plain scroll three times as far reaches the application, with
-// Control let go of around each scroll, smooth or not.
+// The first frame of a mapped button, a custom gesture's button and a mapped key is let out
+// by the guard as it came (a tap ahead of the chain hangs on it): its release follows it to
+// the output device it went to, and nothing stays held there.
+TEST_F(EndToEndChain, APressTheGuardLetOutIsReleasedOnItsOutput)
+{
+    const struct {
+        const char* name;
+        const char* schemes;
+        Physical* device;
+        quint16 code;
+    } cases[] = {
+        {"a mapped button",
+         R"([{"buttons": {"mappings": [{"button": 3, "action": {"keystroke": {"keyCode": 8,
+             "modifierFlagsRawValue": 262144}}}]}}])",
+         s_mouse, BTN_SIDE},
+        {"a custom gesture", R"([{"buttons": {"mappings": [{"button": 2, "action": {"customGesture": "Z"}}]}}])",
+         s_mouse, BTN_MIDDLE},
+        {"a mapped key", R"([{"buttons": {"mappings": [{"key": 0, "action": "showDesktop"}]}}])", s_keyboard,
+         KEY_A},
+    };
+    const EventMask mask = eventMaskBit(InputEventType::otherMouseDown) |
+                           eventMaskBit(InputEventType::otherMouseUp) |
+                           eventMaskBit(InputEventType::otherMouseDragged) | eventMaskBit(InputEventType::keyDown) |
+                           eventMaskBit(InputEventType::keyUp);
+    for (const auto& c : cases) {
+        ProgramChain chain(*s_taps, c.schemes, mask, true);
+        ASSERT_TRUE(chain.isInstalled()) << c.name;
+        std::atomic<bool> hung{false};
+        EventTapHandle* handle = nullptr;
+        const std::unique_ptr<EventTapHandle> hanging = s_taps->createTap(
+            {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, mask},
+            [&](EventTapProxy, InputEvent& event) {
+                if (event.type == InputEventType::tapDisabledByTimeout)
+                    handle->setEnabled(true);
+                else if (!hung.exchange(true))
+                    std::this_thread::sleep_for(s_taps->timeLimit * 3);
+                return EventTapAnswer::pass();
+            });
+        handle = hanging.get();
+        c.device->send({key(c.code, 1)});
+        c.device->send({key(c.code, 0)});
+        // Clicked again, under the chain's mapping.
+        c.device->send({key(c.code, 1)});
+        c.device->send({key(c.code, 0)});
+        s_mouse->send({rel(REL_Y, 7)});
+        const std::vector<Output> seen = s_virtual->readOutputsUntil(
+            [](const std::vector<Output>& e) { return contains(VirtualDevice::events(e), EV_REL, REL_Y, 7); });
+        std::map<std::pair<std::string, quint16>, qint32> held;
+        for (const Output& output : seen)
+            if (output.event.type == EV_KEY)
+                held[{output.device, output.event.code}] = output.event.value;
+        for (const auto& [key, value] : held)
+            EXPECT_EQ(value, 0) << c.name << ": " << key.first << " holds " << key.second;
+        EXPECT_TRUE(held.count({outputName(c.device == s_mouse ? "mouse" : "keyboard"), c.code}))
+            << c.name << ": the guard let the press out";
+    }
+}
+
+// Control or Super x 3 on the wheel: a plain scroll three times as far reaches the application.
+// The modifier the chain acted on is let go of once, before the scroll's first step, and (with
+// smooth scrolling) pressed again once, after the glide's last; never between steps. Released
+// meanwhile (smooth scrolling off), it stays up.
 TEST_F(EndToEndChain, ControlChangesTheSpeedOfAPlainScroll)
 {
     struct Case {
         const char* name;
         const char* schemes;
+        quint16 modifier;
+        bool smooth;
     } cases[] = {
-        {"smooth scrolling off",
-         R"([{"scrolling": {"smooth": false, "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])"},
-        {"smooth scrolling on",
+        {"control, smooth scrolling off",
+         R"([{"scrolling": {"smooth": false, "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])",
+         KEY_LEFTCTRL, false},
+        {"control, smooth scrolling on",
          R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1,
-              "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])"},
+              "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])",
+         KEY_LEFTCTRL, true},
+        {"super, smooth scrolling on",
+         R"([{"scrolling": {"smooth": true, "smoothStep": 50, "smoothSpeed": 1,
+              "modifiers": {"command": {"type": "changeSpeed", "scale": 3}}}}])",
+         KEY_LEFTMETA, true},
     };
     for (const Case& c : cases) {
         ProgramChain chain(*s_taps, c.schemes, eventMaskBit(InputEventType::scrollWheel));
         ASSERT_TRUE(chain.isInstalled());
-        s_keyboard->send({key(KEY_LEFTCTRL, 1)});
-        ASSERT_TRUE(contains(s_virtual->readUntil(seenKey(KEY_LEFTCTRL, 1)), EV_KEY, KEY_LEFTCTRL, 1)) << c.name;
-        s_mouse->send({rel(REL_WHEEL, 1)});
+        s_keyboard->send({key(c.modifier, 1)});
+        ASSERT_TRUE(contains(s_virtual->readUntil(seenKey(c.modifier, 1)), EV_KEY, c.modifier, 1)) << c.name;
+        for (int notch = 0; notch < 3; ++notch)
+            s_mouse->send({rel(REL_WHEEL, 1)});
         QElapsedTimer settle;
-        const std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
-            if (!settle.isValid() && total(e, REL_WHEEL) == 3)
+        std::vector<input_event> seen = s_virtual->readUntil([&](const std::vector<input_event>& e) {
+            if (!settle.isValid() && total(e, REL_WHEEL) == 9)
                 settle.start();
             return settle.isValid() && settle.elapsed() > 1000;
         });
-        s_keyboard->send({key(KEY_LEFTCTRL, 0)});
-        s_virtual->readUntil(seenKey(KEY_LEFTCTRL, 0));
-        EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), 3 * kHighResolutionPerNotch) << c.name;
-        EXPECT_EQ(total(seen, REL_WHEEL), 3) << c.name;
-        // Each scroll frame is let go of and pressed again around it.
-        const long scrolls = std::count_if(seen.begin(), seen.end(), [](const input_event& e) {
-            return e.type == EV_REL && e.code == REL_WHEEL_HI_RES;
+        // The outputs are read one after another: their events in the order they were written.
+        std::stable_sort(seen.begin(), seen.end(), [](const input_event& a, const input_event& b) {
+            return std::pair(a.input_event_sec, a.input_event_usec) < std::pair(b.input_event_sec, b.input_event_usec);
         });
-        EXPECT_GT(scrolls, 0) << c.name;
-        EXPECT_EQ(count(seen, EV_KEY, KEY_LEFTCTRL, 0), scrolls) << c.name;
-        EXPECT_EQ(count(seen, EV_KEY, KEY_LEFTCTRL, 1), scrolls) << c.name;
+        s_keyboard->send({key(c.modifier, 0)});
+        const std::vector<input_event> after = readThroughMarker(*s_mouse, *s_virtual);
+        EXPECT_EQ(total(seen, REL_WHEEL_HI_RES), 9 * kHighResolutionPerNotch) << c.name;
+        EXPECT_EQ(total(seen, REL_WHEEL), 9) << c.name;
+        long first = -1;
+        long last = -1;
+        for (long i = 0; i < long(seen.size()); ++i) {
+            if (seen[std::size_t(i)].type == EV_REL && seen[std::size_t(i)].code == REL_WHEEL_HI_RES) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        EXPECT_EQ(count(seen, EV_KEY, c.modifier, 0), 1) << c.name;
+        EXPECT_LT(indexOf(seen, EV_KEY, c.modifier, 0), first) << c.name << ": let go of before the first step";
+        EXPECT_EQ(count(seen, EV_KEY, c.modifier, 1), c.smooth ? 1 : 0) << c.name;
+        if (c.smooth) {
+            EXPECT_GT(indexOf(seen, EV_KEY, c.modifier, 1), last) << c.name << ": pressed again after the last";
+        }
+        EXPECT_EQ(count(after, EV_KEY, c.modifier, 0), c.smooth ? 1 : 0) << c.name << ": the user's release";
+        EXPECT_EQ(count(after, EV_KEY, c.modifier, 1), 0) << c.name;
     }
 }
 

@@ -153,6 +153,65 @@ TEST(RealPath, AHungCallbackLetsItsFrameOutOnceAndTheReleaseFollowsThePress)
     EXPECT_TRUE(tap->isEnabled());
 }
 
+// The guard lets out a frame whose press the program's chain took for a mapping (a mapped
+// button, a custom gesture, a mapped key): the press went out as it came, so its release goes
+// out after it, past the chain, and the chain forgets the press (no replayed click, no action
+// later); nothing stays held.
+TEST(RealPath, APressTheGuardLetOutIsReleasedWhateverItWasMappedTo)
+{
+    const struct {
+        const char* name;
+        const char* schemes;
+        quint16 code;
+    } cases[] = {
+        {"a mapped button",
+         R"([{"buttons": {"mappings": [{"button": 3, "action": {"keystroke": {"keyCode": 8,
+             "modifierFlagsRawValue": 262144}}}]}}])",
+         BTN_SIDE},
+        {"a custom gesture", R"([{"buttons": {"mappings": [{"button": 2, "action": {"customGesture": "Z"}}]}}])",
+         BTN_MIDDLE},
+        {"a mapped key", R"([{"buttons": {"mappings": [{"key": 0, "action": "showDesktop"}]}}])", KEY_A},
+    };
+    const EventMask presses = eventMaskBit(InputEventType::otherMouseDown) | eventMaskBit(InputEventType::keyDown);
+    for (const auto& c : cases) {
+        FakeEvdevDevice device;
+        ProgramPath path(QString::fromLatin1(c.schemes), {}, {}, nullptr, 100ms);
+        ASSERT_TRUE(path.taps.isGrabbing()) << c.name;
+        // A tap ahead of the program's hangs on the first press, past the guard's time limit;
+        // the program's chain sees the press after it, late.
+        std::atomic<bool> hung{false};
+        EventTapHandle* handle = nullptr;
+        const std::unique_ptr<EventTapHandle> hanging = path.taps.createTap(
+            {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, presses},
+            [&](EventTapProxy, InputEvent& event) {
+                if (event.type == InputEventType::tapDisabledByTimeout)
+                    handle->setEnabled(true);
+                else if (!hung.exchange(true))
+                    std::this_thread::sleep_for(400ms);
+                return EventTapAnswer::pass();
+            });
+        handle = hanging.get();
+
+        device.send(button(c.code, 1));
+        device.send(button(c.code, 0));
+        device.send({makeInputEvent(EV_REL, REL_X, 1), makeInputEvent(EV_SYN, SYN_REPORT, 0)});
+        const std::vector<input_event> seen =
+            device.readOutputUntil([](auto& e) { return count(e, EV_REL, REL_X, 1) > 0; });
+        EXPECT_EQ(count(seen, EV_KEY, c.code, 1), 1) << c.name << ": the press the guard let out";
+        EXPECT_EQ(count(seen, EV_KEY, c.code, 0), 1) << c.name << ": its release";
+        // Clicked again, the chain maps the button as before: nothing of it goes out.
+        device.send(button(c.code, 1));
+        device.send(button(c.code, 0));
+        device.send({makeInputEvent(EV_REL, REL_X, 2), makeInputEvent(EV_SYN, SYN_REPORT, 0)});
+        const std::vector<input_event> again =
+            device.readOutputUntil([](auto& e) { return count(e, EV_REL, REL_X, 2) > 0; });
+        if (c.code != BTN_MIDDLE) {  // a gesture without a move clicks its button
+            EXPECT_EQ(count(again, EV_KEY, c.code, 1), 0) << c.name;
+        }
+        EXPECT_EQ(count(again, EV_KEY, c.code, 1), count(again, EV_KEY, c.code, 0)) << c.name;
+    }
+}
+
 // The program's chain on the reader's thread while the main thread publishes configurations
 // that map the middle button and that do not: each click comes out whole, under one of them,
 // its release where its press went.
@@ -226,6 +285,49 @@ TEST(RealPath, AnotherProgramsDevicePassesUnchangedWithTheBypassOn)
         });
         EXPECT_EQ(count(seen, EV_KEY, c.out, 1), 1) << c.name;
         EXPECT_EQ(count(seen, EV_KEY, c.out, 0), 1) << c.name;
+    }
+}
+
+// With the bypass on, a device another program made is not taken at all: nothing grabs or
+// reads it, so its events stay for the desktop and that program's other readers. Turned off,
+// the device is taken like any other, and what it had queued comes out remapped.
+TEST(RealPath, AnotherProgramsDeviceIsLeftAloneWithTheBypassOn)
+{
+    static std::atomic<int> grabs{0};
+    const struct {
+        const char* name;
+        bool anotherProgram;
+    } cases[] = {{"another program's", true}, {"the user's own", false}};
+    for (const auto& c : cases) {
+        FakeEvdevDevice device;
+        grabs = 0;
+        evdevSystemCalls().grab = [](libevdev*, libevdev_grab_mode mode) {
+            grabs += mode == LIBEVDEV_GRAB ? 1 : 0;
+            return 0;
+        };
+        evdevSystemCalls().madeThroughUinput =
+            c.anotherProgram ? +[](quint64) { return true; } : +[](quint64) { return false; };
+        SimAccessibility accessibility;
+        LinuxEventTaps taps(accessibility);
+        taps.setOtherProgramsDevicesLeftAlone(true);
+        const std::unique_ptr<EventTapHandle> tap =
+            taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, kButtons},
+                           [](EventTapProxy, InputEvent& event) { return remapMiddle(event); });
+        ASSERT_TRUE(tap) << c.name;
+        device.send(button(BTN_MIDDLE, 1));
+        device.send(button(BTN_MIDDLE, 0));
+        if (c.anotherProgram) {
+            std::vector<input_event> seen = device.readOutputUntil([](auto& e) { return !e.empty(); }, 300ms);
+            EXPECT_TRUE(seen.empty()) << c.name;
+            EXPECT_EQ(grabs.load(), 0) << c.name;
+            EXPECT_EQ(device.pendingSourceBytes(), int(4 * sizeof(input_event))) << c.name << ": left unread";
+            taps.setOtherProgramsDevicesLeftAlone(false);
+        }
+        const std::vector<input_event> seen =
+            device.readOutputUntil([](auto& e) { return count(e, EV_KEY, BTN_SIDE, 0) > 0; });
+        EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 1), 1) << c.name;
+        EXPECT_EQ(count(seen, EV_KEY, BTN_SIDE, 0), 1) << c.name;
+        EXPECT_EQ(grabs.load(), 1) << c.name;
     }
 }
 

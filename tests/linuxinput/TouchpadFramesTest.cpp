@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <libevdev/libevdev.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -125,6 +127,49 @@ TEST(TouchpadFrames, LiftingWhatWasWritten)
     out.clear();
     pad.liftWritten(out);
     EXPECT_EQ(out.size(), 1u) << "nothing more is down: the report alone";
+}
+
+// A pad taken while a finger rests on it: the output device first gets the finger where it
+// is, so a frame that changes only y moves that finger there, and the fingers counted as
+// written are lifted at the end.
+TEST(TouchpadFrames, TakingOverStartsFromTheTouchesAsTheyAre)
+{
+    libevdev* device = libevdev_new();
+    const input_absinfo slotRange{.value = 0, .minimum = 0, .maximum = 3, .fuzz = 0, .flat = 0, .resolution = 0};
+    const input_absinfo axis{.value = 0, .minimum = 0, .maximum = 1000, .fuzz = 0, .flat = 0, .resolution = 10};
+    const input_absinfo ids{.value = 0, .minimum = 0, .maximum = 65535, .fuzz = 0, .flat = 0, .resolution = 0};
+    libevdev_enable_event_code(device, EV_ABS, ABS_X, &axis);
+    libevdev_enable_event_code(device, EV_ABS, ABS_MT_SLOT, &slotRange);
+    libevdev_enable_event_code(device, EV_ABS, ABS_MT_POSITION_X, &axis);
+    libevdev_enable_event_code(device, EV_ABS, ABS_MT_POSITION_Y, &axis);
+    libevdev_enable_event_code(device, EV_ABS, ABS_MT_TRACKING_ID, &ids);
+    libevdev_enable_event_code(device, EV_KEY, BTN_TOUCH, nullptr);
+    libevdev_enable_event_code(device, EV_KEY, BTN_TOOL_FINGER, nullptr);
+    libevdev_set_slot_value(device, 1, ABS_MT_TRACKING_ID, 7);
+    libevdev_set_slot_value(device, 1, ABS_MT_POSITION_X, 300);
+    libevdev_set_slot_value(device, 1, ABS_MT_POSITION_Y, 200);
+    libevdev_set_event_value(device, EV_ABS, ABS_X, 300);
+    libevdev_set_event_value(device, EV_KEY, BTN_TOUCH, 1);
+    libevdev_set_event_value(device, EV_KEY, BTN_TOOL_FINGER, 1);
+
+    TouchpadFrames pad(device);
+    std::vector<input_event> out;
+    pad.takeOver(device, out);
+    libevdev_free(device);
+    const auto seen = [](const std::vector<input_event>& events) {
+        QStringList seen;
+        for (const input_event& e : events)
+            seen << QStringLiteral("%1:%2=%3").arg(e.type).arg(e.code, 0, 16).arg(e.value);
+        return seen;
+    };
+    EXPECT_EQ(seen(out), (QStringList{QStringLiteral("3:2f=1"), QStringLiteral("3:39=7"), QStringLiteral("3:35=300"),
+                                      QStringLiteral("3:36=200"), QStringLiteral("3:2f=0"), QStringLiteral("3:0=300"),
+                                      QStringLiteral("1:145=1"), QStringLiteral("1:14a=1"), QStringLiteral("0:0=0")}));
+    EXPECT_TRUE(pad.touching());
+    out.clear();
+    pad.liftWritten(out);
+    EXPECT_EQ(seen(out), (QStringList{QStringLiteral("3:2f=1"), QStringLiteral("3:39=-1"), QStringLiteral("1:145=0"),
+                                      QStringLiteral("1:14a=0"), QStringLiteral("3:2f=0"), QStringLiteral("0:0=0")}));
 }
 
 }  // namespace

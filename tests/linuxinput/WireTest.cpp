@@ -61,6 +61,13 @@ InputEvent repeated(InputEvent event)
     event.setIntegerField(EventField::keyboardAutorepeat, 1);
     return event;
 }
+// What smooth scrolling posts when a glide arrived.
+InputEvent glideEnd()
+{
+    InputEvent event = makePointScrollEvent(0, 0);
+    event.setIntegerField(EventField::scrollMomentumPhase, kScrollMomentumEnded);
+    return event;
+}
 InputEvent magnify(GesturePhase phase, double amount)
 {
     return GestureEvent::magnify(phase, amount).events()[0];
@@ -209,18 +216,34 @@ TEST(Wire, WhatApplicationsReceive)
           from(kKeyboard, {key(KEY_LEFTSHIFT, 0)}), post(keystroke(KeyCode::ansiV, false, 0))},
          {k("2", KEY_LEFTSHIFT, 1), end, k("2", KEY_LEFTSHIFT, 0), end, k("P", KEY_V, 1), end, k("P", KEY_V, 0),
           end}},
-        {"shift that changed the scroll's speed is let go of around the scroll",
+        {"shift that changed the scroll's speed is let go of once for its notches, down again for the next click",
          R"([{"scrolling": {"modifiers": {"shift": {"type": "changeSpeed", "scale": 2}}}}])",
          {from(kKeyboard, {key(KEY_LEFTSHIFT, 1)}),
-          from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)})},
+          from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)}),
+          from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)}), from(kMouse, {key(BTN_LEFT, 1)})},
          {k("2", KEY_LEFTSHIFT, 1), end, k("2", KEY_LEFTSHIFT, 0), end, k("1", REL_WHEEL_HI_RES, 240),
-          k("1", REL_WHEEL, 2), end, k("2", KEY_LEFTSHIFT, 1), end}},
-        {"control times three reaches the application as a plain scroll three times as far",
+          k("1", REL_WHEEL, 2), end, k("1", REL_WHEEL_HI_RES, 240), k("1", REL_WHEEL, 2), end,
+          k("2", KEY_LEFTSHIFT, 1), end, k("1", BTN_LEFT, 1), end}},
+        {"control times three reaches the application as a plain scroll three times as far; released, it stays up",
          R"([{"scrolling": {"smooth": false, "modifiers": {"control": {"type": "changeSpeed", "scale": 3}}}}])",
          {from(kKeyboard, {key(KEY_LEFTCTRL, 1)}),
+          from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)}), from(kKeyboard, {key(KEY_LEFTCTRL, 0)}),
+          from(kMouse, {key(BTN_LEFT, 1)}), from(kKeyboard, {key(KEY_LEFTCTRL, 1)}),
           from(kMouse, {rel(REL_WHEEL, 1), rel(REL_WHEEL_HI_RES, 120)})},
          {k("2", KEY_LEFTCTRL, 1), end, k("2", KEY_LEFTCTRL, 0), end, k("1", REL_WHEEL_HI_RES, 360),
-          k("1", REL_WHEEL, 3), end, k("2", KEY_LEFTCTRL, 1), end}},
+          k("1", REL_WHEEL, 3), end, k("1", BTN_LEFT, 1), end, k("2", KEY_LEFTCTRL, 1), end, k("2", KEY_LEFTCTRL, 0),
+          end, k("1", REL_WHEEL_HI_RES, 360), k("1", REL_WHEEL, 3), end}},
+        {"super under a glide is let go of before its first step and down again at its end",
+         "[]",
+         {from(kKeyboard, {key(KEY_LEFTMETA, 1)}), post(makePointScrollEvent(25, 0)),
+          post(makePointScrollEvent(25, 0)), post(glideEnd()), post(makePointScrollEvent(25, 0))},
+         {k("2", KEY_LEFTMETA, 1), end, k("2", KEY_LEFTMETA, 0), end, k("P", REL_WHEEL_HI_RES, 60), end,
+          k("P", REL_WHEEL_HI_RES, 60), k("P", REL_WHEEL, 1), end, k("2", KEY_LEFTMETA, 1), end,
+          k("2", KEY_LEFTMETA, 0), end, k("P", REL_WHEEL_HI_RES, 60), end}},
+        {"half a notch up, then a whole notch down, clicks the plain wheel once down",
+         "[]",
+         {from(kMouse, {rel(REL_WHEEL_HI_RES, 60)}), from(kMouse, {rel(REL_WHEEL_HI_RES, -120), rel(REL_WHEEL, -1)})},
+         {k("1", REL_WHEEL_HI_RES, 60), end, k("1", REL_WHEEL_HI_RES, -120), k("1", REL_WHEEL, -1), end}},
         {"shift with no action of its own stays held for the desktop's sideways scroll",
          "[]",
          {from(kKeyboard, {key(KEY_LEFTSHIFT, 1)}),

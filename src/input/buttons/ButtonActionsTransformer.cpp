@@ -106,6 +106,14 @@ void ButtonActionsTransformer::cancelTimer(Scheduler::TimerId& id)
     id = 0;
 }
 
+void ButtonActionsTransformer::forgetPresses()
+{
+    // A held button's repeat and gesture end without running anything more.
+    cancelTimer(m_repeatTimer);
+    if (m_gesture)
+        cancelGesture();
+}
+
 InputEvent* ButtonActionsTransformer::transform(InputEvent& event, EventFacts& facts)
 {
     if (!isHandled(event.type))

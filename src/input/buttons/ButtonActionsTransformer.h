@@ -71,6 +71,7 @@ public:
     ~ButtonActionsTransformer() override;
 
     InputEvent* transform(InputEvent& event, EventFacts& facts) override;
+    void forgetPresses() override;
     const char* name() const override { return "ButtonActionsTransformer"; }
 
     // For tests: whether a gesture is latched, and whether a repeat timer is armed.

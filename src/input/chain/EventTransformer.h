@@ -20,6 +20,9 @@ public:
     virtual ~EventTransformer() = default;
 
     virtual InputEvent* transform(InputEvent& event, EventFacts& facts) = 0;
+    // The presses it took went out as they came (a fault let them past it), and their releases
+    // will not come to it: it drops what it holds for them and starts nothing.
+    virtual void forgetPresses() {}
     // The transformer's type, for log lines.
     virtual const char* name() const = 0;
 };
@@ -45,6 +48,11 @@ public:
             current = next;
         }
         return current;
+    }
+    void forgetPresses() override
+    {
+        for (const std::shared_ptr<EventTransformer>& element : m_elements)
+            element->forgetPresses();
     }
     const char* name() const override { return "EventTransformerList"; }
 

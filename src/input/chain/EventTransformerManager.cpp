@@ -202,6 +202,14 @@ std::shared_ptr<EventTransformer> EventTransformerManager::bypass(qint32 sourceP
     return nullptr;
 }
 
+void EventTransformerManager::forgetPresses()
+{
+    for (const Pin& pin : m_pressedButtonTransformers)
+        pin.chain->forgetPresses();
+    m_pressedButtonTransformers.clear();
+    m_cache.forEach([](const std::shared_ptr<EventTransformer>& chain) { chain->forgetPresses(); });
+}
+
 std::vector<EventTransformerManager::Pin>::iterator EventTransformerManager::pinOf(qint64 button)
 {
     return std::find_if(m_pressedButtonTransformers.begin(), m_pressedButtonTransformers.end(),

@@ -81,6 +81,9 @@ public:
     // the input thread, and hands them to it; the device source calls it on the thread that
     // publishes the device set. Without an input thread (or on it) nothing is made ahead.
     void prepareChains();
+    // The presses the chains took went out as they came (the taps' guard let their frames out):
+    // every chain drops what it holds for them, and the pins are let go.
+    void forgetPresses();
 
     std::size_t cachedChainCount() const { return m_cache.size(); }
     // The identifiers of the applications whose events always pass untouched.

@@ -65,15 +65,16 @@ SmoothScrollingEngine::~SmoothScrollingEngine()
             (void)new std::shared_ptr<Request>(std::move(*request));
 }
 
-void SmoothScrollingEngine::keepStep(Pair movement, const std::weak_ptr<StepTarget>& target)
+void SmoothScrollingEngine::keepStep(Pair movement, const std::weak_ptr<StepTarget>& target, bool ends)
 {
     if (m_stepCount < m_steps.size()) {
-        m_steps[m_stepCount++] = {movement, target};
+        m_steps[m_stepCount++] = {movement, target, ends};
     } else {
         Step& last = m_steps.back();
         last.movement.y += movement.y;
         last.movement.x += movement.x;
         last.target = target;
+        last.ends = last.ends || ends;
     }
 }
 
@@ -88,8 +89,12 @@ void SmoothScrollingEngine::handOnSteps()
         m_stepCount = 0;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (const std::shared_ptr<StepTarget> receiver = m_handing[i].target.lock())
-            receiver->smoothScrollStep(m_handing[i].movement.y, m_handing[i].movement.x);
+        if (const std::shared_ptr<StepTarget> receiver = m_handing[i].target.lock()) {
+            if (m_handing[i].movement != Pair{})
+                receiver->smoothScrollStep(m_handing[i].movement.y, m_handing[i].movement.x);
+            if (m_handing[i].ends)
+                receiver->smoothScrollEnded();
+        }
         m_handing[i].target.reset();
     }
 }
@@ -253,8 +258,8 @@ void SmoothScrollingEngine::displayLinkTick()
             keepStep(step, m_target);
             stepsKept = true;
         }
-        if (finished && hasResidue) {
-            keepStep(residue, m_target);
+        if (finished) {
+            keepStep(hasResidue ? residue : Pair{}, m_target, true);
             stepsKept = true;
         }
     }

@@ -56,6 +56,8 @@ public:
         virtual ~StepTarget() = default;
         // One movement (vertical, horizontal) in points, on the main queue.
         virtual void smoothScrollStep(double dy, double dx) = 0;
+        // The glide arrived, after its last movement; on the main queue.
+        virtual void smoothScrollEnded() {}
     };
 
     struct Services {
@@ -142,9 +144,10 @@ private:
     struct Step {
         Pair movement;
         std::weak_ptr<StepTarget> target;
+        bool ends = false;  // the glide's last: its target hears that it arrived
     };
     // Keeps a movement for the step request (m_stateLock held).
-    void keepStep(Pair movement, const std::weak_ptr<StepTarget>& target);
+    void keepStep(Pair movement, const std::weak_ptr<StepTarget>& target, bool ends = false);
     void handOnSteps();
     void stopAsAsked();
 

@@ -97,9 +97,23 @@ void SmoothScrollingTransformer::postSmoothScrollStep(const InputEvent& source, 
     copy.setIntegerField(EventField::scrollIsContinuous, 1);
     setScrollPointDelta(copy, false, std::fabs(dy) > kMovingThreshold ? dy : 0);
     setScrollPointDelta(copy, true, std::fabs(dx) > kMovingThreshold ? dx : 0);
+    postAfterTap(copy);
+}
 
+void SmoothScrollingTransformer::smoothScrollEnded()
+{
+    InputEvent end = m_source;
+    end.setIntegerField(EventField::scrollIsContinuous, 1);
+    setScrollPointDelta(end, false, 0);
+    setScrollPointDelta(end, true, 0);
+    end.setIntegerField(EventField::scrollMomentumPhase, kScrollMomentumEnded);
+    postAfterTap(end);
+}
+
+void SmoothScrollingTransformer::postAfterTap(const InputEvent& event)
+{
     if (const std::optional<EventTapProxy> proxy = m_engine->currentProxy())
-        m_taps.post(*proxy, copy);
+        m_taps.post(*proxy, event);
     else
-        m_taps.post(EventTapLocation::session, copy);
+        m_taps.post(EventTapLocation::session, event);
 }

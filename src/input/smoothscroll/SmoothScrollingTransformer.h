@@ -37,8 +37,14 @@ public:
     void postSmoothScrollStep(const InputEvent& source, double dy, double dx);
     // A step of the glide, made from the last wheel event this transformer took.
     void smoothScrollStep(double dy, double dx) override { postSmoothScrollStep(m_source, dy, dx); }
+    // The glide's end, posted as its steps are: a copy of the wheel event without movement
+    // whose momentum phase is kScrollMomentumEnded, so that what writes the steps knows none
+    // follows.
+    void smoothScrollEnded() override;
 
 private:
+    void postAfterTap(const InputEvent& event);
+
     SmoothScrollingSettings m_settings;
     std::shared_ptr<SmoothScrollingEngine> m_engine;
     EventTaps& m_taps;

@@ -64,6 +64,8 @@ EventTapAnswer EventTap::handle(EventTapProxy proxy, InputEvent& event)
 
     if (event.type == InputEventType::tapDisabledByTimeout) {
         m_services.log.error([] { return QStringLiteral("EventTap disabled by timeout, re-enable it"); });
+        // The frame went out as it came: what the chain made of its presses went nowhere.
+        m_services.manager.forgetPresses();
         if (AccessibilityPermission::permissionTest(m_services.accessibility, m_services.taps)) {
             start();
             setEnabled(true);

@@ -53,6 +53,18 @@ constexpr bool isMouseButtonEventType(InputEventType type)
     }
 }
 
+// The presses of a mouse button or a key, and their releases.
+constexpr bool isPressEventType(InputEventType type)
+{
+    return type == InputEventType::leftMouseDown || type == InputEventType::rightMouseDown ||
+           type == InputEventType::otherMouseDown || type == InputEventType::keyDown;
+}
+constexpr bool isReleaseEventType(InputEventType type)
+{
+    return type == InputEventType::leftMouseUp || type == InputEventType::rightMouseUp ||
+           type == InputEventType::otherMouseUp || type == InputEventType::keyUp;
+}
+
 // Bits of an event's flags word. Stored key combinations and mappings keep these values.
 namespace EventFlags {
 inline constexpr quint64 capsLock = 0x10000;  // "alpha shift"
@@ -90,6 +102,9 @@ inline constexpr quint32 scrollPointDeltaAxis2 = 97;
 inline constexpr quint32 scrollPhase = 99;
 inline constexpr quint32 scrollMomentumPhase = 123;
 }  // namespace EventField
+
+// The momentum phase of the scroll event that ends a glide (no movement of its own).
+inline constexpr qint64 kScrollMomentumEnded = 3;
 
 // How the encodings of a scroll event's movement are filled, per axis, wherever the program
 // makes a scroll event or sets a delta from a distance in points:

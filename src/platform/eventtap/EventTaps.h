@@ -179,6 +179,10 @@ public:
     // passes is the desktop's own, as are all the touchpad's other touches. At 0 (the default)
     // touchpads are left to the desktop. Main thread.
     virtual void setTouchpadScrollModifiers(quint64 modifiers) { (void)modifiers; }
+    // With `leave`, the devices that another program made are not taken at all: their events
+    // reach the desktop and that program's other readers as they came. Without (the default),
+    // they are taken like any other. Main thread.
+    virtual void setOtherProgramsDevicesLeftAlone(bool leave) { (void)leave; }
     // Calls `changed` on the main thread whenever busyDevices() changes. Main thread.
     [[nodiscard]] virtual Subscription observeBusyDevices(std::function<void()> changed)
     {

@@ -50,8 +50,8 @@ void DeviceButtonStyle::paint(QPainter& painter, const QRect& rect, const QPalet
 }
 
 DevicePickerSectionItem::DevicePickerSectionItem(std::shared_ptr<DeviceModel> model,
-                                                 std::function<void()> action, QWidget* parent)
-    : QAbstractButton(parent), m_model(std::move(model))
+                                                 std::function<void()> action, QWidget* parent, bool bypassed)
+    : QAbstractButton(parent), m_model(std::move(model)), m_bypassed(bypassed)
 {
     setText(name());
     setMinimumHeight(30);
@@ -77,8 +77,11 @@ bool DevicePickerSectionItem::showsActive() const
 QString DevicePickerSectionItem::marks() const
 {
     QStringList marks;
-    if (m_model->device()->pointerDevice().isMadeByAnotherProgram())
+    if (m_model->device()->pointerDevice().isMadeByAnotherProgram()) {
         marks << tr("(another program's)");
+        if (m_bypassed)
+            marks << tr("(bypassed)");
+    }
     if (m_model->isActive())
         marks << tr("(active)");
     return marks.join(QLatin1Char(' '));
@@ -153,8 +156,8 @@ void DefaultMousePickerItem::paintEvent(QPaintEvent*)
 }
 
 DevicePicker::DevicePicker(DevicePickerState& state, DevicePickerSectionState& sectionState,
-                           std::function<void()> close, QWidget* parent)
-    : QWidget(parent), m_state(&state), m_sectionState(&sectionState), m_close(std::move(close)),
+                           std::function<void()> close, QWidget* parent, bool bypassed)
+    : QWidget(parent), m_state(&state), m_bypassed(bypassed), m_sectionState(&sectionState), m_close(std::move(close)),
       m_layout(new QVBoxLayout(this))
 {
     setMinimumWidth(350);
@@ -204,7 +207,7 @@ void DevicePicker::rebuild()
             if (isPickerMouse(*model->device()) != mice)
                 continue;
             auto* row = new DevicePickerSectionItem(
-                model, [this, model] { selectDevice(model); }, this);
+                model, [this, model] { selectDevice(model); }, this, m_bypassed);
             (mice ? m_mouseRows : m_trackpadRows).append(row);
             m_layout->addWidget(row);
         }
@@ -255,7 +258,8 @@ void DevicePickerSheet::follow(bool autoSwitch)
     }
     if (!autoSwitch && !m_picker) {
         m_picker = new DevicePicker(
-            m_services.pickerState, m_services.sectionState, [this] { accept(); }, this);
+            m_services.pickerState, m_services.sectionState, [this] { accept(); }, this,
+            m_services.preferences.value(PreferenceKeys::bypassEventsFromOtherApplications));
         m_picker->setMinimumHeight(300);
         m_layout->insertWidget(0, m_picker, 1);
     } else if (autoSwitch && m_picker) {

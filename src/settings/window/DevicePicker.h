@@ -51,17 +51,19 @@ void paint(QPainter& painter, const QRect& rect, const QPalette& palette, bool i
 }  // namespace DeviceButtonStyle
 
 // One device in the picker: its product name ("(unknown)" without one) and its marks; drawn
-// selected while it is the device being configured.
+// selected while it is the device being configured. `bypassed`: devices other programs made
+// are left to them (the bypass preference is on).
 class DevicePickerSectionItem : public QAbstractButton {
     Q_OBJECT
 public:
     DevicePickerSectionItem(std::shared_ptr<DeviceModel> model, std::function<void()> action,
-                            QWidget* parent = nullptr);
+                            QWidget* parent = nullptr, bool bypassed = false);
     const std::shared_ptr<DeviceModel>& model() const { return m_model; }
     QString name() const;
     bool showsActive() const;
-    // What follows the name: "(another program's)" for a device another program made, then
-    // "(active)" for the device used last.
+    // What follows the name: "(another program's)" for a device another program made, and
+    // "(bypassed)" after it while such devices are left to their programs, then "(active)" for
+    // the device used last.
     QString marks() const;
     QSize sizeHint() const override;
 
@@ -70,6 +72,7 @@ protected:
 
 private:
     std::shared_ptr<DeviceModel> m_model;
+    bool m_bypassed = false;
 };
 
 // The default mouse (the settings every mouse gets) as the first row under "Mouse": drawn
@@ -94,8 +97,9 @@ private:
 class DevicePicker : public QWidget {
     Q_OBJECT
 public:
+    // `bypassed`: see DevicePickerSectionItem.
     DevicePicker(DevicePickerState& state, DevicePickerSectionState& sectionState,
-                 std::function<void()> close, QWidget* parent = nullptr);
+                 std::function<void()> close, QWidget* parent = nullptr, bool bypassed = false);
     // The rows of each section, top to bottom.
     QList<DevicePickerSectionItem*> mouseRows() const { return m_mouseRows; }
     QList<DevicePickerSectionItem*> trackpadRows() const { return m_trackpadRows; }
@@ -107,6 +111,7 @@ private:
     void selectDevice(const std::shared_ptr<DeviceModel>& model);
 
     DevicePickerState* m_state;
+    bool m_bypassed = false;
     DevicePickerSectionState* m_sectionState;
     std::function<void()> m_close;
     QVBoxLayout* m_layout;

@@ -172,6 +172,31 @@ TEST(ButtonActions, OutOfDateModeDropsALatchedGestureWithoutActing)
     EXPECT_EQ(f.runner.ran, Strings{});
 }
 
+// A press that went out as it came (the taps' guard let its frame out) is forgotten: its
+// repeat stops and its gesture ends, running nothing, and the drags after pass.
+TEST(ButtonActions, AForgottenPressEndsItsRepeatAndGestureWithoutActing)
+{
+    const struct {
+        const char* name;
+        const char* mappings;
+        std::size_t runs;  // actions the press itself ran
+        Strings dragged;   // what a drag after makes
+    } cases[] = {
+        {"a repeating action", R"([{"button": 2, "repeat": true, "action": "missionControl"}])", 1, {}},
+        {"a gesture", R"([{"button": 2, "action": "windowManagementGesture"}])", 0, {"drag 2"}},
+    };
+    for (const auto& c : cases) {
+        ButtonsFixture f(c.mappings);
+        f.pipeline.sim.keyRepeat.value = {500ms, 100ms};
+        EXPECT_EQ(f.run({press(2)}), Strings{}) << c.name;
+        f.pipeline.manager.forgetPresses();
+        f.pipeline.sim.scheduler.advance(1000ms);
+        EXPECT_EQ(f.run({drag(2, {160, 100})}), c.dragged) << c.name;
+        EXPECT_EQ(f.runner.ran.size(), c.runs) << c.name;
+        EXPECT_EQ(f.pipeline.sim.scheduler.pendingCount(), 0u) << c.name;
+    }
+}
+
 // --- Repeats on virtual time --------------------------------------------------------------
 
 TEST(ButtonActions, RepeatLifeCycle)

@@ -116,9 +116,19 @@ TEST(SmoothScrolling, OneNotchGlidesToItsTargetInContinuousSteps)
     glide.finish();
     EXPECT_NEAR(glide.posted().y, kNotchDistance, 1e-9);
     EXPECT_EQ(glide.posted().x, 0);
-    for (const InputEvent& step : glide.delivered()) {
+    // Every step moves; the glide's end comes once, after them, without movement.
+    const auto delivered = glide.delivered();
+    ASSERT_GE(delivered.size(), 2u);
+    for (std::size_t i = 0; i < delivered.size(); ++i) {
+        const InputEvent& step = delivered[i];
+        const bool last = i + 1 == delivered.size();
         EXPECT_EQ(step.integerField(EventField::scrollIsContinuous), 1);
-        EXPECT_GT(std::fabs(step.doubleField(EventField::scrollPointDeltaAxis1)), 0.01);
+        EXPECT_EQ(step.integerField(EventField::scrollMomentumPhase), last ? kScrollMomentumEnded : 0) << i;
+        if (last) {
+            EXPECT_EQ(step.doubleField(EventField::scrollPointDeltaAxis1), 0);
+        } else {
+            EXPECT_GT(std::fabs(step.doubleField(EventField::scrollPointDeltaAxis1)), 0.01);
+        }
     }
     const SmoothScrollingEngine::State idle = glide.engine.state();
     EXPECT_EQ(idle.target, Pair{});

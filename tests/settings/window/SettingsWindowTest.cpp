@@ -293,6 +293,20 @@ TEST(DeviceChoice, TheToggleSwapsTheListForOkAndActiveMarksOneRow)
     EXPECT_EQ(rows[0]->marks(), QString());
     EXPECT_EQ(rows[1]->marks(), QStringLiteral("(another program's) (active)"));
     EXPECT_TRUE(rows[0]->model()->isSelected());
+    {
+        // With the bypass on, another program's device is left to it, and its row says so.
+        f.preferences.set(PreferenceKeys::bypassEventsFromOtherApplications, true);
+        DevicePickerSheet bypassing(f.picker());
+        ASSERT_NE(bypassing.picker(), nullptr);
+        const QList<DevicePickerSectionItem*> marked = bypassing.picker()->mouseRows();
+        ASSERT_EQ(marked.size(), 2);
+        EXPECT_EQ(marked[0]->marks(), QString());
+        EXPECT_EQ(marked[1]->marks(), QStringLiteral("(another program's) (bypassed) (active)"));
+        bypassing.resize(bypassing.sizeHint().expandedTo(QSize(380, 300)));
+        EXPECT_TRUE(
+            bypassing.grab().save(SettingsFixture::outputPath(QStringLiteral("settings-device-picker-bypassed.png"))));
+        f.preferences.set(PreferenceKeys::bypassEventsFromOtherApplications, false);
+    }
 
     sheet.autoSwitchToggle()->click();
     EXPECT_TRUE(f.preferences.value(PreferenceKeys::autoSwitchToActiveDevice));

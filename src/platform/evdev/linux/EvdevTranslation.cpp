@@ -463,6 +463,9 @@ void EvdevEncoder::encode(const InputEvent& event, std::vector<input_event>& out
             const auto high = qint32(whole);
             axis.unsent -= high;
             out.push_back(makeInputEvent(EV_REL, highCode, high));
+            // A change of direction starts the notch count again: a whole notch back is a notch.
+            if ((high > 0) != (axis.notchRemainder > 0) && axis.notchRemainder != 0)
+                axis.notchRemainder = 0;
             axis.notchRemainder += high;
             const auto notches = qint32(axis.notchRemainder / kHighResolutionPerNotch);
             axis.notchRemainder -= qint64(notches) * kHighResolutionPerNotch;
@@ -506,10 +509,22 @@ void EvdevOutputs::modifier(std::vector<Frame>& frames, quint64 output, quint16 
 
 bool EvdevOutputs::isLifted(const Held& held) const
 {
-    return std::any_of(m_keystrokes.begin(), m_keystrokes.end(), [&](const Keystroke& k) {
+    const auto names = [&](const Keystroke& k) {
         return std::any_of(k.lifted.begin(), k.lifted.begin() + k.liftedCount,
                            [&](const Held& h) { return h.code == held.code && h.output == held.output; });
-    });
+    };
+    return names(m_scrollLift) || std::any_of(m_keystrokes.begin(), m_keystrokes.end(), names);
+}
+
+void EvdevOutputs::endScrollLift(std::vector<Frame>& frames)
+{
+    if (m_scrollLift.liftedCount == 0)
+        return;
+    const Keystroke lift = m_scrollLift;
+    m_scrollLift = {};
+    if (!frames.empty() && frames.back().events.back().type != EV_SYN)
+        frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
+    restore(frames, kPostedOutput, lift);
 }
 
 EvdevOutputs::Keystroke EvdevOutputs::adjust(std::vector<Frame>& frames, quint64 output, quint64 flags,
@@ -603,6 +618,11 @@ void EvdevOutputs::holdModifier(std::vector<Frame>& frames, quint64 output, quin
         const Held h = *held;
         const bool lifted = isLifted(h);
         m_modifiersDown.erase(held);
+        // Released, it is no longer the scrolls' to put back.
+        const auto end = std::remove_if(m_scrollLift.lifted.begin(),
+                                        m_scrollLift.lifted.begin() + m_scrollLift.liftedCount,
+                                        [&](const Held& l) { return l.code == h.code && l.output == h.output; });
+        m_scrollLift.liftedCount = size_t(end - m_scrollLift.lifted.begin());
         // One a held keystroke let go of is up already; it stays up after the keystroke.
         if (!lifted)
             append(frames, h.output, makeInputEvent(EV_KEY, code, 0));
@@ -618,6 +638,17 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
         const quint64 output = event.fields().contains(EvdevField::output)
                                    ? quint64(event.integerField(EvdevField::output))
                                    : defaultOutput;
+        // A device's key or button is the user's next act: the modifiers scrolls let go of
+        // are down again for it (modifier keys themselves leave them as they are).
+        if (m_scrollLift.liftedCount != 0 && output != kPostedOutput &&
+            (isPressEventType(event.type) || isReleaseEventType(event.type))) {
+            const std::optional<quint16> code =
+                event.type == InputEventType::keyDown || event.type == InputEventType::keyUp
+                    ? evdevKeyForVirtualKey(quint16(event.integerField(EventField::keyboardKeycode)))
+                    : std::nullopt;
+            if (!code || (modifierFlagForEvdevKey(*code) & kHeldFlags) == 0)
+                endScrollLift(frames);
+        }
         switch (event.type) {
         case InputEventType::keyDown:
         case InputEventType::keyUp: {
@@ -693,19 +724,22 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
         }
         case InputEventType::scrollWheel: {
             // A modifier the program acted on (the event's flags no longer name it) is let go
-            // of around the scroll, so that applications see the scroll it made, not the
-            // modifier's own meaning.
+            // of for the scroll, so that applications see the scroll it made, not the
+            // modifier's own meaning; once for all of the scroll's steps, not around each.
+            const bool namesLifted = std::any_of(
+                m_scrollLift.lifted.begin(), m_scrollLift.lifted.begin() + m_scrollLift.liftedCount,
+                [&](const Held& h) { return (event.flags & modifierFlagForEvdevKey(h.code)) != 0; });
+            if (namesLifted || event.integerField(EventField::scrollMomentumPhase) == kScrollMomentumEnded)
+                endScrollLift(frames);
             out.clear();
             encoder(output).encode(event, out);
             if (out.empty())
                 break;
             const Keystroke change = adjust(frames, output, event.flags, false);
+            for (size_t i = 0; i < change.liftedCount && m_scrollLift.liftedCount < m_scrollLift.lifted.size(); ++i)
+                m_scrollLift.lifted[m_scrollLift.liftedCount++] = change.lifted[i];
             for (const input_event& e : out)
                 append(frames, output, e);
-            if (change.liftedCount == 0)
-                break;
-            frames.back().events.push_back(makeInputEvent(EV_SYN, SYN_REPORT, 0));
-            restore(frames, output, change);
             break;
         }
         default:
@@ -733,11 +767,14 @@ void EvdevOutputs::forget(quint64 output)
 {
     std::erase_if(m_modifiersDown, [&](const Held& h) { return h.output == output; });
     std::erase_if(m_keystrokes, [&](const Keystroke& k) { return k.output == output; });
-    for (Keystroke& k : m_keystrokes) {
+    const auto forgetLifted = [&](Keystroke& k) {
         const auto end = std::remove_if(k.lifted.begin(), k.lifted.begin() + k.liftedCount,
                                         [&](const Held& h) { return h.output == output; });
         k.liftedCount = size_t(end - k.lifted.begin());
-    }
+    };
+    forgetLifted(m_scrollLift);
+    for (Keystroke& k : m_keystrokes)
+        forgetLifted(k);
     m_encoders.erase(output);
 }
 

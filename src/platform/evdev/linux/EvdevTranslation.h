@@ -149,8 +149,10 @@ private:
 // before a key goes down, modifiers held that its flags do not name are let go of and those
 // its flags name that no output holds are pressed; they stay so until the key goes up, and
 // are then put back (a modifier released meanwhile stays up). A wheel scroll whose flags lack
-// a modifier held (one the program acted on) has it let go of around it. A modifier key goes
-// up on the output that pressed it. A navigation
+// a modifier held (one the program acted on) has it let go of before it; it stays up over the
+// scroll's further steps and goes down again once, at the glide's end (kScrollMomentumEnded),
+// before a device's next key or button, or before a scroll that names it; released meanwhile,
+// it stays up. A modifier key goes up on the output that pressed it. A navigation
 // swipe becomes the back or forward key, a pinch Control with keypad plus or minus for each 0.2
 // of magnification it adds up to (the rest carried to its next change), and a zoom
 // toggle (smart zoom) Control with keypad plus and, the next time, Control with 0 (the default
@@ -196,6 +198,8 @@ private:
     // Undoes what adjust() did, but for modifiers released meanwhile.
     void restore(std::vector<Frame>& frames, quint64 output, const Keystroke& change);
     bool isLifted(const Held& held) const;
+    // Puts back what scrolls let go of.
+    void endScrollLift(std::vector<Frame>& frames);
     void modifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down);
     // A modifier key goes down on `output` unless an output holds it already; it goes up on
     // the output that holds it.
@@ -205,6 +209,7 @@ private:
     std::map<quint64, EvdevEncoder> m_encoders;
     std::vector<Held> m_modifiersDown;  // as held on the devices and posted as keys
     std::vector<Keystroke> m_keystrokes;  // held keys that changed the modifiers
+    Keystroke m_scrollLift;               // the modifiers scrolls let go of (lifted only)
     std::vector<input_event> m_scratch;
     std::vector<std::vector<input_event>> m_spare;
     bool m_smartZoomedIn = false;  // the last zoom toggle zoomed in

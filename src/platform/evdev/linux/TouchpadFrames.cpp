@@ -40,6 +40,15 @@ int toolFingers(quint16 code)
     }
 }
 
+void append(std::vector<input_event>& out, quint16 type, quint16 code, qint32 value)
+{
+    input_event event{};
+    event.type = type;
+    event.code = code;
+    event.value = value;
+    out.push_back(event);
+}
+
 }  // namespace
 
 TouchpadFrames::TouchpadFrames(const libevdev* device)
@@ -151,15 +160,37 @@ void TouchpadFrames::wrote(const input_event* frame, std::size_t count)
         apply(m_written, m_writtenKeys, frame[i]);
 }
 
+void TouchpadFrames::takeOver(const libevdev* device, std::vector<input_event>& out)
+{
+    const std::size_t first = out.size();
+    const auto add = [&out](quint16 type, quint16 code, qint32 value) { append(out, type, code, value); };
+    const int slotCount = libevdev_get_num_slots(device);
+    for (int s = 0; s < slotCount; ++s) {
+        const int tracking = libevdev_get_slot_value(device, unsigned(s), ABS_MT_TRACKING_ID);
+        if (tracking < 0)
+            continue;
+        add(EV_ABS, ABS_MT_SLOT, s);
+        add(EV_ABS, ABS_MT_TRACKING_ID, tracking);
+        for (unsigned int code = ABS_MT_TOUCH_MAJOR; code <= ABS_MT_TOOL_Y; ++code)
+            if (code != ABS_MT_SLOT && code != ABS_MT_TRACKING_ID && libevdev_has_event_code(device, EV_ABS, code))
+                add(EV_ABS, quint16(code), libevdev_get_slot_value(device, unsigned(s), code));
+    }
+    if (slotCount > 0)
+        add(EV_ABS, ABS_MT_SLOT, libevdev_get_current_slot(device));
+    for (unsigned int code = 0; code < ABS_MT_SLOT; ++code)
+        if (libevdev_has_event_code(device, EV_ABS, code))
+            add(EV_ABS, quint16(code), libevdev_get_event_value(device, EV_ABS, code));
+    for (unsigned int code = 0; code <= KEY_MAX; ++code)
+        if (libevdev_has_event_code(device, EV_KEY, code) && libevdev_get_event_value(device, EV_KEY, code))
+            add(EV_KEY, quint16(code), 1);
+    add(EV_SYN, SYN_REPORT, 0);
+    read(out.data() + first, out.size() - first);
+    wrote(out.data() + first, out.size() - first);
+}
+
 void TouchpadFrames::liftWritten(std::vector<input_event>& out)
 {
-    const auto add = [&out](quint16 type, quint16 code, qint32 value) {
-        input_event event{};
-        event.type = type;
-        event.code = code;
-        event.value = value;
-        out.push_back(event);
-    };
+    const auto add = [&out](quint16 type, quint16 code, qint32 value) { append(out, type, code, value); };
     for (int s = 0; s < kSlots; ++s) {
         if (m_written.tracking[std::size_t(s)] < 0)
             continue;

@@ -35,6 +35,10 @@ public:
 
     // Follows a frame written to the other device.
     void wrote(const input_event* frame, std::size_t count);
+    // The events that put `device`'s state as libevdev holds it (the fingers in its slots with
+    // their axes, the keys down, the other axes) on the other device, fresh, before the
+    // touchpad's own frames go there; ends with SYN_REPORT. Follows them as read and as written.
+    void takeOver(const libevdev* device, std::vector<input_event>& out);
     // The events that lift every finger and release every key the written frames left down,
     // then select the slot the touchpad's own frames write to; ends with SYN_REPORT. Counts
     // them as written.

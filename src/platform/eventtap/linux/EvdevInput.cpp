@@ -84,10 +84,12 @@ bool EvdevInput::isOwnDevice(const char* name)
 }
 
 Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const PointerMotionSettings* motion,
-                                                      DeviceFilter filter, InputThreadLoop* loop)
+                                                      DeviceFilter filter, InputThreadLoop* loop,
+                                                      bool leaveOtherProgramsDevices)
 {
     const EvdevSystemCalls& calls = evdevSystemCalls();
     std::unique_ptr<EvdevInput> input(new EvdevInput(std::move(handOver), motion, std::move(filter)));
+    input->m_leaveOtherProgramsDevices = leaveOtherProgramsDevices;
     const auto fail = [](const QString& text) { return Result<std::unique_ptr<EvdevInput>>::failure(text); };
 
     libevdev* model = libevdev_new();
@@ -135,8 +137,7 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
     }
 
     if (calls.listDevices) {
-        for (const std::string& devnode : calls.listDevices())
-            input->addDevice(devnode.c_str());
+        input->addListedDevices();
     } else if ((input->m_udev = udev_new())) {
         // Without a udev daemon, the kernel's own notices are all there is.
         const bool daemon = access("/run/udev/control", F_OK) == 0;
@@ -183,6 +184,16 @@ EvdevInput::~EvdevInput()
         ::close(m_wake);
     if (m_epoll >= 0)
         ::close(m_epoll);
+}
+
+void EvdevInput::addListedDevices()
+{
+    if (const auto list = evdevSystemCalls().listDevices) {
+        for (const std::string& devnode : list())
+            addDevice(devnode.c_str());
+    } else if (m_udev) {
+        enumerate();
+    }
 }
 
 void EvdevInput::enumerate()
@@ -267,6 +278,8 @@ void EvdevInput::addDevice(const char* devnode)
     if (device->kind == EvdevDeviceKind::other)
         return;
     device->ofAnotherProgram = calls.madeThroughUinput && calls.madeThroughUinput(device->registryID);
+    if (device->ofAnotherProgram && m_leaveOtherProgramsDevices.load())
+        return;  // closing it leaves it to that program and the desktop
     device->translator = std::make_unique<EvdevTranslator>(&m_modifiers, device->registryID);
     if (libevdev_get_fd(device->dev) >= 0)
         libevdev_set_clock_id(device->dev, CLOCK_MONOTONIC);
@@ -314,6 +327,13 @@ void EvdevInput::addDevice(const char* devnode)
         std::lock_guard lock(m_writeMutex);
         m_outputFds[device->registryID] = {calls.outputFd(device->output), kOutputNamePrefix + device->name,
                                            false, QByteArray(calls.outputDevnode(device->output))};
+    }
+    if (device->touchpad) {
+        // Taken while a finger rests on it: its output device starts from the pad's touches as
+        // they are, so the next frame's changes mean there what they mean on the pad.
+        m_touchpadLift.clear();
+        device->touchpad->takeOver(device->dev, m_touchpadLift);
+        writeRaw(*device, m_touchpadLift.data(), m_touchpadLift.size());
     }
     m_devices.push_back(std::move(device));
 }
@@ -401,6 +421,7 @@ void EvdevInput::run()
                 quint64 count;
                 (void)!::read(m_wake, &count, sizeof count);
                 retakeTouchpads();
+                retakeOtherProgramsDevices();
                 break;  // the devices' watches changed
             }
             if (watch->kind == Watch::queue) {
@@ -724,8 +745,11 @@ void EvdevInput::handleFrame(Device& device, const input_event* frame, size_t co
                                     event.doubleField(EventField::mouseDeltaY));
     }
     const EventMask mask = m_mask.load(std::memory_order_relaxed);
+    // Presses and releases are always handed over, so that every press that goes out is known
+    // where its release is decided, whichever taps were on at either.
     const bool handOver = std::any_of(m_events.begin(), m_events.end(), [mask](const InputEvent& event) {
-        return eventMaskHolds(mask, event.type);
+        return eventMaskHolds(mask, event.type) || isPressEventType(event.type) ||
+               isReleaseEventType(event.type);
     });
     if (handOver)
         m_handOver(m_events);
@@ -819,6 +843,28 @@ void EvdevInput::retakeTouchpads()
         removeDevice(node.constData());
         addDevice(node.constData());
     }
+}
+
+void EvdevInput::setOtherProgramsDevicesLeftAlone(bool leave)
+{
+    if (m_leaveOtherProgramsDevices.exchange(leave) == leave || m_wake < 0)
+        return;
+    const quint64 one = 1;
+    (void)!::write(m_wake, &one, sizeof one);
+}
+
+void EvdevInput::retakeOtherProgramsDevices()
+{
+    if (!m_leaveOtherProgramsDevices.load()) {
+        addListedDevices();  // those known already are kept as they are
+        return;
+    }
+    std::vector<QByteArray> nodes;
+    for (const std::unique_ptr<Device>& device : m_devices)
+        if (device->ofAnotherProgram)
+            nodes.push_back(device->devnode);
+    for (const QByteArray& node : nodes)
+        removeDevice(node.constData());
 }
 
 void EvdevInput::write(const std::vector<InputEvent>& events)

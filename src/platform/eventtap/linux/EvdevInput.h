@@ -26,8 +26,9 @@ class PointerMotionSettings;
 // the program posts come out through one more device. Touchpads are only watched (the
 // desktop's own driver makes their scrolling) unless they are taken for their assignments
 // (setTouchpadModifiers()); the program's own devices are never grabbed. A device another
-// program made through uinput is taken as any other, and its events name an unknown source
-// process (kUnknownSourceProcess): they are that program's.
+// program made through uinput is left alone while setOtherProgramsDevicesLeftAlone() says so,
+// else taken as any other, its events naming an unknown source process (kUnknownSourceProcess):
+// they are that program's.
 // Closing the descriptors releases every grab, so a crash or kill of the program leaves the
 // devices to the desktop as they were.
 //
@@ -57,9 +58,11 @@ public:
     // `motion` (none: as it came); it must outlive the reader. With `filter`, only the devices
     // it accepts are taken; without, every mouse and keyboard. With `loop`, the reader thread
     // runs its queued work and timers between frames; it must outlive the reader.
+    // `leaveOtherProgramsDevices`: see setOtherProgramsDevicesLeftAlone().
     static Result<std::unique_ptr<EvdevInput>> start(HandOver handOver, const PointerMotionSettings* motion,
                                                      DeviceFilter filter = {},
-                                                     InputThreadLoop* loop = nullptr);
+                                                     InputThreadLoop* loop = nullptr,
+                                                     bool leaveOtherProgramsDevices = false);
     ~EvdevInput();
     EvdevInput(const EvdevInput&) = delete;
     EvdevInput& operator=(const EvdevInput&) = delete;
@@ -83,6 +86,10 @@ public:
     // leaves the frames to the desktop. At 0 (as at start) touchpads are only watched. Any
     // thread.
     void setTouchpadModifiers(quint64 modifiers);
+    // While `leave` is true, the devices another program made through uinput are neither
+    // grabbed nor read; they are given back at once when it becomes true, and taken when it
+    // becomes false. Any thread.
+    void setOtherProgramsDevicesLeftAlone(bool leave);
     // The devices left alone because another program holds them (their grab failed as busy),
     // until they are unplugged. Any thread.
     std::vector<EventTaps::BusyDevice> busyDevices() const;
@@ -119,12 +126,15 @@ private:
     void handleTouchpadFrame(Device& device, const input_event* frame, size_t count);
     void writeRaw(Device& device, const input_event* events, size_t count);
     void retakeTouchpads();
+    void retakeOtherProgramsDevices();
+    void addListedDevices();
     libevdev_uinput* createOutput(Device& device);
     void writeLocked(const std::vector<InputEvent>& events, quint64 defaultOutput, double gain);
 
     HandOver m_handOver;
     std::atomic<EventMask> m_mask{0};
     std::atomic<quint64> m_touchpadModifiers{0};
+    std::atomic<bool> m_leaveOtherProgramsDevices{false};
     const PointerMotionSettings* m_motion;
     DeviceFilter m_filter;
     std::atomic<bool> m_stopping{false};

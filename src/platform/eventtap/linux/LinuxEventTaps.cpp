@@ -63,18 +63,6 @@ private:
 
 namespace {
 
-bool isPressType(InputEventType type)
-{
-    return type == InputEventType::leftMouseDown || type == InputEventType::rightMouseDown ||
-           type == InputEventType::otherMouseDown || type == InputEventType::keyDown;
-}
-
-bool isReleaseType(InputEventType type)
-{
-    return type == InputEventType::leftMouseUp || type == InputEventType::rightMouseUp ||
-           type == InputEventType::otherMouseUp || type == InputEventType::keyUp;
-}
-
 InputEventType releaseOf(InputEventType press)
 {
     switch (press) {
@@ -112,7 +100,7 @@ LinuxEventTaps::LinuxEventTaps(const Accessibility& accessibility, const Pointer
     m_queue.reserve(64);
     m_out.reserve(64);
     m_original.reserve(64);
-    m_held.reserve(16);
+    m_held.reserve(32);
 }
 
 LinuxEventTaps::~LinuxEventTaps()
@@ -179,8 +167,9 @@ bool LinuxEventTaps::startInput()
     if (m_input)
         return true;
     // Only the thread that makes the first grabbing tap starts the reader (the main thread).
-    Result<std::unique_ptr<EvdevInput>> started = EvdevInput::start(
-        [this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, takesDevice, &m_loop);
+    Result<std::unique_ptr<EvdevInput>> started =
+        EvdevInput::start([this](std::vector<InputEvent>& events) { handOver(events); }, m_motion, takesDevice,
+                          &m_loop, m_leaveOtherProgramsDevices);
     if (!started) {
         qWarning().noquote() << started.message();
         return false;
@@ -267,6 +256,12 @@ void LinuxEventTaps::handOver(std::vector<InputEvent>& events)
     }
 
     for (InputEvent& event : events) {
+        // The release of a press the guard let out meets no tap: the taps never saw that press
+        // go out, and it goes out where its press went (followPresses).
+        if (isReleaseEventType(event.type)) {
+            if (const auto held = heldPressOf(event); held != m_held.cend() && held->letOutByGuard)
+                continue;
+        }
         if (annotate)
             annotate(event);
         const auto output = quint64(event.integerField(EvdevField::output));
@@ -277,7 +272,7 @@ void LinuxEventTaps::handOver(std::vector<InputEvent>& events)
 
     int state = inCallbacks;
     if (m_frameState.compare_exchange_strong(state, idle)) {
-        rememberPresses(m_original, m_out);
+        followPresses(m_original, &m_out);
         events.swap(m_out);
         m_out.clear();
         return;
@@ -286,6 +281,7 @@ void LinuxEventTaps::handOver(std::vector<InputEvent>& events)
     while (m_frameState.load() != passedByGuard)
         std::this_thread::yield();
     m_frameState.store(idle);
+    followPresses(m_original, nullptr);
     EventMask types = 0;
     for (const InputEvent& event : m_original)
         types |= eventMaskBit(event.type);
@@ -294,32 +290,72 @@ void LinuxEventTaps::handOver(std::vector<InputEvent>& events)
     timedOut(types);
 }
 
-void LinuxEventTaps::rememberPresses(const std::vector<InputEvent>& in, const std::vector<InputEvent>& out)
+std::vector<LinuxEventTaps::HeldPress>::const_iterator LinuxEventTaps::heldPressOf(const InputEvent& event) const
+{
+    const auto output = quint64(event.integerField(EvdevField::output));
+    const qint64 code = pressCode(event);
+    return std::find_if(m_held.begin(), m_held.end(), [&](const HeldPress& held) {
+        return held.output == output && isKeyType(held.type) == isKeyType(event.type) && held.code == code;
+    });
+}
+
+void LinuxEventTaps::followPresses(const std::vector<InputEvent>& in, std::vector<InputEvent>* out)
 {
     for (const InputEvent& event : in) {
-        const auto output = quint64(event.integerField(EvdevField::output));
-        if (isReleaseType(event.type)) {
-            const qint64 code = pressCode(event);
-            std::erase_if(m_held, [&](const HeldPress& held) {
-                return held.output == output && isKeyType(held.type) == isKeyType(event.type) &&
-                       held.code == code;
-            });
+        if (isReleaseEventType(event.type)) {
+            const auto held = heldPressOf(event);
+            if (held == m_held.cend())
+                continue;
+            if (out && held->became) {
+                // A press that went out is released where it went, whatever the taps made of
+                // its release (a chain that took it for one of its own swallows it).
+                const InputEvent& press = *held->became;
+                const qint64 output = press.integerField(EvdevField::output);
+                const bool released = std::any_of(out->begin(), out->end(), [&](const InputEvent& made) {
+                    return made.type == releaseOf(press.type) && pressCode(made) == pressCode(press) &&
+                           made.integerField(EvdevField::output) == output;
+                });
+                if (!released) {
+                    InputEvent release = press;
+                    release.type = releaseOf(press.type);
+                    if (isKeyType(release.type))
+                        release.setIntegerField(EventField::keyboardAutorepeat, 0);
+                    out->push_back(std::move(release));
+                }
+            }
+            m_held.erase(held);
             continue;
         }
-        if (!isPressType(event.type))
+        if (!isPressEventType(event.type))
             continue;
-        // What went out for the press: the press of the same kind and number, else the first press.
-        const auto same = std::find_if(out.begin(), out.end(), [&](const InputEvent& made) {
-            return made.type == event.type && pressCode(made) == pressCode(event);
-        });
-        if (same != out.end())
-            continue;  // went out as it came: its own release follows it
-        const auto other = std::find_if(out.begin(), out.end(),
-                                        [](const InputEvent& made) { return isPressType(made.type); });
-        HeldPress held{output, event.type, pressCode(event), std::nullopt};
-        if (other != out.end())
-            held.became = *other;
-        if (m_held.size() < m_held.capacity())
+        const auto earlier = heldPressOf(event);
+        // A key's repeats go where its first press went.
+        if (earlier != m_held.cend() && isKeyType(event.type) &&
+            event.integerField(EventField::keyboardAutorepeat) != 0)
+            continue;
+        HeldPress held{quint64(event.integerField(EvdevField::output)), event.type, pressCode(event),
+                       std::nullopt, !out};
+        if (!out) {
+            held.became = event;
+        } else {
+            // What went out for the press: the press of the same kind and number, else the first
+            // press that is not another press of the frame going out as it came.
+            const auto same = std::find_if(out->begin(), out->end(), [&](const InputEvent& made) {
+                return made.type == event.type && pressCode(made) == pressCode(event);
+            });
+            const auto other = std::find_if(out->begin(), out->end(), [&](const InputEvent& made) {
+                return isPressEventType(made.type) && std::none_of(in.begin(), in.end(), [&](const InputEvent& came) {
+                           return came.type == made.type && pressCode(came) == pressCode(made);
+                       });
+            });
+            if (same != out->end())
+                held.became = *same;
+            else if (other != out->end())
+                held.became = *other;
+        }
+        if (earlier != m_held.cend())
+            m_held[std::size_t(earlier - m_held.cbegin())] = std::move(held);
+        else if (m_held.size() < m_held.capacity())
             m_held.push_back(std::move(held));
     }
 }
@@ -327,15 +363,11 @@ void LinuxEventTaps::rememberPresses(const std::vector<InputEvent>& in, const st
 void LinuxEventTaps::releaseAsPressed(std::vector<InputEvent>& frame) const
 {
     for (auto event = frame.begin(); event != frame.end();) {
-        if (!isReleaseType(event->type)) {
+        if (!isReleaseEventType(event->type)) {
             ++event;
             continue;
         }
-        const auto output = quint64(event->integerField(EvdevField::output));
-        const qint64 code = pressCode(*event);
-        const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const HeldPress& h) {
-            return h.output == output && isKeyType(h.type) == isKeyType(event->type) && h.code == code;
-        });
+        const auto held = heldPressOf(*event);
         if (held == m_held.end()) {
             ++event;
             continue;
@@ -517,6 +549,13 @@ void LinuxEventTaps::setTouchpadScrollModifiers(quint64 modifiers)
     m_touchpadModifiers = modifiers;
     if (m_input)
         m_input->setTouchpadModifiers(modifiers);
+}
+
+void LinuxEventTaps::setOtherProgramsDevicesLeftAlone(bool leave)
+{
+    m_leaveOtherProgramsDevices = leave;
+    if (m_input)
+        m_input->setOtherProgramsDevicesLeftAlone(leave);
 }
 
 Subscription LinuxEventTaps::observeBusyDevices(std::function<void()> changed)

@@ -52,6 +52,7 @@ public:
     EventTapThread* callbackThread() override { return &m_loop; }
     std::vector<BusyDevice> busyDevices() const override;
     void setTouchpadScrollModifiers(quint64 modifiers) override;
+    void setOtherProgramsDevicesLeftAlone(bool leave) override;
     Subscription observeBusyDevices(std::function<void()> changed) override;
 
     // Called on the input thread for each device event before the taps see it (the target
@@ -79,12 +80,15 @@ private:
         quint64 afterTap = 0;  // enter just after this tap; 0: at the location's start
         quint64 output = 0;    // the device it goes out through: its source's, or the posted one
     };
-    // A press that went out changed (or not at all): its release follows it.
+    // A press of a device, and what went out for it: its release follows that there.
     struct HeldPress {
         quint64 output = 0;
         InputEventType type = InputEventType::null;
         qint64 code = 0;                   // button number or key code
         std::optional<InputEvent> became;  // what went out for it; none: it was swallowed
+        // The guard let it out as it came: the taps never had their say on it, so its release
+        // goes out where it went without meeting them.
+        bool letOutByGuard = false;
     };
 
     bool startInput();
@@ -99,7 +103,13 @@ private:
     void publishMask();
     void changeRegistry(const std::function<void(Registry&)>& change);
     std::shared_ptr<const Registry> registry() const;
-    void rememberPresses(const std::vector<InputEvent>& in, const std::vector<InputEvent>& out);
+    // After a frame `in` went out as `out`: a release in `in` whose press went out and that
+    // `out` does not release goes out after all, where its press went; the presses in `in` are
+    // remembered with what went out for them, and the released ones forgotten.
+    // Without `out`, the guard let `in` out as it came (its releases where their presses went).
+    void followPresses(const std::vector<InputEvent>& in, std::vector<InputEvent>* out);
+    // The remembered press that `event` (a press or a release) presses or releases.
+    std::vector<HeldPress>::const_iterator heldPressOf(const InputEvent& event) const;
     void releaseAsPressed(std::vector<InputEvent>& frame) const;
     void guard();
     // Off the input thread: waits until no callback runs.
@@ -146,5 +156,6 @@ private:
     std::thread m_guard;
 
     quint64 m_touchpadModifiers = 0;  // main thread: as last set
+    bool m_leaveOtherProgramsDevices = false;  // main thread: as last set
     std::unique_ptr<EvdevInput> m_input;
 };
