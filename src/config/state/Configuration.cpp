@@ -103,15 +103,28 @@ Result<Configuration, ConfigurationError> parseConfiguration(const QString& text
     return configuration;
 }
 
-Status writeConfiguration(const QString& path, const Configuration& configuration)
+Status writeConfiguration(const QString& path, const Configuration& configuration, qint64 maxBytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!makePrivateFolder(folder))
         return Status::failure(
             QCoreApplication::translate("Configuration", "Could not create the folder %1.").arg(folder));
 
-    QByteArray bytes = JsonWriter::write(configuration.toJson(), JsonWriter::Pretty);
+    const JsonValue json = configuration.toJson();
+    QByteArray bytes = JsonWriter::write(json, JsonWriter::Pretty);
     bytes.append('\n');
+    if (bytes.size() > maxBytes) {
+        // The indentation of a large file would take it over the limit the reader keeps to.
+        bytes = JsonWriter::write(json, JsonWriter::Compact);
+        bytes.append('\n');
+    }
+    if (bytes.size() > maxBytes) {
+        const auto megabytes = [](qint64 size) { return QString::number(double(size) / (1024 * 1024), 'f', 1); };
+        return Status::failure(QCoreApplication::translate("Configuration",
+                                                           "The configuration takes %1 MB, more than the %2 MB "
+                                                           "a configuration file may have.")
+                                   .arg(megabytes(bytes.size()), megabytes(maxBytes)));
+    }
 
     return writeFileAtomically(path, bytes, NewFileAccess::ownerOnly);
 }

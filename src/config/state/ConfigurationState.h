@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QMetaType>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 
@@ -36,22 +37,28 @@ private:
 // (".config/tervalin/tervalin.json" under the home folder).
 //
 // Contract:
-// - The file is read by loadConfiguration() only (at launch and on an explicit reload), never
-//   by watching it. What is read is normalised and published; the file is rewritten at once
-//   only when normalisation changed the schemes, so a hand-written file keeps its comments and
-//   layout until the program itself changes something.
+// - The file is read by loadConfiguration() only (at launch and on an explicit reload). What is
+//   read is normalised and published; the file is rewritten at once only when normalisation
+//   changed the schemes, so a hand-written file keeps its comments and layout until the program
+//   itself changes something.
 // - Every assignment of `configuration` emits configurationChanged at once and (re)starts the
 //   0.2 s save debounce; a burst of changes writes the file once, 0.2 s after the last one.
 //   While a load runs no save is scheduled, and a pending one is cancelled.
-// - A file that cannot be read (unreadable, not a regular file, over 16 MB, not UTF-8, a syntax
-//   or decoding error) leaves the configuration in force as it was, cancels a pending save and
-//   shows the load alert. The file is opened without blocking and read only when it is a
-//   regular file, so a FIFO or a device cannot hang the program. The file's bytes are first
-//   kept in a copy beside it ("<name>.unreadable-<stamp>"), so no later save can cost the user
-//   their text; if that copy cannot be made (always so for a FIFO, a device or a file over the
-//   limit), saves fail (with the save alert) rather than replace the file. A normalising rewrite likewise
-//   keeps the replaced bytes in "<name>.before-normalising-<stamp>" first.
+// - A file that cannot be read (unreadable, not a regular file, over kMaxConfigurationBytes,
+//   not UTF-8, a syntax or decoding error) leaves the configuration in force as it was, cancels
+//   a pending save and shows the load alert, which names the file, the error (with its line and
+//   column where it has them) and the copy of its bytes kept beside it
+//   ("<name>.unreadable-<stamp>"; none for a FIFO, a device or a file over the limit). The file
+//   is opened without blocking and read only when it is a regular file, so a FIFO or a device
+//   cannot hang the program. From then on until a load succeeds the file is refused: it is
+//   never written (every save fails with the save alert, and so nothing is written at quit),
+//   and when it changes on disk (the user fixed it) the program offers to reload it.
+// - A configuration is in force once a load read the file, or found none and wrote the
+//   defaults; until then (before the first load, and after a first load that failed) the input
+//   chain passes input unchanged and no scheme is added for a new device.
 // - A missing file is created from the configuration in force, folder included, with no alert.
+// - A normalising rewrite (normalisation after a load, a scheme added for a new device) first
+//   keeps the replaced bytes in "<name>.before-normalising-<stamp>".
 // - Load and save failures are shown as modal alerts and written to the log. A failed save
 //   (a full disk, say) leaves the file as it was. Main thread only.
 class ConfigurationState : public QObject {
@@ -71,10 +78,16 @@ public:
     const QString& schemaReference() const { return m_schemaReference; }
 
     const Configuration& configuration() const { return m_configuration; }
-    // Publishes the configuration, then schedules the save.
-    void setConfiguration(Configuration configuration);
+    // Publishes the configuration, then schedules the save. A normalising change (one the
+    // program makes of itself, not the user) keeps the file's bytes beside it before the save.
+    enum class Change { user, normalising };
+    void setConfiguration(Configuration configuration, Change change = Change::user);
 
     bool loading() const { return m_loading; }
+    // Whether a configuration is in force (see the contract).
+    bool isInForce() const { return m_inForce; }
+    // While the file is refused: the load alert's reason (see the contract).
+    const std::optional<QString>& refusal() const { return m_refusal; }
 
     // Reads, normalises and publishes the file (see the contract).
     void loadConfiguration();
@@ -89,6 +102,9 @@ public:
     // Whether a debounced save is waiting to run.
     bool isSavePending() const { return m_saveTimer.isActive(); }
 
+    // The title of the buttons that reload the configuration.
+    static QString reloadButtonTitle();
+
     // Shows the configuration file selected in the file manager.
     void revealInFileManager();
 
@@ -97,6 +113,8 @@ public:
 signals:
     void configurationChanged(const Configuration& configuration);
     void loadingChanged(bool loading);
+    // isInForce() or refusal() changed.
+    void readStateChanged();
 
 private:
     struct PendingCopy {
@@ -106,10 +124,14 @@ private:
     };
 
     void setLoading(bool loading);
-    void failLoading(const QString& description, std::optional<QByteArray> bytes);
+    void failLoading(const QString& description, std::optional<QByteArray> bytes, bool fileNamed = false);
+    void setReadState(bool inForce, std::optional<QString> refusal);
+    // Keeps `bytes` (or, when absent, the file's bytes at the next save) beside the file.
     void keepCopy(const QString& label, std::optional<QByteArray> bytes);
+    // Follows the refused file on disk and offers to reload it once it changed.
+    void watchRefusedFile();
+    void offerReload();
     bool writePendingCopy();
-    void showAlert(const QString& message);
     void runAlert(const QString& message);
 
     QString m_configurationPath;
@@ -123,6 +145,14 @@ private:
     Timer m_saveTimer;
     Configuration m_configuration;
     bool m_loading = false;
+    bool m_inForce = false;
+    // Whether the file on disk is one this program wrote since the last load.
+    bool m_wroteFile = false;
+    std::optional<QString> m_refusal;
+    // The refused file's identity on disk (device, inode, size, change time), to tell a change.
+    QByteArray m_refusedStamp;
+    QFileSystemWatcher* m_watcher = nullptr;
+    Timer m_changeTimer;
 
     std::optional<PendingCopy> m_pendingCopy;
     // The bytes of the last copy made, so that reloading the same broken file does not pile
