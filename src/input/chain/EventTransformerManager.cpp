@@ -58,8 +58,11 @@ EventTransformerManager::EventTransformerManager(Services services)
     // Room for every button a hand can hold, so pinning allocates nothing.
     m_pressedButtonTransformers.reserve(8);
 
-    const auto configurationChanged = [this](const Configuration& configuration) {
-        auto copy = std::make_shared<const Configuration>(configuration);
+    // Until a configuration is in force (the user's file could not be read, or has not been yet)
+    // the chain has none and passes input unchanged: the defaults are no one's choice.
+    const auto configurationChanged = [this] {
+        const ConfigurationState& state = m_services.configuration;
+        auto copy = state.isInForce() ? std::make_shared<const Configuration>(state.configuration()) : nullptr;
         if (!m_services.inputThread || m_services.inputThread->isCurrent()) {
             takeConfiguration(std::move(copy));
             return;
@@ -69,10 +72,13 @@ EventTransformerManager::EventTransformerManager(Services services)
                 (*manager)->takeConfiguration(std::move(copy));
         });
     };
-    takeConfiguration(std::make_shared<const Configuration>(m_services.configuration.configuration()));
-    const QMetaObject::Connection connection = QObject::connect(
-        &m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged);
-    m_subscriptions.emplace_back([connection] { QObject::disconnect(connection); });
+    m_hasConfiguration = m_services.configuration.isInForce();
+    if (m_hasConfiguration)
+        m_configuration = std::make_shared<const Configuration>(m_services.configuration.configuration());
+    for (const QMetaObject::Connection& connection :
+         {QObject::connect(&m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged),
+          QObject::connect(&m_services.configuration, &ConfigurationState::readStateChanged, configurationChanged)})
+        m_subscriptions.emplace_back([connection] { QObject::disconnect(connection); });
 }
 
 EventTransformerManager::~EventTransformerManager()
@@ -87,9 +93,12 @@ EventTransformerManager::~EventTransformerManager()
 
 void EventTransformerManager::takeConfiguration(std::shared_ptr<const Configuration> configuration)
 {
-    if (m_configuration && *m_configuration == *configuration)
+    const bool has = configuration != nullptr;
+    if (has == m_hasConfiguration && (!has || (m_configuration && *m_configuration == *configuration)))
         return;
-    m_configuration = std::move(configuration);
+    m_hasConfiguration = has;
+    if (has)
+        m_configuration = std::move(configuration);
     clearTransformerCache();
 }
 
@@ -165,6 +174,8 @@ EventTransformerManager::transformerForEvent(const InputEvent& event, std::optio
 std::shared_ptr<EventTransformer>
 EventTransformerManager::buildTransformerChain(const InputEvent& event, std::optional<qint32> targetPid)
 {
+    if (!m_hasConfiguration)
+        return m_noop;
     const EventDevice* device = m_services.devices.deviceForEvent(event);
     CacheKey key;
     if (device) {
