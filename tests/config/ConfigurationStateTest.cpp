@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -456,6 +457,47 @@ TEST_F(ConfigurationStateTest, RevealSelectsTheFileInTheFileManager)
     state.revealInFileManager();
     EXPECT_EQ(fixture.sim->workspace.selected, QStringList{path()});
     EXPECT_TRUE(path().endsWith(QStringLiteral("/home/.config/tervalin/tervalin.json")));
+}
+
+// The start's load: read and decoded on a worker, published on the main thread, refused as
+// the synchronous load refuses; a store that goes meanwhile waits for the worker and gets nothing.
+TEST(ConfigurationStateInBackground, PublishesOnTheMainThreadOrRefusesAsTheLoadDoes)
+{
+    SimFixture fixture;
+    const auto mainThread = QThread::currentThread();
+    ConfigurationState state(fixture.platform());
+    QDir().mkpath(QFileInfo(state.configurationPath()).absolutePath());
+    std::vector<QThread*> publishedOn;
+    QObject::connect(&state, &ConfigurationState::configurationChanged,
+                     [&] { publishedOn.push_back(QThread::currentThread()); });
+
+    ASSERT_TRUE(writeAll(state.configurationPath(), R"({"schemes":[{"pointer":{"speed":0.4}}]})"));
+    state.loadConfigurationInBackground();
+    EXPECT_TRUE(state.loading());
+    EXPECT_FALSE(state.isInForce()) << "input passes unchanged until the configuration arrives";
+    ASSERT_TRUE(waitServing([&] { return !state.loading(); }, 10));
+    EXPECT_TRUE(state.isInForce());
+    EXPECT_EQ(state.configuration().schemes, withSpeedOf(state.configuration(), "0.4").schemes);
+    EXPECT_EQ(publishedOn, std::vector<QThread*>{mainThread});
+
+    ASSERT_TRUE(writeAll(state.configurationPath(), fixtureFile("trailing-comma.json")));
+    state.loadConfigurationInBackground();
+    ASSERT_TRUE(waitServing([&] { return !state.loading(); }, 10));
+    EXPECT_TRUE(state.refusal());
+    EXPECT_EQ(fixture.sim->alerts.shown.size(), 1u);
+
+    // A newer load wins over one under way; a store that goes while loading ends its worker.
+    ASSERT_TRUE(writeAll(state.configurationPath(), R"({"schemes":[{"pointer":{"speed":0.7}}]})"));
+    state.loadConfigurationInBackground();
+    state.loadConfiguration();
+    EXPECT_FALSE(state.loading());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(publishedOn.size(), 2u) << "the cancelled load publishes nothing";
+    {
+        ConfigurationState leaving(fixture.platform());
+        leaving.loadConfigurationInBackground();
+    }
+    QCoreApplication::processEvents();
 }
 
 TEST(ConfigurationStateOnAFullDisk, AFailedSaveKeepsTheFileAndAlerts)

@@ -6,6 +6,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/paths/Paths.h"
+#include "json/JsonParser.h"
 #include "json/JsonWriter.h"
 
 #include <QDir>
@@ -91,11 +92,26 @@ Result<Configuration, ConfigurationError> parseConfiguration(const QString& text
     if (!text.isValidUtf16())
         return ConfigurationError::parseError(ConfigurationError::unsupportedEncoding());
 
-    Result<JsonValue, Notewright::ReadError> json = Notewright::readJson(text.toUtf8());
-    if (!json)
-        return ConfigurationError::parseError(json.message());
+    return parseConfiguration(text.toUtf8(), schemaReference);
+}
 
-    DecodeResult<Configuration> decoded = decodeJson<Configuration>(json.value());
+Result<Configuration, ConfigurationError> parseConfiguration(const QByteArray& utf8, const QString& schemaReference)
+{
+    // Most files are plain JSON (every file the program writes is): read as such once. Only
+    // when that fails does the commented-JSON reader go through the text (and word the error).
+    Result<JsonValue, JsonParseError> strict =
+        JsonParser::parseLocated(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    std::optional<JsonValue> json;
+    if (strict) {
+        json = std::move(strict).value();
+    } else {
+        Result<JsonValue, Notewright::ReadError> commented = Notewright::readJson(utf8);
+        if (!commented)
+            return ConfigurationError::parseError(commented.message());
+        json = std::move(commented).value();
+    }
+
+    DecodeResult<Configuration> decoded = decodeJson<Configuration>(*json);
     if (!decoded)
         return ConfigurationError::parseError(decoded.error());
     Configuration configuration = std::move(decoded).value();

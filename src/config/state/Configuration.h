@@ -171,6 +171,9 @@ inline constexpr qint64 kMaxConfigurationBytes = 16 * 1024 * 1024;
 // skipped.
 Result<Configuration, Configuration::ConfigurationError> parseConfiguration(const QString& text,
                                                                             const QString& schemaReference);
+// The same from UTF-8 bytes (checked by the reader).
+Result<Configuration, Configuration::ConfigurationError> parseConfiguration(const QByteArray& utf8,
+                                                                            const QString& schemaReference);
 
 // Writes JSON (keys in model order) atomically: the file is replaced only by a complete new one,
 // so a failed write leaves the previous file as it was. The text is pretty-printed when that

@@ -57,7 +57,10 @@ ConfigurationState::ConfigurationState(const Platform& platform, QObject* parent
                          parent)
 {}
 
-ConfigurationState::~ConfigurationState() = default;
+ConfigurationState::~ConfigurationState()
+{
+    cancelBackgroundLoad();
+}
 
 void ConfigurationState::setConfiguration(Configuration configuration, Change change)
 {
@@ -102,9 +105,92 @@ void ConfigurationState::scheduleConfigurationSave()
     });
 }
 
-void ConfigurationState::loadConfiguration()
+struct ConfigurationState::ReadOutcome {
+    // The normalised configuration, when the file was read.
+    std::optional<Configuration> configuration;
+    bool changed = false;  // by normalising
+    // What a copy beside the file keeps: the bytes of a file that failed to decode, or that
+    // normalising changed.
+    std::optional<QByteArray> bytes;
+    // Why the file could not be read, and whether that names the file already.
+    QString failure;
+    bool fileNamed = false;
+    // The rewrite that normalising caused: where the user's text was kept (or why it could not
+    // be, and then nothing was written), and how the writing went.
+    QString copyTarget;
+    std::optional<QString> copyFailure;
+    Status written;
+};
+
+struct ConfigurationState::BackgroundLoad {
+    std::atomic<bool> cancelled{false};
+};
+
+ConfigurationState::ReadOutcome ConfigurationState::readConfigurationFile(const QString& path,
+                                                                          const QString& schemaReference,
+                                                                          const QString& copyStamp,
+                                                                          const std::atomic<bool>& cancelled)
 {
+    ReadOutcome outcome;
+    // Only a regular file of a sane size is read: a FIFO, a device or a runaway file would hang
+    // or exhaust the program.
+    Result<QByteArray, FileReadError> file = readRegularFile(path, kMaxConfigurationBytes);
+    if (!file) {
+        outcome.failure = file.message();
+        outcome.fileNamed = true;
+        return outcome;
+    }
+    QByteArray bytes = std::move(file).value();
+
+    const std::size_t invalid = utf8::firstInvalid(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (invalid != std::string_view::npos) {
+        const QByteArrayView before(bytes.constData(), qsizetype(invalid));
+        const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+        const std::size_t column =
+            utf8::countCharacters(std::string_view(before.data() + lineStart, std::size_t(before.size() - lineStart)));
+        outcome.failure = tr("Unsupported encoding, expected UTF-8, at line %1, column %2")
+                              .arg(before.count('\n') + 1)
+                              .arg(column + 1);
+        outcome.bytes = std::move(bytes);
+        return outcome;
+    }
+    if (cancelled)
+        return outcome;
+
+    auto parsed = parseConfiguration(bytes, schemaReference);
+    if (!parsed) {
+        outcome.failure = parsed.error().errorDescription();
+        outcome.bytes = std::move(bytes);
+        return outcome;
+    }
+    if (cancelled)
+        return outcome;
+    // Normalised in place: the passes say whether they changed anything, so no copy of a
+    // large file's schemes is made to compare.
+    Configuration normalised = std::move(parsed).value();
+    outcome.changed = normalised.normalise();
+    if (outcome.changed && !cancelled) {
+        // Normalisation drops duplicate device schemes with their settings: the user's own text
+        // is kept beside the file first. Written here, off the main thread, as the reading is.
+        outcome.copyTarget = unusedCopyName(path, QStringLiteral("before-normalising"), copyStamp);
+        const Status kept = writeFileAtomically(outcome.copyTarget, bytes, NewFileAccess::ownerOnly);
+        if (kept) {
+            outcome.written = writeConfiguration(path, normalised);
+        } else {
+            outcome.copyFailure = kept.message();
+            outcome.bytes = std::move(bytes);
+        }
+    }
+    outcome.configuration = std::move(normalised);
+    return outcome;
+}
+
+bool ConfigurationState::beginLoading()
+{
+    cancelBackgroundLoad();  // the newer load wins
     setLoading(true);
+    // A save now would write what the load is about to replace.
+    m_saveTimer.stop();
 
     // A loop of links is a file the user made, not a missing one: it fails to load below and
     // is never replaced by a default.
@@ -115,57 +201,82 @@ void ConfigurationState::loadConfiguration()
         setReadState(true, std::nullopt);
         (void)saveConfiguration();
         setLoading(false);
+        return false;
+    }
+    return true;
+}
+
+void ConfigurationState::loadConfiguration()
+{
+    if (!beginLoading())
+        return;
+    const std::atomic<bool> running{false};
+    finishLoading(readConfigurationFile(m_configurationPath, m_schemaReference, copyStamp(), running));
+}
+
+void ConfigurationState::loadConfigurationInBackground()
+{
+    if (!beginLoading())
+        return;
+    auto load = std::make_shared<BackgroundLoad>();
+    m_backgroundLoad = load;
+    m_worker = std::thread([this, load, path = m_configurationPath, schema = m_schemaReference, stamp = copyStamp()] {
+        auto outcome = std::make_shared<ReadOutcome>(readConfigurationFile(path, schema, stamp, load->cancelled));
+        if (load->cancelled)
+            return;
+        // The store waits for this thread before it goes, so it is there to post to; a load
+        // cancelled meanwhile drops what arrives.
+        QMetaObject::invokeMethod(
+            this,
+            [this, load, outcome] {
+                if (load->cancelled || m_backgroundLoad != load)
+                    return;
+                m_backgroundLoad.reset();
+                finishLoading(std::move(*outcome));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ConfigurationState::cancelBackgroundLoad()
+{
+    if (m_backgroundLoad) {
+        m_backgroundLoad->cancelled = true;
+        m_backgroundLoad.reset();
+    }
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void ConfigurationState::finishLoading(ReadOutcome outcome)
+{
+    if (!outcome.configuration) {
+        failLoading(outcome.failure, std::move(outcome.bytes), outcome.fileNamed);
         return;
     }
-
-    // Only a regular file of a sane size is read: a FIFO, a device or a runaway file would hang
-    // or exhaust the program.
-    const Result<QByteArray, FileReadError> file =
-        readRegularFile(m_configurationPath, kMaxConfigurationBytes);
-    if (!file) {
-        failLoading(file.message(), std::nullopt, true);
-        return;
-    }
-    const QByteArray& bytes = file.value();
-
-    const std::size_t invalid = utf8::firstInvalid(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (invalid != std::string_view::npos) {
-        const QByteArrayView before(bytes.constData(), qsizetype(invalid));
-        const qsizetype lineStart = before.lastIndexOf('\n') + 1;
-        const std::size_t column =
-            utf8::countCharacters(std::string_view(before.data() + lineStart, std::size_t(before.size() - lineStart)));
-        failLoading(tr("Unsupported encoding, expected UTF-8, at line %1, column %2")
-                        .arg(before.count('\n') + 1)
-                        .arg(column + 1),
-                    bytes);
-        return;
-    }
-    const QString text = QString::fromUtf8(bytes);
-
-    auto parsed = parseConfiguration(text, m_schemaReference);
-    if (!parsed) {
-        failLoading(parsed.error().errorDescription(), bytes);
-        return;
-    }
-    // Normalised in place: the passes say whether they changed anything, so no copy of a
-    // large file's schemes is made to compare.
-    Configuration normalised = std::move(parsed).value();
-    const bool changed = normalised.normalise();
-
     // The file is readable again: whatever was kept from an earlier failure is no longer at
     // stake. The new configuration is in place before the read state changes, so that no
     // observer of either sees the old one in force.
     m_pendingCopy.reset();
     m_wroteFile = false;
-    m_configuration = std::move(normalised);
+    m_configuration = std::move(*outcome.configuration);
     setReadState(true, std::nullopt);
     emit configurationChanged(m_configuration);
     scheduleConfigurationSave();
-    if (changed) {
-        // Normalisation drops duplicate device schemes with their settings; the user's own
-        // text stays beside the rewritten file.
-        keepCopy(QStringLiteral("before-normalising"), bytes);
-        (void)saveConfiguration();
+    if (outcome.changed) {
+        if (outcome.copyFailure) {
+            // Not rewritten: the save tries the copy again, and fails with the save alert.
+            m_log.error(QStringLiteral("Could not keep a copy of the configuration file at %1: %2")
+                            .arg(outcome.copyTarget, *outcome.copyFailure));
+            m_pendingCopy = PendingCopy{outcome.copyTarget, std::move(outcome.bytes)};
+            (void)saveConfiguration();
+        } else if (!outcome.written) {
+            const QString message = tr("Failed to save the configuration: %1").arg(outcome.written.message());
+            m_log.error(message);
+            runAlert(message);
+        } else {
+            m_wroteFile = true;
+        }
     }
     m_log.info(QStringLiteral("applyDefaultButtonMappingsIfNeeded called (deprecated)"));
     setLoading(false);
@@ -200,14 +311,17 @@ void ConfigurationState::failLoading(const QString& description, std::optional<Q
     setLoading(false);
 }
 
+QString ConfigurationState::copyStamp() const
+{
+    return TimeFormat::fileStamp(m_scheduler->now(), QStringLiteral("yyyy-MM-dd_HH-mm-ss"), QTimeZone::systemTimeZone());
+}
+
 void ConfigurationState::keepCopy(const QString& label, std::optional<QByteArray> bytes)
 {
     // The same broken text reloaded again needs no second copy, as long as the first is there.
     if (bytes && m_lastCopiedBytes == bytes && QFileInfo::exists(m_lastCopyPath))
         return;
-    const QString stamp = TimeFormat::fileStamp(m_scheduler->now(), QStringLiteral("yyyy-MM-dd_HH-mm-ss"),
-                                                QTimeZone::systemTimeZone());
-    m_pendingCopy = PendingCopy{unusedCopyName(m_configurationPath, label, stamp), std::move(bytes)};
+    m_pendingCopy = PendingCopy{unusedCopyName(m_configurationPath, label, copyStamp()), std::move(bytes)};
     if (m_pendingCopy->bytes)
         writePendingCopy();
 }

@@ -10,7 +10,10 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <memory>
 #include <optional>
+#include <thread>
 
 class Alerts;
 class Paths;
@@ -91,6 +94,11 @@ public:
 
     // Reads, normalises and publishes the file (see the contract).
     void loadConfiguration();
+    // The same with the reading, decoding and normalising on a worker thread: loading() until
+    // the result is published on the main thread's event loop. A missing file is handled at
+    // once. A later load, or the store's end, cancels it (the end waits for the worker to see
+    // that, at most one step of the reading).
+    void loadConfigurationInBackground();
     // Restarts the save debounce; while loading it only cancels a pending save.
     void scheduleConfigurationSave();
     // Writes the configuration in force now. On failure shows the save alert and gives back the
@@ -117,6 +125,20 @@ signals:
     void readStateChanged();
 
 private:
+    struct ReadOutcome;
+    struct BackgroundLoad;
+    // What reading the file gives (any thread); stops early once `cancelled` is set.
+    // When normalising changes the schemes it also keeps the user's text beside the file (named
+    // with `copyStamp`) and rewrites the file.
+    static ReadOutcome readConfigurationFile(const QString& path, const QString& schemaReference,
+                                             const QString& copyStamp, const std::atomic<bool>& cancelled);
+    // The time stamp of a copy's name.
+    QString copyStamp() const;
+    // The common start of a load; false when no file was there (the defaults were written).
+    bool beginLoading();
+    void finishLoading(ReadOutcome outcome);
+    void cancelBackgroundLoad();
+
     struct PendingCopy {
         QString target;
         // The bytes to keep; absent when the file could not be read, so it is copied instead.
@@ -155,6 +177,8 @@ private:
     Timer m_changeTimer;
 
     std::optional<PendingCopy> m_pendingCopy;
+    std::shared_ptr<BackgroundLoad> m_backgroundLoad;
+    std::thread m_worker;
     // The bytes of the last copy made, so that reloading the same broken file does not pile
     // up identical copies.
     std::optional<QByteArray> m_lastCopiedBytes;
