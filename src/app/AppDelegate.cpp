@@ -147,7 +147,9 @@ void AppDelegate::applicationDidFinishLaunching()
     });
     step(8);
     // The permission monitor was made with the components and polls from then on.
-    m_components.configuration->loadConfiguration();
+    // Off the main thread: the input devices are taken meanwhile, and pass input unchanged
+    // until the configuration arrives.
+    m_components.configuration->loadConfigurationInBackground();
     step(9);
     observeSessionChanges();
     step(10);
