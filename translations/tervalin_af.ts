@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Kon nie die vouer %1 skep nie.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Die opstelling neem %1 MB, meer as die %2 MB wat &apos;n opstellingslêer mag hê.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Enkodering nie ondersteun nie, UTF-8 verwag, by reël %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 bly soos dit is totdat dit gelees kan word.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 bly soos dit is totdat dit gelees kan word. &apos;n Kopie van sy teks word in %2 bewaar.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Die opstellingslêer %1 het verander. Laai dit weer?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nie nou nie</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Herlaai</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 kon nie gelees word nie en bly soos dit is: herstel dit en laai dan die opstelling weer.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Stop asseblief %1 om %2 te gebruik</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Die opstelling kon nie gelees word nie, dus gaan invoer onveranderd deur: %1</translation>
     </message>
 </context>
 <context>

@@ -531,6 +531,10 @@
         <source>Could not create the folder %1.</source>
         <translation>تعذّر إنشاء المجلد %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>تشغل الإعدادات %1 ميغابايت، أكثر من %2 ميغابايت المسموح بها لملف الإعدادات.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -567,6 +571,34 @@
     <message>
         <source>OK</source>
         <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>ترميز غير مدعوم، المتوقع UTF-8، في السطر %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>يُترك %1 كما هو حتى تمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>يُترك %1 كما هو حتى تمكن قراءته. نسخة من نصه محفوظة في %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>تغيّر ملف الإعدادات %1. هل تريد إعادة تحميله؟</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>ليس الآن</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>إعادة التحميل</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>تعذّرت قراءة %1 وقد تُرك كما هو: أصلحه، ثم أعد تحميل الإعدادات.</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1232,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>يُرجى إيقاف %1 لاستخدام %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>تعذّرت قراءة الإعدادات، لذا يمر الإدخال دون تغيير: %1</translation>
     </message>
 </context>
 <context>

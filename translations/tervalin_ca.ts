@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>No s&apos;ha pogut crear la carpeta %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>La configuració ocupa %1 MB, més dels %2 MB que pot tenir un fitxer de configuració.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Codificació no admesa; s&apos;esperava UTF-8, a la línia %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 es deixa tal com és fins que es pugui llegir.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 es deixa tal com és fins que es pugui llegir. Se&apos;n conserva una còpia del text a %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>El fitxer de configuració %1 ha canviat. El voleu tornar a carregar?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ara no</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Torna a carregar</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>No s&apos;ha pogut llegir %1 i es deixa tal com és: corregiu-lo i torneu a carregar la configuració.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Atureu %1 per utilitzar %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>No s&apos;ha pogut llegir la configuració, de manera que l&apos;entrada passa sense canvis: %1</translation>
     </message>
 </context>
 <context>

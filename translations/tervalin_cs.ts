@@ -525,6 +525,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Nelze vytvořit složku %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Konfigurace zabírá %1 MB, víc než %2 MB, které smí mít konfigurační soubor.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -561,6 +565,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Nepodporované kódování, očekáváno UTF-8, na řádku %1, ve sloupci %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 zůstane beze změny, dokud jej nepůjde přečíst.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 zůstane beze změny, dokud jej nepůjde přečíst. Kopie jeho textu je uložena v %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Konfigurační soubor %1 se změnil. Načíst jej znovu?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Teď ne</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Načíst znovu</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 nelze přečíst, a proto zůstane beze změny: opravte jej a pak konfiguraci načtěte znovu.</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1226,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Zastavte %1, abyste mohli používat %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Konfiguraci nelze přečíst, proto vstup prochází beze změny: %1</translation>
     </message>
 </context>
 <context>

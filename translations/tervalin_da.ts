@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Mappen %1 kunne ikke oprettes.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Konfigurationen fylder %1 MB, mere end de %2 MB, en konfigurationsfil må fylde.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Ikke-understøttet kodning, UTF-8 forventet, i linje %1, kolonne %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 forbliver uændret, indtil den kan læses.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 forbliver uændret, indtil den kan læses. En kopi af dens tekst er gemt i %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Konfigurationsfilen %1 er ændret. Vil du indlæse den igen?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Indlæs igen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 kunne ikke læses og forbliver uændret: ret den, og indlæs derefter konfigurationen igen.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Stop %1 for at bruge %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Konfigurationen kunne ikke læses, så input sendes videre uændret: %1</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Die Konfiguration umfasst %1 MB, mehr als die %2 MB, die eine Konfigurationsdatei haben darf.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Nicht unterstützte Kodierung, UTF-8 erwartet, in Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 bleibt unverändert, bis sie gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 bleibt unverändert, bis sie gelesen werden kann. Eine Kopie ihres Textes liegt in %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Die Konfigurationsdatei %1 hat sich geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 konnte nicht gelesen werden und bleibt unverändert: Korrigieren Sie die Datei und laden Sie die Konfiguration dann neu.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Bitte beenden Sie %1, um %2 zu nutzen</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Die Konfiguration konnte nicht gelesen werden, daher werden Eingaben unverändert weitergegeben: %1</translation>
     </message>
 </context>
 <context>

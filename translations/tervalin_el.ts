@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του φακέλου %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Οι ρυθμίσεις καταλαμβάνουν %1 MB, περισσότερα από τα %2 MB που επιτρέπονται σε ένα αρχείο ρυθμίσεων.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Μη υποστηριζόμενη κωδικοποίηση, αναμενόταν UTF-8, στη γραμμή %1, στήλη %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>Το %1 μένει ως έχει μέχρι να μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>Το %1 μένει ως έχει μέχρι να μπορεί να διαβαστεί. Ένα αντίγραφο του κειμένου του φυλάσσεται στο %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Το αρχείο ρυθμίσεων %1 άλλαξε. Να φορτωθεί ξανά;</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Όχι τώρα</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Επαναφόρτωση</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του %1 και μένει ως έχει: διορθώστε το και μετά φορτώστε ξανά τις ρυθμίσεις.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Σταματήστε το %1 για να χρησιμοποιήσετε το %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων, οπότε η είσοδος περνά αμετάβλητη: %1</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Kansiota %1 ei voitu luoda.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Asetukset vievät %1 Mt, enemmän kuin asetustiedoston sallitut %2 Mt.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Merkistökoodausta ei tueta, odotettiin UTF-8:aa, rivillä %1, sarakkeessa %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 jätetään ennalleen, kunnes sen voi lukea.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 jätetään ennalleen, kunnes sen voi lukea. Kopio sen tekstistä on tallessa: %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Asetustiedosto %1 on muuttunut. Ladataanko se uudelleen?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Lataa uudelleen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>Tiedostoa %1 ei voitu lukea, joten se jätetään ennalleen: korjaa se ja lataa sitten asetukset uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Pysäytä %1, jotta voit käyttää sovellusta %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Asetuksia ei voitu lukea, joten syöte välitetään muuttamattomana: %1</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>La configuration occupe %1 Mo, plus que les %2 Mo autorisés pour un fichier de configuration.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Encodage non pris en charge, UTF-8 attendu, à la ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 est laissé tel quel jusqu&apos;à ce qu&apos;il puisse être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 est laissé tel quel jusqu&apos;à ce qu&apos;il puisse être lu. Une copie de son texte est conservée dans %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Le fichier de configuration %1 a changé. Le recharger ?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 n&apos;a pas pu être lu et est laissé tel quel : corrigez-le, puis rechargez la configuration.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Veuillez arrêter %1 pour utiliser %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>La configuration n&apos;a pas pu être lue, les entrées passent donc sans modification : %1</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>לא ניתן ליצור את התיקייה %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>התצורה תופסת %1 MB, יותר מ־%2 MB המותרים לקובץ תצורה.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>קידוד לא נתמך, נדרש UTF-8, בשורה %1, עמודה %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 נשאר כפי שהוא עד שניתן יהיה לקרוא אותו.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 נשאר כפי שהוא עד שניתן יהיה לקרוא אותו. עותק של הטקסט שלו נשמר ב־%2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>קובץ התצורה %1 השתנה. לטעון אותו מחדש?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>לא עכשיו</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>טעינה מחדש</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>לא ניתן היה לקרוא את %1 והוא נשאר כפי שהוא: יש לתקן אותו ואז לטעון מחדש את התצורה.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>נא לעצור את %1 כדי להשתמש ב־%2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>לא ניתן היה לקרוא את התצורה, ולכן הקלט עובר ללא שינוי: %1</translation>
     </message>
 </context>
 <context>

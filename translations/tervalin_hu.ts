@@ -521,6 +521,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Nem hozható létre a mappa: %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>A beállítások %1 MB-ot foglalnak, többet, mint a beállításfájl számára megengedett %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -557,6 +561,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Nem támogatott kódolás, UTF-8 az elvárt, a(z) %1. sor %2. oszlopában</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>A(z) %1 változatlan marad, amíg be nem olvasható.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>A(z) %1 változatlan marad, amíg be nem olvasható. Szövegének másolata itt található: %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>A(z) %1 beállításfájl megváltozott. Újra betölti?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Most nem</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Újratöltés</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>A(z) %1 nem olvasható, ezért változatlan marad: javítsa ki, majd töltse be újra a beállításokat.</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Állítsa le ezt: %1, hogy használhassa ezt: %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>A beállítások nem olvashatók, ezért a bevitel változatlanul halad át: %1</translation>
     </message>
 </context>
 <context>

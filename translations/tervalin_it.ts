@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>La configurazione occupa %1 MB, più dei %2 MB consentiti per un file di configurazione.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Codifica non supportata, previsto UTF-8, alla riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 viene lasciato com&apos;è finché non può essere letto.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 viene lasciato com&apos;è finché non può essere letto. Una copia del suo testo è conservata in %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Il file di configurazione %1 è cambiato. Ricaricarlo?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>Impossibile leggere %1, che viene lasciato com&apos;è: correggilo, poi ricarica la configurazione.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Ferma %1 per usare %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Impossibile leggere la configurazione, quindi l&apos;input passa invariato: %1</translation>
     </message>
 </context>
 <context>

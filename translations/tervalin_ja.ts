@@ -521,6 +521,10 @@
         <source>Could not create the folder %1.</source>
         <translation>フォルダー %1 を作成できませんでした。</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>設定は %1 MB あり、設定ファイルの上限 %2 MB を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -557,6 +561,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>対応していないエンコーディングです。UTF-8 が必要です（%1 行目、%2 列目）</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 は読み込めるようになるまでそのまま残されます。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 は読み込めるようになるまでそのまま残されます。テキストのコピーは %2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>設定ファイル %1 が変更されました。再読み込みしますか？</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 を読み込めないため、そのまま残されます。修正してから設定を再読み込みしてください。</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>%2 を使うには %1 を停止してください</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>設定を読み込めないため、入力はそのまま渡されます: %1</translation>
     </message>
 </context>
 <context>

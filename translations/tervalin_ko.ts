@@ -521,6 +521,10 @@
         <source>Could not create the folder %1.</source>
         <translation>%1 폴더를 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>설정이 %1MB로, 설정 파일에 허용되는 %2MB를 넘습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -557,6 +561,34 @@
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>지원하지 않는 인코딩입니다. UTF-8이어야 합니다(%1행, %2열)</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1은(는) 읽을 수 있을 때까지 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1은(는) 읽을 수 있을 때까지 그대로 둡니다. 텍스트의 사본은 %2에 보관되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>설정 파일 %1이(가) 변경되었습니다. 다시 불러올까요?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>다시 불러오기</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1을(를) 읽을 수 없어 그대로 둡니다. 파일을 고친 다음 설정을 다시 불러오세요.</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>%2을(를) 사용하려면 %1을(를) 중지하십시오</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>설정을 읽을 수 없어 입력이 변경 없이 전달됩니다: %1</translation>
     </message>
 </context>
 <context>

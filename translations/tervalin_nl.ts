@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Kan de map %1 niet aanmaken.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>De configuratie neemt %1 MB in beslag, meer dan de %2 MB die een configuratiebestand mag hebben.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Niet-ondersteunde codering, UTF-8 verwacht, op regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 blijft ongewijzigd totdat het kan worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 blijft ongewijzigd totdat het kan worden gelezen. Een kopie van de tekst wordt bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Het configuratiebestand %1 is gewijzigd. Opnieuw laden?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 kon niet worden gelezen en blijft ongewijzigd: herstel het en laad daarna de configuratie opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Stop %1 om %2 te gebruiken</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>De configuratie kon niet worden gelezen, dus invoer wordt ongewijzigd doorgegeven: %1</translation>
     </message>
 </context>
 <context>

@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Kunne ikke opprette mappen %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Konfigurasjonen tar %1 MB, mer enn de %2 MB en konfigurasjonsfil kan ha.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Koding støttes ikke, forventet UTF-8, på linje %1, kolonne %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 blir stående som den er til den kan leses.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 blir stående som den er til den kan leses. En kopi av teksten er tatt vare på i %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Konfigurasjonsfilen %1 er endret. Vil du laste den inn på nytt?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ikke nå</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Last inn på nytt</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 kunne ikke leses og blir stående som den er: rett den, og last deretter inn konfigurasjonen på nytt.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Stopp %1 for å bruke %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Konfigurasjonen kunne ikke leses, så inndata sendes videre uendret: %1</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Nie można utworzyć katalogu %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Konfiguracja zajmuje %1 MB, więcej niż %2 MB dozwolone dla pliku konfiguracji.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -561,6 +565,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Nieobsługiwane kodowanie, oczekiwano UTF-8, w wierszu %1, w kolumnie %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 pozostaje bez zmian, dopóki nie da się go odczytać.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 pozostaje bez zmian, dopóki nie da się go odczytać. Kopia jego tekstu jest zachowana w %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Plik konfiguracji %1 się zmienił. Wczytać go ponownie?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>Nie można odczytać %1, więc pozostaje bez zmian: popraw go, a potem wczytaj konfigurację ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1226,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Zatrzymaj %1, aby używać %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Nie można odczytać konfiguracji, więc dane wejściowe przechodzą bez zmian: %1</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Dosarul %1 nu a putut fi creat.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Configurația ocupă %1 MB, mai mult decât cei %2 MB permiși unui fișier de configurație.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -561,6 +565,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Codificare neacceptată, se aștepta UTF-8, la linia %1, coloana %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 rămâne neschimbat până când poate fi citit.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 rămâne neschimbat până când poate fi citit. O copie a textului său este păstrată în %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Fișierul de configurație %1 s-a modificat. Îl reîncărcați?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nu acum</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reîncarcă</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 nu a putut fi citit și rămâne neschimbat: corectați-l, apoi reîncărcați configurația.</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1226,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Opriți %1 pentru a folosi %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Configurația nu a putut fi citită, așa că intrarea trece neschimbată: %1</translation>
     </message>
 </context>
 <context>

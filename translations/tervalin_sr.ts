@@ -525,6 +525,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Није могуће направити фасциклу %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Подешавања заузимају %1 MB, више од %2 MB колико датотека подешавања сме да има.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -561,6 +565,34 @@
     <message>
         <source>OK</source>
         <translation>У реду</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Неподржано кодирање, очекује се UTF-8, у реду %1, колона %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 остаје какав јесте док не буде могао да се прочита.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 остаје какав јесте док не буде могао да се прочита. Копија његовог текста чува се у %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Датотека подешавања %1 је промењена. Поново је учитати?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не сада</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Поново учитај</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 није могао да се прочита и остаје какав јесте: исправите га, па поново учитајте подешавања.</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1226,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Зауставите %1 да бисте користили %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Подешавања нису могла да се прочитају, па улаз пролази непромењен: %1</translation>
     </message>
 </context>
 <context>

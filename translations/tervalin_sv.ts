@@ -523,6 +523,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Kunde inte skapa mappen %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Konfigurationen tar %1 MB, mer än de %2 MB som en konfigurationsfil får ha.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -559,6 +563,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Kodning som inte stöds, UTF-8 förväntades, på rad %1, kolumn %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 lämnas som den är tills den kan läsas.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 lämnas som den är tills den kan läsas. En kopia av dess text finns i %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Konfigurationsfilen %1 har ändrats. Vill du läsa in den igen?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Läs in igen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 kunde inte läsas och lämnas som den är: rätta den och läs sedan in konfigurationen igen.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1224,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Stoppa %1 för att använda %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Konfigurationen kunde inte läsas, så indata skickas vidare oförändrade: %1</translation>
     </message>
 </context>
 <context>

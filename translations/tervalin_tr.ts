@@ -521,6 +521,10 @@
         <source>Could not create the folder %1.</source>
         <translation>%1 klasörü oluşturulamadı.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Yapılandırma %1 MB tutuyor; bu, bir yapılandırma dosyası için izin verilen %2 MB&apos;tan fazla.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -557,6 +561,34 @@
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Desteklenmeyen kodlama, UTF-8 bekleniyordu, satır %1, sütun %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 okunabilene kadar olduğu gibi bırakılır.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 okunabilene kadar olduğu gibi bırakılır. Metninin bir kopyası şurada tutuluyor: %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>%1 yapılandırma dosyası değişti. Yeniden yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Şimdi Değil</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Yeniden Yükle</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>%1 okunamadı ve olduğu gibi bırakıldı: dosyayı düzeltin, ardından yapılandırmayı yeniden yükleyin.</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>%2 kullanmak için lütfen %1 uygulamasını durdurun</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Yapılandırma okunamadı, bu yüzden girdi değiştirilmeden geçiyor: %1</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Не вдалося створити теку %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Налаштування займають %1 МБ, більше за %2 МБ, дозволені для файла налаштувань.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -561,6 +565,34 @@
     <message>
         <source>OK</source>
         <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Непідтримуване кодування, очікувалося UTF-8, у рядку %1, стовпці %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 залишається без змін, доки його не вдасться прочитати.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 залишається без змін, доки його не вдасться прочитати. Копію його тексту збережено в %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Файл налаштувань %1 змінився. Завантажити його знову?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Не зараз</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Завантажити знову</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>Не вдалося прочитати %1, тому він залишається без змін: виправте його, а потім завантажте налаштування знову.</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1226,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Зупиніть %1, щоб використовувати %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Не вдалося прочитати налаштування, тому введення передається без змін: %1</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,10 @@
         <source>Could not create the folder %1.</source>
         <translation>Không thể tạo thư mục %1.</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>Cấu hình chiếm %1 MB, nhiều hơn mức %2 MB cho phép của một tập tin cấu hình.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -557,6 +561,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>Mã hóa không được hỗ trợ, cần UTF-8, tại dòng %1, cột %2</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 được giữ nguyên cho đến khi có thể đọc được.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 được giữ nguyên cho đến khi có thể đọc được. Một bản sao nội dung của nó được giữ tại %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>Tập tin cấu hình %1 đã thay đổi. Tải lại?</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Để sau</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Tải lại</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>Không đọc được %1 nên tập tin được giữ nguyên: hãy sửa nó, rồi tải lại cấu hình.</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>Vui lòng dừng %1 để dùng %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>Không đọc được cấu hình nên dữ liệu nhập được chuyển qua không thay đổi: %1</translation>
     </message>
 </context>
 <context>

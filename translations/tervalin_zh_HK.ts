@@ -521,6 +521,10 @@
         <source>Could not create the folder %1.</source>
         <translation>無法建立資料夾 %1。</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>設定佔用 %1 MB，超過設定檔允許的 %2 MB。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -557,6 +561,34 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>不支援的編碼，應為 UTF-8，位於第 %1 行第 %2 欄</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 會保持原樣，直至可以讀取為止。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 會保持原樣，直至可以讀取為止。其文字的副本保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>設定檔 %1 已變更。要重新載入嗎？</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>以後再說</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>無法讀取 %1，因此保持原樣：請修正它，然後重新載入設定。</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>請停止 %1 以使用 %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>無法讀取設定，因此輸入會原樣傳遞：%1</translation>
     </message>
 </context>
 <context>

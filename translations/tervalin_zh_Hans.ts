@@ -521,6 +521,10 @@
         <source>Could not create the folder %1.</source>
         <translation>无法创建文件夹 %1。</translation>
     </message>
+    <message>
+        <source>The configuration takes %1 MB, more than the %2 MB a configuration file may have.</source>
+        <translation>配置占用 %1 MB，超过了配置文件允许的 %2 MB。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationError</name>
@@ -557,6 +561,34 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding, expected UTF-8, at line %1, column %2</source>
+        <translation>不支持的编码，应为 UTF-8，位于第 %1 行第 %2 列</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read.</source>
+        <translation>%1 将保持原样，直到可以读取为止。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is until it can be read. A copy of its text is kept in %2.</source>
+        <translation>%1 将保持原样，直到可以读取为止。其文本的副本保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has changed. Reload it?</source>
+        <translation>配置文件 %1 已更改。要重新加载吗？</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left as it is: fix it, then reload the configuration.</source>
+        <translation>无法读取 %1，因此保持原样：请修复它，然后重新加载配置。</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1222,10 @@
     <message>
         <source>Please stop %1 to use %2</source>
         <translation>请停止 %1 以使用 %2</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so input passes unchanged: %1</source>
+        <translation>无法读取配置，因此输入将原样传递：%1</translation>
     </message>
 </context>
 <context>

@@ -73,8 +73,13 @@ void AppDelegate::removeStrayTemporaryFiles()
 {
     // A rewrite cut short (a kill, a power loss) leaves its temporary file beside the file it
     // was replacing; those from before this process are no write in progress.
-    QStringList folders{QFileInfo(m_components.configuration->configurationPath()).absolutePath(),
+    // A configuration file that is a link is written at the end of its chain of links, so the
+    // temporary file is there.
+    const QString configuration = m_components.configuration->configurationPath();
+    QStringList folders{QFileInfo(configuration).absolutePath(),
                         m_components.platform.system.paths.configFolder() + QStringLiteral("/tervalin")};
+    if (const QString end = QFileInfo(configuration).canonicalFilePath(); !end.isEmpty())
+        folders << QFileInfo(end).absolutePath();
     if (const std::optional<QString> logs = m_components.debugLog->logsFolder()) {
         folders << *logs
                 << *logs + QLatin1Char('/') + diagnosticsFolderName(DiagnosticsFolder::failedCaptures);
@@ -142,7 +147,9 @@ void AppDelegate::applicationDidFinishLaunching()
     });
     step(8);
     // The permission monitor was made with the components and polls from then on.
-    m_components.configuration->loadConfiguration();
+    // Off the main thread: the input devices are taken meanwhile, and pass input unchanged
+    // until the configuration arrives.
+    m_components.configuration->loadConfigurationInBackground();
     step(9);
     observeSessionChanges();
     step(10);

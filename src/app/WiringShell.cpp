@@ -118,6 +118,7 @@ void Components::wireShell()
         .appName = AppInfoManager(platform.system.appInfo).appName(),
         .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
         .showOtherVendorPrompt = {},
+        .configuration = configuration.get(),
     });
     homeViewState->setOtherVendorPrompt([this](const ConflictingProgram& program) {
         if (!otherVendorPrompt) {

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,8 +18,8 @@
 namespace {
 
 // The program itself with a configuration of 100,000 schemes (11 MB) that its start must read
-// and normalise: it still ends on SIGTERM, and a second launch meanwhile is handed over rather
-// than told that nobody can say whether the program runs. The limits leave room for a machine
+// and normalise: SIGTERM meanwhile ends it cleanly, and a second launch meanwhile is handed
+// over rather than told that nobody can say whether the program runs. The limits leave room for a machine
 // under load; the messages give the times taken.
 TEST(LargeConfiguration, TheProgramStillAnswersWhileItLoadsOne)
 {
@@ -85,9 +87,13 @@ TEST(LargeConfiguration, TheProgramStillAnswersWhileItLoadsOne)
         ::kill(pid, SIGTERM);
         EXPECT_TRUE(program.waitForFinished(10000)) << c.name;
         std::printf("%s: ended %lld ms after SIGTERM\n", c.name, qint64(timer.elapsed()));
-        // Ended by the quit path, or by the signal itself when the main thread was still busy.
-        const bool endedBySignal = program.exitStatus() == QProcess::CrashExit;
-        EXPECT_TRUE(endedBySignal || program.exitCode() == 0) << c.name << ":\n" << readAll(output).toStdString();
+        // The load runs off the main thread, which takes the signal up at once: the quit path
+        // ends the program, and marks the session clean for the next start.
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name << ":\n" << readAll(output).toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << c.name;
+        const QJsonObject preferences =
+            QJsonDocument::fromJson(readAll(home + QStringLiteral("/.config/tervalin/preferences.json"))).object();
+        EXPECT_EQ(preferences.value(QStringLiteral("DebugLog.wasRunning")), QJsonValue(false)) << c.name;
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished();

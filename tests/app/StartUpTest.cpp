@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "actions/imagework/ImageFiles.h"
 #include "app/Components.h"
+#include "config/state/ConfigurationState.h"
 #include "diagnostics/DebugLog.h"
 #include "input/tap/EventTap.h"
 #include "platform/sim/SimPlatform.h"
@@ -11,6 +12,9 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -76,6 +80,31 @@ TEST(StartUp, RunsItsStepsInOrder)
                                "13", "14", "home window"};
     EXPECT_EQ(f.calls, expected);
     EXPECT_TRUE(f.components.eventTap && f.components.eventTap->isEnabled());
+}
+
+// A rewrite cut short leaves its temporary file beside the file it was replacing: for a
+// configuration that is a chain of links, beside the file at the chain's end, where the start-up
+// looks for it too.
+TEST(StartUp, RemovesAStrayTemporaryFileAtTheEndOfTheConfigurationsLinks)
+{
+    StartUpFixture f;
+    const QString file = f.components.configuration->configurationPath();
+    const QString dotfiles = f.fixture.root.path() + QStringLiteral("/dotfiles");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(dotfiles + QStringLiteral("/tervalin")));
+    ASSERT_TRUE(writeAll(dotfiles + QStringLiteral("/tervalin/tervalin.json"), R"({"schemes":[]})"));
+    ASSERT_TRUE(QFile::link(dotfiles + QStringLiteral("/tervalin/tervalin.json"), dotfiles + QStringLiteral("/link.json")));
+    ASSERT_TRUE(QFile::link(dotfiles + QStringLiteral("/link.json"), file));
+    const QString stray = dotfiles + QStringLiteral("/tervalin/tervalin.json.0123abcd.tmp");
+    ASSERT_TRUE(writeAll(stray, "{"));
+    QFile old(stray);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    old.close();
+
+    f.delegate->applicationDidFinishLaunching();
+    EXPECT_FALSE(QFile::exists(stray));
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
 }
 
 // What the end of the start-up shows and runs for the launch's command line, and for what

@@ -147,6 +147,49 @@ TEST(ConfigurationDocument, WritesPrettyIntoANewFolderAndReadsBack)
         << "no temporary file is left behind";
 }
 
+// The writer keeps every file within the limit the reader keeps to: pretty while that fits,
+// compact when only that does, and nothing at all (the old file stays) when neither fits.
+TEST(ConfigurationDocument, WritesWithinTheSizeLimit)
+{
+    Configuration configuration = Configuration::empty(testSchema());
+    for (int i = 0; i < 20; ++i)
+        configuration.schemes += schemesFrom(
+            QStringLiteral(R"([{"if":{"app":"com.example.app%1"},"scrolling":{"reverse":true}}])").arg(i).toUtf8().constData())
+                                     .schemes;
+    SimFixture fixture;
+    const QString path = fixture.root.path() + QStringLiteral("/tervalin.json");
+    ASSERT_TRUE(writeConfiguration(path, configuration).ok());
+    const qint64 pretty = readAll(path).size();
+    ASSERT_TRUE(writeConfiguration(path, configuration, pretty - 1).ok());
+    const qint64 compact = readAll(path).size();
+    ASSERT_LT(compact, pretty);
+
+    struct Case {
+        const char* name;
+        qint64 limit;
+        bool written;
+        qint64 size;  // of the file after
+    } cases[] = {
+        {"pretty at the limit", pretty, true, pretty},
+        {"compact when pretty is over", pretty - 1, true, compact},
+        {"compact at the limit", compact, true, compact},
+        {"nothing when compact is over", compact - 1, false, 3},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeAll(path, "old"));
+        const Status status = writeConfiguration(path, configuration, c.limit);
+        EXPECT_EQ(status.ok(), c.written) << c.name;
+        const QByteArray bytes = readAll(path);
+        EXPECT_EQ(bytes.size(), c.size) << c.name;
+        if (c.written) {
+            EXPECT_EQ(configurationFrom(bytes.constData()).schemes, configuration.schemes) << c.name;
+        } else {
+            EXPECT_TRUE(status.message().contains(QStringLiteral("MB a configuration file may have")))
+                << status.message().toStdString();
+        }
+    }
+}
+
 TEST(ConfigurationDocument, FailedFolderCreationWritesNothing)
 {
     SimFixture fixture;

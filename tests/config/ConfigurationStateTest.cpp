@@ -5,9 +5,11 @@
 #include "DocumentTestSupport.h"
 #include "support/SmallDisk.h"
 #include "support/TempRoot.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -136,25 +138,27 @@ TEST_F(ConfigurationStateTest, NormalisedFileIsRewrittenAtOnceAndTheOriginalKept
     EXPECT_EQ(copies().size(), 1) << "a file that is already normal is not copied again";
 }
 
-TEST_F(ConfigurationStateTest, UnreadableFileKeepsTheConfigurationAndTheUsersText)
+TEST_F(ConfigurationStateTest, UnreadableFileIsKeptAndNeverWrittenUntilItReadsAgain)
 {
     struct Case {
         const char* name;
         QByteArray bytes;
-        std::string alertPrefix;
+        std::string problem;  // after "Failed to load the configuration: <file>: "
     } cases[] = {
         {"syntax error", fixtureFile("trailing-comma.json"),
-         "Failed to load the configuration: Invalid JSON: "},
-        {"not UTF-8", QByteArray("{\"schemes\": [], \"x\": \"\xFF\"}"),
-         "Failed to load the configuration: Unsupported encoding, expected UTF-8"},
+         "Invalid JSON: Unexpected ']' at line 4, column 3"},
+        {"not UTF-8", QByteArray("{\"schemes\": [],\n  \"x\": \"\xFF\"}"),
+         "Unsupported encoding, expected UTF-8, at line 2, column 9"},
         {"decoding error", QByteArray(R"({"schemes": [{"if": 3}]})"),
-         "Failed to load the configuration: Type mismatch: expected Dictionary at schemes.Index 0.if"},
+         "Type mismatch: expected Dictionary at schemes.Index 0.if"},
     };
     for (const Case& c : cases) {
         SimFixture local;
         ConfigurationState store(local.platform());
         const QString file = store.configurationPath();
-        QDir().mkpath(QFileInfo(file).absolutePath());
+        QDir dir(QFileInfo(file).absolutePath());
+        QDir().mkpath(dir.path());
+        const auto kept = [&] { return dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files); };
 
         // A configuration in force with a save still pending when the broken file is loaded.
         ASSERT_TRUE(writeAll(file, R"({"schemes":[{"pointer":{"speed":0.6}}]})"));
@@ -168,33 +172,185 @@ TEST_F(ConfigurationStateTest, UnreadableFileKeepsTheConfigurationAndTheUsersTex
         local.sim->scheduler.advance(1s);
 
         ASSERT_EQ(local.sim->alerts.shown.size(), 1u) << c.name;
-        EXPECT_TRUE(local.sim->alerts.shown[0].title.toStdString().starts_with(c.alertPrefix))
-            << c.name << ": " << local.sim->alerts.shown[0].title.toStdString();
+        ASSERT_EQ(kept().size(), 1) << c.name;
+        const QString copy = dir.filePath(kept()[0]);
+        EXPECT_EQ(readAll(copy), c.bytes) << c.name;
+        const AlertRequest& alert = local.sim->alerts.shown[0];
+        EXPECT_EQ(alert.title.toStdString(),
+                  "Failed to load the configuration: " + file.toStdString() + ": " + c.problem)
+            << c.name;
+        EXPECT_EQ(alert.text, QStringLiteral("%1 is left as it is until it can be read. A copy of its text is kept in %2.")
+                                  .arg(file, copy))
+            << c.name;
+        EXPECT_EQ(store.refusal(), QString::fromStdString(c.problem)) << c.name;
         EXPECT_EQ(store.configuration(), before) << c.name;
+        EXPECT_TRUE(store.isInForce()) << c.name << ": the configuration read before stays in force";
         EXPECT_FALSE(store.loading()) << c.name;
         EXPECT_EQ(readAll(file), c.bytes) << c.name << ": the pending save was cancelled";
 
-        QDir dir(QFileInfo(file).absolutePath());
-        const QStringList kept = dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files);
-        ASSERT_EQ(kept.size(), 1) << c.name;
-        EXPECT_EQ(readAll(dir.filePath(kept[0])), c.bytes) << c.name;
-
         // Reloading the same broken file adds no second copy...
         store.loadConfiguration();
-        EXPECT_EQ(dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files), kept) << c.name;
+        EXPECT_EQ(kept(), QStringList{QFileInfo(copy).fileName()}) << c.name;
         // ...unless the user has removed that copy meanwhile: then the reload keeps a new one.
-        ASSERT_TRUE(QFile::remove(dir.filePath(kept[0])));
+        ASSERT_TRUE(QFile::remove(copy));
         local.sim->scheduler.advance(1s);  // a later stamp
         store.loadConfiguration();
-        const QStringList keptAgain =
-            dir.entryList({QStringLiteral("tervalin.json.unreadable-*")}, QDir::Files);
-        ASSERT_EQ(keptAgain.size(), 1) << c.name;
-        // A later change replaces the file, and the copy stays.
-        store.setConfiguration(before);
+        ASSERT_EQ(kept().size(), 1) << c.name;
+
+        // A change is not written over the file, neither by the debounced save nor at quit.
+        const std::size_t alertsBefore = local.sim->alerts.shown.size();
+        store.setConfiguration(withSpeedOf(before, "0.9"));
         local.sim->scheduler.advance(1s);
-        EXPECT_EQ(configurationFrom(readAll(file).constData()).schemes, before.schemes) << c.name;
-        EXPECT_EQ(readAll(dir.filePath(keptAgain[0])), c.bytes) << c.name;
+        ASSERT_EQ(local.sim->alerts.shown.size(), alertsBefore + 1) << c.name;
+        EXPECT_EQ(local.sim->alerts.shown.back().title,
+                  QStringLiteral("Failed to save the configuration: %1 could not be read and is left as it is: "
+                                 "fix it, then reload the configuration.")
+                      .arg(file))
+            << c.name;
+        EXPECT_FALSE(store.saveConfiguration(ConfigurationState::SaveFailure::logOnly)) << c.name;
+        EXPECT_EQ(readAll(file), c.bytes) << c.name;
+
+        // Once it reads again it is the file in force, and saves go to it.
+        ASSERT_TRUE(writeAll(file, R"({"schemes":[{"pointer":{"speed":0.2}}]})"));
+        store.loadConfiguration();
+        EXPECT_FALSE(store.refusal()) << c.name;
+        store.setConfiguration(withSpeedOf(store.configuration(), "0.3"));
+        local.sim->scheduler.advance(1s);
+        EXPECT_EQ(configurationFrom(readAll(file).constData()).schemes, withSpeedOf(before, "0.3").schemes) << c.name;
+        EXPECT_EQ(kept().size(), 1) << c.name << ": the copy stays";
     }
+}
+
+// The user fixes the refused file in place while the program runs: the program offers to
+// reload it, and whether they take the offer or quit, their fix is what is on disk.
+TEST_F(ConfigurationStateTest, AFixMadeInPlaceIsOfferedForReloadAndSurvivesQuit)
+{
+    const QByteArray fixed = R"({"schemes":[{"pointer":{"speed":0.4}}]})";
+    for (const bool reload : {false, true}) {
+        SimFixture local;
+        ConfigurationState store(local.platform());
+        const QString file = store.configurationPath();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        ASSERT_TRUE(writeAll(file, fixtureFile("trailing-comma.json")));
+        store.loadConfiguration();
+        ASSERT_TRUE(store.refusal());
+        ASSERT_FALSE(store.isInForce());
+        // Something in the program changes the configuration meanwhile: its save is refused.
+        store.setConfiguration(withSpeedOf(store.configuration(), "0.9"));
+        local.sim->scheduler.advance(1s);
+        ASSERT_EQ(local.sim->alerts.shown.size(), 2u);
+
+        // As an editor saves: a new file renamed over the old one.
+        ASSERT_TRUE(writeAll(file + QStringLiteral(".new"), fixed));
+        ASSERT_EQ(::rename(QFile::encodeName(file + QStringLiteral(".new")).constData(),
+                           QFile::encodeName(file).constData()),
+                  0);
+        local.sim->alerts.answers = {reload ? 0 : 1};
+        const auto offered = [&] {
+            return std::any_of(local.sim->alerts.shown.begin(), local.sim->alerts.shown.end(),
+                               [](const AlertRequest& alert) { return alert.title.contains(QStringLiteral("changed")); });
+        };
+        EXPECT_TRUE(waitServing([&] {
+            local.sim->scheduler.advance(100ms);
+            return offered();
+        }, 5))
+            << "reload " << reload;
+        const AlertRequest& offer = *std::find_if(
+            local.sim->alerts.shown.begin(), local.sim->alerts.shown.end(),
+            [](const AlertRequest& alert) { return alert.title.contains(QStringLiteral("changed")); });
+        EXPECT_EQ(offer.title, QStringLiteral("The configuration file %1 has changed. Reload it?").arg(file));
+        EXPECT_EQ(offer.buttons, (QStringList{QStringLiteral("Reload"), QStringLiteral("Not Now")}));
+
+        if (reload) {
+            EXPECT_FALSE(store.refusal());
+            EXPECT_TRUE(store.isInForce());
+            EXPECT_EQ(store.configuration().schemes, withSpeedOf(store.configuration(), "0.4").schemes);
+        } else {
+            EXPECT_TRUE(store.refusal());
+        }
+        // Quitting writes only what is pending, and never over a refused file.
+        if (store.isSavePending())
+            (void)store.saveConfiguration(ConfigurationState::SaveFailure::logOnly);
+        EXPECT_EQ(readAll(file), fixed) << "reload " << reload;
+
+        // The next start reads the fix.
+        ConfigurationState next(local.platform());
+        next.loadConfiguration();
+        EXPECT_TRUE(next.isInForce());
+        EXPECT_EQ(next.configuration().schemes, withSpeedOf(next.configuration(), "0.4").schemes);
+    }
+}
+
+// What is in force, and what is refused, as loads succeed and fail.
+TEST(ConfigurationStateReadState, DefaultsOnlyWhenThereIsNoFile)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;  // loaded in turn; nullptr: no file
+        bool inForce;
+        bool refused;
+    } cases[] = {
+        {"never loaded", {}, false, false},
+        {"no file", {nullptr}, true, false},
+        {"a readable file", {R"({"schemes":[]})"}, true, false},
+        {"an unreadable file first", {"{"}, false, true},
+        {"an unreadable file after a readable one", {R"({"schemes":[]})", "{"}, true, true},
+        {"fixed after an unreadable one", {"{", R"({"schemes":[]})"}, true, false},
+        {"removed after an unreadable one", {"{", nullptr}, true, false},
+    };
+    for (const Case& c : cases) {
+        SimFixture fixture;
+        ConfigurationState state(fixture.platform());
+        int announced = 0;
+        QObject::connect(&state, &ConfigurationState::readStateChanged, [&] { ++announced; });
+        QDir().mkpath(QFileInfo(state.configurationPath()).absolutePath());
+        for (const char* text : c.files) {
+            QFile::remove(state.configurationPath());
+            if (text) {
+                ASSERT_TRUE(writeAll(state.configurationPath(), text));
+            }
+            state.loadConfiguration();
+        }
+        EXPECT_EQ(state.isInForce(), c.inForce) << c.name;
+        EXPECT_EQ(state.refusal().has_value(), c.refused) << c.name;
+        EXPECT_EQ(announced > 0, c.inForce || c.refused) << c.name;
+    }
+}
+
+// A compact file just under the size limit, which the pretty form would take over it, goes
+// through a change and a restart: the program reads back what it wrote.
+TEST_F(ConfigurationStateTest, AFileJustUnderTheLimitSurvivesAChangeAndARestart)
+{
+    QByteArray text = R"({"schemes":[)";
+    const QByteArray end = "]}";
+    for (int i = 0;; ++i) {
+        const QByteArray scheme =
+            (i ? "," : "") + QStringLiteral(R"({"if":{"app":"com.example.app%1"},"pointer":{"speed":0.5},)"
+                                            R"("scrolling":{"reverse":false,"speed":1.5}})")
+                                 .arg(i)
+                                 .toUtf8();
+        if (text.size() + scheme.size() + end.size() > kMaxConfigurationBytes - 512)
+            break;
+        text += scheme;
+    }
+    text += end;
+    putFile(text);
+    state.loadConfiguration();
+    ASSERT_FALSE(state.refusal());
+    const qsizetype count = state.configuration().schemes.size();
+
+    Configuration changed = state.configuration();
+    changed.schemes.front() = schemeFrom(R"({"if":{"app":"com.example.app0"},"scrolling":{"reverse":true}})");
+    state.setConfiguration(changed);
+    clock().advance(1s);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_LE(QFileInfo(path()).size(), kMaxConfigurationBytes);
+
+    ConfigurationState next(fixture.platform());
+    next.loadConfiguration();
+    EXPECT_FALSE(next.refusal());
+    ASSERT_EQ(next.configuration().schemes.size(), count);
+    EXPECT_EQ(next.configuration().schemes.front(), changed.schemes.front());
 }
 
 TEST_F(ConfigurationStateTest, ABurstOfChangesIsWrittenOnce200MillisecondsAfterTheLast)
@@ -272,11 +428,76 @@ TEST_F(ConfigurationStateTest, FailedWritesAlertOncePerAttemptAndKeepTheConfigur
     EXPECT_FALSE(logMessages().join(QLatin1Char('\n')).contains(QStringLiteral("Failed to save")));
 }
 
+// A configuration folder the user made read-only stays read-only; a save then fails and says
+// why (the superuser, whom no mode stops, only sees the folder left alone).
+TEST_F(ConfigurationStateTest, AFolderTheUserMadeReadOnlyIsLeftAsItIs)
+{
+    putFile(R"({"schemes":[]})");
+    state.loadConfiguration();
+    const QByteArray native = QFile::encodeName(folder());
+    ASSERT_EQ(::chmod(native.constData(), 0500), 0);
+    state.setConfiguration(withSpeed("0.3"));
+    clock().advance(1s);
+
+    struct stat entry {};
+    ASSERT_EQ(::stat(native.constData(), &entry), 0);
+    EXPECT_EQ(entry.st_mode & 07777, 0500u);
+    if (::geteuid() != 0) {
+        ASSERT_EQ(alerts().size(), 1u);
+        EXPECT_EQ(alerts()[0].title, QStringLiteral("Failed to save the configuration: Cannot create a temporary "
+                                                    "file for %1: %2")
+                                         .arg(path(), QString::fromLocal8Bit(std::strerror(EACCES))));
+        EXPECT_EQ(readAll(path()), QByteArray(R"({"schemes":[]})"));
+    }
+    ::chmod(native.constData(), 0700);
+}
+
 TEST_F(ConfigurationStateTest, RevealSelectsTheFileInTheFileManager)
 {
     state.revealInFileManager();
     EXPECT_EQ(fixture.sim->workspace.selected, QStringList{path()});
     EXPECT_TRUE(path().endsWith(QStringLiteral("/home/.config/tervalin/tervalin.json")));
+}
+
+// The start's load: read and decoded on a worker, published on the main thread, refused as
+// the synchronous load refuses; a store that goes meanwhile waits for the worker and gets nothing.
+TEST(ConfigurationStateInBackground, PublishesOnTheMainThreadOrRefusesAsTheLoadDoes)
+{
+    SimFixture fixture;
+    const auto mainThread = QThread::currentThread();
+    ConfigurationState state(fixture.platform());
+    QDir().mkpath(QFileInfo(state.configurationPath()).absolutePath());
+    std::vector<QThread*> publishedOn;
+    QObject::connect(&state, &ConfigurationState::configurationChanged,
+                     [&] { publishedOn.push_back(QThread::currentThread()); });
+
+    ASSERT_TRUE(writeAll(state.configurationPath(), R"({"schemes":[{"pointer":{"speed":0.4}}]})"));
+    state.loadConfigurationInBackground();
+    EXPECT_TRUE(state.loading());
+    EXPECT_FALSE(state.isInForce()) << "input passes unchanged until the configuration arrives";
+    ASSERT_TRUE(waitServing([&] { return !state.loading(); }, 10));
+    EXPECT_TRUE(state.isInForce());
+    EXPECT_EQ(state.configuration().schemes, withSpeedOf(state.configuration(), "0.4").schemes);
+    EXPECT_EQ(publishedOn, std::vector<QThread*>{mainThread});
+
+    ASSERT_TRUE(writeAll(state.configurationPath(), fixtureFile("trailing-comma.json")));
+    state.loadConfigurationInBackground();
+    ASSERT_TRUE(waitServing([&] { return !state.loading(); }, 10));
+    EXPECT_TRUE(state.refusal());
+    EXPECT_EQ(fixture.sim->alerts.shown.size(), 1u);
+
+    // A newer load wins over one under way; a store that goes while loading ends its worker.
+    ASSERT_TRUE(writeAll(state.configurationPath(), R"({"schemes":[{"pointer":{"speed":0.7}}]})"));
+    state.loadConfigurationInBackground();
+    state.loadConfiguration();
+    EXPECT_FALSE(state.loading());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(publishedOn.size(), 2u) << "the cancelled load publishes nothing";
+    {
+        ConfigurationState leaving(fixture.platform());
+        leaving.loadConfigurationInBackground();
+    }
+    QCoreApplication::processEvents();
 }
 
 TEST(ConfigurationStateOnAFullDisk, AFailedSaveKeepsTheFileAndAlerts)
@@ -362,12 +583,17 @@ TEST(ConfigurationStateWithABadFile, IsRefusedAtOnceAndLeftAsItIs)
         EXPECT_EQ(fixture.sim->alerts.shown[0].title, expected) << c.name;
         EXPECT_EQ(state.configuration(), before) << c.name;
 
+        EXPECT_EQ(fixture.sim->alerts.shown[0].text,
+                  QStringLiteral("%1 is left as it is until it can be read.").arg(file))
+            << c.name << ": no copy of such a file is made";
+        EXPECT_FALSE(state.isInForce()) << c.name;
+
         // A change cannot replace what the user put there.
         state.setConfiguration(withSpeedOf(before, "0.9"));
         fixture.sim->scheduler.advance(1s);
         ASSERT_EQ(fixture.sim->alerts.shown.size(), 2u) << c.name;
-        EXPECT_TRUE(fixture.sim->alerts.shown[1].title.startsWith(QStringLiteral(
-            "Failed to save the configuration: A copy of the existing file could not be kept")))
+        EXPECT_TRUE(fixture.sim->alerts.shown[1].title.startsWith(
+            QStringLiteral("Failed to save the configuration: %1 could not be read").arg(file)))
             << c.name;
 
         const QFileInfo entryAfter(file);

@@ -55,6 +55,7 @@ struct EventPipelineHarness {
     struct Options {
         bool smoothScrolling = false;
         bool frameClock = true;  // false: the system gives no frame clock
+        bool readConfiguration = true;  // false: no configuration in force until a test loads one
     };
 
     explicit EventPipelineHarness(TransformerFactory transformers = {})
@@ -70,7 +71,11 @@ struct EventPipelineHarness {
                    .log = EventLog(sim.systemLog, QStringLiteral("com.tervalin.Tervalin"),
                                    QString::fromLatin1(EventTransformerManager::kLogCategory)),
                    .factory = transformers ? std::move(transformers) : programTransformers()})
-    {}
+    {
+        // No file: the defaults are in force.
+        if (options.readConfiguration)
+            configuration.loadConfiguration();
+    }
 
     // Replaces the configuration with the schemes of a JSON array text.
     void setSchemes(const QString& schemesJson)

@@ -6,6 +6,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/paths/Paths.h"
+#include "json/JsonParser.h"
 #include "json/JsonWriter.h"
 
 #include <QDir>
@@ -91,11 +92,26 @@ Result<Configuration, ConfigurationError> parseConfiguration(const QString& text
     if (!text.isValidUtf16())
         return ConfigurationError::parseError(ConfigurationError::unsupportedEncoding());
 
-    Result<JsonValue, Notewright::ReadError> json = Notewright::readJson(text.toUtf8());
-    if (!json)
-        return ConfigurationError::parseError(json.message());
+    return parseConfiguration(text.toUtf8(), schemaReference);
+}
 
-    DecodeResult<Configuration> decoded = decodeJson<Configuration>(json.value());
+Result<Configuration, ConfigurationError> parseConfiguration(const QByteArray& utf8, const QString& schemaReference)
+{
+    // Most files are plain JSON (every file the program writes is): read as such once. Only
+    // when that fails does the commented-JSON reader go through the text (and word the error).
+    Result<JsonValue, JsonParseError> strict =
+        JsonParser::parseLocated(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    std::optional<JsonValue> json;
+    if (strict) {
+        json = std::move(strict).value();
+    } else {
+        Result<JsonValue, Notewright::ReadError> commented = Notewright::readJson(utf8);
+        if (!commented)
+            return ConfigurationError::parseError(commented.message());
+        json = std::move(commented).value();
+    }
+
+    DecodeResult<Configuration> decoded = decodeJson<Configuration>(*json);
     if (!decoded)
         return ConfigurationError::parseError(decoded.error());
     Configuration configuration = std::move(decoded).value();
@@ -103,15 +119,28 @@ Result<Configuration, ConfigurationError> parseConfiguration(const QString& text
     return configuration;
 }
 
-Status writeConfiguration(const QString& path, const Configuration& configuration)
+Status writeConfiguration(const QString& path, const Configuration& configuration, qint64 maxBytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!makePrivateFolder(folder))
         return Status::failure(
             QCoreApplication::translate("Configuration", "Could not create the folder %1.").arg(folder));
 
-    QByteArray bytes = JsonWriter::write(configuration.toJson(), JsonWriter::Pretty);
+    const JsonValue json = configuration.toJson();
+    QByteArray bytes = JsonWriter::write(json, JsonWriter::Pretty);
     bytes.append('\n');
+    if (bytes.size() > maxBytes) {
+        // The indentation of a large file would take it over the limit the reader keeps to.
+        bytes = JsonWriter::write(json, JsonWriter::Compact);
+        bytes.append('\n');
+    }
+    if (bytes.size() > maxBytes) {
+        const auto megabytes = [](qint64 size) { return QString::number(double(size) / (1024 * 1024), 'f', 1); };
+        return Status::failure(QCoreApplication::translate("Configuration",
+                                                           "The configuration takes %1 MB, more than the %2 MB "
+                                                           "a configuration file may have.")
+                                   .arg(megabytes(bytes.size()), megabytes(maxBytes)));
+    }
 
     return writeFileAtomically(path, bytes, NewFileAccess::ownerOnly);
 }

@@ -161,16 +161,27 @@ struct Configuration {
     friend bool operator==(const Configuration&, const Configuration&) = default;
 };
 
+// The largest configuration file read or written. Reading stops there so that a runaway file
+// cannot exhaust the program; writing keeps under it (see writeConfiguration), so that every
+// file the program writes is one it reads back.
+inline constexpr qint64 kMaxConfigurationBytes = 16 * 1024 * 1024;
+
 // Reads a configuration from the text of a file that may hold comments. The result carries
 // `schemaReference` as its "$schema". Every failure is a parseError; nothing is repaired or
 // skipped.
 Result<Configuration, Configuration::ConfigurationError> parseConfiguration(const QString& text,
                                                                             const QString& schemaReference);
+// The same from UTF-8 bytes (checked by the reader).
+Result<Configuration, Configuration::ConfigurationError> parseConfiguration(const QByteArray& utf8,
+                                                                            const QString& schemaReference);
 
-// Writes pretty-printed JSON (keys in model order) atomically: the file is replaced only by a
-// complete new one, so a failed write leaves the previous file as it was. Creates the file's
-// folder, with missing parents, when it does not exist; a failed creation writes nothing.
-Status writeConfiguration(const QString& path, const Configuration& configuration);
+// Writes JSON (keys in model order) atomically: the file is replaced only by a complete new one,
+// so a failed write leaves the previous file as it was. The text is pretty-printed when that
+// stays within `maxBytes`, else compact; a configuration whose compact text is over the limit
+// is not written (a failure). Creates the file's folder, with missing parents, when it does
+// not exist; a failed creation writes nothing.
+Status writeConfiguration(const QString& path, const Configuration& configuration,
+                          qint64 maxBytes = kMaxConfigurationBytes);
 
 // The identity hashes, for the normalisation's maps.
 std::size_t qHash(const Configuration::MappingKey& key, std::size_t seed = 0);

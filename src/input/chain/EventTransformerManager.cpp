@@ -62,14 +62,17 @@ EventTransformerManager::EventTransformerManager(Services services)
     // With an input thread, the chains that events will need first are made here, on the
     // publishing thread, and handed over with the configuration they were made from.
     const bool ahead = m_services.inputThread && !m_services.inputThread->isCurrent();
-    const auto configurationChanged = [this](const Configuration& configuration) {
-        auto copy = std::make_shared<const Configuration>(configuration);
+    // Until a configuration is in force (the user's file could not be read, or has not been yet)
+    // the chain has none and passes input unchanged: the defaults are no one's choice.
+    const auto configurationChanged = [this] {
+        const ConfigurationState& state = m_services.configuration;
+        auto copy = state.isInForce() ? std::make_shared<const Configuration>(state.configuration()) : nullptr;
         if (!m_services.inputThread || m_services.inputThread->isCurrent()) {
             takeConfiguration(std::move(copy));
             return;
         }
         m_published = copy;
-        std::vector<Prepared> prepared = makeChainsAhead(*copy);
+        std::vector<Prepared> prepared = copy ? makeChainsAhead(*copy) : std::vector<Prepared>{};
         m_services.inputThread->async(
             [alive = std::weak_ptr(m_alive), copy = std::move(copy), prepared = std::move(prepared)]() mutable {
                 if (const auto manager = alive.lock()) {
@@ -78,23 +81,29 @@ EventTransformerManager::EventTransformerManager(Services services)
                 }
             });
     };
-    takeConfiguration(std::make_shared<const Configuration>(m_services.configuration.configuration()));
+    takeConfiguration(m_services.configuration.isInForce()
+                          ? std::make_shared<const Configuration>(m_services.configuration.configuration())
+                          : nullptr);
     if (ahead) {
         // No event has reached the manager yet: the chains go straight into the cache.
-        m_published = m_configuration;
-        std::vector<Prepared> prepared = makeChainsAhead(*m_published);
-        takePrepared(m_published, prepared);
+        m_published = m_hasConfiguration ? m_configuration : nullptr;
+        if (m_published) {
+            std::vector<Prepared> prepared = makeChainsAhead(*m_published);
+            takePrepared(m_published, prepared);
+        }
         m_services.devices.setPublished([this] { prepareChains(); });
+        m_preparesAhead = true;
     }
-    const QMetaObject::Connection connection = QObject::connect(
-        &m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged);
-    m_subscriptions.emplace_back([connection] { QObject::disconnect(connection); });
+    for (const QMetaObject::Connection& connection :
+         {QObject::connect(&m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged),
+          QObject::connect(&m_services.configuration, &ConfigurationState::readStateChanged, configurationChanged)})
+        m_subscriptions.emplace_back([connection] { QObject::disconnect(connection); });
 }
 
 EventTransformerManager::~EventTransformerManager()
 {
     m_subscriptions.clear();
-    if (m_published)
+    if (m_preparesAhead)
         m_services.devices.setPublished({});
     // A hand-over running now on the chain's thread finishes first; none starts after.
     std::weak_ptr<EventTransformerManager*> alive = m_alive;
@@ -105,9 +114,13 @@ EventTransformerManager::~EventTransformerManager()
 
 void EventTransformerManager::takeConfiguration(std::shared_ptr<const Configuration> configuration)
 {
-    const bool same = m_configuration && *m_configuration == *configuration;
+    const bool has = configuration != nullptr;
+    const bool same =
+        has == m_hasConfiguration && (!has || (m_configuration && *m_configuration == *configuration));
+    m_hasConfiguration = has;
     // The newest copy is kept even when equal: the chains made ahead from it are then taken.
-    m_configuration = std::move(configuration);
+    if (has)
+        m_configuration = std::move(configuration);
     if (!same)
         clearTransformerCache();
 }
@@ -254,6 +267,8 @@ EventTransformerManager::transformerForEvent(const InputEvent& event, std::optio
 std::shared_ptr<EventTransformer>
 EventTransformerManager::buildTransformerChain(const InputEvent& event, std::optional<qint32> targetPid)
 {
+    if (!m_hasConfiguration)
+        return m_noop;
     const EventDevice* device = m_services.devices.deviceForEvent(event);
     const CacheKey key = keyOf(device, targetPid);
     if (std::optional<std::shared_ptr<EventTransformer>> cached = m_cache.get(key))

@@ -34,6 +34,8 @@ class PreferenceStore;
 // - A press pins the chain it was given to its button number until that button's release;
 //   the release and the drags in between use it, whatever changed meanwhile. Pins survive a
 //   configuration change.
+// - While the configuration store has no configuration in force (the user's file has not been
+//   read, or could not be), every chain passes input unchanged: no scheme, shortcut or default.
 // - Chains are cached by device (its matcher, serial number included) and target process, at
 //   most 16, least recently used dropped first; every configuration change that differs from
 //   the previous one empties the cache. Preference changes do not: a cached chain keeps the
@@ -132,10 +134,14 @@ private:
     Services m_services;
     PreferenceFlag m_bypassEventsFromOtherApplications;
     PreferenceFlag m_forceOutOfDateMode;
-    // The configuration the chains are built from (chain thread).
+    // The configuration the chains are built from (chain thread); while no configuration is in
+    // force (m_hasConfiguration false) every chain built passes input unchanged.
     std::shared_ptr<const Configuration> m_configuration;
     // The configuration last handed to the chain's thread (the publishing thread's).
     std::shared_ptr<const Configuration> m_published;
+    // Whether the device source calls prepareChains() when it publishes the device set.
+    bool m_preparesAhead = false;
+    bool m_hasConfiguration = false;
     LruCache<CacheKey, std::shared_ptr<EventTransformer>, CacheKeyHash> m_cache{kCacheCapacity};
     std::vector<Pin> m_pressedButtonTransformers;
     std::shared_ptr<EventTransformer> m_noop;

@@ -70,6 +70,14 @@ void DeviceManager::start()
     };
     m_configurationSubscription =
         connect(&m_services.configuration, &ConfigurationState::configurationChanged, this, settle);
+    // Mice that came while no configuration was in force get their schemes once one is.
+    m_readStateSubscription = connect(&m_services.configuration, &ConfigurationState::readStateChanged, this, [this] {
+        if (!m_services.configuration.isInForce())
+            return;
+        for (const DevicePtr& device : std::exchange(m_awaitingScheme, {}))
+            if (deviceOf(&device->pointerDevice()))
+                DeviceSchemes::ensureSchemeForNewDevice(m_services.configuration, *device);
+    });
     settle();
     m_activateApplicationObserver =
         m_services.activation.observeActivation([self = QPointer<DeviceManager>(this)] {
@@ -86,6 +94,8 @@ void DeviceManager::stop()
     restorePointerSettings();
     m_manager.stop();
     disconnect(m_configurationSubscription);
+    disconnect(m_readStateSubscription);
+    m_awaitingScheme.clear();
     m_configurationDebounce.stop();
     m_activateApplicationObserver.reset();
 }
@@ -262,8 +272,12 @@ void DeviceManager::handleDeviceAdded(const std::shared_ptr<PointerDevice>& poin
     debugLog(QStringLiteral("added %1 category=%2 buttons=%3")
                  .arg(device->description(), categoryText(device->category()),
                       buttons ? QString::number(*buttons) : QStringLiteral("?")));
-    if (device->category() == Device::Category::mouse)
-        DeviceSchemes::ensureSchemeForNewDevice(m_services.configuration, *device);
+    if (device->category() == Device::Category::mouse) {
+        if (m_services.configuration.isInForce())
+            DeviceSchemes::ensureSchemeForNewDevice(m_services.configuration, *device);
+        else
+            m_awaitingScheme.push_back(device);
+    }
     if (m_services.deviceRecords)
         m_services.deviceRecords->saveDeviceRecord(*device);
     applySettings(*device);

@@ -34,8 +34,8 @@ class SystemLog;
 // Contract:
 // - start() and stop() ignore calls in the wrong state. stop() restores every device, then
 //   reports each as removed, so devices() ends empty; destruction stops.
-// - A new mouse first has its own scheme ensured (see ensureSchemeForNewDevice), then every new
-//   device gets its settings. No setting is restored for a device that goes away.
+// - A new mouse first has its own scheme ensured (see ensureSchemeForNewDevice; while no
+//   configuration is in force, once one is), then every new device gets its settings. No setting is restored for a device that goes away.
 // - A new device goes to the device-record sink (when there is one) after its scheme was
 //   ensured and before its settings are applied.
 // - The configuration is re-applied 0.2 s after it settles (once right after start too).
@@ -152,6 +152,9 @@ private:
     State m_state = State::stopped;
     Timer m_configurationDebounce;
     QMetaObject::Connection m_configurationSubscription;
+    QMetaObject::Connection m_readStateSubscription;
+    // Mice that came while no configuration was in force: their schemes are ensured once one is.
+    std::vector<DevicePtr> m_awaitingScheme;
     Subscription m_activateApplicationObserver;
     EventSource m_eventDevices{*this};
     ConnectedList m_connected{*this};

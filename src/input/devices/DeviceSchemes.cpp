@@ -63,7 +63,9 @@ Scheme newScheme(DeviceMatcher matcher, const std::optional<QString>& app, bool 
 
 void ensureSchemeForNewDevice(ConfigurationState& configurationState, const Device& device)
 {
-    if (!identifiesModel(device))
+    // With no configuration in force the scheme would go into defaults that are no one's, or
+    // over a file the user is fixing.
+    if (!identifiesModel(device) || !configurationState.isInForce())
         return;
     Configuration configuration = configurationState.configuration();
     QList<Scheme>& schemes = configuration.schemes;
@@ -81,7 +83,7 @@ void ensureSchemeForNewDevice(ConfigurationState& configurationState, const Devi
             return;
         scheme.buttons.edit().mappings = DefaultMouseMappings::defaultMouseMappings();
     }
-    configurationState.setConfiguration(std::move(configuration));
+    configurationState.setConfiguration(std::move(configuration), ConfigurationState::Change::normalising);
 }
 
 }  // namespace DeviceSchemes

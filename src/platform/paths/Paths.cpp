@@ -54,7 +54,8 @@ bool makePrivateFolder(const QString& path)
         return QFileInfo(path).isDir();  // the user's own choice of place: left as it is
     if (!S_ISDIR(info.st_mode))
         return false;
-    if (info.st_uid == geteuid() && (info.st_mode & 07777) != 0700)
-        (void)chmod(native.constData(), 0700);
+    // Closed to others; what the user allowed or denied themselves (a read-only folder) stays.
+    if (info.st_uid == geteuid() && (info.st_mode & 077) != 0)
+        (void)chmod(native.constData(), info.st_mode & 07700);
     return true;
 }

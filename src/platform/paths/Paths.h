@@ -37,5 +37,5 @@ Status ensurePrivateFolder(const QString& path);
 
 // Makes `path` (and any missing folder above it) for files that are the user's alone: a folder
 // made here is 0700 whatever the umask, and an existing one of this user that is not a link is
-// closed to others. Folders above it are made as usual. False when it cannot be made.
+// closed to others (its owner's own bits stay: a folder the user made read-only stays so). Folders above it are made as usual. False when it cannot be made.
 bool makePrivateFolder(const QString& path);

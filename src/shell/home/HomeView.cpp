@@ -3,6 +3,7 @@
 #include "ui/kit/GradientBackgroundModifier.h"
 #include "shell/SoftwareUpdateState.h"
 #include "ui/kit/HomeBanners.h"
+#include "config/state/ConfigurationState.h"
 #include "shell/home/LanguageSelectorView.h"
 #include "ui/kit/WindowVisibleTimer.h"
 
@@ -107,9 +108,14 @@ HomeView::HomeView(Services services, QWidget* parent)
     m_otherVendorBanner = new HomeBanner(
         HomeBanner::systemRed(), QStringLiteral("exclamationmark.triangle.fill"), m_state.otherVendorText(),
         tr("How to Stop It"), [this] { m_state.showOtherVendorPrompt(); }, m_banners);
+    m_configurationBanner = new HomeBanner(
+        HomeBanner::systemRed(), QStringLiteral("exclamationmark.triangle.fill"), QString(),
+        ConfigurationState::reloadButtonTitle(), [this] { m_state.reloadConfiguration(); }, m_banners);
+    m_configurationBanner->setTextWraps();
     for (QWidget* banner :
-         {static_cast<QWidget*>(m_permissionBanner), static_cast<QWidget*>(m_updateBanner),
-          static_cast<QWidget*>(m_outOfDateBanner), static_cast<QWidget*>(m_otherVendorBanner)})
+         {static_cast<QWidget*>(m_configurationBanner), static_cast<QWidget*>(m_permissionBanner),
+          static_cast<QWidget*>(m_updateBanner), static_cast<QWidget*>(m_outOfDateBanner),
+          static_cast<QWidget*>(m_otherVendorBanner)})
         m_bannerLayout->addWidget(banner);
     auto* fileRow = new QHBoxLayout;
     fileRow->setContentsMargins(16, 16, 16, 16);
@@ -155,6 +161,8 @@ void HomeView::followBanners()
     m_outOfDateBanner->setText(m_state.outOfDateText());
     m_otherVendorBanner->setVisible(banners.otherVendor);
     m_otherVendorBanner->setText(m_state.otherVendorText());
+    m_configurationBanner->setVisible(banners.configurationRefused);
+    m_configurationBanner->setText(m_state.configurationRefusedText());
     placeOverlays();
 }
 

@@ -68,6 +68,7 @@ public:
     HomeBanner* updateAvailableBanner() const { return m_updateBanner; }
     HomeBanner* outOfDateBanner() const { return m_outOfDateBanner; }
     HomeBanner* otherVendorBanner() const { return m_otherVendorBanner; }
+    HomeBanner* configurationBanner() const { return m_configurationBanner; }
     LanguageSelectorView* languageSelector() const { return m_language; }
     SettingsButtonView* settingsButton() const { return m_settings; }
     ExportButtonView* exportButton() const { return m_export; }
@@ -98,6 +99,7 @@ private:
     HomeBanner* m_updateBanner;
     HomeBanner* m_outOfDateBanner;
     HomeBanner* m_otherVendorBanner;
+    HomeBanner* m_configurationBanner;
     QWidget* m_corner;
     LanguageSelectorView* m_language;
     SettingsButtonView* m_settings;

@@ -1,6 +1,7 @@
 #include "shell/home/HomeViewState.h"
 
 #include "config/preferences/PreferenceKeys.h"
+#include "config/state/ConfigurationState.h"
 #include "diagnostics/DebugLog.h"
 #include "input/devices/DeviceManager.h"
 #include "input/permission/AccessibilityPermission.h"
@@ -30,6 +31,8 @@ HomeViewState::HomeViewState(Services services, QObject* parent)
                                                             [this](bool, bool) { emit bannersChanged(); });
     m_busyDevices = m_services.eventTaps.observeBusyDevices([this] { followBusyDevices(); });
     followBusyDevices();
+    if (m_services.configuration)
+        connect(m_services.configuration, &ConfigurationState::readStateChanged, this, &HomeViewState::bannersChanged);
 }
 
 void HomeViewState::followBusyDevices()
@@ -141,6 +144,8 @@ HomeBanners HomeViewState::banners() const
              m_services.versionCheckState.requiresUpdate())
         banners.update = HomeBanners::Update::outOfDate;
     banners.otherVendor = isLogitechOptionsRunning() || m_busy.has_value();
+    banners.configurationRefused = m_services.configuration && m_services.configuration->refusal() &&
+                                   !m_services.configuration->isInForce();
     return banners;
 }
 
@@ -171,6 +176,20 @@ QString HomeViewState::otherVendorText() const
     if (!m_conflict)
         return {};
     return tr("Please stop %1 to use %2").arg(m_conflict->name, m_services.appName);
+}
+
+QString HomeViewState::configurationRefusedText() const
+{
+    if (!m_services.configuration || !m_services.configuration->refusal())
+        return {};
+    return tr("The configuration could not be read, so input passes unchanged: %1")
+        .arg(*m_services.configuration->refusal());
+}
+
+void HomeViewState::reloadConfiguration()
+{
+    if (m_services.configuration)
+        m_services.configuration->loadConfiguration();
 }
 
 void HomeViewState::installUpdate()

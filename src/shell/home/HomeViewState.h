@@ -12,6 +12,7 @@
 #include <optional>
 
 class AccessibilityPermission;
+class ConfigurationState;
 struct ConflictingProgram;
 class DebugLog;
 class DeviceManager;
@@ -33,6 +34,8 @@ struct HomeBanners {
     bool permission = false;
     Update update = Update::none;
     bool otherVendor = false;
+    // The configuration file could not be read and no configuration is in force.
+    bool configurationRefused = false;
 
     friend bool operator==(const HomeBanners&, const HomeBanners&) = default;
 };
@@ -46,7 +49,7 @@ struct HomeBanners {
 //   destination and popPage() change it. Each change emits navigationChanged().
 // - bannersChanged() is emitted whenever anything the banners read changes (the permission,
 //   the update and version states, the preference "forceOutOfDateMode", the other-vendor
-//   check's result on every tick).
+//   check's result on every tick, the configuration's read state).
 // - Main thread only.
 class HomeViewState : public QObject {
     Q_OBJECT
@@ -69,6 +72,8 @@ public:
         // Shows the instructions for stopping a program that takes the same devices; empty
         // until the settings pages register it.
         std::function<void(const ConflictingProgram&)> showOtherVendorPrompt;
+        // Whose refused file the configuration banner tells of; none: no such banner.
+        ConfigurationState* configuration = nullptr;
     };
 
     explicit HomeViewState(Services services, QObject* parent = nullptr);
@@ -97,7 +102,9 @@ public:
     QString updateAvailableText() const;
     QString outOfDateText() const;
     QString otherVendorText() const;
+    QString configurationRefusedText() const;
     // The banners' buttons.
+    void reloadConfiguration();
     void installUpdate();
     void openProductSite();
     void showOtherVendorPrompt();

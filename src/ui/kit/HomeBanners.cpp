@@ -89,6 +89,19 @@ QString HomeBanner::text() const
     return m_text->text();
 }
 
+void HomeBanner::setTextWraps()
+{
+    m_text->setWordWrap(true);
+    // The text takes the room the stretch before the button had.
+    if (auto* row = qobject_cast<QHBoxLayout*>(layout())) {
+        for (int i = 0; i < row->count(); ++i) {
+            if (row->itemAt(i)->spacerItem())
+                row->setStretch(i, 0);
+        }
+        row->setStretchFactor(m_text, 1);
+    }
+}
+
 void HomeBanner::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), m_color);

@@ -31,6 +31,8 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+    // Lets a long text (one that carries an error's wording, say) wrap onto more lines.
+    void setTextWraps();
     BannerButton* button() const { return m_button; }
 
     static QColor systemBlue() { return QColor(0x00, 0x7A, 0xFF); }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <set>
+
 namespace {
 
 class EventTransformerManagerTest : public ::testing::Test {
@@ -127,6 +132,44 @@ TEST_F(EventTransformerManagerTest, BeforeAnyDeviceTheDevicelessChainIsUsed)
     EXPECT_EQ(probes.chains.back(),
               (std::vector{TransformerKind::keyboardShortcuts, TransformerKind::smoothScrolling}));
     EXPECT_EQ(pipeline.devices.lastActiveDevice(), nullptr);
+}
+
+// While the user's file cannot be read, every input passes unchanged (no scheme, no default, no
+// shortcut builds a chain); the file read at last takes over.
+TEST(EventTransformerManagerWithoutConfiguration, PassesEveryInputUntilTheUsersFileIsRead)
+{
+    ProbeChains probes;
+    EventPipelineHarness pipeline(probes.factory(), {.readConfiguration = false});
+    const QString file = pipeline.configuration.configurationPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QByteArray schemes = R"({"schemes":[{"buttons":{"mappings":[{"button":3,"action":"missionControl"}]}})";
+    const auto run = [&] {
+        std::vector<InputEvent> events{simEvent(SimKeyEvent{.keyCode = 8}), simEvent(SimScrollEvent{.lineVertical = 1})};
+        for (qint64 button = 0; button < 32; ++button) {
+            const auto type = [&](InputEventType left, InputEventType right, InputEventType other) {
+                return button == 0 ? left : button == 1 ? right : other;
+            };
+            for (const InputEventType t :
+                 {type(InputEventType::leftMouseDown, InputEventType::rightMouseDown, InputEventType::otherMouseDown),
+                  type(InputEventType::leftMouseUp, InputEventType::rightMouseUp, InputEventType::otherMouseUp)})
+                events.push_back(simEvent(SimMouseEvent{.type = t, .button = button}));
+        }
+        std::set<qint64> chains;
+        for (const InputEvent& arrived : pipeline.run(events))
+            chains.insert(chainOf(arrived));
+        return chains;
+    };
+    EXPECT_EQ(run(), std::set<qint64>{0}) << "before any load";
+
+    ASSERT_TRUE(writeAll(file, schemes + ",]}"));  // a trailing comma
+    pipeline.configuration.loadConfiguration();
+    ASSERT_TRUE(pipeline.configuration.refusal());
+    EXPECT_EQ(run(), std::set<qint64>{0}) << "a refused file";
+    EXPECT_TRUE(probes.chains.empty());
+
+    ASSERT_TRUE(writeAll(file, schemes + "]}"));
+    pipeline.configuration.loadConfiguration();
+    EXPECT_FALSE(run().contains(0)) << "the file read";
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace {
@@ -235,6 +238,49 @@ TEST(DeviceManager, EachNewDeviceGoesToTheRecordSinkAfterItsScheme)
     const std::vector<std::pair<QString, qsizetype>> expected = {{QStringLiteral("Trackpad"), 0},
                                                                  {QStringLiteral("MX"), 1}};
     EXPECT_EQ(f.records.saved, expected);
+}
+
+// A mouse that comes while the user's file cannot be read gets no scheme of the defaults; once
+// a file is read it gets its scheme there.
+TEST(DeviceManager, ANewMouseGetsNoSchemeUntilAConfigurationIsInForce)
+{
+    DevicesFixture f(false);
+    const QString file = f.configuration.configurationPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(writeAll(file, R"({"schemes":[{"pointer":{"speed":0.4}},]})"));
+    f.configuration.loadConfiguration();
+    f.manager.start();
+    f.sim.hid.connect(SimDevices::mouse());
+    f.sim.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_TRUE(f.configuration.configuration().schemes.isEmpty());
+    EXPECT_EQ(readAll(file), R"({"schemes":[{"pointer":{"speed":0.4}},]})");
+
+    ASSERT_TRUE(writeAll(file, R"({"schemes":[{"pointer":{"speed":0.4}}]})"));
+    f.configuration.loadConfiguration();
+    ASSERT_EQ(f.configuration.configuration().schemes.size(), 2);
+    EXPECT_EQ(f.configuration.configuration().schemes[1].buttons->mappings,
+              DefaultMouseMappings::defaultMouseMappings());
+}
+
+// The scheme added for a new mouse is the program's own rewrite of a hand-written file: the
+// user's text (comments and all) is kept beside it first.
+TEST(DeviceManager, ANewMousesSchemeKeepsTheHandWrittenFileBesideIt)
+{
+    DevicesFixture f(false);
+    const QString file = f.configuration.configurationPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QByteArray handWritten = "// mine\n{\"schemes\": [{\"pointer\": {\"speed\": 0.4}}]}\n";
+    ASSERT_TRUE(writeAll(file, handWritten));
+    f.configuration.loadConfiguration();
+    f.manager.start();
+    f.sim.hid.connect(SimDevices::mouse());
+    f.sim.scheduler.advance(std::chrono::seconds(1));
+
+    EXPECT_NE(readAll(file), handWritten);
+    const QDir folder = QFileInfo(file).absoluteDir();
+    const QStringList kept = folder.entryList({QStringLiteral("tervalin.json.before-normalising-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readAll(folder.filePath(kept[0])), handWritten);
 }
 
 }  // namespace

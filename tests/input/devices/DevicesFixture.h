@@ -69,6 +69,14 @@ struct RecordingDeviceSink final : DeviceRecordSink {
 
 // The device manager over the simulated platform, with a configuration of its own.
 struct DevicesFixture {
+    // With `readConfiguration` the configuration is in force from the start (no file: the
+    // defaults); without, until a test loads one.
+    explicit DevicesFixture(bool readConfiguration = true)
+    {
+        if (readConfiguration)
+            configuration.loadConfiguration();
+    }
+
     SimFixture fixture;
     SimPlatform& sim = *fixture.sim;
     PreferenceStore preferences{sim.preferences, sim.paths, sim.appInfo};

@@ -76,7 +76,7 @@ TEST(LogExportTest, ExportsTheProgramsRecentEntriesAsLines)
         {"no entries: an empty file", false, [](SettingsFixture&) {}, ""},
     };
     for (const Case& c : cases) {
-        SettingsFixture f;
+        SettingsFixture f(false);  // no configuration read: the log holds only what a case puts there
         c.fill(f);
         const std::optional<QString> text = runExport(f);
         ASSERT_TRUE(text) << c.name;

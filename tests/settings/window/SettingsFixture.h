@@ -15,7 +15,7 @@
 
 // The settings window's states over the simulated platform, on virtual time.
 struct SettingsFixture : DevicesFixture {
-    SettingsFixture()
+    explicit SettingsFixture(bool readConfiguration = true) : DevicesFixture(readConfiguration)
     {
         manager.start();
         sim.screens.list = {ScreenInfo{

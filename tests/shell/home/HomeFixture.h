@@ -51,7 +51,7 @@ inline SimHidService fiveButtonMouse()
 
 // The home window's state and collaborators over the simulated platform, on virtual time.
 struct HomeFixture : DevicesFixture {
-    HomeFixture()
+    explicit HomeFixture(bool readConfiguration = true) : DevicesFixture(readConfiguration)
     {
         manager.start();
         sim.screens.list = {ScreenInfo{
@@ -83,7 +83,8 @@ struct HomeFixture : DevicesFixture {
                          .debugLog = debugLog,
                          .appName = QStringLiteral("Tervalin"),
                          .productSite = QUrl(QStringLiteral("https://tervalin.app/start?ref=1")),
-                         .showOtherVendorPrompt = {}}};
+                         .showOtherVendorPrompt = {},
+                         .configuration = &configuration}};
     LanguageManager languages{preferences, sim.alerts, QStringList{}, QStringList{QStringLiteral("en-US")}};
     SettingsTransfer transfer{configuration, preferences, shortcuts, sim.alerts};
     HomePages pages;

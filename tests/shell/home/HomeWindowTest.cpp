@@ -4,6 +4,8 @@
 #include "ui/kit/HomeBanners.h"
 #include "shell/home/LanguageSelectorView.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -216,6 +218,36 @@ TEST(HomeWindowRender, EveryBannerAtOnceAndTheOutOfDateBanner)
     EXPECT_EQ(home.view().outOfDateBanner()->text(),
               QStringLiteral("Please update Tervalin to the latest version"));
     home.save(QStringLiteral("home-out-of-date.png"), home.grab());
+}
+
+// A configuration file that cannot be read, with nothing in force: the banner says that input
+// passes unchanged and why, and its button reloads the file.
+TEST(HomeWindowRender, TheConfigurationBannerSaysWhyInputPassesUnchanged)
+{
+    HomeFixture f(false);
+    const QString file = f.configuration.configurationPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(writeAll(file, "{\"schemes\": [\n  {},\n]}"));
+    f.configuration.loadConfiguration();
+    ShownHome home(f);
+    // The banners are the grid's: back to it from the page that opens with the window.
+    if (HomePage* page = home.view().currentPage()) {
+        page->backButton()->click();
+        f.advance(0ms);
+    }
+    EXPECT_TRUE(home.view().configurationBanner()->isVisible());
+    EXPECT_EQ(home.view().configurationBanner()->text(),
+              QStringLiteral("The configuration could not be read, so input passes unchanged: ") +
+                  *f.configuration.refusal());
+    EXPECT_LT(home.view().configurationBanner()->y(),
+              home.view().exportButton()->mapTo(home.view().bannerStack(), QPoint()).y());
+    home.save(QStringLiteral("home-configuration-refused.png"), home.grab());
+
+    ASSERT_TRUE(writeAll(file, R"({"schemes":[]})"));
+    home.view().configurationBanner()->button()->click();
+    f.advance(0ms);
+    EXPECT_TRUE(f.configuration.isInForce());
+    EXPECT_FALSE(home.view().configurationBanner()->isVisible());
 }
 
 TEST(HomeWindowRender, GearAndLanguageMenus)
