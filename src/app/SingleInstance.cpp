@@ -62,6 +62,18 @@ QVariantMap platformData()
     return data;
 }
 
+// The process that owns `service` on the bus, by its id and executable.
+QString holderOf(const QDBusConnection& bus, const QString& service)
+{
+    const QDBusReply<uint> pid = bus.interface()->servicePid(service);
+    if (!pid.isValid())
+        return QStringLiteral("an unknown process");
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid.value()));
+    return QStringLiteral("process %1 (%2)")
+        .arg(pid.value())
+        .arg(executable.isEmpty() ? QStringLiteral("executable unknown") : executable);
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(QDBusConnection bus, QObject* parent) : QObject(parent), m_bus(std::move(bus))
@@ -119,9 +131,10 @@ SingleInstance::Claim SingleInstance::forward(const CommandLine& commandLine)
     const auto send = [&](const QString& interface, const QString& method, const QVariantList& arguments) {
         QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
         call.setArguments(arguments);
-        // The running instance answers from its main thread, which a long piece of work (a huge
-        // configuration being read) may hold for some seconds: the bus's own default wait.
-        const QDBusMessage reply = m_bus.call(call, QDBus::Block, 25000);
+        // A holder that did not answer one request is not asked the next.
+        if (!answered)
+            return;
+        const QDBusMessage reply = m_bus.call(call, QDBus::Block, kAnswerTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage)
             return;
         // The instance's own refusals carry a message for the user; anything else means that
@@ -147,8 +160,10 @@ SingleInstance::Claim SingleInstance::forward(const CommandLine& commandLine)
     for (const QString& action : commandLine.actions)
         send(application, QStringLiteral("ActivateAction"), {action, QVariantList(), platformData()});
 
-    if (!answered)
-        return Claim::failed;
+    if (!answered) {
+        m_holder = holderOf(m_bus, service);
+        return Claim::unanswered;
+    }
     m_refusal = refusals.join(u'\n');
     return refusals.isEmpty() ? Claim::forwarded : Claim::refused;
 }

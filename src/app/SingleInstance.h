@@ -18,7 +18,9 @@
 // not open with the error com.tervalin.Tervalin.Error.OpenFailed and an unknown action name with
 // org.freedesktop.DBus.Error.InvalidArgs, each with a message for the user. Without a session
 // bus an exclusive lock on a file in the user's private runtime folder decides instead, and a
-// later launch can only say that the program is already running.
+// later launch can only say that the program is already running. A holder of the bus name that
+// does not answer within kAnswerTimeoutMs (a stopped copy, another program) is named at once:
+// its process id and executable.
 class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
@@ -27,12 +29,15 @@ public:
     static constexpr const char* kOpenFailedError = "com.tervalin.Tervalin.Error.OpenFailed";
 
     enum class Claim {
-        first,      // this process is the instance; serve() it
-        forwarded,  // another instance did all that was asked; exit 0
-        refused,    // another instance got the request and refused part of it (refusal())
-        running,    // another instance holds the lock and could not be told (no bus)
-        failed,     // neither the bus nor the lock could decide, or the instance did not answer
+        first,       // this process is the instance; serve() it
+        forwarded,   // another instance did all that was asked; exit 0
+        refused,     // another instance got the request and refused part of it (refusal())
+        running,     // another instance holds the lock and could not be told (no bus)
+        unanswered,  // another process holds the bus name and did not answer in time (holder())
+        failed,      // neither the bus nor the lock could decide
     };
+    // How long a later launch waits for the holder of the bus name to answer each request.
+    static constexpr int kAnswerTimeoutMs = 2000;
 
     explicit SingleInstance(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -42,6 +47,9 @@ public:
     Claim claim(const CommandLine& commandLine, const QString& lockFolder);
     // After Claim::refused: what the instance said, one line per refusal.
     const QString& refusal() const { return m_refusal; }
+    // After Claim::unanswered: the process that holds the bus name, as the bus tells it
+    // ("process 1234 (/usr/bin/tervalin)").
+    const QString& holder() const { return m_holder; }
 
     // What the instance does when asked; main thread.
     std::function<void()> onActivate;
@@ -64,4 +72,5 @@ private:
     int m_lockDescriptor = -1;
     bool m_registered = false;
     QString m_refusal;
+    QString m_holder;
 };
