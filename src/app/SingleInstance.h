@@ -19,8 +19,9 @@
 // org.freedesktop.DBus.Error.InvalidArgs, each with a message for the user. Without a session
 // bus an exclusive lock on a file in the user's private runtime folder decides instead, and a
 // later launch can only say that the program is already running. A holder of the bus name that
-// does not answer within kAnswerTimeoutMs (a stopped copy, another program) is named at once:
-// its process id and executable.
+// does not answer within kAnswerTimeoutMs is named at once (its process id and executable):
+// a stopped process or another program ends the launch; a running copy of this executable,
+// busy for a while, is waited for up to kBusyTimeoutMs.
 class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
@@ -36,8 +37,10 @@ public:
         unanswered,  // another process holds the bus name and did not answer in time (holder())
         failed,      // neither the bus nor the lock could decide
     };
-    // How long a later launch waits for the holder of the bus name to answer each request.
+    // How long a later launch waits for the holder of the bus name to answer a request, and
+    // how long for a running copy of this executable that is busy.
     static constexpr int kAnswerTimeoutMs = 2000;
+    static constexpr int kBusyTimeoutMs = 25000;
 
     explicit SingleInstance(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -67,6 +70,8 @@ public:
 
 private:
     Claim forward(const CommandLine& commandLine);
+    // The holder's answer to `call`; an invalid message when it gave none in time.
+    QDBusMessage ask(const QDBusMessage& call);
 
     QDBusConnection m_bus;
     int m_lockDescriptor = -1;
