@@ -7,8 +7,13 @@
 #include <QDBusContext>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QVariantMap>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -60,6 +65,32 @@ QVariantMap platformData()
     if (const QByteArray id = qgetenv("DESKTOP_STARTUP_ID"); !id.isEmpty())
         data.insert(QStringLiteral("desktop-startup-id"), QString::fromUtf8(id));
     return data;
+}
+
+// The process that owns `service` on the bus: its id and executable, and whether it is this
+// program running (not stopped).
+struct Holder {
+    QString description;
+    bool runningCopy = false;
+};
+
+Holder holderOf(const QDBusConnection& bus, const QString& service)
+{
+    const QDBusReply<uint> pid = bus.interface()->servicePid(service);
+    if (!pid.isValid())
+        return {QStringLiteral("an unknown process")};
+    const QString proc = QStringLiteral("/proc/%1/").arg(pid.value());
+    const QString executable = QFile::symLinkTarget(proc + QStringLiteral("exe"));
+    QFile stat(proc + QStringLiteral("stat"));
+    // The state follows the command's name, which is in parentheses: T and t are stopped.
+    const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    const QByteArray state = line.mid(line.lastIndexOf(')') + 1).trimmed().left(1);
+    const bool running = !state.isEmpty() && state != "T" && state != "t";
+    return {QStringLiteral("process %1 (%2)")
+                .arg(pid.value())
+                .arg(executable.isEmpty() ? QStringLiteral("executable unknown") : executable),
+            running && !executable.isEmpty() &&
+                executable == QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))};
 }
 
 }  // namespace
@@ -119,9 +150,10 @@ SingleInstance::Claim SingleInstance::forward(const CommandLine& commandLine)
     const auto send = [&](const QString& interface, const QString& method, const QVariantList& arguments) {
         QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
         call.setArguments(arguments);
-        // The running instance answers from its main thread, which a long piece of work (a huge
-        // configuration being read) may hold for some seconds: the bus's own default wait.
-        const QDBusMessage reply = m_bus.call(call, QDBus::Block, 25000);
+        // A holder that did not answer one request is not asked the next.
+        if (!answered)
+            return;
+        const QDBusMessage reply = ask(call);
         if (reply.type() == QDBusMessage::ReplyMessage)
             return;
         // The instance's own refusals carry a message for the user; anything else means that
@@ -147,10 +179,34 @@ SingleInstance::Claim SingleInstance::forward(const CommandLine& commandLine)
     for (const QString& action : commandLine.actions)
         send(application, QStringLiteral("ActivateAction"), {action, QVariantList(), platformData()});
 
-    if (!answered)
-        return Claim::failed;
+    if (!answered) {
+        if (m_holder.isEmpty())
+            m_holder = holderOf(m_bus, service).description;
+        return Claim::unanswered;
+    }
     m_refusal = refusals.join(u'\n');
     return refusals.isEmpty() ? Claim::forwarded : Claim::refused;
+}
+
+QDBusMessage SingleInstance::ask(const QDBusMessage& call)
+{
+    const QDBusPendingCall pending = m_bus.asyncCall(call, kBusyTimeoutMs);
+    QElapsedTimer waited;
+    waited.start();
+    bool told = false;
+    while (!pending.isFinished()) {
+        if (!told && waited.elapsed() >= kAnswerTimeoutMs) {
+            const Holder holder = holderOf(m_bus, QString::fromLatin1(kServiceName));
+            m_holder = holder.description;
+            if (!holder.runningCopy)
+                return QDBusMessage();
+            told = true;
+            std::fprintf(stderr, "The running copy, %s, has not answered within %d s; waiting for it.\n",
+                         qPrintable(holder.description), kAnswerTimeoutMs / 1000);
+        }
+        QThread::msleep(10);
+    }
+    return pending.reply();
 }
 
 void SingleInstance::activate()

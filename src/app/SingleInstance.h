@@ -18,7 +18,10 @@
 // not open with the error com.tervalin.Tervalin.Error.OpenFailed and an unknown action name with
 // org.freedesktop.DBus.Error.InvalidArgs, each with a message for the user. Without a session
 // bus an exclusive lock on a file in the user's private runtime folder decides instead, and a
-// later launch can only say that the program is already running.
+// later launch can only say that the program is already running. A holder of the bus name that
+// does not answer within kAnswerTimeoutMs is named at once (its process id and executable):
+// a stopped process or another program ends the launch; a running copy of this executable,
+// busy for a while, is waited for up to kBusyTimeoutMs.
 class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
@@ -27,12 +30,17 @@ public:
     static constexpr const char* kOpenFailedError = "com.tervalin.Tervalin.Error.OpenFailed";
 
     enum class Claim {
-        first,      // this process is the instance; serve() it
-        forwarded,  // another instance did all that was asked; exit 0
-        refused,    // another instance got the request and refused part of it (refusal())
-        running,    // another instance holds the lock and could not be told (no bus)
-        failed,     // neither the bus nor the lock could decide, or the instance did not answer
+        first,       // this process is the instance; serve() it
+        forwarded,   // another instance did all that was asked; exit 0
+        refused,     // another instance got the request and refused part of it (refusal())
+        running,     // another instance holds the lock and could not be told (no bus)
+        unanswered,  // another process holds the bus name and did not answer in time (holder())
+        failed,      // neither the bus nor the lock could decide
     };
+    // How long a later launch waits for the holder of the bus name to answer a request, and
+    // how long for a running copy of this executable that is busy.
+    static constexpr int kAnswerTimeoutMs = 2000;
+    static constexpr int kBusyTimeoutMs = 25000;
 
     explicit SingleInstance(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -42,6 +50,9 @@ public:
     Claim claim(const CommandLine& commandLine, const QString& lockFolder);
     // After Claim::refused: what the instance said, one line per refusal.
     const QString& refusal() const { return m_refusal; }
+    // After Claim::unanswered: the process that holds the bus name, as the bus tells it
+    // ("process 1234 (/usr/bin/tervalin)").
+    const QString& holder() const { return m_holder; }
 
     // What the instance does when asked; main thread.
     std::function<void()> onActivate;
@@ -59,9 +70,12 @@ public:
 
 private:
     Claim forward(const CommandLine& commandLine);
+    // The holder's answer to `call`; an invalid message when it gave none in time.
+    QDBusMessage ask(const QDBusMessage& call);
 
     QDBusConnection m_bus;
     int m_lockDescriptor = -1;
     bool m_registered = false;
     QString m_refusal;
+    QString m_holder;
 };

@@ -81,6 +81,13 @@ int main(int argc, char** argv)
     case SingleInstance::Claim::running:
         std::fprintf(stderr, "%s is already running.\n", qPrintable(info.appName()));
         return 1;
+    case SingleInstance::Claim::unanswered:
+        std::fprintf(
+            stderr,
+            "%s could not reach its running copy: %s holds its bus name %s and did not answer within %d s.\n",
+            qPrintable(info.appName()), qPrintable(instance.holder()), SingleInstance::kServiceName,
+            SingleInstance::kAnswerTimeoutMs / 1000);
+        return 1;
     case SingleInstance::Claim::failed:
         std::fprintf(stderr, "%s could not tell whether it is already running.\n",
                      qPrintable(info.appName()));

@@ -231,10 +231,12 @@ void ClipboardHistoryTracker::pollPasteboard()
 {
     if (m_readStartedAt) {
         const auto elapsed = m_services.scheduler.monotonicNow() - *m_readStartedAt;
+        // A large copy arrives for as long as its owner keeps sending, each piece within the
+        // reader's deadline: a long read is no error.
         if (!m_reportedStuckRead && elapsed > std::chrono::seconds(5)) {
             m_reportedStuckRead = true;
-            m_services.log(DebugLogCategory::err,
-                           QStringLiteral("clipboard read stuck for %1s, history paused until it returns")
+            m_services.log(DebugLogCategory::clipboard,
+                           QStringLiteral("clipboard read in progress for %1s, history paused until it ends")
                                .arg(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()),
                            true);
         }
@@ -261,7 +263,7 @@ void ClipboardHistoryTracker::pollPasteboard()
                 const auto elapsed = tracker.m_services.scheduler.monotonicNow() - *tracker.m_readStartedAt;
                 tracker.m_services.log(
                     DebugLogCategory::clipboard,
-                    QStringLiteral("stuck read returned after %1ms")
+                    QStringLiteral("long clipboard read ended after %1ms")
                         .arg(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()),
                     true);
             }

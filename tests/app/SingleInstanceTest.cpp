@@ -4,9 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +88,86 @@ TEST(SingleInstance, ASecondLaunchHandsOverAndEnds)
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(opened.size(), 1);
     QDBusConnection::disconnectFromBus(QStringLiteral("first"));
+}
+
+// Run only by the next test, as a copy that holds the bus name and is stopped: takes the name,
+// says so and stops itself.
+TEST(SingleInstance, DISABLED_HoldsTheBusNameStopped)
+{
+    const QString address = qEnvironmentVariable("TERVALIN_TEST_HOLDER_BUS");
+    ASSERT_FALSE(address.isEmpty());
+    QDBusConnection connection = QDBusConnection::connectToBus(address, QStringLiteral("holder"));
+    SingleInstance holder(connection);
+    ASSERT_EQ(holder.claim({}, QString()), SingleInstance::Claim::first);
+    std::puts("held");
+    std::fflush(stdout);
+    ::raise(SIGSTOP);
+}
+
+// A holder of the bus name that does not answer (a stopped copy, or a program that holds the
+// name without serving it) is named at once: the launch ends within the answer time with
+// status 1, saying which process holds the name. It used to wait 25 s for each request.
+TEST(SingleInstance, AHolderThatDoesNotAnswerIsNamedAtOnce)
+{
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty());
+    const QString self = QCoreApplication::applicationFilePath();
+
+    QProcess stopped;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TERVALIN_TEST_HOLDER_BUS"), bus.address);
+    stopped.setProcessEnvironment(env);
+    stopped.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    stopped.start(self, {QStringLiteral("--gtest_filter=SingleInstance.DISABLED_HoldsTheBusNameStopped"),
+                         QStringLiteral("--gtest_also_run_disabled_tests")});
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("held") && waited.elapsed() < 10000) {
+        stopped.waitForReadyRead(100);
+        said += stopped.readAllStandardOutput();
+    }
+    ASSERT_TRUE(said.contains("held")) << said.toStdString();
+    const auto state = [&] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(stopped.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return QByteArray();
+        // The state follows the command's name, which is in parentheses.
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 1).trimmed().left(1);
+    };
+    while (state() != "T" && waited.elapsed() < 10000)
+        QThread::msleep(10);
+    ASSERT_EQ(state(), "T");
+
+    // The test process itself holds the name on a second bus, serving nothing there.
+    PrivateBus otherBus;
+    QDBusConnection other = QDBusConnection::connectToBus(otherBus.address, QStringLiteral("other"));
+    ASSERT_TRUE(
+        other.interface()->registerService(QString::fromLatin1(SingleInstance::kServiceName)).isValid());
+
+    const struct {
+        const char* name;
+        const PrivateBus& bus;
+        qint64 pid;
+        qint64 atMostMs;
+    } cases[] = {
+        {"a stopped copy", bus, stopped.processId(), SingleInstance::kAnswerTimeoutMs + 1500},
+        {"a program serving nothing", otherBus, QCoreApplication::applicationPid(), 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qint64 ms = 0;
+        QByteArray errors;
+        EXPECT_EQ(launch(c.bus, {QStringLiteral("--show")}, &ms, nullptr, {}, &errors), 1) << ms << " ms";
+        EXPECT_LT(ms, c.atMostMs);
+        EXPECT_TRUE(errors.contains(
+            QStringLiteral("process %1 (%2) holds its bus name").arg(c.pid).arg(self).toUtf8()))
+            << errors.toStdString();
+    }
+    ::kill(pid_t(stopped.processId()), SIGKILL);
+    stopped.waitForFinished();
+    QDBusConnection::disconnectFromBus(QStringLiteral("other"));
 }
 
 TEST(SingleInstance, WithoutABusTheLockDecides)

@@ -131,7 +131,8 @@ TEST(ClipboardTracker, SkipsConcealedContent)
     EXPECT_EQ(f.items().size(), 1);
 }
 
-// An owner that never answers pauses the history, once reported; the program goes on.
+// An owner that never answers (or a large copy still arriving) pauses the history, reported
+// once and not as an error; the program goes on.
 TEST(ClipboardTracker, HungOwner)
 {
     SerialQueue readQueue(QStringLiteral("test.clipboardHistory"));
@@ -143,17 +144,18 @@ TEST(ClipboardTracker, HungOwner)
         f.clock.advance(500ms);
         f.tracker->pollPasteboard();
     }
-    const auto stuck = f.log.matching(QStringLiteral("stuck for"));
+    const auto stuck = f.log.matching(QStringLiteral("in progress for"));
     ASSERT_EQ(stuck.size(), 1u);
     EXPECT_EQ(stuck[0].message,
-              QStringLiteral("clipboard read stuck for 5s, history paused until it returns"));
+              QStringLiteral("clipboard read in progress for 5s, history paused until it ends"));
+    EXPECT_EQ(stuck[0].category, DebugLogCategory::clipboard);
     EXPECT_TRUE(stuck[0].notable);
     f.monitor.own({{"UTF8_STRING", "meanwhile"}});
     f.tracker->pollPasteboard();
     f.monitor.setHung(false);
     readQueue.sync([] {});
     f.main.runAll();
-    EXPECT_EQ(f.log.matching(QStringLiteral("stuck read returned after 7000ms")).size(), 1u);
+    EXPECT_EQ(f.log.matching(QStringLiteral("long clipboard read ended after 7000ms")).size(), 1u);
     EXPECT_EQ(f.monitor.reads(), 1);
     // The changes made meanwhile are one change.
     f.tracker->pollPasteboard();
@@ -224,7 +226,7 @@ TEST(ClipboardTracker, FollowsTheMonitorsNoticesWithoutATimer)
     f.monitor.own({{"UTF8_STRING", "late"}});
     f.main.runAll();
     f.clock.advance(6s);
-    EXPECT_EQ(f.log.matching(QStringLiteral("stuck for")).size(), 1u);
+    EXPECT_EQ(f.log.matching(QStringLiteral("in progress for")).size(), 1u);
     f.monitor.own({{"UTF8_STRING", "meanwhile"}});
     f.main.runAll();
     f.monitor.setHung(false);

@@ -2,6 +2,7 @@
 // program's extension enabled, and Qt windows that the test opens in it. The same cases as the
 // X11 window tests, with the geometry read back from the shell.
 #include "platform/windowserver/linux/GnomeShellWindows.h"
+#include "platform/windowserver/linux/GnomeShellWindowList.h"
 #include "platform/screencapture/linux/AreaSelectionOverlay.h"
 #include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
@@ -230,6 +231,19 @@ protected:
     WindowActionLog log{f.sim->systemLog, QStringLiteral("com.tervalin.Tervalin"),
                         QStringLiteral("ButtonActions")};
 };
+
+// Numbers in the extension's list that the program's types cannot hold name no window (they
+// were undefined conversions before), and the others are kept.
+TEST(GnomeShellWindowList, NumbersOutOfRangeNameNoWindow)
+{
+    const std::optional<GnomeShellWindowList::State> state = GnomeShellWindowList::parse(QStringLiteral(
+        R"({"focus": -1e300, "windows": [{"id": 1.8446744073709552e19}, {"id": -5}, {"id": 2, "pid": 1e200}]})"));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->focus, 0u);
+    ASSERT_EQ(state->windows.size(), 1);
+    EXPECT_EQ(state->windows[0].id, 2u);
+    EXPECT_EQ(state->windows[0].pid, 0);
+}
 
 TEST_F(GnomeShellWindowsTest, TheWorkAreaIsTheMonitorBelowTheTopBar)
 {

@@ -15,6 +15,21 @@ namespace {
 
 KWinSession* g_session = nullptr;
 
+// Numbers in the script's report that the program's types cannot hold name no window and no
+// process (they were undefined conversions before), and the others are kept.
+TEST(KWinReport, NumbersOutOfRangeNameNoWindowAndNoProcess)
+{
+    const std::optional<KWinWindowSystem::State> state = KWinWindowSystem::parseState(
+        R"({"active": 1e200, "windows": [{"id": 3, "pid": 1e200}, {"id": 4294967296, "pid": 7},
+            {"id": -1}, {"id": 5, "pid": -1e300}, {"id": 6.5, "pid": 2147483647}]})");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->active, 0u);
+    QList<std::pair<quint32, pid_t>> windows;
+    for (const KWinWindowSystem::Window& w : state->windows)
+        windows.append({w.id, w.pid});
+    EXPECT_EQ(windows, (QList<std::pair<quint32, pid_t>>{{3, 0}, {5, 0}, {6, 2147483647}}));
+}
+
 // The strips that panels take from a monitor, as KWin tells its work area: each monitor gets
 // its work area back from them, and another monitor stays whole.
 TEST(MonitorWorkAreas, TheStripsTheWorkAreaLeavesOutGiveItBack)

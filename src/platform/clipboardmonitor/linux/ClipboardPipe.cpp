@@ -1,7 +1,5 @@
 #include "platform/clipboardmonitor/linux/ClipboardPipe.h"
 
-#include "platform/clipboardmonitor/ClipboardMonitor.h"
-
 #include <cerrno>
 
 #include <poll.h>
@@ -31,7 +29,7 @@ QString wireType(const QString& type, const QStringList& offered)
     return type;
 }
 
-std::optional<QByteArray> readAll(int fd, int timeoutMs)
+std::optional<QByteArray> readAll(int fd, int timeoutMs, qsizetype maxBytes)
 {
     QByteArray bytes;
     std::optional<QByteArray> result;
@@ -52,7 +50,7 @@ std::optional<QByteArray> readAll(int fd, int timeoutMs)
             result = std::move(bytes);
             break;
         }
-        if (bytes.size() + got > ClipboardMonitor::kMaxBytes)
+        if (got > maxBytes - bytes.size())
             break;
         bytes.append(buffer, qsizetype(got));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/clipboardmonitor/ClipboardMonitor.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,7 @@ QStringList withX11Names(const QStringList& offered);
 // The type to ask the owner for when the history asks for `type`.
 QString wireType(const QString& type, const QStringList& offered);
 // Everything written into the pipe `fd` until its writers close it (closing `fd`); none when
-// no piece came within `timeoutMs` or it grew over ClipboardMonitor::kMaxBytes.
-std::optional<QByteArray> readAll(int fd, int timeoutMs);
+// no piece came within `timeoutMs` or it grew over `maxBytes`.
+std::optional<QByteArray> readAll(int fd, int timeoutMs, qsizetype maxBytes = ClipboardMonitor::kMaxBytes);
 
 }  // namespace ClipboardPipe

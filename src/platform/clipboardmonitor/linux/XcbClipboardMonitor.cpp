@@ -1,5 +1,7 @@
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 
+#include "platform/clipboardmonitor/linux/IncrementalTransfer.h"
+
 #include <QElapsedTimer>
 
 #include <cerrno>
@@ -215,7 +217,7 @@ std::optional<QByteArray> XcbClipboardMonitor::convert(const QString& type, bool
     timer.restart();
     // Large data comes in pieces: each new value of the property is the next piece, an empty
     // one ends it.
-    QByteArray all;
+    IncrementalTransfer transfer;
     for (;;) {
         xcb_generic_event_t* event = nextEvent(connection, timer, m_readTimeoutMs);
         if (!event)
@@ -232,14 +234,16 @@ std::optional<QByteArray> XcbClipboardMonitor::convert(const QString& type, bool
         if (!bytes)
             return std::nullopt;
         timer.restart();
-        if (bytes->isEmpty())
-            return all;
-        if (all.size() + bytes->size() > ClipboardMonitor::kMaxBytes) {
+        switch (transfer.add(*bytes)) {
+        case IncrementalTransfer::Step::more:
+            break;
+        case IncrementalTransfer::Step::done:
+            return transfer.take();
+        case IncrementalTransfer::Step::tooLarge:
             xcb_delete_property(connection, c.window, property);
             xcb_flush(connection);
             return std::nullopt;
         }
-        all += *bytes;
     }
 }
 

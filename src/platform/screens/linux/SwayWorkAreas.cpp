@@ -27,13 +27,19 @@ std::optional<QList<EdgeReservation>> SwayWorkAreas::reservations() const
     const std::optional<QJsonDocument> workspaces = m_ipc->ask(SwayIpc::Message::getWorkspaces);
     if (!outputs || !workspaces)
         return std::nullopt;
+    return reservations(*outputs, *workspaces);
+}
+
+QList<EdgeReservation> SwayWorkAreas::reservations(const QJsonDocument& outputs,
+                                                   const QJsonDocument& workspaces)
+{
     QHash<QString, QRectF> areas;
-    for (const QJsonValue& workspace : workspaces->array()) {
+    for (const QJsonValue& workspace : workspaces.array()) {
         const QJsonObject w = workspace.toObject();
         areas.insert(w.value(QStringLiteral("name")).toString(), rectOf(w.value(QStringLiteral("rect"))));
     }
     QList<EdgeReservation> out;
-    for (const QJsonValue& output : outputs->array()) {
+    for (const QJsonValue& output : outputs.array()) {
         const QJsonObject o = output.toObject();
         if (!o.value(QStringLiteral("active")).toBool())
             continue;

@@ -2,6 +2,7 @@
 
 #include "platform/screens/WorkAreas.h"
 
+#include <QJsonDocument>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,8 @@ public:
 
     // In device pixels; absent when sway does not answer.
     std::optional<QList<EdgeReservation>> reservations() const;
+    // The same from sway's answers to GET_OUTPUTS and GET_WORKSPACES.
+    static QList<EdgeReservation> reservations(const QJsonDocument& outputs, const QJsonDocument& workspaces);
 
 private:
     std::unique_ptr<SwayIpc> m_ipc;

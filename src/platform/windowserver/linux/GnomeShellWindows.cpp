@@ -1,6 +1,7 @@
 #include "platform/windowserver/linux/GnomeShellWindows.h"
 
 #include "platform/targets/linux/GnomeShellInputTargets.h"
+#include "platform/windowserver/linux/GnomeShellWindowList.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -28,102 +29,8 @@ const QString kShellService = QStringLiteral("org.gnome.Shell");
 // How long a frame asked for stands in for the shell's, which shows it once the client resized.
 constexpr qint64 kRequestMemoryMs = 1000;
 
-// Layers as the window list reports them (0 for ordinary application windows).
-constexpr qint64 gnomeShellDesktopLayer = -1000;
-constexpr qint64 gnomeShellDockLayer = 20;
-constexpr qint64 gnomeShellAboveLayer = 3;
-constexpr qint64 gnomeShellPopupLayer = 100;
-
-struct ShellWindow {
-    quint64 id = 0;
-    QString title;
-    pid_t pid = 0;
-    QString name;      // the application's name as the shell shows it
-    QString instance;  // the instance part of the window's class
-    QRectF frame;
-    QString kind;  // normal, dialog, utility, toolbar, desktop, dock or other
-    bool above = false;
-    bool minimized = false;
-    bool listed = true;  // shown among the user's windows (not skip-taskbar)
-    bool shown = false;  // not minimised and on the current workspace
-
-    qint64 layer() const
-    {
-        if (kind == QLatin1StringView("desktop"))
-            return gnomeShellDesktopLayer;
-        if (kind == QLatin1StringView("dock"))
-            return gnomeShellDockLayer;
-        if (kind == QLatin1StringView("other"))
-            return gnomeShellPopupLayer;
-        return above ? gnomeShellAboveLayer : 0;
-    }
-    WindowRole role() const
-    {
-        if (kind == QLatin1StringView("normal"))
-            return WindowRole::standard;
-        if (kind == QLatin1StringView("dialog"))
-            return WindowRole::dialog;
-        return WindowRole::other;
-    }
-};
-
-using Monitor = GnomeShellWindows::Monitor;
-
-// One push of the extension's.
-struct ShellState {
-    QList<ShellWindow> windows;  // front to back
-    quint64 focus = 0;
-    QList<Monitor> monitors;
-
-    const ShellWindow* find(quint64 id) const
-    {
-        const auto it =
-            std::find_if(windows.begin(), windows.end(), [&](const ShellWindow& w) { return w.id == id; });
-        return it == windows.end() ? nullptr : &*it;
-    }
-};
-
-QRectF gnomeShellWindowsRectOf(const QJsonObject& o)
-{
-    return QRectF(o.value(QLatin1StringView("x")).toDouble(), o.value(QLatin1StringView("y")).toDouble(),
-                  o.value(QLatin1StringView("width")).toDouble(),
-                  o.value(QLatin1StringView("height")).toDouble());
-}
-
-std::optional<ShellState> parseState(const QString& text)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonObject root = document.object();
-    ShellState state;
-    state.focus = quint64(root.value(QLatin1StringView("focus")).toDouble());
-    for (const QJsonValue& value : root.value(QLatin1StringView("windows")).toArray()) {
-        const QJsonObject o = value.toObject();
-        ShellWindow w;
-        w.id = quint64(o.value(QLatin1StringView("id")).toDouble());
-        w.title = o.value(QLatin1StringView("title")).toString();
-        w.pid = pid_t(o.value(QLatin1StringView("pid")).toInt());
-        w.name = o.value(QLatin1StringView("name")).toString();
-        w.instance = o.value(QLatin1StringView("instance")).toString();
-        w.frame = gnomeShellWindowsRectOf(o);
-        w.kind = o.value(QLatin1StringView("kind")).toString();
-        w.above = o.value(QLatin1StringView("above")).toBool();
-        w.minimized = o.value(QLatin1StringView("minimized")).toBool();
-        w.listed = o.value(QLatin1StringView("listed")).toBool(true);
-        w.shown = o.value(QLatin1StringView("shown")).toBool();
-        if (w.id != 0)
-            state.windows << w;
-    }
-    for (const QJsonValue& value : root.value(QLatin1StringView("monitors")).toArray()) {
-        const QJsonObject o = value.toObject();
-        state.monitors << Monitor{gnomeShellWindowsRectOf(o),
-                                  gnomeShellWindowsRectOf(o.value(QLatin1StringView("area")).toObject()),
-                                  o.value(QLatin1StringView("scale")).toDouble(1)};
-    }
-    return state;
-}
+using ShellWindow = GnomeShellWindowList::Window;
+using ShellState = GnomeShellWindowList::State;
 
 }  // namespace
 
@@ -188,7 +95,8 @@ public:
                                                      QStringLiteral("only GNOME Shell lists windows")));
             return true;
         }
-        std::optional<ShellState> state = parseState(message.arguments().value(0).toString());
+        std::optional<ShellState> state =
+            GnomeShellWindowList::parse(message.arguments().value(0).toString());
         if (!state) {
             connection.send(
                 message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("a JSON window list")));
@@ -451,7 +359,7 @@ std::optional<QList<WindowListRecord>> GnomeShellWindows::windows(unsigned optio
     for (const ShellWindow& w : s->windows) {
         if ((options & WindowListOption::onScreenOnly) && !w.shown)
             continue;
-        if ((options & WindowListOption::excludeDesktopElements) && w.layer() == gnomeShellDesktopLayer)
+        if ((options & WindowListOption::excludeDesktopElements) && w.layer() == ShellWindow::desktopLayer)
             continue;
         WindowListRecord r;
         r.layer = w.layer();

@@ -3,6 +3,7 @@
 #include "platform/applications/linux/DesktopEntryFolders.h"
 #include "platform/kwinscript/linux/KWinScriptHost.h"
 #include "platform/targets/linux/KWinInputTargets.h"
+#include "platform/windowserver/linux/ReportedNumber.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -34,7 +35,8 @@ QRectF kwinRectOf(const QJsonValue& value)
 {
     const QJsonObject o = value.toObject();
     return QRectF(o.value(QLatin1StringView("x")).toDouble(), o.value(QLatin1StringView("y")).toDouble(),
-                  o.value(QLatin1StringView("width")).toDouble(), o.value(QLatin1StringView("height")).toDouble());
+                  o.value(QLatin1StringView("width")).toDouble(),
+                  o.value(QLatin1StringView("height")).toDouble());
 }
 
 }  // namespace
@@ -45,31 +47,35 @@ class KWinWindowsReceiver final : public QDBusVirtualObject {
 public:
     explicit KWinWindowsReceiver(QDBusConnection bus)
         : m_bus(bus),
-          m_host({.bus = bus,
-                  .pluginName = kPluginName,
-                  .source = [this] { return KWinWindowSystem::scriptSource(m_bus.baseService(), kObjectPath); },
-                  .withoutIt = QStringLiteral("other applications' windows cannot be moved or listed"),
-                  .withIt = QStringLiteral("other applications' windows are moved and listed through KWin's script"),
-                  // A script loaded anew numbers the windows anew: what the last one told and
-                  // what it was to do are forgotten before its first report.
-                  .loaded = [this] {
-                      state = {};
-                      m_pending = {};
-                      m_waiting.reset();
-                  }})
+          m_host(
+              {.bus = bus,
+               .pluginName = kPluginName,
+               .source = [this] { return KWinWindowSystem::scriptSource(m_bus.baseService(), kObjectPath); },
+               .withoutIt = QStringLiteral("other applications' windows cannot be moved or listed"),
+               .withIt =
+                   QStringLiteral("other applications' windows are moved and listed through KWin's script"),
+               // A script loaded anew numbers the windows anew: what the last one told and
+               // what it was to do are forgotten before its first report.
+               .loaded =
+                   [this] {
+                       state = {};
+                       m_pending = {};
+                       m_waiting.reset();
+                   }})
     {
         m_hold.setSingleShot(true);
         m_hold.setInterval(kHoldMilliseconds);
         QObject::connect(&m_hold, &QTimer::timeout, this, [this] { flush(); });
         if (!m_bus.isConnected()) {
-            qWarning() << "other applications' windows cannot be moved or listed: no session bus to reach KWin";
+            qWarning()
+                << "other applications' windows cannot be moved or listed: no session bus to reach KWin";
             return;
         }
         if (!m_bus.registerVirtualObject(kObjectPath, this)) {
-            qWarning().noquote() << QStringLiteral(
-                                        "other applications' windows cannot be moved or listed: cannot take KWin's "
-                                        "calls at %1")
-                                        .arg(kObjectPath);
+            qWarning().noquote()
+                << QStringLiteral("other applications' windows cannot be moved or listed: cannot take KWin's "
+                                  "calls at %1")
+                       .arg(kObjectPath);
             return;
         }
         m_registered = true;
@@ -106,7 +112,8 @@ public:
             if (arguments.size() == 1)
                 state = KWinWindowSystem::parseState(arguments[0].toString().toUtf8());
             if (!state) {
-                connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("one report")));
+                connection.send(
+                    message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("one report")));
                 return true;
             }
             this->state = std::move(*state);
@@ -167,7 +174,9 @@ private:
     QTimer m_hold;
 };
 
-KWinWindowSystem::KWinWindowSystem(QDBusConnection bus) : m_receiver(std::make_unique<KWinWindowsReceiver>(bus)) {}
+KWinWindowSystem::KWinWindowSystem(QDBusConnection bus)
+    : m_receiver(std::make_unique<KWinWindowsReceiver>(bus))
+{}
 
 KWinWindowSystem::~KWinWindowSystem() = default;
 
@@ -179,17 +188,18 @@ std::optional<KWinWindowSystem::State> KWinWindowSystem::parseState(const QByteA
         return std::nullopt;
     const QJsonObject root = document.object();
     State state;
-    state.active = quint32(root.value(QLatin1StringView("active")).toDouble());
+    state.active = reportedNumber<quint32>(root.value(QLatin1StringView("active")));
     for (const QJsonValue& value : root.value(QLatin1StringView("windows")).toArray()) {
         const QJsonObject o = value.toObject();
         Window w;
-        w.id = quint32(o.value(QLatin1StringView("id")).toDouble());
+        w.id = reportedNumber<quint32>(o.value(QLatin1StringView("id")));
         if (w.id == 0)
             continue;
-        w.pid = pid_t(o.value(QLatin1StringView("pid")).toDouble());
+        w.pid = reportedNumber<pid_t>(o.value(QLatin1StringView("pid")));
         w.caption = o.value(QLatin1StringView("caption")).toString();
         w.resourceClass = o.value(QLatin1StringView("resourceClass")).toString();
-        w.desktopFile = KWinInputTargets::desktopFileIdentifier(o.value(QLatin1StringView("desktopFile")).toString());
+        w.desktopFile =
+            KWinInputTargets::desktopFileIdentifier(o.value(QLatin1StringView("desktopFile")).toString());
         w.frame = kwinRectOf(o.value(QLatin1StringView("frame")));
         w.minimized = o.value(QLatin1StringView("minimized")).toBool();
         w.shown = o.value(QLatin1StringView("shown")).toBool(true);
@@ -320,7 +330,8 @@ WindowElementError KWinWindowSystem::setSize(const WindowElement& window, QSizeF
 
 WindowElementError KWinWindowSystem::setMinimized(const WindowElement& window, bool minimized)
 {
-    return command(window, {{QStringLiteral("do"), QStringLiteral("minimize")}, {QStringLiteral("on"), minimized}});
+    return command(window,
+                   {{QStringLiteral("do"), QStringLiteral("minimize")}, {QStringLiteral("on"), minimized}});
 }
 
 WindowElementError KWinWindowSystem::raise(const WindowElement& window)
@@ -385,7 +396,8 @@ QImage KWinWindowSystem::icon(const Window& window) const
     // The desktop entry names the icon: a theme's name or a file.
     if (const std::optional<DesktopApplication> entry = DesktopEntryFolders().application(id, QString());
         entry && !entry->icon.isEmpty()) {
-        const QIcon icon = entry->icon.startsWith(QLatin1Char('/')) ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
+        const QIcon icon =
+            entry->icon.startsWith(QLatin1Char('/')) ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
         if (!icon.isNull())
             image = icon.pixmap(64).toImage();
     }
@@ -399,11 +411,12 @@ QList<WorkspaceApplication> KWinWindowSystem::applications(std::optional<pid_t> 
     for (const Window& w : m_receiver->state.windows) {
         if (w.pid <= 0 || (only && w.pid != *only))
             continue;
-        auto it = std::find_if(out.begin(), out.end(), [&](const WorkspaceApplication& a) { return a.pid == w.pid; });
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&](const WorkspaceApplication& a) { return a.pid == w.pid; });
         if (it == out.end()) {
             const QString name = w.resourceClass.isEmpty() ? w.desktopFile : w.resourceClass;
-            out << WorkspaceApplication{w.pid, name.isEmpty() ? std::nullopt : std::optional(name), w.regular, icon(w),
-                                        w.desktopFile};
+            out << WorkspaceApplication{w.pid, name.isEmpty() ? std::nullopt : std::optional(name), w.regular,
+                                        icon(w), w.desktopFile};
         } else {
             it->regular = it->regular || w.regular;
         }

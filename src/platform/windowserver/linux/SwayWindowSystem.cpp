@@ -2,6 +2,7 @@
 
 #include "platform/applications/linux/DesktopEntryFolders.h"
 #include "platform/session/linux/SwayIpc.h"
+#include "platform/session/linux/SwayTree.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
 
 #include <QElapsedTimer>
@@ -19,8 +20,6 @@
 
 namespace {
 
-// The workspace that holds the scratchpad's hidden windows.
-const QString kScratchpad = QStringLiteral("__i3_scratch");
 // The side of the icons given with applications.
 constexpr int kIconSide = 64;
 // How long after the last move or resize a window's frame is checked, how many checks in a
@@ -30,56 +29,6 @@ constexpr int kSettleChecks = 2;
 constexpr int kSettleTries = 4;
 // How long a read waits for a window whose frame a late frame of its client undid.
 constexpr std::chrono::milliseconds kCatchUp{300};
-
-QRectF swayRectOf(const QJsonValue& value)
-{
-    const QJsonObject r = value.toObject();
-    return QRectF(r.value(QStringLiteral("x")).toDouble(), r.value(QStringLiteral("y")).toDouble(),
-                  r.value(QStringLiteral("width")).toDouble(), r.value(QStringLiteral("height")).toDouble());
-}
-
-WindowRole roleOf(const QJsonObject& node)
-{
-    // Only X11 windows say what kind they are; Wayland windows are all taken as standard.
-    const QJsonObject properties = node.value(QStringLiteral("window_properties")).toObject();
-    const QString type = node.value(QStringLiteral("window_type"))
-                             .toString(properties.value(QStringLiteral("window_type")).toString());
-    if (type == QStringLiteral("dialog"))
-        return WindowRole::dialog;
-    if (!type.isEmpty() && type != QStringLiteral("normal") && type != QStringLiteral("unknown"))
-        return WindowRole::other;
-    // The window it belongs to, when it is a transient one; null otherwise.
-    return properties.value(QStringLiteral("transient_for")).isDouble() ? WindowRole::dialog
-                                                                        : WindowRole::standard;
-}
-
-// The node's children in the order sway draws them, front first: the floating ones from the
-// top of their stack, then the tiled ones by the focus stack.
-QList<std::pair<QJsonObject, bool>> childrenFrontToBack(const QJsonObject& node)
-{
-    QList<std::pair<QJsonObject, bool>> out;
-    const QJsonArray floating = node.value(QStringLiteral("floating_nodes")).toArray();
-    for (auto it = floating.end(); it != floating.begin();) {
-        --it;
-        out.append({it->toObject(), true});
-    }
-    QList<QJsonObject> tiled;
-    for (const QJsonValue& child : node.value(QStringLiteral("nodes")).toArray())
-        tiled << child.toObject();
-    QList<QJsonObject> ordered;
-    for (const QJsonValue& id : node.value(QStringLiteral("focus")).toArray()) {
-        const auto it = std::find_if(tiled.begin(), tiled.end(), [&](const QJsonObject& child) {
-            return child.value(QStringLiteral("id")).toInteger() == id.toInteger();
-        });
-        if (it != tiled.end()) {
-            ordered << *it;
-            tiled.erase(it);
-        }
-    }
-    for (const QJsonObject& child : ordered + tiled)
-        out.append({child, false});
-    return out;
-}
 
 }  // namespace
 
@@ -99,45 +48,7 @@ std::optional<std::vector<SwayWindowSystem::View>> SwayWindowSystem::views() con
     const std::optional<QJsonDocument> tree = m_ipc->ask(SwayIpc::Message::getTree);
     if (!tree || !tree->isObject())
         return std::nullopt;
-    std::vector<View> out;
-    const auto collect = [&](const auto& self, const QJsonObject& node, bool floating, bool hidden) -> void {
-        if (node.contains(QStringLiteral("shell"))) {
-            View v;
-            v.id = node.value(QStringLiteral("id")).toInteger();
-            const QJsonObject properties = node.value(QStringLiteral("window_properties")).toObject();
-            v.appId = node.value(QStringLiteral("app_id")).toString();
-            v.instance = properties.value(QStringLiteral("instance")).toString(v.appId);
-            if (v.appId.isEmpty())
-                v.appId = properties.value(QStringLiteral("class")).toString();
-            v.pid = pid_t(node.value(QStringLiteral("pid")).toInteger());
-            if (v.pid <= 0) {
-                const auto it = m_groups.find(v.appId);
-                v.pid = it != m_groups.end()
-                            ? it->second
-                            : m_groups.emplace(v.appId, -2 - pid_t(m_groups.size())).first->second;
-            }
-            v.title = node.value(QStringLiteral("name")).toString();
-            // The rectangle leaves out the title bar, whose height the decoration's gives.
-            const QRectF rect = swayRectOf(node.value(QStringLiteral("rect")));
-            const double title = swayRectOf(node.value(QStringLiteral("deco_rect"))).height();
-            v.frame = rect.adjusted(0, -title, 0, 0);
-            v.floating = floating;
-            v.minimized = hidden;
-            v.visible = !hidden && node.value(QStringLiteral("visible")).toBool();
-            v.focused = node.value(QStringLiteral("focused")).toBool();
-            v.fullscreen = node.value(QStringLiteral("fullscreen_mode")).toInt() != 0;
-            v.role = roleOf(node);
-            out.push_back(v);
-            return;
-        }
-        const bool scratchpad =
-            node.value(QStringLiteral("type")).toString() == QStringLiteral("workspace") &&
-            node.value(QStringLiteral("name")).toString() == kScratchpad;
-        for (const auto& [child, floats] : childrenFrontToBack(node))
-            self(self, child, floating || floats, hidden || scratchpad);
-    };
-    collect(collect, tree->object(), false, false);
-    return out;
+    return SwayTree::views(tree->object(), m_groups);
 }
 
 std::optional<SwayWindowSystem::View> SwayWindowSystem::view(const WindowElement& window) const

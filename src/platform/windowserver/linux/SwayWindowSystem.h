@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/accessibility/WindowElements.h"
+#include "platform/session/linux/SwayTree.h"
 #include "platform/windowserver/WindowList.h"
 #include "platform/workspace/WorkspaceApplications.h"
 
@@ -59,21 +60,7 @@ public:
     std::optional<WorkspaceApplication> frontmostApplication() const override;
     bool activate(pid_t pid) override;
 
-    // One window of the tree, as read.
-    struct View {
-        qint64 id = 0;
-        pid_t pid = 0;  // or the key of its app id
-        QString appId;  // the Wayland app id, or the X11 window's class
-        QString instance;
-        QString title;
-        QRectF frame;  // decorations included
-        bool floating = false;
-        bool minimized = false;  // hidden in the scratchpad
-        bool visible = false;
-        bool focused = false;
-        bool fullscreen = false;
-        WindowRole role = WindowRole::standard;
-    };
+    using View = SwayTree::View;
 
 private:
     // The windows front to back; none when sway does not answer.
