@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kon nie &quot;%1&quot; oopmaak nie: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>slegs lêers op hierdie rekenaar word oopgemaak.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>daar is nie so &apos;n lêer nie.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>dit is &apos;n vouer.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>dit mag nie gelees word nie.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Skrap</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Oorskryf vir hierdie toepassing</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Laat gebeure van ander toepassings deur</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Indien geaktiveer, sal %1 nie gebeure wat deur ander toepassings gestuur word, soos Logi Options+, wysig nie.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Tuisblad</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Skenk</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Indien geaktiveer, sal %1 nie gebeure wat deur ander toepassings gestuur word, soos logiops, Solaar of input-remapper, wysig nie.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Wys stelselbalk-ikoon</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Laat ander toepassings deur (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Skermskootvouer</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Kanselleer</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Laat ander toepassings deur (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellings...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Bywerkings kom met die pakket...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellings...</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,27 @@
         <source>OK</source>
         <translation>حسنًا</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>تعذّر فتح &quot;⁦%1⁩&quot;: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>لا تُفتح إلا الملفات الموجودة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>لا يوجد ملف بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>إنه مجلد.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>لا يُسمح بقراءته.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -450,6 +471,10 @@
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>تجاوز لهذا التطبيق</translation>
+    </message>
 </context>
 <context>
     <name>ClickDebouncingSection</name>
@@ -577,7 +602,7 @@
     </message>
     <message>
         <source>Or leave this mouse out of /etc/logid.cfg (remove its entry from &quot;devices&quot;) and restart it: sudo systemctl restart logid</source>
-        <translation>أو استثنِ هذه الفأرة من ‎/etc/logid.cfg (احذف مدخلها من &quot;devices&quot;) ثم أعد تشغيله: sudo systemctl restart logid</translation>
+        <translation>أو استثنِ هذه الفأرة من ⁦/etc/logid.cfg⁩ (احذف مدخلها من &quot;devices&quot;) ثم أعد تشغيله: sudo systemctl restart logid</translation>
     </message>
     <message>
         <source>In Input Remapper, choose this device and press Stop, and turn off its autoload</source>
@@ -593,7 +618,7 @@
     </message>
     <message>
         <source>Or leave this device out: in each file of /etc/keyd, add a line &quot;-VENDOR:PRODUCT&quot; with the device&apos;s ids under [ids], then run: sudo keyd reload</source>
-        <translation>أو استثنِ هذا الجهاز: في كل ملف في ‎/etc/keyd أضف سطرًا &quot;‎-VENDOR:PRODUCT&quot; بمعرّفات الجهاز تحت [ids]، ثم نفّذ: sudo keyd reload</translation>
+        <translation>أو استثنِ هذا الجهاز: في كل ملف في ⁦/etc/keyd⁩ أضف سطرًا &quot;‎-VENDOR:PRODUCT&quot; بمعرّفات الجهاز تحت [ids]، ثم نفّذ: sudo keyd reload</translation>
     </message>
     <message>
         <source>Stop the kmonad process, and the service or login entry that starts it</source>
@@ -617,7 +642,7 @@
     </message>
     <message>
         <source>Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and restart it: sudo systemctl restart udevmon</source>
-        <translation>أو استثنِ هذا الجهاز من مطابقات DEVICE في ‎/etc/interception/udevmon.yaml ثم أعد تشغيله: sudo systemctl restart udevmon</translation>
+        <translation>أو استثنِ هذا الجهاز من مطابقات DEVICE في ⁦/etc/interception/udevmon.yaml⁩ ثم أعد تشغيله: sudo systemctl restart udevmon</translation>
     </message>
     <message>
         <source>Stop it: imwheel -k</source>
@@ -1075,10 +1100,6 @@
         <translation>تمرير أحداث التطبيقات الأخرى دون تغيير</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>عند التفعيل، لن يغيّر %1 الأحداث التي ترسلها تطبيقات أخرى مثل Logi Options+‎.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>الصفحة الرئيسية</translation>
     </message>
@@ -1093,6 +1114,10 @@
     <message>
         <source>Donate</source>
         <translation>تبرّع</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>عند التفعيل، لن يغيّر %1 الأحداث التي ترسلها تطبيقات أخرى مثل logiops، Solaar، input-remapper‎.</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +2007,7 @@
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account that access through a group and a udev rule (never run the program as root):</source>
-        <translation>يحتاج Tervalin إلى قراءة ‎/dev/input/event*‎ والكتابة إلى ‎/dev/uinput. امنح حسابك هذه الصلاحية عبر مجموعة وقاعدة udev (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
+        <translation>يحتاج Tervalin إلى قراءة ⁦/dev/input/event*⁩ والكتابة إلى ⁦/dev/uinput⁩. امنح حسابك هذه الصلاحية عبر مجموعة وقاعدة udev (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
     </message>
     <message>
         <source>Then log out and in again. Any program of that group can read every key typed.</source>
@@ -2042,7 +2067,7 @@
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
-        <translation>يحتاج Tervalin إلى قراءة /dev/input/event* والكتابة إلى /dev/uinput. لدى المجموعة tervalin-input هذا الوصول: أضف حسابك إليها (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
+        <translation>يحتاج Tervalin إلى قراءة ⁦/dev/input/event*⁩ والكتابة إلى ⁦/dev/uinput⁩. لدى المجموعة ⁦tervalin-input⁩ هذا الوصول: أضف حسابك إليها (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
     </message>
 </context>
 <context>
@@ -2391,10 +2416,6 @@
         <translation>إظهار أيقونة علبة النظام</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>تجاوز التطبيقات الأخرى (Logi Options+...‎)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>مجلد لقطات الشاشة</translation>
     </message>
@@ -2429,6 +2450,14 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>تجاوز التطبيقات الأخرى (logiops، Solaar، input-remapper...‎)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>الإعدادات...</translation>
     </message>
 </context>
 <context>
@@ -2489,6 +2518,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>التحديثات تأتي مع الحزمة...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>الإعدادات...</translation>
     </message>
 </context>
 <context>

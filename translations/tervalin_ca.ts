@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>D&apos;acord</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>No s&apos;ha pogut obrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>només s&apos;obren fitxers d&apos;aquest ordinador.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>aquest fitxer no existeix.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>és una carpeta.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>no es pot llegir.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Suprimeix</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Substitueix per a aquesta aplicació</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Omet els esdeveniments d&apos;altres aplicacions</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Si s&apos;activa, %1 no modificarà els esdeveniments enviats per altres aplicacions, com ara Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Pàgina web</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Fes un donatiu</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Si s&apos;activa, %1 no modificarà els esdeveniments enviats per altres aplicacions, com ara logiops, Solaar o input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Mostra la icona a la safata</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Omet altres aplicacions (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Carpeta de captures</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Omet altres aplicacions (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paràmetres...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Les actualitzacions arriben amb el paquet...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paràmetres...</translation>
     </message>
 </context>
 <context>

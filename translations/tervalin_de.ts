@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>nur Dateien auf diesem Computer werden geöffnet.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>es darf nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Für diese Anwendung überschreiben</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Ereignisse anderer Anwendungen durchlassen</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Wenn aktiviert, verändert %1 keine Ereignisse, die andere Anwendungen wie Logi Options+ senden.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Wenn aktiviert, verändert %1 keine Ereignisse, die andere Anwendungen wie logiops, Solaar oder input-remapper senden.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Symbol im Systemabschnitt anzeigen</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Andere Anwendungen durchlassen (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Ordner für Bildschirmfotos</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Andere Anwendungen durchlassen (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Aktualisierungen kommen mit dem Paket...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
     </message>
 </context>
 <context>

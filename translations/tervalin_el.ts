@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>Εντάξει</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>ανοίγουν μόνο αρχεία αυτού του υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>δεν υπάρχει τέτοιο αρχείο.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>δεν επιτρέπεται η ανάγνωσή του.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Παράκαμψη για αυτή την εφαρμογή</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Παράκαμψη συμβάντων άλλων εφαρμογών</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Αν ενεργοποιηθεί, το %1 δεν θα τροποποιεί συμβάντα που στέλνουν άλλες εφαρμογές, όπως το Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Ιστοσελίδα</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Δωρεά</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Αν ενεργοποιηθεί, το %1 δεν θα τροποποιεί συμβάντα που στέλνουν άλλες εφαρμογές, όπως το logiops, Solaar ή input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Εικονίδιο στο πλαίσιο συστήματος</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Παράκαμψη άλλων εφαρμογών (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Φάκελος στιγμιοτύπων</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Παράκαμψη άλλων εφαρμογών (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ρυθμίσεις...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Οι ενημερώσεις έρχονται με το πακέτο...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ρυθμίσεις...</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>seuls les fichiers de cet ordinateur s&apos;ouvrent.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>sa lecture n&apos;est pas autorisée.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Remplacer pour cette application</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Ignorer les événements des autres applications</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Si activé, %1 ne modifiera pas les événements envoyés par d&apos;autres applications, comme Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Site web</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Faire un don</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Si activé, %1 ne modifiera pas les événements envoyés par d&apos;autres applications, comme logiops, Solaar ou input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Afficher l&apos;icône de notification</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Ignorer les autres applis (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Dossier des captures d&apos;écran</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Ignorer les autres applis (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Mises à jour fournies par le paquet...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
     </message>
 </context>
 <context>

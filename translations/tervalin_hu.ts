@@ -164,6 +164,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>A(z) „%1” nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>csak a számítógépen lévő fájlok nyithatók meg.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>nincs ilyen fájl.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>ez egy mappa.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>nem olvasható.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -444,6 +465,10 @@
     <message>
         <source>Delete</source>
         <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Felülírás ennél az alkalmazásnál</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1090,6 @@
         <translation>Más alkalmazások eseményeinek átengedése</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Ha be van kapcsolva, a(z) %1 nem módosítja más alkalmazások, például a Logi Options+ által küldött eseményeket.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Honlap</translation>
     </message>
@@ -1083,6 +1104,10 @@
     <message>
         <source>Donate</source>
         <translation>Adományozás</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Ha be van kapcsolva, a(z) %1 nem módosítja más alkalmazások, például a logiops, Solaar vagy input-remapper által küldött eseményeket.</translation>
     </message>
 </context>
 <context>
@@ -2376,10 +2401,6 @@
         <translation>Tálcaikon megjelenítése</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Más alkalmazások átengedése (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Képernyőképek mappája</translation>
     </message>
@@ -2414,6 +2435,14 @@
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Más alkalmazások átengedése (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2503,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>A frissítések a csomaggal érkeznek...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
     </message>
 </context>
 <context>

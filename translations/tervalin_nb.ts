@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kunne ikke åpne «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>bare filer på denne datamaskinen åpnes.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>filen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>det er en mappe.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>den kan ikke leses.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Overstyr for dette programmet</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Slipp gjennom hendelser fra andre programmer</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Hvis aktivert, endrer ikke %1 hendelser sendt av andre programmer, som Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Hjemmeside</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Doner</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Hvis aktivert, endrer ikke %1 hendelser sendt av andre programmer, som logiops, Solaar eller input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Vis ikon i systemkurven</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Slipp gjennom andre programmer (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Mappe for skjermbilder</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Slipp gjennom andre programmer (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Oppdateringer kommer med pakken...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kon &quot;%1&quot; niet openen: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>alleen bestanden op deze computer worden geopend.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>dat bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>het is een map.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>het mag niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Overschrijven voor deze toepassing</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Gebeurtenissen van andere toepassingen doorlaten</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Indien ingeschakeld wijzigt %1 geen gebeurtenissen die andere toepassingen sturen, zoals Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Website</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Doneren</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Indien ingeschakeld wijzigt %1 geen gebeurtenissen die andere toepassingen sturen, zoals logiops, Solaar of input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Pictogram in systeemvak</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Andere apps doorlaten (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Map voor schermafdrukken</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Andere apps doorlaten (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Updates komen met het pakket...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
     </message>
 </context>
 <context>

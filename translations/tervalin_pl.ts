@@ -166,6 +166,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Nie można otworzyć „%1”: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>otwierane są tylko pliki na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>taki plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>to jest folder.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>nie można go odczytać.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -446,6 +467,10 @@
     <message>
         <source>Delete</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Zastąp dla tego programu</translation>
     </message>
 </context>
 <context>
@@ -1069,10 +1094,6 @@
         <translation>Pomijanie zdarzeń z innych programów</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Po włączeniu %1 nie będzie zmieniać zdarzeń wysyłanych przez inne programy, takie jak Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Strona domowa</translation>
     </message>
@@ -1087,6 +1108,10 @@
     <message>
         <source>Donate</source>
         <translation>Wesprzyj</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Po włączeniu %1 nie będzie zmieniać zdarzeń wysyłanych przez inne programy, takie jak logiops, Solaar lub input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2382,10 +2407,6 @@
         <translation>Ikona w obszarze powiadamiania</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Pomijaj inne programy (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Katalog zrzutów ekranu</translation>
     </message>
@@ -2420,6 +2441,14 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Pomijaj inne programy (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2509,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Aktualizacje przychodzą z pakietem...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Não foi possível abrir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>só se abrem ficheiros deste computador.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>esse ficheiro não existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>é uma pasta.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>não pode ser lido.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Substituir para esta aplicação</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Ignorar eventos de outras aplicações</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Se ativado, %1 não modificará eventos enviados por outras aplicações, como o Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Página inicial</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Doar</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Se ativado, %1 não modificará eventos enviados por outras aplicações, como o logiops, Solaar ou input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Mostrar ícone de notificação</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Ignorar outras aplicações (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Pasta de capturas de ecrã</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Ignorar outras aplicações (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>As atualizações vêm com o pacote...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
     </message>
 </context>
 <context>

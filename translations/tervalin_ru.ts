@@ -166,6 +166,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Не удалось открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>открываются только файлы на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>такого файла нет.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>это папка.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>его нельзя прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -446,6 +467,10 @@
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Переопределить для этого приложения</translation>
     </message>
 </context>
 <context>
@@ -1069,10 +1094,6 @@
         <translation>Пропускать события других приложений</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Если включено, %1 не будет изменять события, отправленные другими приложениями, например Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Домашняя страница</translation>
     </message>
@@ -1087,6 +1108,10 @@
     <message>
         <source>Donate</source>
         <translation>Пожертвовать</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Если включено, %1 не будет изменять события, отправленные другими приложениями, например logiops, Solaar или input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2382,10 +2407,6 @@
         <translation>Значок в области уведомлений</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Пропускать другие приложения (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Папка снимков экрана</translation>
     </message>
@@ -2420,6 +2441,14 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Пропускать другие приложения (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Параметры...</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2509,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Обновления приходят с пакетом...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Параметры...</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kunde inte öppna ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>bara filer på den här datorn öppnas.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>filen finns inte.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>det är en mapp.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>den får inte läsas.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -445,6 +466,10 @@
     <message>
         <source>Delete</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Åsidosätt för det här programmet</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1092,6 @@
         <translation>Släpp igenom händelser från andra program</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Om aktiverat ändrar %1 inte händelser som skickas av andra program, till exempel Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Webbplats</translation>
     </message>
@@ -1085,6 +1106,10 @@
     <message>
         <source>Donate</source>
         <translation>Donera</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Om aktiverat ändrar %1 inte händelser som skickas av andra program, till exempel logiops, Solaar eller input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2379,10 +2404,6 @@
         <translation>Visa ikon i systembrickan</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Släpp igenom andra program (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Mapp för skärmbilder</translation>
     </message>
@@ -2417,6 +2438,14 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Släpp igenom andra program (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2506,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Uppdateringar kommer med paketet...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
     </message>
 </context>
 <context>

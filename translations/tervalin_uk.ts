@@ -166,6 +166,27 @@
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Не вдалося відкрити «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>відкриваються лише файли на цьому комп&apos;ютері.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>такого файлу немає.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>це тека.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>його не можна прочитати.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -446,6 +467,10 @@
     <message>
         <source>Delete</source>
         <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Перевизначити для цієї програми</translation>
     </message>
 </context>
 <context>
@@ -1069,10 +1094,6 @@
         <translation>Пропускати події інших програм</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Якщо увімкнено, %1 не змінюватиме події, надіслані іншими програмами, як-от Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Домашня сторінка</translation>
     </message>
@@ -1087,6 +1108,10 @@
     <message>
         <source>Donate</source>
         <translation>Підтримати</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Якщо увімкнено, %1 не змінюватиме події, надіслані іншими програмами, як-от logiops, Solaar або input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2382,10 +2407,6 @@
         <translation>Піктограма в лотку</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Пропускати інші програми (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Тека знімків екрана</translation>
     </message>
@@ -2420,6 +2441,14 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Пропускати інші програми (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Налаштування...</translation>
     </message>
 </context>
 <context>
@@ -2480,6 +2509,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Оновлення надходять із пакунком...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Налаштування...</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,27 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Không thể mở &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>chỉ mở được tập tin trên máy tính này.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>không có tập tin này.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>đây là thư mục.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>không được phép đọc.</translation>
+    </message>
 </context>
 <context>
     <name>AppIndicator</name>
@@ -444,6 +465,10 @@
     <message>
         <source>Delete</source>
         <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Ghi đè cho ứng dụng này</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1090,6 @@
         <translation>Bỏ qua sự kiện từ ứng dụng khác</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Khi bật, %1 sẽ không sửa đổi sự kiện do ứng dụng khác gửi, chẳng hạn Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Trang chủ</translation>
     </message>
@@ -1083,6 +1104,10 @@
     <message>
         <source>Donate</source>
         <translation>Ủng hộ</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Khi bật, %1 sẽ không sửa đổi sự kiện do ứng dụng khác gửi, chẳng hạn logiops, Solaar hoặc input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2376,10 +2401,6 @@
         <translation>Hiện biểu tượng khay</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Bỏ qua ứng dụng khác (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Thư mục ảnh chụp</translation>
     </message>
@@ -2414,6 +2435,14 @@
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Bỏ qua ứng dụng khác (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Cài đặt...</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2503,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Bản cập nhật đi kèm gói...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Cài đặt...</translation>
     </message>
 </context>
 <context>
