@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Die model se inhoudfilter het hierdie teks geblokkeer. Probeer &apos;n ander model.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Kon %1 nie bereik nie. Gaan die netwerkverbinding na.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 het met fout %2 geantwoord.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

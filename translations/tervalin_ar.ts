@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>حجب مرشّح المحتوى في النموذج هذا النص. جرّب نموذجًا آخر.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>تعذّر الوصول إلى %1. تحقّق من اتصال الشبكة.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>ردّ %1 بالخطأ %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

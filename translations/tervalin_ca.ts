@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>El filtre de contingut del model ha bloquejat aquest text. Proveu un altre model.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>No s'ha pogut contactar amb %1. Comproveu la connexió de xarxa.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 ha respost amb l’error %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

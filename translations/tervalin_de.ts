@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Der Inhaltsfilter des Modells hat diesen Text blockiert. Versuchen Sie ein anderes Modell.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1 ist nicht erreichbar. Prüfe die Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 hat mit Fehler %2 geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

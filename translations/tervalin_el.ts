@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Το φίλτρο περιεχομένου του μοντέλου απέκλεισε αυτό το κείμενο. Δοκιμάστε άλλο μοντέλο.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με το %1. Ελέγξτε τη σύνδεση δικτύου.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>Το %1 απάντησε με σφάλμα %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

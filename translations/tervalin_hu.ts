@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>A modell tartalomszűrője letiltotta ezt a szöveget. Próbáljon másik modellt.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>A(z) %1 nem érhető el. Ellenőrizze a hálózati kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>A(z) %1 %2 hibával válaszolt.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

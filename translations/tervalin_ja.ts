@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>モデルのコンテンツフィルターがこのテキストをブロックしました。別のモデルをお試しください。</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1 に接続できませんでした。ネットワーク接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 がエラー %2 を返しました。</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

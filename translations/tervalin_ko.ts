@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>모델의 콘텐츠 필터가 이 텍스트를 차단했습니다. 다른 모델을 사용해 보십시오.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1에 연결할 수 없습니다. 네트워크 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1에서 오류 %2을(를) 반환했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

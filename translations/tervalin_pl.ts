@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Filtr treści modelu zablokował ten tekst. Spróbuj innego modelu.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Nie można połączyć się z %1. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 odpowiedział błędem %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

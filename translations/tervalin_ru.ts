@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Фильтр содержимого модели заблокировал этот текст. Попробуйте другую модель.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Не удалось связаться с %1. Проверьте подключение к сети.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 ответил ошибкой %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

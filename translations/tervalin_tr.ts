@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Modelin içerik filtresi bu metni engelledi. Başka bir model deneyin.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1 hizmetine ulaşılamadı. Ağ bağlantısını denetleyin.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1, %2 hatasıyla yanıt verdi.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

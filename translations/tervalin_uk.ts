@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Фільтр вмісту моделі заблокував цей текст. Спробуйте іншу модель.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Не вдалося зв’язатися з %1. Перевірте підключення до мережі.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 відповів помилкою %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

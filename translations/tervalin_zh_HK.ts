@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>模型的內容過濾器封鎖了此文字。請改用其他模型試試。</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>無法連接 %1。請檢查網絡連線。</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 回應了錯誤 %2。</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>模型的内容过滤器拦截了此文本。请换一个模型试试。</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>无法连接 %1。请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 返回了错误 %2。</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>

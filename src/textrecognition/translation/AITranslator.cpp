@@ -39,6 +39,13 @@ QString invalidReplyMessage(TranslationProvider provider)
     return AITranslatorTexts::tr("Invalid response from %1").arg(TranslationProviders::displayName(provider));
 }
 
+// What a user reads when no answer came back; the client's own cause goes to the debug log.
+QString unreachableMessage(TranslationProvider provider)
+{
+    return AITranslatorTexts::tr("Could not reach %1. Check the network connection.")
+        .arg(TranslationProviders::displayName(provider));
+}
+
 QString noTextMessage()
 {
     return AITranslatorTexts::tr("The model returned no text. Try another model.");
@@ -201,8 +208,13 @@ NetworkRequest AITranslator::request(TranslationProvider provider, const QString
 Result<QString> AITranslator::readReply(TranslationProvider provider, const NetworkResult& result,
                                         const QString& model) const
 {
-    if (!result)
-        return Result<QString>::failure(result.error().message);
+    if (!result) {
+        const NetworkError& error = result.error();
+        m_services.debugLog.logLine(DebugLogCategory::translate,
+                                    QStringLiteral("Translate request failed: ") + error.message, true);
+        const bool answered = error.kind == NetworkErrorKind::protocol || error.kind == NetworkErrorKind::tooLarge;
+        return Result<QString>::failure(answered ? invalidReplyMessage(provider) : unreachableMessage(provider));
+    }
     const NetworkResponse& response = *result;
     if (response.status < 200 || response.status > 299) {
         const Result<JsonValue> body = JsonParser::parse(QByteArrayView(response.body));
@@ -212,11 +224,16 @@ Result<QString> AITranslator::readReply(TranslationProvider provider, const Netw
             if (std::optional<QString> message = stringMember(body->object(), "message"))
                 return Result<QString>::failure(*message);
         }
-        return Result<QString>::failure(QStringLiteral("HTTP %1").arg(response.status));
+        return Result<QString>::failure(AITranslatorTexts::tr("%1 answered with error %2.")
+                                            .arg(TranslationProviders::displayName(provider))
+                                            .arg(response.status));
     }
     const Result<JsonValue> body = JsonParser::parse(QByteArrayView(response.body));
-    if (!body)
-        return Result<QString>::failure(body.message());
+    if (!body) {
+        m_services.debugLog.logLine(DebugLogCategory::translate,
+                                    QStringLiteral("Translate reply unreadable: ") + body.message(), true);
+        return Result<QString>::failure(invalidReplyMessage(provider));
+    }
     const JsonObject* top = body->object();
     if (!top)
         return Result<QString>::failure(invalidReplyMessage(provider));
@@ -299,7 +316,7 @@ std::shared_ptr<NetworkCancellation> AITranslator::translate(const QString& text
     if (provider == TranslationProvider::gemini) {
         const QUrl url(request.url, QUrl::StrictMode);
         if (!url.isValid() || url.host().isEmpty())
-            return fail(QStringLiteral("Invalid Gemini URL"));
+            return fail(unreachableMessage(provider));
     }
     request.cancellation = std::make_shared<NetworkCancellation>();
     std::shared_ptr<NetworkCancellation> cancellation = request.cancellation;
