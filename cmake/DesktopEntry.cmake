@@ -61,13 +61,16 @@ function(tervalin_desktop_entry_locale code out)
   set(${out} ${code} PARENT_SCOPE)
 endfunction()
 
-# Undoes the escapes of a .ts file's text.
+# Undoes the escapes of a .ts file's text, whose semicolons (those of "&amp;" included) are
+# carried as @SEMICOLON@; the result carries them so too.
 function(tervalin_xml_text text out)
+  string(REPLACE "@SEMICOLON@" ";" text "${text}")
   string(REPLACE "&lt;" "<" text "${text}")
   string(REPLACE "&gt;" ">" text "${text}")
   string(REPLACE "&quot;" "\"" text "${text}")
   string(REPLACE "&apos;" "'" text "${text}")
   string(REPLACE "&amp;" "&" text "${text}")
+  string(REPLACE ";" "@SEMICOLON@" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Die model se inhoudfilter het hierdie teks geblokkeer. Probeer &apos;n ander model.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Kon %1 nie bereik nie. Gaan die netwerkverbinding na.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 het met fout %2 geantwoord.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kon nie &quot;%1&quot; oopmaak nie: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>slegs lêers op hierdie rekenaar word oopgemaak.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>daar is nie so &apos;n lêer nie.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>dit is &apos;n vouer.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>dit mag nie gelees word nie.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Skrap</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Oorskryf vir hierdie toepassing</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Laat gebeure van ander toepassings deur</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Indien geaktiveer, sal %1 nie gebeure wat deur ander toepassings gestuur word, soos Logi Options+, wysig nie.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Tuisblad</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Skenk</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Indien geaktiveer, sal %1 nie gebeure wat deur ander toepassings gestuur word, soos logiops, Solaar of input-remapper, wysig nie.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Wys stelselbalk-ikoon</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Laat ander toepassings deur (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Skermskootvouer</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Kanselleer</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Laat ander toepassings deur (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellings...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Bywerkings kom met die pakket...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellings...</translation>
     </message>
 </context>
 <context>

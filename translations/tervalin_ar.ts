@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>حجب مرشّح المحتوى في النموذج هذا النص. جرّب نموذجًا آخر.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>تعذّر الوصول إلى %1. تحقّق من اتصال الشبكة.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>ردّ %1 بالخطأ %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -168,6 +176,27 @@
     <message>
         <source>OK</source>
         <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>تعذّر فتح &quot;⁦%1⁩&quot;: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>لا تُفتح إلا الملفات الموجودة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>لا يوجد ملف بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>إنه مجلد.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>لا يُسمح بقراءته.</translation>
     </message>
 </context>
 <context>
@@ -450,6 +479,10 @@
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>تجاوز لهذا التطبيق</translation>
+    </message>
 </context>
 <context>
     <name>ClickDebouncingSection</name>
@@ -609,7 +642,7 @@
     </message>
     <message>
         <source>Or leave this mouse out of /etc/logid.cfg (remove its entry from &quot;devices&quot;) and restart it: sudo systemctl restart logid</source>
-        <translation>أو استثنِ هذه الفأرة من ‎/etc/logid.cfg (احذف مدخلها من &quot;devices&quot;) ثم أعد تشغيله: sudo systemctl restart logid</translation>
+        <translation>أو استثنِ هذه الفأرة من ⁦/etc/logid.cfg⁩ (احذف مدخلها من &quot;devices&quot;) ثم أعد تشغيله: sudo systemctl restart logid</translation>
     </message>
     <message>
         <source>In Input Remapper, choose this device and press Stop, and turn off its autoload</source>
@@ -625,7 +658,7 @@
     </message>
     <message>
         <source>Or leave this device out: in each file of /etc/keyd, add a line &quot;-VENDOR:PRODUCT&quot; with the device&apos;s ids under [ids], then run: sudo keyd reload</source>
-        <translation>أو استثنِ هذا الجهاز: في كل ملف في ‎/etc/keyd أضف سطرًا &quot;‎-VENDOR:PRODUCT&quot; بمعرّفات الجهاز تحت [ids]، ثم نفّذ: sudo keyd reload</translation>
+        <translation>أو استثنِ هذا الجهاز: في كل ملف في ⁦/etc/keyd⁩ أضف سطرًا &quot;‎-VENDOR:PRODUCT&quot; بمعرّفات الجهاز تحت [ids]، ثم نفّذ: sudo keyd reload</translation>
     </message>
     <message>
         <source>Stop the kmonad process, and the service or login entry that starts it</source>
@@ -649,7 +682,7 @@
     </message>
     <message>
         <source>Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and restart it: sudo systemctl restart udevmon</source>
-        <translation>أو استثنِ هذا الجهاز من مطابقات DEVICE في ‎/etc/interception/udevmon.yaml ثم أعد تشغيله: sudo systemctl restart udevmon</translation>
+        <translation>أو استثنِ هذا الجهاز من مطابقات DEVICE في ⁦/etc/interception/udevmon.yaml⁩ ثم أعد تشغيله: sudo systemctl restart udevmon</translation>
     </message>
     <message>
         <source>Stop it: imwheel -k</source>
@@ -1111,10 +1144,6 @@
         <translation>تمرير أحداث التطبيقات الأخرى دون تغيير</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>عند التفعيل، لن يغيّر %1 الأحداث التي ترسلها تطبيقات أخرى مثل Logi Options+‎.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>الصفحة الرئيسية</translation>
     </message>
@@ -1129,6 +1158,10 @@
     <message>
         <source>Donate</source>
         <translation>تبرّع</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>عند التفعيل، لن يغيّر %1 الأحداث التي ترسلها تطبيقات أخرى مثل logiops، Solaar، input-remapper‎.</translation>
     </message>
 </context>
 <context>
@@ -2022,7 +2055,7 @@
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account that access through a group and a udev rule (never run the program as root):</source>
-        <translation>يحتاج Tervalin إلى قراءة ‎/dev/input/event*‎ والكتابة إلى ‎/dev/uinput. امنح حسابك هذه الصلاحية عبر مجموعة وقاعدة udev (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
+        <translation>يحتاج Tervalin إلى قراءة ⁦/dev/input/event*⁩ والكتابة إلى ⁦/dev/uinput⁩. امنح حسابك هذه الصلاحية عبر مجموعة وقاعدة udev (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
     </message>
     <message>
         <source>Then log out and in again. Any program of that group can read every key typed.</source>
@@ -2082,7 +2115,7 @@
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
-        <translation>يحتاج Tervalin إلى قراءة /dev/input/event* والكتابة إلى /dev/uinput. لدى المجموعة tervalin-input هذا الوصول: أضف حسابك إليها (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
+        <translation>يحتاج Tervalin إلى قراءة ⁦/dev/input/event*⁩ والكتابة إلى ⁦/dev/uinput⁩. لدى المجموعة ⁦tervalin-input⁩ هذا الوصول: أضف حسابك إليها (لا تشغّل البرنامج بصلاحيات root أبدًا):</translation>
     </message>
 </context>
 <context>
@@ -2431,10 +2464,6 @@
         <translation>إظهار أيقونة علبة النظام</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>تجاوز التطبيقات الأخرى (Logi Options+...‎)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>مجلد لقطات الشاشة</translation>
     </message>
@@ -2469,6 +2498,14 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>تجاوز التطبيقات الأخرى (logiops، Solaar، input-remapper...‎)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>الإعدادات...</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2566,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>التحديثات تأتي مع الحزمة...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>الإعدادات...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>El filtre de contingut del model ha bloquejat aquest text. Proveu un altre model.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>No s'ha pogut contactar amb %1. Comproveu la connexió de xarxa.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 ha respost amb l’error %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>No s&apos;ha pogut obrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>només s&apos;obren fitxers d&apos;aquest ordinador.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>aquest fitxer no existeix.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>és una carpeta.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>no es pot llegir.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Suprimeix</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Substitueix per a aquesta aplicació</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Omet els esdeveniments d&apos;altres aplicacions</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Si s&apos;activa, %1 no modificarà els esdeveniments enviats per altres aplicacions, com ara Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Pàgina web</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Fes un donatiu</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Si s&apos;activa, %1 no modificarà els esdeveniments enviats per altres aplicacions, com ara logiops, Solaar o input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Mostra la icona a la safata</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Omet altres aplicacions (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Carpeta de captures</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Omet altres aplicacions (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paràmetres...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Les actualitzacions arriben amb el paquet...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paràmetres...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Filtr obsahu modelu zablokoval tento text. Zkuste jiný model.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Nelze se spojit s %1. Zkontrolujte připojení k síti.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 odpověděl chybou %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -165,6 +173,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Nelze otevřít „%1“: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>otevírají se jen soubory v tomto počítači.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>takový soubor neexistuje.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>je to složka.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>nelze jej číst.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +475,10 @@
     <message>
         <source>Delete</source>
         <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Přepsat pro tuto aplikaci</translation>
     </message>
 </context>
 <context>
@@ -1105,10 +1138,6 @@
         <translation>Nechat projít události jiných aplikací</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Je-li zapnuto, %1 nebude měnit události odeslané jinými aplikacemi, například Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Domovská stránka</translation>
     </message>
@@ -1123,6 +1152,10 @@
     <message>
         <source>Donate</source>
         <translation>Přispět</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Je-li zapnuto, %1 nebude měnit události odeslané jinými aplikacemi, například logiops, Solaar nebo input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2422,10 +2455,6 @@
         <translation>Zobrazit ikonu v oznamovací oblasti</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Nechat projít jiné aplikace (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Složka snímků obrazovky</translation>
     </message>
@@ -2460,6 +2489,14 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Nechat projít jiné aplikace (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavení...</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2557,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Aktualizace přicházejí s balíčkem...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavení...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Modellens indholdsfilter blokerede denne tekst. Prøv en anden model.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Kunne ikke nå %1. Kontrollér netværksforbindelsen.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 svarede med fejl %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kunne ikke åbne &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>kun filer på denne computer åbnes.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>filen findes ikke.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>det er en mappe.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>den må ikke læses.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Tilsidesæt for dette program</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Lad hændelser fra andre programmer passere</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Hvis aktiveret, ændrer %1 ikke hændelser sendt af andre programmer, såsom Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Hjemmeside</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Donér</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Hvis aktiveret, ændrer %1 ikke hændelser sendt af andre programmer, såsom logiops, Solaar eller input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Vis ikon i statusfeltet</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Lad andre programmer passere (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Mappe til skærmbilleder</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Lad andre programmer passere (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Indstillinger...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Opdateringer kommer med pakken...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Indstillinger...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Der Inhaltsfilter des Modells hat diesen Text blockiert. Versuchen Sie ein anderes Modell.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1 ist nicht erreichbar. Prüfe die Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 hat mit Fehler %2 geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>nur Dateien auf diesem Computer werden geöffnet.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>es darf nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Für diese Anwendung überschreiben</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Ereignisse anderer Anwendungen durchlassen</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Wenn aktiviert, verändert %1 keine Ereignisse, die andere Anwendungen wie Logi Options+ senden.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Wenn aktiviert, verändert %1 keine Ereignisse, die andere Anwendungen wie logiops, Solaar oder input-remapper senden.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Symbol im Systemabschnitt anzeigen</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Andere Anwendungen durchlassen (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Ordner für Bildschirmfotos</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Andere Anwendungen durchlassen (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Aktualisierungen kommen mit dem Paket...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Το φίλτρο περιεχομένου του μοντέλου απέκλεισε αυτό το κείμενο. Δοκιμάστε άλλο μοντέλο.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με το %1. Ελέγξτε τη σύνδεση δικτύου.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>Το %1 απάντησε με σφάλμα %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>ανοίγουν μόνο αρχεία αυτού του υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>δεν υπάρχει τέτοιο αρχείο.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>δεν επιτρέπεται η ανάγνωσή του.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Παράκαμψη για αυτή την εφαρμογή</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Παράκαμψη συμβάντων άλλων εφαρμογών</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Αν ενεργοποιηθεί, το %1 δεν θα τροποποιεί συμβάντα που στέλνουν άλλες εφαρμογές, όπως το Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Ιστοσελίδα</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Δωρεά</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Αν ενεργοποιηθεί, το %1 δεν θα τροποποιεί συμβάντα που στέλνουν άλλες εφαρμογές, όπως το logiops, Solaar ή input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Εικονίδιο στο πλαίσιο συστήματος</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Παράκαμψη άλλων εφαρμογών (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Φάκελος στιγμιοτύπων</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Παράκαμψη άλλων εφαρμογών (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ρυθμίσεις...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Οι ενημερώσεις έρχονται με το πακέτο...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ρυθμίσεις...</translation>
     </message>
 </context>
 <context>

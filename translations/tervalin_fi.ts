@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Mallin sisältösuodatin esti tämän tekstin. Kokeile toista mallia.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Palveluun %1 ei saatu yhteyttä. Tarkista verkkoyhteys.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 vastasi virheellä %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kohdetta ”%1” ei voitu avata: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>vain tämän tietokoneen tiedostot avataan.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>tiedostoa ei ole.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>se on kansio.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>sitä ei saa lukea.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Korvaa tälle sovellukselle</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Ohita muiden sovellusten tapahtumat</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Jos käytössä, %1 ei muokkaa muiden sovellusten, kuten Logi Options+, lähettämiä tapahtumia.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Kotisivu</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Lahjoita</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Jos käytössä, %1 ei muokkaa muiden sovellusten, kuten logiops, Solaar tai input-remapper, lähettämiä tapahtumia.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Näytä ilmoitusalueen kuvake</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Ohita muut sovellukset (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Kuvakaappausten kansio</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Peru</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Ohita muut sovellukset (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Asetukset...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Päivitykset tulevat paketin mukana...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Asetukset...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>מסנן התוכן של המודל חסם את הטקסט הזה. כדאי לנסות מודל אחר.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>לא ניתן להתחבר אל %1. בדקו את חיבור הרשת.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 השיב עם שגיאה %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>לא ניתן לפתוח את &quot;⁦%1⁩&quot;: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>רק קבצים במחשב זה נפתחים.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>אין קובץ כזה.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>זו תיקייה.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>אין הרשאה לקרוא אותו.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +475,10 @@
         <source>Delete</source>
         <translation>מחיקה</translation>
     </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>עקיפה עבור יישום זה</translation>
+    </message>
 </context>
 <context>
     <name>ClickDebouncingSection</name>
@@ -601,7 +634,7 @@
     </message>
     <message>
         <source>Or leave this mouse out of /etc/logid.cfg (remove its entry from &quot;devices&quot;) and restart it: sudo systemctl restart logid</source>
-        <translation>או השאירו את העכבר הזה מחוץ ל־/etc/logid.cfg (הסירו את הרשומה שלו מ־„devices”) והפעילו אותו מחדש: sudo systemctl restart logid</translation>
+        <translation>או השאירו את העכבר הזה מחוץ ל־⁦/etc/logid.cfg⁩ (הסירו את הרשומה שלו מ־„devices”) והפעילו אותו מחדש: sudo systemctl restart logid</translation>
     </message>
     <message>
         <source>In Input Remapper, choose this device and press Stop, and turn off its autoload</source>
@@ -617,7 +650,7 @@
     </message>
     <message>
         <source>Or leave this device out: in each file of /etc/keyd, add a line &quot;-VENDOR:PRODUCT&quot; with the device&apos;s ids under [ids], then run: sudo keyd reload</source>
-        <translation>או השאירו את ההתקן הזה בחוץ: בכל קובץ ב־/etc/keyd הוסיפו שורה „-VENDOR:PRODUCT” עם מזהי ההתקן תחת [ids], ואז הריצו: sudo keyd reload</translation>
+        <translation>או השאירו את ההתקן הזה בחוץ: בכל קובץ ב־⁦/etc/keyd⁩ הוסיפו שורה „-VENDOR:PRODUCT” עם מזהי ההתקן תחת [ids], ואז הריצו: sudo keyd reload</translation>
     </message>
     <message>
         <source>Stop the kmonad process, and the service or login entry that starts it</source>
@@ -641,7 +674,7 @@
     </message>
     <message>
         <source>Or leave this device out of the DEVICE matches in /etc/interception/udevmon.yaml and restart it: sudo systemctl restart udevmon</source>
-        <translation>או השאירו את ההתקן הזה מחוץ להתאמות DEVICE ב־/etc/interception/udevmon.yaml והפעילו אותו מחדש: sudo systemctl restart udevmon</translation>
+        <translation>או השאירו את ההתקן הזה מחוץ להתאמות DEVICE ב־⁦/etc/interception/udevmon.yaml⁩ והפעילו אותו מחדש: sudo systemctl restart udevmon</translation>
     </message>
     <message>
         <source>Stop it: imwheel -k</source>
@@ -1103,10 +1136,6 @@
         <translation>מעקף אירועים מיישומים אחרים</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>כשהאפשרות מופעלת, %1 לא ישנה אירועים שנשלחים מיישומים אחרים, כמו Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>דף הבית</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>תרומה</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>כשהאפשרות מופעלת, %1 לא ישנה אירועים שנשלחים מיישומים אחרים, כמו logiops, Solaar, input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2043,7 @@
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. Give your account that access through a group and a udev rule (never run the program as root):</source>
-        <translation>Tervalin צריך לקרוא את /dev/input/event* ולכתוב ל־/dev/uinput. יש לתת לחשבון שלך גישה זו דרך קבוצה וכלל udev (אין להריץ את התוכנית כ־root לעולם):</translation>
+        <translation>Tervalin צריך לקרוא את ⁦/dev/input/event*⁩ ולכתוב ל־⁦/dev/uinput⁩. יש לתת לחשבון שלך גישה זו דרך קבוצה וכלל udev (אין להריץ את התוכנית כ־root לעולם):</translation>
     </message>
     <message>
         <source>Then log out and in again. Any program of that group can read every key typed.</source>
@@ -2070,7 +2103,7 @@
     </message>
     <message>
         <source>Tervalin needs to read /dev/input/event* and to write /dev/uinput. The group tervalin-input has that access: add your account to it (never run the program as root):</source>
-        <translation>‏Tervalin צריך לקרוא את /dev/input/event* ולכתוב אל /dev/uinput. לקבוצה tervalin-input יש גישה זו: הוסיפו אליה את החשבון שלכם (לעולם אל תריצו את התוכנית כ־root):</translation>
+        <translation>‏Tervalin צריך לקרוא את ⁦/dev/input/event*⁩ ולכתוב אל ⁦/dev/uinput⁩. לקבוצה ⁦tervalin-input⁩ יש גישה זו: הוסיפו אליה את החשבון שלכם (לעולם אל תריצו את התוכנית כ־root):</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>הצגת סמל במגש</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>מעקף יישומים אחרים (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>תיקיית צילומי המסך</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>מעקף יישומים אחרים (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>הגדרות...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>העדכונים מגיעים עם החבילה...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>הגדרות...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>A modell tartalomszűrője letiltotta ezt a szöveget. Próbáljon másik modellt.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>A(z) %1 nem érhető el. Ellenőrizze a hálózati kapcsolatot.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>A(z) %1 %2 hibával válaszolt.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -163,6 +171,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>A(z) „%1” nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>csak a számítógépen lévő fájlok nyithatók meg.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>nincs ilyen fájl.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>ez egy mappa.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>nem olvasható.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +473,10 @@
     <message>
         <source>Delete</source>
         <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Felülírás ennél az alkalmazásnál</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1134,6 @@
         <translation>Más alkalmazások eseményeinek átengedése</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Ha be van kapcsolva, a(z) %1 nem módosítja más alkalmazások, például a Logi Options+ által küldött eseményeket.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Honlap</translation>
     </message>
@@ -1119,6 +1148,10 @@
     <message>
         <source>Donate</source>
         <translation>Adományozás</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Ha be van kapcsolva, a(z) %1 nem módosítja más alkalmazások, például a logiops, Solaar vagy input-remapper által küldött eseményeket.</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2449,6 @@
         <translation>Tálcaikon megjelenítése</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Más alkalmazások átengedése (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Képernyőképek mappája</translation>
     </message>
@@ -2454,6 +2483,14 @@
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Más alkalmazások átengedése (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2551,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>A frissítések a csomaggal érkeznek...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>モデルのコンテンツフィルターがこのテキストをブロックしました。別のモデルをお試しください。</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1 に接続できませんでした。ネットワーク接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 がエラー %2 を返しました。</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -163,6 +171,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>「%1」を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>このコンピューター上のファイルしか開けません。</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>そのファイルは存在しません。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>フォルダーです。</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>読み取りが許可されていません。</translation>
     </message>
 </context>
 <context>
@@ -444,6 +473,10 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>このアプリ用に上書き</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1134,6 @@
         <translation>他のアプリケーションのイベントを素通しする</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>有効にすると、%1 は Logi Options+ など他のアプリケーションが送るイベントを変更しません。</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>ホームページ</translation>
     </message>
@@ -1119,6 +1148,10 @@
     <message>
         <source>Donate</source>
         <translation>寄付</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>有効にすると、%1 は logiops、Solaar、input-remapper など他のアプリケーションが送るイベントを変更しません。</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2449,6 @@
         <translation>トレイアイコンを表示</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>他のアプリを素通し（Logi Options+ など）</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>スクリーンショットのフォルダー</translation>
     </message>
@@ -2454,6 +2483,14 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>他のアプリを素通し（logiops、Solaar、input-remapper など）</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2551,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>アップデートはパッケージで提供されます...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
     </message>
 </context>
 <context>

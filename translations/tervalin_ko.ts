@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>모델의 콘텐츠 필터가 이 텍스트를 차단했습니다. 다른 모델을 사용해 보십시오.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1에 연결할 수 없습니다. 네트워크 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1에서 오류 %2을(를) 반환했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -163,6 +171,27 @@
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>이 컴퓨터의 파일만 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>해당 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>폴더입니다.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>읽을 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +473,10 @@
     <message>
         <source>Delete</source>
         <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>이 앱에서 재정의</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1134,6 @@
         <translation>다른 앱의 이벤트 무시</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>사용하면 %1이(가) Logi Options+ 같은 다른 앱에서 보낸 이벤트를 수정하지 않습니다.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>홈페이지</translation>
     </message>
@@ -1119,6 +1148,10 @@
     <message>
         <source>Donate</source>
         <translation>후원</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>사용하면 %1이(가) logiops, Solaar, input-remapper 같은 다른 앱에서 보낸 이벤트를 수정하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2449,6 @@
         <translation>트레이 아이콘 표시</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>다른 앱 무시 (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>스크린샷 폴더</translation>
     </message>
@@ -2454,6 +2483,14 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>다른 앱 무시 (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>설정...</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2551,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>업데이트는 패키지로 제공됩니다...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>설정...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Modellens innholdsfilter blokkerte denne teksten. Prøv en annen modell.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Fikk ikke kontakt med %1. Kontroller nettverkstilkoblingen.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 svarte med feil %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kunne ikke åpne «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>bare filer på denne datamaskinen åpnes.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>filen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>det er en mappe.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>den kan ikke leses.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Overstyr for dette programmet</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Slipp gjennom hendelser fra andre programmer</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Hvis aktivert, endrer ikke %1 hendelser sendt av andre programmer, som Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Hjemmeside</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Doner</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Hvis aktivert, endrer ikke %1 hendelser sendt av andre programmer, som logiops, Solaar eller input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Vis ikon i systemkurven</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Slipp gjennom andre programmer (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Mappe for skjermbilder</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Slipp gjennom andre programmer (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Oppdateringer kommer med pakken...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Het inhoudsfilter van het model heeft deze tekst geblokkeerd. Probeer een ander model.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Kan %1 niet bereiken. Controleer de netwerkverbinding.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 antwoordde met fout %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kon &quot;%1&quot; niet openen: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>alleen bestanden op deze computer worden geopend.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>dat bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>het is een map.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>het mag niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Overschrijven voor deze toepassing</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Gebeurtenissen van andere toepassingen doorlaten</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Indien ingeschakeld wijzigt %1 geen gebeurtenissen die andere toepassingen sturen, zoals Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Website</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Doneren</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Indien ingeschakeld wijzigt %1 geen gebeurtenissen die andere toepassingen sturen, zoals logiops, Solaar of input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Pictogram in systeemvak</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Andere apps doorlaten (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Map voor schermafdrukken</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Andere apps doorlaten (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Updates komen met het pakket...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Filtr treści modelu zablokował ten tekst. Spróbuj innego modelu.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Nie można połączyć się z %1. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 odpowiedział błędem %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -165,6 +173,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Nie można otworzyć „%1”: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>otwierane są tylko pliki na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>taki plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>to jest folder.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>nie można go odczytać.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +475,10 @@
     <message>
         <source>Delete</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Zastąp dla tego programu</translation>
     </message>
 </context>
 <context>
@@ -1105,10 +1138,6 @@
         <translation>Pomijanie zdarzeń z innych programów</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Po włączeniu %1 nie będzie zmieniać zdarzeń wysyłanych przez inne programy, takie jak Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Strona domowa</translation>
     </message>
@@ -1123,6 +1152,10 @@
     <message>
         <source>Donate</source>
         <translation>Wesprzyj</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Po włączeniu %1 nie będzie zmieniać zdarzeń wysyłanych przez inne programy, takie jak logiops, Solaar lub input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2422,10 +2455,6 @@
         <translation>Ikona w obszarze powiadamiania</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Pomijaj inne programy (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Katalog zrzutów ekranu</translation>
     </message>
@@ -2460,6 +2489,14 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Pomijaj inne programy (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2557,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Aktualizacje przychodzą z pakietem...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
     </message>
 </context>
 <context>

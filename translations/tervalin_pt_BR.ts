@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>O filtro de conteúdo do modelo bloqueou este texto. Tente outro modelo.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Não foi possível acessar %1. Verifique a conexão de rede.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 respondeu com o erro %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Não foi possível abrir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>só arquivos deste computador são abertos.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>é uma pasta.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>não pode ser lido.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Substituir para este aplicativo</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Ignorar eventos de outros aplicativos</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Se ativado, o %1 não modificará eventos enviados por outros aplicativos, como o Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Página inicial</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Doar</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Se ativado, o %1 não modificará eventos enviados por outros aplicativos, como o logiops, Solaar ou input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Mostrar ícone de notificação</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Ignorar outros apps (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Pasta de capturas de tela</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Ignorar outros apps (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configurações...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Atualizações vêm com o pacote...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configurações...</translation>
     </message>
 </context>
 <context>

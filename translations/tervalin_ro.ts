@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Filtrul de conținut al modelului a blocat acest text. Încercați alt model.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1 nu poate fi contactat. Verificați conexiunea la rețea.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 a răspuns cu eroarea %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -165,6 +173,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Nu s-a putut deschide „%1”: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>se deschid doar fișiere de pe acest computer.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>fișierul nu există.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>este un dosar.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>nu poate fi citit.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +475,10 @@
     <message>
         <source>Delete</source>
         <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Suprascrie pentru această aplicație</translation>
     </message>
 </context>
 <context>
@@ -1105,10 +1138,6 @@
         <translation>Ocolește evenimentele altor aplicații</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Dacă este activat, %1 nu va modifica evenimentele trimise de alte aplicații, cum ar fi Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Pagina principală</translation>
     </message>
@@ -1123,6 +1152,10 @@
     <message>
         <source>Donate</source>
         <translation>Donează</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Dacă este activat, %1 nu va modifica evenimentele trimise de alte aplicații, cum ar fi logiops, Solaar sau input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2422,10 +2455,6 @@
         <translation>Pictogramă în tava de sistem</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Ocolește alte aplicații (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Dosarul capturilor de ecran</translation>
     </message>
@@ -2460,6 +2489,14 @@
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Ocolește alte aplicații (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Setări...</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2557,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Actualizările vin cu pachetul...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Setări...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Фильтр содержимого модели заблокировал этот текст. Попробуйте другую модель.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Не удалось связаться с %1. Проверьте подключение к сети.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 ответил ошибкой %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -165,6 +173,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Не удалось открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>открываются только файлы на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>такого файла нет.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>это папка.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>его нельзя прочитать.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +475,10 @@
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Переопределить для этого приложения</translation>
     </message>
 </context>
 <context>
@@ -1105,10 +1138,6 @@
         <translation>Пропускать события других приложений</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Если включено, %1 не будет изменять события, отправленные другими приложениями, например Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Домашняя страница</translation>
     </message>
@@ -1123,6 +1152,10 @@
     <message>
         <source>Donate</source>
         <translation>Пожертвовать</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Если включено, %1 не будет изменять события, отправленные другими приложениями, например logiops, Solaar или input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2422,10 +2455,6 @@
         <translation>Значок в области уведомлений</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Пропускать другие приложения (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Папка снимков экрана</translation>
     </message>
@@ -2460,6 +2489,14 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Пропускать другие приложения (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Параметры...</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2557,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Обновления приходят с пакетом...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Параметры...</translation>
     </message>
 </context>
 <context>

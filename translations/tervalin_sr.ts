@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Филтер садржаја модела је блокирао овај текст. Пробајте други модел.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Није могуће повезати се са %1. Проверите мрежну везу.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 је одговорио грешком %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -165,6 +173,27 @@
     <message>
         <source>OK</source>
         <translation>У реду</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Није могуће отворити „%1”: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>отварају се само датотеке на овом рачунару.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>таква датотека не постоји.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>то је фасцикла.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>не може да се прочита.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +475,10 @@
     <message>
         <source>Delete</source>
         <translation>Обриши</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Замени за овај програм</translation>
     </message>
 </context>
 <context>
@@ -1105,10 +1138,6 @@
         <translation>Пропуштај догађаје других програма</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Ако је укључено, %1 неће мењати догађаје које шаљу други програми, попут Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Матична страница</translation>
     </message>
@@ -1123,6 +1152,10 @@
     <message>
         <source>Donate</source>
         <translation>Донирај</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Ако је укључено, %1 неће мењати догађаје које шаљу други програми, попут logiops, Solaar или input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2422,10 +2455,6 @@
         <translation>Иконица у касети</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Пропуштај друге програме (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Фасцикла снимака екрана</translation>
     </message>
@@ -2460,6 +2489,14 @@
     <message>
         <source>Cancel</source>
         <translation>Откажи</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Пропуштај друге програме (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Подешавања...</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2557,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Ажурирања стижу са пакетом...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Подешавања...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Modellens innehållsfilter blockerade den här texten. Prova en annan modell.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Det gick inte att nå %1. Kontrollera nätverksanslutningen.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 svarade med fel %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -164,6 +172,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Kunde inte öppna ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>bara filer på den här datorn öppnas.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>filen finns inte.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>det är en mapp.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>den får inte läsas.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,10 @@
     <message>
         <source>Delete</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Åsidosätt för det här programmet</translation>
     </message>
 </context>
 <context>
@@ -1103,10 +1136,6 @@
         <translation>Släpp igenom händelser från andra program</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Om aktiverat ändrar %1 inte händelser som skickas av andra program, till exempel Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Webbplats</translation>
     </message>
@@ -1121,6 +1150,10 @@
     <message>
         <source>Donate</source>
         <translation>Donera</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Om aktiverat ändrar %1 inte händelser som skickas av andra program, till exempel logiops, Solaar eller input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2419,10 +2452,6 @@
         <translation>Visa ikon i systembrickan</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Släpp igenom andra program (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Mapp för skärmbilder</translation>
     </message>
@@ -2457,6 +2486,14 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Släpp igenom andra program (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2554,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Uppdateringar kommer med paketet...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Modelin içerik filtresi bu metni engelledi. Başka bir model deneyin.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>%1 hizmetine ulaşılamadı. Ağ bağlantısını denetleyin.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1, %2 hatasıyla yanıt verdi.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -163,6 +171,27 @@
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>&quot;%1&quot; açılamadı: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>yalnızca bu bilgisayardaki dosyalar açılır.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>böyle bir dosya yok.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>bu bir klasör.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>okunmasına izin verilmiyor.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +473,10 @@
     <message>
         <source>Delete</source>
         <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Bu uygulama için geçersiz kıl</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1134,6 @@
         <translation>Diğer uygulamaların olaylarını atla</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Etkinse %1, Logi Options+ gibi diğer uygulamaların gönderdiği olayları değiştirmez.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Ana sayfa</translation>
     </message>
@@ -1119,6 +1148,10 @@
     <message>
         <source>Donate</source>
         <translation>Bağış yap</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Etkinse %1, logiops, Solaar veya input-remapper gibi diğer uygulamaların gönderdiği olayları değiştirmez.</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2449,6 @@
         <translation>Tepsi simgesini göster</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Diğer uygulamaları atla (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Ekran Görüntüsü Klasörü</translation>
     </message>
@@ -2454,6 +2483,14 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Diğer uygulamaları atla (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ayarlar...</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2551,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Güncellemeler Paketle Gelir...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ayarlar...</translation>
     </message>
 </context>
 <context>

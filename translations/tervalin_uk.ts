@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Фільтр вмісту моделі заблокував цей текст. Спробуйте іншу модель.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Не вдалося зв’язатися з %1. Перевірте підключення до мережі.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 відповів помилкою %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -165,6 +173,27 @@
     <message>
         <source>OK</source>
         <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Не вдалося відкрити «%1»: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>відкриваються лише файли на цьому комп&apos;ютері.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>такого файлу немає.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>це тека.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>його не можна прочитати.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +475,10 @@
     <message>
         <source>Delete</source>
         <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Перевизначити для цієї програми</translation>
     </message>
 </context>
 <context>
@@ -1105,10 +1138,6 @@
         <translation>Пропускати події інших програм</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Якщо увімкнено, %1 не змінюватиме події, надіслані іншими програмами, як-от Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Домашня сторінка</translation>
     </message>
@@ -1123,6 +1152,10 @@
     <message>
         <source>Donate</source>
         <translation>Підтримати</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Якщо увімкнено, %1 не змінюватиме події, надіслані іншими програмами, як-от logiops, Solaar або input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2422,10 +2455,6 @@
         <translation>Піктограма в лотку</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Пропускати інші програми (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Тека знімків екрана</translation>
     </message>
@@ -2460,6 +2489,14 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Пропускати інші програми (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Налаштування...</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2557,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Оновлення надходять із пакунком...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Налаштування...</translation>
     </message>
 </context>
 <context>

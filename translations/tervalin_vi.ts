@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>Bộ lọc nội dung của mô hình đã chặn văn bản này. Hãy thử mô hình khác.</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>Không thể kết nối tới %1. Hãy kiểm tra kết nối mạng.</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 đã trả lời với lỗi %2.</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -163,6 +171,27 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>Không thể mở &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>chỉ mở được tập tin trên máy tính này.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>không có tập tin này.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>đây là thư mục.</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>không được phép đọc.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +473,10 @@
     <message>
         <source>Delete</source>
         <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>Ghi đè cho ứng dụng này</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1134,6 @@
         <translation>Bỏ qua sự kiện từ ứng dụng khác</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>Khi bật, %1 sẽ không sửa đổi sự kiện do ứng dụng khác gửi, chẳng hạn Logi Options+.</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>Trang chủ</translation>
     </message>
@@ -1119,6 +1148,10 @@
     <message>
         <source>Donate</source>
         <translation>Ủng hộ</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>Khi bật, %1 sẽ không sửa đổi sự kiện do ứng dụng khác gửi, chẳng hạn logiops, Solaar hoặc input-remapper.</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2449,6 @@
         <translation>Hiện biểu tượng khay</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>Bỏ qua ứng dụng khác (Logi Options+...)</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>Thư mục ảnh chụp</translation>
     </message>
@@ -2454,6 +2483,14 @@
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>Bỏ qua ứng dụng khác (logiops, Solaar, input-remapper...)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Cài đặt...</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2551,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>Bản cập nhật đi kèm gói...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Cài đặt...</translation>
     </message>
 </context>
 <context>

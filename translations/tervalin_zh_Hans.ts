@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>模型的内容过滤器拦截了此文本。请换一个模型试试。</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>无法连接 %1。请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 返回了错误 %2。</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -163,6 +171,27 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>只能打开这台电脑上的文件。</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>没有这个文件。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>这是文件夹。</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>没有读取权限。</translation>
     </message>
 </context>
 <context>
@@ -444,6 +473,10 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>为此应用覆盖</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1134,6 @@
         <translation>绕过其他应用的事件</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>启用后，%1 将不修改其他应用（如 Logi Options+）发送的事件。</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>主页</translation>
     </message>
@@ -1119,6 +1148,10 @@
     <message>
         <source>Donate</source>
         <translation>捐赠</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>启用后，%1 将不修改其他应用（如 logiops、Solaar、input-remapper）发送的事件。</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2449,6 @@
         <translation>显示托盘图标</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>绕过其他应用（Logi Options+...）</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>截图文件夹</translation>
     </message>
@@ -2454,6 +2483,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>绕过其他应用（logiops、Solaar、input-remapper...）</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2551,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>更新随软件包提供...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>The model&apos;s content filter blocked this text. Try another model.</source>
         <translation>模型的內容過濾器封鎖了此文字。請改用其他模型試試。</translation>
     </message>
+    <message>
+        <source>Could not reach %1. Check the network connection.</source>
+        <translation>無法連線至 %1。請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>%1 answered with error %2.</source>
+        <translation>%1 回應了錯誤 %2。</translation>
+    </message>
 </context>
 <context>
     <name>AccessibilityPermissionBanner</name>
@@ -163,6 +171,27 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file&apos;s path or address, %2 the reason, which starts in lower case.</extracomment>
+        <translation>無法開啟「%1」：%2</translation>
+    </message>
+    <message>
+        <source>only files on this computer open.</source>
+        <translation>只能開啟這部電腦上的檔案。</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>沒有這個檔案。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>這是資料夾。</translation>
+    </message>
+    <message>
+        <source>it may not be read.</source>
+        <translation>沒有讀取權限。</translation>
     </message>
 </context>
 <context>
@@ -444,6 +473,10 @@
     <message>
         <source>Delete</source>
         <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Override for this app</source>
+        <translation>為此應用程式覆寫</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1134,6 @@
         <translation>略過其他應用程式的事件</translation>
     </message>
     <message>
-        <source>If enabled, %1 will not modify events sent by other applications, such as Logi Options+.</source>
-        <translation>啟用後，%1 不會修改其他應用程式（如 Logi Options+）傳送的事件。</translation>
-    </message>
-    <message>
         <source>Homepage</source>
         <translation>首頁</translation>
     </message>
@@ -1119,6 +1148,10 @@
     <message>
         <source>Donate</source>
         <translation>贊助</translation>
+    </message>
+    <message>
+        <source>If enabled, %1 will not modify events sent by other applications, such as logiops, Solaar or input-remapper.</source>
+        <translation>啟用後，%1 不會修改其他應用程式（如 logiops、Solaar、input-remapper）傳送的事件。</translation>
     </message>
 </context>
 <context>
@@ -2416,10 +2449,6 @@
         <translation>顯示系統匣圖示</translation>
     </message>
     <message>
-        <source>Bypass other apps (Logi Options+...)</source>
-        <translation>略過其他應用程式（Logi Options+...）</translation>
-    </message>
-    <message>
         <source>Screenshot Folder</source>
         <translation>螢幕擷圖資料夾</translation>
     </message>
@@ -2454,6 +2483,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Bypass other apps (logiops, Solaar, input-remapper...)</source>
+        <translation>略過其他應用程式（logiops、Solaar、input-remapper...）</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2551,10 @@
     <message>
         <source>Updates Come with the Package...</source>
         <translation>更新隨套件提供...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
     </message>
 </context>
 <context>

@@ -405,20 +405,21 @@ Result<QImage> AppDelegate::readImageFile(const QUrl& url)
     const auto failure = [this, &url](const QString& why) {
         note(SystemLogLevel::Error,
              QStringLiteral("Failed to load image from %1").arg(url.toDisplayString()));
+        //: %1 is a file's path or address, %2 the reason, which starts in lower case.
         return Result<QImage>::failure(
-            QStringLiteral("Could not open \"%1\": %2")
+            tr("Could not open \"%1\": %2")
                 .arg(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(), why));
     };
     // Only local files: nothing is fetched for anyone.
     if (!url.isLocalFile())
-        return failure(QStringLiteral("only files on this computer open."));
+        return failure(tr("only files on this computer open."));
     const QFileInfo file(url.toLocalFile());
     if (!file.exists())
-        return failure(QStringLiteral("there is no such file."));
+        return failure(tr("there is no such file."));
     if (file.isDir())
-        return failure(QStringLiteral("it is a folder."));
+        return failure(tr("it is a folder."));
     if (!file.isReadable())
-        return failure(QStringLiteral("it may not be read."));
+        return failure(tr("it may not be read."));
     // Within the decoding limits: a file over them opens no editor.
     Result<QImage> decoded = loadImageFile(file.filePath());
     if (!decoded)

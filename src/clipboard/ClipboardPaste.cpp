@@ -6,6 +6,8 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/events/InputEvent.h"
 #include "platform/eventtap/EventTaps.h"
+#include "platform/pasteboard/Pasteboard.h"
+#include "platform/typing/TextTyping.h"
 #include "platform/workspace/WorkspaceApplications.h"
 #include "platform/xtest/SyntheticKeyboard.h"
 
@@ -35,6 +37,8 @@ bool ClipboardPaste::typeInto(pid_t pid)
     // Terminal emulators paste on Ctrl+Shift+V (Ctrl+V reaches the shell as a control character).
     const std::optional<WorkspaceApplication> target = applications.application(pid);
     const bool terminal = target && isTerminalEmulator(*target, m_platform.desktop.installedApplications);
+    if (terminal && !terminalPastesClipboardOnKey(*target))
+        return typeClipboardText();
     if (m_platform.input.accessibility.isTrusted()) {
         // Ctrl is Ctrl here: the keys go as they are, not through the command flag.
         const quint64 held = EventFlags::control | EventFlags::shift;
@@ -66,4 +70,22 @@ bool ClipboardPaste::typeInto(pid_t pid)
         return true;
     m_log(DebugLogCategory::clipboard, QStringLiteral("paste not sent: no way to type here"), false);
     return false;
+}
+
+bool ClipboardPaste::typeClipboardText()
+{
+    // No key of the terminal pastes the clipboard: its text is typed as keys where the desktop
+    // lets the program type (X11).
+    const std::optional<QString> text = m_platform.desktop.pasteboard.string();
+    TextTyping& typing = m_platform.input.typing;
+    if (!text || text->isEmpty()) {
+        m_log(DebugLogCategory::clipboard, QStringLiteral("paste not sent: the clipboard holds no text to type"),
+              false);
+        return false;
+    }
+    if (typing.route() != TextTyping::Route::keystrokes || !typing.typeKeys(*text)) {
+        m_log(DebugLogCategory::clipboard, QStringLiteral("paste not sent: the text could not be typed"), false);
+        return false;
+    }
+    return true;
 }

@@ -8,7 +8,8 @@
 
 struct Platform;
 
-// Types Ctrl+V (Ctrl+Shift+V into a terminal emulator) into the application that was in front, 0.15 s after
+// Types Ctrl+V (Ctrl+Shift+V into a terminal emulator; the clipboard's text itself into a
+// terminal without a key that pastes the clipboard, xterm) into the application that was in front, 0.15 s after
 // the manager window hid: through the input backend's virtual keyboard (marked as the program's own) when the
 // program may post input, else through the display server's synthetic keyboard, else not at
 // all (logged). The focused window must belong to that application; otherwise the
@@ -24,6 +25,8 @@ public:
     bool typeInto(pid_t pid);
 
 private:
+    bool typeClipboardText();
+
     Platform& m_platform;
     Scheduler& m_scheduler;
     LogSink m_log;

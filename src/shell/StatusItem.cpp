@@ -18,7 +18,9 @@
 #include "shell/VersionRequirement.h"
 #include "shell/VersionUpdatePopoverView.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -61,18 +63,57 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
         if (self)
             self->handleStatusItemClick();
     });
-    // The tray host's own menu: items 1 to 6 (a menu exported to the host cannot hold the
-    // gallery's view).
+    setTrayMenu();
+    qApp->installEventFilter(this);
+    m_accessGranted = AccessibilityPermission::permissionTest(m_services.accessibility, m_services.eventTaps);
+    m_showInMenuBar = m_services.preferences.observe(
+        PreferenceKeys::showInMenuBar,
+        std::function<void(const bool&, const bool&)>([self](const bool&, const bool&) {
+            if (self)
+                self->updateTrayVisibility();
+        }),
+        ObserveOption::initial);
+
+    const EventLog permissionLog(m_services.systemLog, m_services.subsystem,
+                                 QString::fromLatin1(AccessibilityPermission::kLogCategory));
+    if (m_accessGranted) {
+        m_services.systemLog.write(m_services.subsystem,
+                                   QString::fromLatin1(AccessibilityPermission::kLogCategory),
+                                   SystemLogLevel::Info, QStringLiteral("Input access granted"));
+        startObserving();
+    } else {
+        m_permissionWait = AccessibilityPermission::waitForAccessibilityPermission(
+            m_services.accessibility, m_services.eventTaps, permissionLog, [this] {
+                m_accessGranted = true;
+                updateTrayVisibility();
+                startObserving();
+                m_permissionWait.reset();
+            });
+    }
+}
+
+void StatusItem::updateTrayVisibility()
+{
+    m_services.tray.setVisible(!m_accessGranted || m_services.preferences.value(PreferenceKeys::showInMenuBar));
+}
+
+void StatusItem::setTrayMenu()
+{
+    // Items 1 to 7 of the main menu (a menu exported to the host cannot hold the gallery's view).
+    QPointer<StatusItem> self(this);
     const auto run = [self](void (StatusItem::*action)()) {
         return [self, action] {
             if (self)
                 (self.data()->*action)();
         };
     };
-    tray.setContextMenu({
+    m_services.tray.setContextMenu({
         {.title = tr("Open %1 App").arg(m_services.appName),
          .icon = IconCatalogue::icon(QStringLiteral("MenuIcon")),
          .action = run(&StatusItem::openHomeWindow)},
+        {.title = tr("Settings..."),
+         .icon = IconCatalogue::icon(QStringLiteral("gearshape.fill")),
+         .action = run(&StatusItem::openSettingsWindow)},
         {.title = tr("Visit %1").arg(productSiteRoot().host()),
          .icon = IconCatalogue::icon(QStringLiteral("globe")),
          .action = run(&StatusItem::visitWebsite)},
@@ -87,29 +128,17 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
          .icon = IconCatalogue::icon(QStringLiteral("power")),
          .action = run(&StatusItem::quit)},
     });
-    // The icon follows "showInMenuBar" from the start, whether or not the input access is there.
-    m_showInMenuBar = m_services.preferences.observe(
-        PreferenceKeys::showInMenuBar,
-        std::function<void(const bool&, const bool&)>([self](const bool&, const bool& visible) {
-            if (self)
-                self->m_services.tray.setVisible(visible);
-        }),
-        ObserveOption::initial);
+}
 
-    const EventLog permissionLog(m_services.systemLog, m_services.subsystem,
-                                 QString::fromLatin1(AccessibilityPermission::kLogCategory));
-    if (AccessibilityPermission::permissionTest(m_services.accessibility, m_services.eventTaps)) {
-        m_services.systemLog.write(m_services.subsystem,
-                                   QString::fromLatin1(AccessibilityPermission::kLogCategory),
-                                   SystemLogLevel::Info, QStringLiteral("Input access granted"));
-        startObserving();
-    } else {
-        m_permissionWait = AccessibilityPermission::waitForAccessibilityPermission(
-            m_services.accessibility, m_services.eventTaps, permissionLog, [this] {
-                startObserving();
-                m_permissionWait.reset();
-            });
+bool StatusItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::LanguageChange) {
+        setTrayMenu();
+        // The main menu is built anew at its next use; an open one stays as it is.
+        if (m_mainBarMenu && !m_menuOpen)
+            m_mainBarMenu.reset();
     }
+    return QObject::eventFilter(watched, event);
 }
 
 StatusItem::~StatusItem()
@@ -196,6 +225,8 @@ QMenu& StatusItem::mainBarMenu()
     QMenu& menu = *m_mainBarMenu;
     menu.addAction(IconCatalogue::icon(QStringLiteral("MenuIcon")), tr("Open %1 App").arg(m_services.appName),
                    this, &StatusItem::openHomeWindow);
+    menu.addAction(IconCatalogue::icon(QStringLiteral("gearshape.fill")), tr("Settings..."), this,
+                   &StatusItem::openSettingsWindow);
     menu.addAction(IconCatalogue::icon(QStringLiteral("globe")), tr("Visit %1").arg(productSiteRoot().host()),
                    this, &StatusItem::visitWebsite);
     menu.addAction(IconCatalogue::icon(QStringLiteral("arrow.down.circle")), checkForUpdatesTitle(), this,
@@ -243,6 +274,14 @@ void StatusItem::openHomeWindow()
         m_services.hooks.showHomeWindow();
     else
         logLine(int(DebugLogCategory::app), QStringLiteral("the home window is not available"), false);
+}
+
+void StatusItem::openSettingsWindow()
+{
+    if (m_services.hooks.showSettingsWindow)
+        m_services.hooks.showSettingsWindow();
+    else
+        logLine(int(DebugLogCategory::app), QStringLiteral("the settings window is not available"), false);
 }
 
 void StatusItem::visitWebsite()

@@ -78,6 +78,7 @@ public:
 
     // Menu actions.
     void openHomeWindow();
+    void openSettingsWindow();
     void visitWebsite();
     void checkForUpdates();
     // The update item's title: a check, or where updates come from when the build checks none.
@@ -101,8 +102,18 @@ public:
     // The site's root, and the host name that the "Visit " item shows.
     QUrl productSiteRoot() const;
 
+protected:
+    // The menus are built again in the language loaded after them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Slot;
+
+    // The tray host's own menu, in the current language.
+    void setTrayMenu();
+    // Shown while the preference asks for it and, whatever it says, until the input access is
+    // there (the icon's menu is then the only way to the program).
+    void updateTrayVisibility();
 
     Slot& slot(PopoverKind kind) const;
     void closePopover(PopoverKind kind);
@@ -123,6 +134,7 @@ private:
     Services m_services;
     bool m_observing = false;
     bool m_menuOpen = false;
+    bool m_accessGranted = false;
     std::unique_ptr<QMenu> m_mainBarMenu;
     Subscription m_showInMenuBar;
     // Until the input access arrives (the menu's observing starts then).

@@ -148,7 +148,9 @@ ScreenshotPopoverView::ScreenshotPopoverView(QString imagePath, std::function<vo
     : QWidget(parent)
 {
     Q_UNUSED(imagePath);
-    setFixedSize(200, 85);
+    // 200 × 85, taller when the title needs a second line.
+    setFixedWidth(200);
+    setMinimumHeight(85);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(8);
     column->setContentsMargins(10, 8, 10, 8);
@@ -156,6 +158,7 @@ ScreenshotPopoverView::ScreenshotPopoverView(QString imagePath, std::function<vo
     auto* title = new QLabel(tr("Screenshot captured"), this);
     title->setFont(sizedFont(this, 11, true));
     title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
     column->addWidget(title);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -179,6 +182,8 @@ ScreenshotPopoverView::ScreenshotPopoverView(QString imagePath, std::function<vo
     });
     m_copy = copy;
     m_edit = edit;
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    adjustSize();
 }
 
 RecognizingPopoverView::RecognizingPopoverView(QWidget* parent) : QWidget(parent)
@@ -200,7 +205,6 @@ RecognizingPopoverView::RecognizingPopoverView(QWidget* parent) : QWidget(parent
     subtitle->setFont(sizedFont(this, 8.5, false));
     subtitle->setForegroundRole(QPalette::PlaceholderText);
     subtitle->setWordWrap(true);
-    subtitle->setMaximumHeight(QFontMetrics(subtitle->font()).lineSpacing() * 2 + 2);
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
@@ -237,6 +241,8 @@ TextDetectedPopoverView::TextDetectedPopoverView(std::optional<QString> text, Op
     subtitleLabel->setObjectName(QStringLiteral("subtitle"));
     subtitleLabel->setFont(sizedFont(this, 8.5, false));
     subtitleLabel->setForegroundRole(QPalette::PlaceholderText);
+    titleLabel->setWordWrap(true);
+    subtitleLabel->setWordWrap(true);
     texts->addWidget(titleLabel);
     texts->addWidget(subtitleLabel);
     header->addLayout(texts, 1);

@@ -36,11 +36,11 @@ void mouse(QWidget& w, QEvent::Type type, QPoint at)
 }
 
 // Dragging chooses the part of the frozen image under the rectangle, at the image's own pixel
-// density; a click without a drag and Escape cancel. The dragged state is saved as a picture
+// density; a click without a drag, Escape and closing the window cancel. The dragged state is saved as a picture
 // to look at.
 TEST(AreaSelectionOverlay, DragChoosesEscapeAndClickCancel)
 {
-    enum class Gesture { drag, click, escape };
+    enum class Gesture { drag, click, escape, close };
     struct Case {
         const char* name;
         Gesture gesture;
@@ -50,6 +50,7 @@ TEST(AreaSelectionOverlay, DragChoosesEscapeAndClickCancel)
         {"drag", Gesture::drag, QSize(480, 360)},
         {"click", Gesture::click, QSize()},
         {"escape during a drag", Gesture::escape, QSize()},
+        {"the window closed during a drag (Alt+F4)", Gesture::close, QSize()},
     };
     for (const Case& c : cases) {
         AreaSelectionOverlay overlay(frozenScreens(), QRect(0, 0, 640, 400));
@@ -71,6 +72,8 @@ TEST(AreaSelectionOverlay, DragChoosesEscapeAndClickCancel)
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(&overlay, &escape);
         }
+        if (c.gesture == Gesture::close)
+            overlay.close();
         mouse(overlay, QEvent::MouseButtonRelease, QPoint(330, 230));
         EXPECT_EQ(chosen.size() + cancelled, 1) << c.name << ": one answer only";
         if (c.chosen.isEmpty()) {

@@ -136,6 +136,45 @@ TEST(ClipboardPaste, TerminalsGetControlShiftV)
     }
 }
 
+// xterm has no key that pastes the clipboard (its Shift+Insert pastes the primary selection):
+// the clipboard's text is typed into it instead, and nothing is sent when there is no text to
+// type or no way to type it.
+TEST(ClipboardPaste, XtermGetsTheClipboardTextTyped)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> clipboard;
+        TextTyping::Route route;
+        bool typed;
+    };
+    const Case cases[] = {
+        {"text", QStringLiteral("ls -l ~/Pictures"), TextTyping::Route::keystrokes, true},
+        {"empty clipboard", std::nullopt, TextTyping::Route::keystrokes, false},
+        {"no keystrokes on this desktop", QStringLiteral("ls"), TextTyping::Route::clipboard, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool trusted : {true, false}) {
+            SimFixture sim;
+            VirtualScheduler clock;
+            LogCapture log;
+            SimPlatform& p = *sim.sim;
+            p.accessibility.trusted = trusted;
+            p.windows.apps.append(SimWindowWorld::App{
+                .pid = 42, .name = QStringLiteral("XTerm"), .windowInstance = QStringLiteral("xterm")});
+            p.windows.frontmost = 42;
+            if (c.clipboard)
+                p.pasteboard.setString(*c.clipboard);
+            p.typing.currentRoute = c.route;
+            ClipboardPaste paste(p.platform, clock, log.sink());
+            EXPECT_EQ(paste.typeInto(42), c.typed) << c.name;
+            EXPECT_EQ(p.typing.typed, c.typed ? QStringList{*c.clipboard} : QStringList{}) << c.name;
+            EXPECT_TRUE(p.eventTaps.delivered.empty()) << c.name << ": no paste keystroke";
+            EXPECT_EQ(p.syntheticKeyboard.shiftedPastes, 0) << c.name;
+            EXPECT_EQ(log.matching(QStringLiteral("paste not sent")).size(), c.typed ? 0u : 1u) << c.name;
+        }
+    }
+}
+
 struct ManagerFixture {
     SimFixture sim;
     VirtualScheduler clock;

@@ -4,6 +4,7 @@
 #include "ClipboardFixture.h"
 #include "clipboard/ClipboardHistoryTracker.h"
 #include "clipboard/ClipboardPaste.h"
+#include "platform/typing/linux/LinuxTextTyping.h"
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
 #include "platform/xtest/linux/XTestKeyboard.h"
@@ -324,16 +325,18 @@ TEST_F(X11Fixture, SilentOwner)
 }
 
 // Ctrl+V through XTest into a real client's text field, which pastes what the clipboard
-// holds; into a terminal emulator (its window class says so), Ctrl+Shift+V, which is its paste.
+// holds; into a terminal emulator (its window class says so), Ctrl+Shift+V, which is its paste;
+// into xterm, which has no key that pastes the clipboard, the text typed as keys.
 TEST_F(X11Fixture, PastesIntoTheClientInFront)
 {
-    for (const bool terminal : {false, true}) {
-        SCOPED_TRACE(terminal ? "terminal" : "text field");
+    for (const char* name : {"", "kitty", "xterm"}) {
+        const QString terminal = QString::fromLatin1(name);
+        SCOPED_TRACE(terminal.isEmpty() ? "text field" : name);
         QProcess client;
         client.start(QStringLiteral(PASTE_CLIENT),
-                     terminal ? QStringList{QStringLiteral("-name"), QStringLiteral("xterm"),
-                                            QStringLiteral("--terminal")}
-                              : QStringList{});
+                     !terminal.isEmpty()
+                         ? QStringList{QStringLiteral("-name"), terminal, QStringLiteral("--terminal")}
+                         : QStringList{});
         ASSERT_TRUE(client.waitForStarted(5000));
         ASSERT_TRUE(waitFor([&] {
             client.waitForReadyRead(50);
@@ -356,6 +359,8 @@ TEST_F(X11Fixture, PastesIntoTheClientInFront)
         }));
         SimPlatform& s = *sim.sim;
         s.accessibility.trusted = false;  // no input backend: the display server types
+        s.pasteboard.setString(QStringLiteral("pasted from the history"));
+        LinuxTextTyping typing(s.eventTaps, s.applicationActivation, keyboard);
         Platform p = s.platform;
         Platform platform{.system = p.system,
                           .desktop = {.screens = s.screens,
@@ -375,7 +380,14 @@ TEST_F(X11Fixture, PastesIntoTheClientInFront)
                                       .syntheticKeyboard = keyboard,
                                       .installedApplications = s.installedApplications,
                                       .openPanels = s.openPanels},
-                          .input = p.input,
+                          .input = {.accessibility = p.input.accessibility,
+                                    .eventTaps = p.input.eventTaps,
+                                    .hid = p.input.hid,
+                                    .displayLinks = p.input.displayLinks,
+                                    .keyRepeat = p.input.keyRepeat,
+                                    .desktopAcceleration = p.input.desktopAcceleration,
+                                    .typing = typing,
+                                    .targetApplications = p.input.targetApplications},
                           .shell = p.shell};
         VirtualScheduler clock;
         LogCapture log;

@@ -213,6 +213,26 @@ TEST(MouseMapView, tapsOpenTheirSheetsAndChoicesWrite)
     EXPECT_FALSE(f.map->operations().showActionSelection);
 }
 
+// A click on a hot-spot's ring taps its button, also where the ring lies inside a neighbour's
+// square (the right and middle hot-spots lie close together).
+TEST(MouseMapView, aClickOnEachHotSpotTapsItsButton)
+{
+    MapViewFixture f(QStringLiteral("[%1]").arg(scheme(EDITORS_MOUSE, "[]")));
+    for (const MouseButton button : kAllMouseButtons) {
+        if (button == MouseButton::leftClickButton)
+            continue;
+        const PulsingWaveButton* spot = f.map->hotSpot(button);
+        const QPoint centre = spot->mapTo(&f.window, spot->rect().center());
+        f.sheetsMade.clear();
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, centre);
+        f.settle();
+        EXPECT_EQ(f.sheetsMade, QList<MouseButton>{button}) << int(button);
+        if (f.closeSheet)
+            f.closeSheet();
+        f.settle();
+    }
+}
+
 TEST(MouseMapView, withoutARegisteredSheetATapSelectsNothing)
 {
     MapViewFixture f(QStringLiteral("[%1]").arg(scheme(EDITORS_MOUSE, "[]")), true, false);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -420,6 +421,57 @@ TEST(LinuxWorkspace, ADesktopFileIsLaunchedWhateverItsName)
         EXPECT_TRUE(QFileInfo::exists(marker)) << c.name << ": the desktop file's command did not run";
     }
     QDir::setCurrent(before);
+}
+
+// Without a file manager on the session bus, the folder opens with the desktop's application
+// for folders; with none registered, the answer is false, so the caller never says the folder
+// was opened when it was not.
+TEST(LinuxWorkspace, SelectInFileManagerSaysWhetherAFolderOpened)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+        GTEST_SKIP() << "gio is not installed";
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    const QString config = dir.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/applications")));
+    ASSERT_TRUE(QDir().mkpath(config));
+    const QString item = dir.filePath(QStringLiteral("report.zip"));
+    ASSERT_TRUE(writeAll(item, "zip"));
+    const QString marker = dir.filePath(QStringLiteral("opened"));
+    const QStringList names{QStringLiteral("XDG_DATA_HOME"), QStringLiteral("XDG_DATA_DIRS"),
+                            QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CONFIG_DIRS"),
+                            QStringLiteral("DBUS_SESSION_BUS_ADDRESS")};
+    QHash<QString, QByteArray> saved;
+    for (const QString& name : names)
+        saved.insert(name, qgetenv(name.toLatin1().constData()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(config));
+    // No bus, so no file manager answers there: gio open alone decides.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tervalin-test-bus");
+
+    LinuxWorkspace workspace;
+    EXPECT_FALSE(workspace.selectInFileManager(item)) << "no application opens folders";
+
+    ASSERT_TRUE(writeAll(data + QStringLiteral("/applications/probe-files.desktop"),
+                         "[Desktop Entry]\nType=Application\nName=Probe Files\nMimeType=inode/directory;\n"
+                         "Exec=touch " + QFile::encodeName(marker) + "\n"));
+    ASSERT_TRUE(writeAll(config + QStringLiteral("/mimeapps.list"),
+                         "[Default Applications]\ninode/directory=probe-files.desktop\n"));
+    EXPECT_TRUE(workspace.selectInFileManager(item));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(marker) && waited.elapsed() < 20000)
+        QThread::msleep(10);
+    EXPECT_TRUE(QFileInfo::exists(marker)) << "the folder's application did not run";
+
+    for (const QString& name : names) {
+        if (saved.value(name).isNull())
+            qunsetenv(name.toLatin1().constData());
+        else
+            qputenv(name.toLatin1().constData(), saved.value(name));
+    }
 }
 
 }  // namespace

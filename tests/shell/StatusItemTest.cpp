@@ -39,6 +39,7 @@ QWidget* stubView(const QString& text)
 TEST(StatusItemMenu, HoldsItsItemsAndTheGalleryWhenEitherGalleryPreferenceIsOn)
 {
     const QStringList fixed{QStringLiteral("Open Tervalin App"),
+                            QStringLiteral("Settings..."),
                             QStringLiteral("Visit tervalin.app"),
                             QStringLiteral("Check for Updates..."),
                             QStringLiteral("Report a Problem..."),
@@ -60,17 +61,18 @@ TEST(StatusItemMenu, HoldsItsItemsAndTheGalleryWhenEitherGalleryPreferenceIsOn)
         if (c.gallery)
             expected << QStringLiteral("[gallery]");
         EXPECT_EQ(menuTitles(f.statusItem().mainBarMenu()), expected) << c.screenshots << c.clipboard;
-        // The tray host's menu: items 1 to 6 only.
-        ASSERT_EQ(f.sim.tray.contextMenu.size(), 6);
-        EXPECT_EQ(f.sim.tray.contextMenu[1].title, QStringLiteral("Visit tervalin.app"));
-        EXPECT_TRUE(f.sim.tray.contextMenu[4].separator);
+        // The tray host's menu: items 1 to 7 only.
+        ASSERT_EQ(f.sim.tray.contextMenu.size(), 7);
+        EXPECT_EQ(f.sim.tray.contextMenu[1].title, QStringLiteral("Settings..."));
+        EXPECT_EQ(f.sim.tray.contextMenu[2].title, QStringLiteral("Visit tervalin.app"));
+        EXPECT_TRUE(f.sim.tray.contextMenu[5].separator);
     }
     // A build without an update feed: both menus say where updates come from.
     ShellFixture f;
     f.sim.updater.hasFeed = false;
-    EXPECT_EQ(menuTitles(f.statusItem().mainBarMenu()).value(2),
+    EXPECT_EQ(menuTitles(f.statusItem().mainBarMenu()).value(3),
               QStringLiteral("Updates Come with the Package..."));
-    EXPECT_EQ(f.sim.tray.contextMenu[2].title, QStringLiteral("Updates Come with the Package..."));
+    EXPECT_EQ(f.sim.tray.contextMenu[3].title, QStringLiteral("Updates Come with the Package..."));
 }
 
 TEST(StatusItemMenu, RendersToAPng)
@@ -93,13 +95,18 @@ TEST(StatusItemMenu, ItemsRunTheirActions)
 {
     ShellFixture f;
     int homes = 0;
+    int settings = 0;
     f.hooks.showHomeWindow = [&] { ++homes; };
+    f.hooks.showSettingsWindow = [&] { ++settings; };
     QMenu& menu = f.statusItem().mainBarMenu();
     menu.actions()[0]->trigger();
     menu.actions()[1]->trigger();
     menu.actions()[2]->trigger();
-    menu.actions()[5]->trigger();
+    menu.actions()[3]->trigger();
+    menu.actions()[6]->trigger();
+    f.sim.tray.contextMenu[1].action();
     EXPECT_EQ(homes, 1);
+    EXPECT_EQ(settings, 2);
     ASSERT_EQ(f.sim.workspace.openedUrls.size(), 1);
     EXPECT_EQ(f.sim.workspace.openedUrls[0], QUrl(QStringLiteral("https://tervalin.app/")))
         << "the site's root";
@@ -107,20 +114,29 @@ TEST(StatusItemMenu, ItemsRunTheirActions)
     EXPECT_EQ(f.quits, 1);
 }
 
-TEST(StatusItemVisibility, FollowsShowInMenuBarFromTheStartWithOrWithoutInputAccess)
+// Until the input access is there the icon shows whatever "Show tray icon" says (its menu is
+// then the only way to the program); from then on it follows the preference.
+TEST(StatusItemVisibility, ShownUntilInputAccessThenFollowsShowInMenuBar)
 {
     for (const bool permission : {false, true}) {
         ShellFixture f(permission);
         f.preferences.set(PreferenceKeys::showInMenuBar, false);
         StatusItem& item = f.statusItem();
-        EXPECT_FALSE(item.isVisible()) << permission;
+        EXPECT_EQ(item.isVisible(), !permission) << permission;
         f.advance(5s);
         EXPECT_EQ(item.isObserving(), permission);
-        EXPECT_FALSE(item.isVisible()) << permission;
+        EXPECT_EQ(item.isVisible(), !permission) << permission;
         f.preferences.set(PreferenceKeys::showInMenuBar, true);
         EXPECT_TRUE(item.isVisible()) << permission;
         f.preferences.set(PreferenceKeys::showInMenuBar, false);
-        EXPECT_FALSE(item.isVisible()) << permission;
+        EXPECT_EQ(item.isVisible(), !permission) << permission;
+        if (!permission) {
+            // Granted later: the preference takes over.
+            f.sim.accessibility.setTrusted(true);
+            f.advance(5s);
+            EXPECT_TRUE(item.isObserving());
+            EXPECT_FALSE(item.isVisible());
+        }
     }
 }
 

@@ -12,12 +12,14 @@
 
 namespace {
 
-// The settings window on its Buttons page for the test mouse, with two mappings of its own.
+// The settings window on its Buttons page for the test mouse, with three mappings of its own
+// (one with modifier keys, whose names are built at run time).
 struct ButtonsWindowFixture : ButtonsFixture {
     ButtonsWindowFixture()
         : ButtonsFixture(
               QStringLiteral("[%1]").arg(mouseScheme(R"({"clickDebouncing": {"timeout": 80, "buttons": [0]},
-            "mappings": [{"button": 3, "action": "missionControl"}, {"button": 4, "action": "showDesktop"}]})")))
+            "mappings": [{"button": 1, "control": true, "option": true, "action": "launchpad"},
+                         {"button": 3, "action": "missionControl"}, {"button": 4, "action": "showDesktop"}]})")))
     {
         pages.buttonsPage = [this] { return new ButtonsSettings(services()); };
         settingsState.setNavigation(SettingsState::Navigation::buttons);

@@ -42,6 +42,31 @@ TEST_P(LocalizedTrayMenu, BothMenusReadInTheLanguage)
     menu.close();
 }
 
+// The status item is made at start-up before the language is loaded: both menus follow the
+// language loaded after them.
+TEST_P(LocalizedTrayMenu, MenusMadeBeforeTheLanguageLoadsFollowIt)
+{
+    ShellFixture f;
+    f.statusItem();
+    ASSERT_TRUE(f.sim.tray.contextMenu.size() > 1);
+    InterfaceLanguage language(GetParam());
+    ASSERT_TRUE(language.installed);
+    QStringList hostTitles;
+    for (const auto& item : f.sim.tray.contextMenu)
+        if (!item.separator)
+            hostTitles << item.title;
+    for (const char* text : {"Settings...", "Report a Problem...", "Quit"})
+        EXPECT_TRUE(hostTitles.contains(QCoreApplication::translate("StatusItem", text)))
+            << text << ": " << hostTitles.join(u'|').toStdString();
+    QMenu& menu = f.statusItem().mainBarMenu();
+    QStringList titles;
+    for (const QAction* action : menu.actions())
+        titles << action->text();
+    EXPECT_TRUE(titles.contains(QCoreApplication::translate("StatusItem", "Quit")))
+        << titles.join(u'|').toStdString();
+    EXPECT_FALSE(titles.contains(QStringLiteral("Quit")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LocalizedTrayMenu, testing::ValuesIn(kLookedAtLanguages),
                          [](const testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();

@@ -25,6 +25,28 @@ QSet<QString> placeholders(const QString& text)
     return found;
 }
 
+// Paths in a translation into a language written right to left that are not set apart as
+// left-to-right text (between U+2066 and U+2069): the bidirectional algorithm would reorder
+// their slashes and words.
+QStringList unisolatedPaths(const QString& language, const QString& text)
+{
+    static const QSet<QString> rightToLeft{QStringLiteral("ar"), QStringLiteral("he"), QStringLiteral("fa"),
+                                           QStringLiteral("ur")};
+    if (!rightToLeft.contains(language.section(QLatin1Char('_'), 0, 0)))
+        return {};
+    static const QRegularExpression path(QStringLiteral("(?<![\\w.~/])~?/[\\w.*-][\\w./*-]*"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : path.globalMatch(text)) {
+        const qsizetype end = match.capturedEnd();
+        const bool isolated = text.left(match.capturedStart()).lastIndexOf(QChar(0x2066)) >
+                                  text.left(match.capturedStart()).lastIndexOf(QChar(0x2069)) &&
+                              text.indexOf(QChar(0x2069), end) >= 0;
+        if (!isolated)
+            found << match.captured();
+    }
+    return found;
+}
+
 QString quoted(const Message& message)
 {
     QString source = message.source;
@@ -152,6 +174,9 @@ QStringList problems(const File& reference, const File& translation, int pluralF
                 found.append(name + form + QStringLiteral(": empty translation"));
                 continue;
             }
+            for (const QString& bare : unisolatedPaths(translation.language, text))
+                found.append(name + form +
+                             QStringLiteral(": the path %1 is not isolated as left-to-right text").arg(bare));
             QSet<QString> used = placeholders(text);
             countShown = countShown || used.contains(count);
             if (message.numerus && wanted.contains(count))

@@ -115,4 +115,33 @@ TEST(TranslationCheckReading, ReportsAFileThatIsNoTranslation)
     EXPECT_FALSE(broken.error.isEmpty());
 }
 
+// In a language written right to left, a path keeps its order only as an isolated
+// left-to-right run (U+2066 … U+2069); the left-to-right mark alone does not keep it.
+TEST(TranslationCheckPaths, PathsInRightToLeftTranslationsAreIsolated)
+{
+    const QByteArray reference = ts("", R"(
+    <message><source>Edit /etc/logid.cfg</source><translation type="unfinished"></translation></message>
+)");
+    const struct {
+        const char* language;
+        const char* translation;
+        QStringList expected;
+    } cases[] = {
+        {"ar", "حرّر \u2066/etc/logid.cfg\u2069", {}},
+        {"ar", "حرّر \u200e/etc/logid.cfg",
+         {"Menu \"Edit /etc/logid.cfg\": the path /etc/logid.cfg is not isolated as left-to-right text"}},
+        {"he", "ערכו את ~/.config/logid.cfg",
+         {"Menu \"Edit /etc/logid.cfg\": the path ~/.config/logid.cfg is not isolated as left-to-right text"}},
+        {"de", "/etc/logid.cfg bearbeiten", {}},
+        {"ar", "و/أو", {}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray message = QByteArray("<message><source>Edit /etc/logid.cfg</source><translation>") +
+                                   c.translation + "</translation></message>";
+        const TranslationCheck::File file = TranslationCheck::read(ts(c.language, message.constData()));
+        EXPECT_EQ(TranslationCheck::problems(TranslationCheck::read(reference), file, 2), c.expected)
+            << c.language << " " << c.translation;
+    }
+}
+
 }  // namespace

@@ -114,18 +114,18 @@ QString lastPathComponent(QStringView path)
 
 namespace {
 
-// A switch counts only when present and true.
+// A switch counts only when present and true; each is named as its key is, in the language.
 QString modifierNamesText(const ButtonMapping& mapping)
 {
     QStringList names;
     if (mapping.command.value_or(false))
-        names << QStringLiteral("Super");
+        names << keyCodeName(KeyCode::command);
     if (mapping.shift.value_or(false))
-        names << QStringLiteral("Shift");
+        names << keyCodeName(KeyCode::shift);
     if (mapping.option.value_or(false))
-        names << QStringLiteral("Alt");
+        names << keyCodeName(KeyCode::option);
     if (mapping.control.value_or(false))
-        names << QStringLiteral("Ctrl");
+        names << keyCodeName(KeyCode::control);
     return names.join(QLatin1Char(' '));
 }
 

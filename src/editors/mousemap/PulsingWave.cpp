@@ -4,8 +4,10 @@
 #include "editors/mousemap/MouseMapStyle.h"
 #include "ui/kit/WindowVisibility.h"
 
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QVariantAnimation>
@@ -206,6 +208,35 @@ bool PulsingWaveButton::hitButton(const QPoint& position) const
     // The ring at rest is what takes clicks, not the space the rings grow into.
     const QPointF offset = QPointF(position) - QRectF(rect()).center();
     return std::hypot(offset.x(), offset.y()) <= PulsingWave::kDiameter / 2;
+}
+
+bool PulsingWaveButton::event(QEvent* event)
+{
+    // Hot-spots lie close together, each in a square the rings grow into: a press outside this
+    // one's ring that lands on a neighbour's ring is the neighbour's, with its release.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (hitButton(mouse->position().toPoint()) || !parentWidget())
+            break;
+        for (PulsingWaveButton* other : parentWidget()->findChildren<PulsingWaveButton*>(Qt::FindDirectChildrenOnly)) {
+            const QPointF at = other->mapFromParent(mapToParent(mouse->position()));
+            if (other == this || !other->isVisible() || !other->rect().contains(at.toPoint()) ||
+                !other->hitButton(at.toPoint()))
+                continue;
+            QMouseEvent forwarded(mouse->type(), at, mouse->scenePosition(), mouse->globalPosition(),
+                                  mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+            QCoreApplication::sendEvent(other, &forwarded);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QAbstractButton::event(event);
 }
 
 void PulsingWaveButton::showEvent(QShowEvent* event)

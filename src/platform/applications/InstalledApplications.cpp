@@ -93,5 +93,6 @@ std::optional<DesktopApplication> readDesktopEntry(QByteArrayView text, const QS
         name = fallbackName;
     return DesktopApplication{
         identifier, name, values.value(QStringLiteral("Icon")),
-        values.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts)};
+        values.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts),
+        values.value(QStringLiteral("NoDisplay")) == QLatin1String("true")};
 }

@@ -16,6 +16,8 @@ struct DesktopApplication {
     QString icon;
     // The entry's Categories, in its order ("TerminalEmulator", "Utility", ...).
     QStringList categories;
+    // NoDisplay=true: an application that menus and pickers leave out (a service, a helper).
+    bool noDisplay = false;
     friend bool operator==(const DesktopApplication&, const DesktopApplication&) = default;
 };
 
@@ -25,9 +27,9 @@ struct DesktopApplication {
 class InstalledApplications {
 public:
     virtual ~InstalledApplications() = default;
-    // Every entry, folder by folder in search order, each folder's entries in name order;
-    // names in `language` where the entry has them. An identifier found twice is kept from the
-    // first folder.
+    // Every entry to show, folder by folder in search order, each folder's entries in name
+    // order; names in `language` where the entry has them. An identifier found twice is kept
+    // from the first folder; entries with NoDisplay=true are left out.
     virtual std::vector<DesktopApplication> applications(const QString& language) const = 0;
     // The entry of the first folder holding "<identifier>.desktop"; none without one.
     virtual std::optional<DesktopApplication> application(const QString& identifier,

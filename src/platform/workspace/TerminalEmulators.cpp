@@ -71,3 +71,13 @@ bool isTerminalEmulator(const WorkspaceApplication& application, const Installed
     }
     return false;
 }
+
+bool terminalPastesClipboardOnKey(const WorkspaceApplication& application)
+{
+    for (const QString& name : {application.windowInstance, application.localizedName.value_or(QString())}) {
+        const QString lower = name.toLower();
+        if (lower == QLatin1String("xterm") || lower == QLatin1String("uxterm"))
+            return false;
+    }
+    return true;
+}

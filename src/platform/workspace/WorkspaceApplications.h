@@ -23,6 +23,10 @@ class InstalledApplications;
 // category TerminalEmulator.
 bool isTerminalEmulator(const WorkspaceApplication& application, const InstalledApplications& installed);
 
+// Whether a terminal emulator has a key that pastes the clipboard (Ctrl+Shift+V). xterm has
+// none: its Shift+Insert pastes the primary selection, not the clipboard.
+bool terminalPastesClipboardOnKey(const WorkspaceApplication& application);
+
 // The applications with windows on the desktop, and which one is in front. Main thread only.
 class WorkspaceApplications {
 public:

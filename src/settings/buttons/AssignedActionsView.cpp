@@ -189,7 +189,8 @@ void AssignedActionsView::refresh()
             {.onEdit = {},
              .onDelete = [this, mapping] { deleteMapping(mapping); },
              .onActionChange = [this,
-                                mapping](const MappingAction& action) { changeAction(mapping, action); }});
+                                mapping](const MappingAction& action) { changeAction(mapping, action); },
+             .onOverride = [this, mapping] { m_services.state.addMapping(mapping); }});
         item->show();
     }
     m_list->setVisible(!read.displayed.isEmpty());

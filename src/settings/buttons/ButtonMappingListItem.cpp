@@ -165,6 +165,19 @@ void ButtonMappingListItem::setMapping(const ButtonMapping& mapping, bool isCust
     }
     if (m_badge)
         m_badge->setVisible(isFromGlobal);
+    const bool overridable = isFromGlobal && m_callbacks.onOverride;
+    if (overridable && !m_override) {
+        m_override = new QPushButton(tr("Override for this app"), this);
+        m_override->setFocusPolicy(Qt::NoFocus);
+        m_trailing->addWidget(m_override, 0, Qt::AlignVCenter);
+        connect(m_override, &QPushButton::clicked, this, [this] {
+            // The host rebuilds this row from the stored change; the call is the last thing done.
+            if (m_isFromGlobal && m_callbacks.onOverride)
+                std::function<void()>(m_callbacks.onOverride)();
+        });
+    }
+    if (m_override)
+        m_override->setVisible(overridable);
     m_actionText->setVisible(!isFromGlobal);
     if (changedIdentity && m_controls) {
         // Another mapping in this row: its pointer state starts afresh, without animation.

@@ -46,6 +46,8 @@ public:
         std::function<void()> onEdit;
         std::function<void()> onDelete;
         std::function<void(const MappingAction&)> onActionChange;
+        // An inherited row offers to make the mapping the application's own when given.
+        std::function<void()> onOverride;
     };
 
     ButtonMappingListItem(const Preferences& preferences, ActionSheetFactory actionSheet,
@@ -70,6 +72,8 @@ public:
     // Made for the first inherited mapping the row shows; null until then.
     UseFromGlobalBadge* badge() const { return m_badge; }
     bool showsBadge() const { return m_badge && !m_badge->isHidden(); }
+    // Made for the first inherited mapping the host lets override; null until then.
+    QPushButton* overrideButton() const { return m_override; }
     QWidget* trigger() const { return m_trigger; }
     QPropertyAnimation* fade() const { return m_fade; }
     QDialog* actionSheet() const { return m_sheet; }
@@ -107,6 +111,7 @@ private:
     QGraphicsOpacityEffect* m_opacity = nullptr;
     QPropertyAnimation* m_fade = nullptr;
     QPushButton* m_edit = nullptr;
+    QPushButton* m_override = nullptr;
     QAbstractButton* m_delete = nullptr;
     QLabel* m_actionText;
     UseFromGlobalBadge* m_badge = nullptr;

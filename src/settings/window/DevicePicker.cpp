@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,16 +104,21 @@ void paintPickerRow(QAbstractButton& button, const QString& name, bool selected,
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect row = button.rect().adjusted(0, 2, 0, -2);
     DeviceButtonStyle::paint(painter, row, button.palette(), selected, button.isDown());
+    // Laid out from the leading edge, mirrored for a right-to-left layout.
+    const Qt::LayoutDirection direction = button.layoutDirection();
     const QRect text = row.adjusted(6, 3, -6, -3);
-    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, name);
+    const int nameWidth = std::min(QFontMetrics(button.font()).horizontalAdvance(name) + 1, text.width());
+    const Qt::Alignment leading = QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter;
+    painter.drawText(QStyle::visualRect(direction, text, QRect(text.left(), text.top(), nameWidth, text.height())),
+                     leading, name);
     if (!mark.isEmpty()) {
         QFont small = button.font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         painter.setFont(small);
         painter.setPen(secondaryTextColor(button.palette()));
-        const int x = text.left() + QFontMetrics(button.font()).horizontalAdvance(name) + 5;
-        painter.drawText(QRect(x, text.top(), text.right() - x, text.height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, mark);
+        const int x = text.left() + nameWidth + 5;
+        painter.drawText(QStyle::visualRect(direction, text, QRect(x, text.top(), text.right() - x, text.height())),
+                         leading, mark);
     }
 }
 

@@ -112,7 +112,7 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(p
     m_bypass =
         new SettingsToggle(tr("Bypass events from other applications"),
                            tr("If enabled, %1 will not modify events sent by other applications, such as "
-                              "Logi Options+.")
+                              "logiops, Solaar or input-remapper.")
                                .arg(services.appName),
                            switches);
     connect(m_bypass, &SettingsToggle::toggled, this, [&preferences](bool on) {

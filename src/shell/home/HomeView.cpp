@@ -118,6 +118,7 @@ HomeView::HomeView(Services services, QWidget* parent)
           static_cast<QWidget*>(m_otherVendorBanner)})
         m_bannerLayout->addWidget(banner);
     auto* fileRow = new QHBoxLayout;
+    m_fileRow = fileRow;
     fileRow->setContentsMargins(16, 16, 16, 16);
     fileRow->setSpacing(8);
     fileRow->addStretch(1);
@@ -176,6 +177,11 @@ void HomeView::placeOverlays()
     const QSize corner = m_corner->sizeHint();
     m_corner->setGeometry(area.width() - 16 - corner.width(), area.height() - 16 - corner.height(),
                           corner.width(), corner.height());
+    // The cards start below the banners, so that the file row under them never lies on a card.
+    m_bannerLayout->activate();
+    const int bannersHeight = m_fileRow->geometry().top();
+    if (QLayout* grid = m_gridPage->layout(); grid && grid->contentsMargins().top() != bannersHeight)
+        grid->setContentsMargins(0, bannersHeight, 0, 0);
     m_banners->raise();
     m_corner->raise();
 }

@@ -94,6 +94,7 @@ private:
     GradientBackgroundModifier* m_gridPage;
     DeviceSelectionView* m_grid;
     QWidget* m_banners;
+    QLayout* m_fileRow = nullptr;
     QVBoxLayout* m_bannerLayout;
     AccessibilityPermissionBanner* m_permissionBanner;
     HomeBanner* m_updateBanner;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QMenu>
 
 SettingsButtonView::SettingsButtonView(Services services, QWidget* parent)
@@ -38,7 +39,7 @@ SettingsButtonView::SettingsButtonView(Services services, QWidget* parent)
         PreferenceKeys::showInMenuBar, [this](bool, bool on) { m_showInMenuBar->setChecked(on); },
         ObserveOption::initial));
 
-    m_bypass = m_menu->addAction(tr("Bypass other apps (Logi Options+...)"));
+    m_bypass = m_menu->addAction(tr("Bypass other apps (logiops, Solaar, input-remapper...)"));
     m_bypass->setCheckable(true);
     connect(m_bypass, &QAction::triggered, this, [&preferences](bool on) {
         preferences.set(PreferenceKeys::bypassEventsFromOtherApplications, on);
@@ -57,6 +58,15 @@ SettingsButtonView::SettingsButtonView(Services services, QWidget* parent)
     connect(m_menu->addAction(tr("Reset to Default Settings")), &QAction::triggered, this,
             [this] { resetToDefaultSettings(); });
     m_menu->addSeparator();
+    // Ctrl+, anywhere in the home window, as well as through the menu.
+    m_settings = m_menu->addAction(tr("Settings..."));
+    m_settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settings->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_settings);
+    connect(m_settings, &QAction::triggered, this, [this] {
+        if (m_services.showSettings)
+            m_services.showSettings();
+    });
     connect(m_menu->addAction(tr("Report a Problem...")), &QAction::triggered, this,
             [this] { reportProblem(); });
     connect(m_menu->addAction(tr("Quit %1").arg(m_services.appName)), &QAction::triggered, this, [this] {

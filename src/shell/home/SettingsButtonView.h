@@ -46,6 +46,8 @@ public:
         std::function<void()> quit;
         // Asks for a folder; none when the user cancels. Empty: a directory dialog.
         std::function<std::optional<QString>(QWidget* parent)> chooseFolder;
+        // Shows the settings window.
+        std::function<void()> showSettings;
     };
 
     explicit SettingsButtonView(Services services, QWidget* parent = nullptr);
@@ -55,6 +57,7 @@ public:
     QAction* startAtLoginAction() const { return m_startAtLogin; }
     QAction* showInMenuBarAction() const { return m_showInMenuBar; }
     QAction* bypassAction() const { return m_bypass; }
+    QAction* settingsAction() const { return m_settings; }
 
     void toggleStartAtLogin();
     void chooseScreenshotFolder();
@@ -68,5 +71,6 @@ private:
     QAction* m_startAtLogin;
     QAction* m_showInMenuBar;
     QAction* m_bypass;
+    QAction* m_settings;
     std::vector<Subscription> m_subscriptions;
 };

@@ -16,6 +16,13 @@ QString invalidReplyMessage(TranslationProvider provider)
     return TranslationReplyTexts::tr("Invalid response from %1").arg(TranslationProviders::displayName(provider));
 }
 
+// What a user reads when no answer came back; the client's own cause goes to the debug log.
+QString unreachableMessage(TranslationProvider provider)
+{
+    return TranslationReplyTexts::tr("Could not reach %1. Check the network connection.")
+        .arg(TranslationProviders::displayName(provider));
+}
+
 QString noTextMessage()
 {
     return TranslationReplyTexts::tr("The model returned no text. Try another model.");
@@ -91,10 +98,14 @@ QString textOr(const JsonObject* object, const char* name)
 }  // namespace
 
 Result<QString> readTranslationReply(TranslationProvider provider, const NetworkResult& result,
-                                     const QString& model, const std::function<void(const QString&)>& noText)
+                                     const QString& model, const std::function<void(const QString&)>& logLine)
 {
-    if (!result)
-        return Result<QString>::failure(result.error().message);
+    if (!result) {
+        const NetworkError& error = result.error();
+        logLine(QStringLiteral("Translate request failed: ") + error.message);
+        const bool answered = error.kind == NetworkErrorKind::protocol || error.kind == NetworkErrorKind::tooLarge;
+        return Result<QString>::failure(answered ? invalidReplyMessage(provider) : unreachableMessage(provider));
+    }
     const NetworkResponse& response = *result;
     if (response.status < 200 || response.status > 299) {
         const Result<JsonValue> body = JsonParser::parse(QByteArrayView(response.body));
@@ -104,11 +115,15 @@ Result<QString> readTranslationReply(TranslationProvider provider, const Network
             if (std::optional<QString> message = errorMessage(body->object()))
                 return Result<QString>::failure(*message);
         }
-        return Result<QString>::failure(QStringLiteral("HTTP %1").arg(response.status));
+        return Result<QString>::failure(TranslationReplyTexts::tr("%1 answered with error %2.")
+                                            .arg(TranslationProviders::displayName(provider))
+                                            .arg(response.status));
     }
     const Result<JsonValue> body = JsonParser::parse(QByteArrayView(response.body));
-    if (!body)
-        return Result<QString>::failure(body.message());
+    if (!body) {
+        logLine(QStringLiteral("Translate reply unreadable: ") + body.message());
+        return Result<QString>::failure(invalidReplyMessage(provider));
+    }
     const JsonObject* top = body->object();
     if (!top)
         return Result<QString>::failure(invalidReplyMessage(provider));
@@ -144,7 +159,7 @@ Result<QString> readTranslationReply(TranslationProvider provider, const Network
         const QString finish = textOr(choice, "finish_reason");
         const QString nativeFinish = textOr(choice, "native_finish_reason");
         const std::optional<qint64> tokens = top->value("usage")["completion_tokens"].toInt64();
-        noText(QStringLiteral("Translate no text model=") + model + QStringLiteral(" provider=") +
+        logLine(QStringLiteral("Translate no text model=") + model + QStringLiteral(" provider=") +
                textOr(top, "provider") + QStringLiteral(" finish=") + finish +
                QStringLiteral(" nativeFinish=") + nativeFinish + QStringLiteral(" outTokens=") +
                (tokens ? QString::number(*tokens) : QStringLiteral("?")));

@@ -133,8 +133,24 @@ void DeviceState::applySelection(const DevicePtr& lastActive)
             }
         }
         assignCurrentDevice(selected);
+    } else if (!lastActive && m_preferences->value(PreferenceKeys::autoSwitchToActiveDevice) &&
+               keepsSelection()) {
+        // Following, with nothing used yet to follow: what is shown stays until a device is used.
+        return;
     } else {
         assignCurrentDevice(lastActive);
     }
     assignDefaultMouseSelected(false);
+}
+
+bool DeviceState::keepsSelection() const
+{
+    if (m_isDefaultMouseSelected)
+        return true;
+    if (!m_currentDevice)
+        return false;
+    for (const DevicePtr& device : m_deviceManager->devices())
+        if (sameDevice(device, m_currentDevice))
+            return true;
+    return false;
 }

@@ -20,7 +20,8 @@ class Scheduler;
 //   them (and the start) brings the properties back in line through one synchronisation step.
 // - Following on: the selection follows the device manager's last active device, taking at
 //   most one value per 0.5 s (the latest) and ignoring repeats; a device chosen by hand stays
-//   until the last active device changes. A stored default-mouse choice wins every step.
+//   until the last active device changes, and while no device has been used the selection
+//   shown (the default mouse or a connected device) stays too. A stored default-mouse choice wins every step.
 // - Following off: a device chosen by hand is remembered and selected at every step while it
 //   is connected; otherwise the last active device is shown and the choice kept.
 // - Choosing a device by hand ends a default-mouse choice, in the property and in the
@@ -55,6 +56,8 @@ private:
     void persistCurrentDevice();
     void persistDefaultMouseSelection();
     void applySelection(const DevicePtr& lastActive);
+    // Whether the selection shown is one to keep: the default mouse or a connected device.
+    bool keepsSelection() const;
 
     PreferenceStore* m_preferences;
     DeviceManager* m_deviceManager;

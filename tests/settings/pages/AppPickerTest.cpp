@@ -60,6 +60,11 @@ TEST(DesktopEntries, ScansTheFoldersDirectEntriesOnly)
     write(first + QStringLiteral("/notes.txt"), "[Desktop Entry]\nName=Notes\n");
     write(second + QStringLiteral("/b.desktop"), "[Desktop Entry]\nName=B second\n");
     write(second + QStringLiteral("/a.desktop"), "[Desktop Entry]\nName=A\n");
+    // Services that ask to stay out of menus, also when a later folder shows the same entry.
+    write(first + QStringLiteral("/kded6.desktop"), "[Desktop Entry]\nName=KDED\nNoDisplay=true\n");
+    write(second + QStringLiteral("/kded6.desktop"), "[Desktop Entry]\nName=KDED\n");
+    write(second + QStringLiteral("/ktelnetservice6.desktop"),
+          "[Desktop Entry]\nName=KTelnetService\nNoDisplay=true\nCategories=Network;\n");
     write(second + QStringLiteral("/big.desktop"), "[Desktop Entry]\nName=Big\n" + QByteArray(2 << 20, '#'));
     ASSERT_EQ(mkfifo(QFile::encodeName(second + QStringLiteral("/pipe.desktop")).constData(), 0600), 0);
 
@@ -69,6 +74,9 @@ TEST(DesktopEntries, ScansTheFoldersDirectEntriesOnly)
         names << app.identifier + QLatin1Char('=') + app.name;
     EXPECT_EQ(names, QStringList({".hidden=Hidden file", "b=B first", "a=A"}));
     EXPECT_EQ(folders.application(QStringLiteral("b"), {})->name, "B first");
+    // Looked up by name (a running application's), such an entry still answers.
+    ASSERT_TRUE(folders.application(QStringLiteral("ktelnetservice6"), {}));
+    EXPECT_EQ(folders.application(QStringLiteral("ktelnetservice6"), {})->categories, QStringList{"Network"});
     EXPECT_FALSE(folders.application(QStringLiteral("deep"), {}));
     EXPECT_FALSE(folders.application(QStringLiteral("pipe"), {}));
     EXPECT_FALSE(folders.application(QStringLiteral("../one/b"), {}));

@@ -229,6 +229,41 @@ TEST(DeviceChoice, APickSetsStoresAndCloses)
     EXPECT_FALSE(indicator.showDevicePickerSheet()) << "a second click closes it";
 }
 
+// Turning "Auto switch" back on before any device has been used keeps the selection shown,
+// with or without a connected device: the page never falls to "No device selected.".
+TEST(DeviceChoice, AutoSwitchOnWithNothingUsedKeepsTheSelection)
+{
+    for (const bool withMouse : {false, true}) {
+        SettingsFixture f;
+        f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, false);
+        std::shared_ptr<SimHidServiceClient> mouse;
+        if (withMouse)
+            mouse = f.sim.hid.connect(SimDevices::mouse());
+        f.advance(1s);
+        if (withMouse)
+            f.deviceState.setCurrentDevice(f.deviceOf(mouse));
+        else
+            f.deviceState.setDefaultMouseSelected(true);
+        f.advance(1s);
+        f.settingsState.setNavigation(Navigation::pointer);
+        f.pages.pointerPage = [] { return new QLabel(QStringLiteral("pointer page")); };
+        Settings settings(f.services());
+        settings.resize(850, 600);
+        settings.show();
+        DeviceIndicator indicator(f.indicatorState, f.picker(), &settings);
+        indicator.button()->click();
+        f.advance(1s);
+        ASSERT_TRUE(indicator.showDevicePickerSheet());
+        indicator.sheet()->autoSwitchToggle()->click();
+        f.advance(1s);
+        EXPECT_TRUE(f.preferences.value(PreferenceKeys::autoSwitchToActiveDevice));
+        EXPECT_TRUE(f.schemeState.hasDeviceSelection()) << withMouse;
+        EXPECT_EQ(f.deviceState.isDefaultMouseSelected(), !withMouse);
+        EXPECT_EQ(indicator.fullText(), withMouse ? QStringLiteral("MX") : QStringLiteral("Default Mouse"));
+        EXPECT_EQ(settings.detail()->noDeviceLabel(), nullptr) << withMouse;
+    }
+}
+
 TEST(DeviceChoice, OpeningThePickerKeepsTheSelectionAndTheListHasTheDefaultMouse)
 {
     // The default mouse chosen from the home window while the selection follows the active

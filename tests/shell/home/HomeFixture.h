@@ -89,6 +89,7 @@ struct HomeFixture : DevicesFixture {
     SettingsTransfer transfer{configuration, preferences, shortcuts, sim.alerts};
     HomePages pages;
     int quits = 0;
+    int settingsShown = 0;
     // What the file dialogs answer.
     std::optional<QString> chosenFile;
     std::optional<QString> chosenFolder;
@@ -105,7 +106,8 @@ struct HomeFixture : DevicesFixture {
                 .debugLog = debugLog,
                 .appName = QStringLiteral("Tervalin"),
                 .quit = [this] { ++quits; },
-                .chooseFolder = [this](QWidget*) { return chosenFolder; }};
+                .chooseFolder = [this](QWidget*) { return chosenFolder; },
+                .showSettings = [this] { ++settingsShown; }};
     }
 
     HomeView::Services viewServices()

@@ -34,7 +34,8 @@ TEST(HomeSettingsMenu, StartAtLoginWritesAndRemovesTheAutostartEntry)
                              .debugLog = services.debugLog,
                              .appName = services.appName,
                              .quit = services.quit,
-                             .chooseFolder = services.chooseFolder});
+                             .chooseFolder = services.chooseFolder,
+                             .showSettings = services.showSettings});
     const QString entry = config.path() + QStringLiteral("/autostart/com.tervalin.Tervalin.desktop");
     EXPECT_FALSE(menu.startAtLoginAction()->isChecked());
     menu.startAtLoginAction()->trigger();

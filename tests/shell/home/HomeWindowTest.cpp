@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,11 @@ TEST(HomeWindowRender, EveryBannerAtOnceAndTheOutOfDateBanner)
     EXPECT_LT(home.view().updateAvailableBanner()->y(), home.view().otherVendorBanner()->y());
     EXPECT_LT(home.view().otherVendorBanner()->y(),
               home.view().exportButton()->mapTo(home.view().bannerStack(), QPoint()).y());
+    // The cards are laid out below the banners, as they are without banners below the window's
+    // top: Export and Import keep to the cards' margin instead of lying on a picture.
+    const QWidget* banner = home.view().otherVendorBanner();
+    EXPECT_GE(home.view().deviceSelectionView()->mapTo(&home.view(), QPoint()).y(),
+              banner->mapTo(&home.view(), QPoint(0, banner->height())).y());
     home.save(QStringLiteral("home-every-banner.png"), home.grab());
 
     home.view().permissionBanner()->button()->click();
@@ -260,9 +266,15 @@ TEST(HomeWindowRender, GearAndLanguageMenus)
     for (QAction* action : gear->settingsMenu()->actions())
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"Start at login", "Display tray icon",
-                                   "Bypass other apps (Logi Options+...)", "", "Screenshot Folder", "",
-                                   "Reset to Default Settings", "", "Report a Problem...", "Quit Tervalin"}));
+                                   "Bypass other apps (logiops, Solaar, input-remapper...)", "",
+                                   "Screenshot Folder", "", "Reset to Default Settings", "", "Settings...",
+                                   "Report a Problem...", "Quit Tervalin"}));
     home.save(QStringLiteral("home-gear-menu.png"), home.grabWithMenu(gear->settingsMenu(), gear));
+    // The settings window opens from the menu and with Ctrl+, anywhere in the window.
+    gear->settingsAction()->trigger();
+    EXPECT_EQ(f.settingsShown, 1);
+    QTest::keyClick(&home.window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(f.settingsShown, 2);
     LanguageSelectorView* language = home.view().languageSelector();
     EXPECT_EQ(language->languageMenu()->actions().size(), 34);
     home.save(QStringLiteral("home-language-menu.png"),

@@ -250,7 +250,7 @@ TEST(AITranslator, RepliesGiveTheTranslationOrTheMessage)
          429,
          R"({"error": {"message": " "}, "message": ""})",
          {},
-         QStringLiteral("HTTP 429")},
+         QStringLiteral("ChatGPT answered with error 429.")},
         {"openrouter blank error message",
          TranslationProvider::openrouter,
          200,
@@ -262,13 +262,13 @@ TEST(AITranslator, RepliesGiveTheTranslationOrTheMessage)
          500,
          fixture("not-json.html"),
          {},
-         QStringLiteral("HTTP 500")},
+         QStringLiteral("Gemini answered with error 500.")},
         {"200 not JSON",
          TranslationProvider::chatgpt,
          200,
          fixture("not-json.html"),
          {},
-         QStringLiteral("Invalid JSON at line 1, column 1: a value was expected")},
+         QStringLiteral("Invalid response from ChatGPT")},
     };
     ServerFixture f;
     for (const Case& c : cases) {
@@ -290,7 +290,9 @@ TEST(AITranslator, RepliesGiveTheTranslationOrTheMessage)
         << f.logLines().join(u'\n').toStdString();
 }
 
-TEST(AITranslator, TransportFailuresGiveTheClientsCause)
+// What the user reads is the translator's own (translated) text; the client's cause, in its
+// English, goes to the log.
+TEST(AITranslator, TransportFailuresGiveTranslatedTextsAndLogTheClientsCause)
 {
     ServerFixture f;
     // A stalled server, under a short deadline.
@@ -298,12 +300,14 @@ TEST(AITranslator, TransportFailuresGiveTheClientsCause)
     const AITranslationResult stalled =
         f.translate(TranslationProvider::chatgpt, QStringLiteral("Hi"), QStringLiteral("de-DE"), 200ms);
     ASSERT_FALSE(stalled.ok());
-    EXPECT_EQ(stalled.message(), QStringLiteral("timed out after 200 ms"));
+    EXPECT_EQ(stalled.message(), QStringLiteral("Could not reach ChatGPT. Check the network connection."));
+    EXPECT_TRUE(f.logLines().contains(QStringLiteral("TRANS Translate request failed: timed out after 200 ms")))
+        << f.logLines().join(u'\n').toStdString();
     // A body past the client's cap.
     f.answer(httpReply(200, QByteArray(NetworkRequest::kDefaultMaximumBodySize + 1, 'x')));
     const AITranslationResult large = f.translate(TranslationProvider::claude);
     ASSERT_FALSE(large.ok());
-    EXPECT_TRUE(large.message().contains(QStringLiteral("body"))) << large.message().toStdString();
+    EXPECT_EQ(large.message(), QStringLiteral("Invalid response from Claude"));
 }
 
 TEST(AITranslator, MissingOrUnusableKeyAndSystemProviderSendNothing)

@@ -114,6 +114,8 @@ std::unique_ptr<QDialog> LinuxAccessibility::trustSteps(bool setUp)
     auto* commands = new QPlainTextEdit(dialog.get());
     commands->setObjectName(QStringLiteral("commands"));
     commands->setReadOnly(true);
+    // Commands read left to right, in a right-to-left language too.
+    commands->setLayoutDirection(Qt::LeftToRight);
     commands->setLineWrapMode(QPlainTextEdit::NoWrap);
     commands->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     commands->setPlainText(trustCommands(setUp));

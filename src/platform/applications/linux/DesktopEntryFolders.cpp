@@ -68,7 +68,8 @@ std::vector<DesktopApplication> DesktopEntryFolders::applications(const QString&
                 continue;
             if (std::optional<DesktopApplication> app = read(info, language)) {
                 seen.insert(identifier);
-                found.push_back(std::move(*app));
+                if (!app->noDisplay)
+                    found.push_back(std::move(*app));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/screencapture/linux/AreaSelectionOverlay.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,5 +92,15 @@ void AreaSelectionOverlay::keyPressEvent(QKeyEvent* event)
         return;
     m_finished = true;
     hide();
+    emit cancelled();
+}
+
+void AreaSelectionOverlay::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_anchor.reset();
     emit cancelled();
 }

@@ -9,7 +9,8 @@
 
 // A borderless window over all screens that shows a frozen image of them, dimmed, and lets
 // the user drag out a rectangle, shown undimmed with its size. Releasing the button after a
-// drag chooses the area; Escape, or a click without a drag, cancels.
+// drag chooses the area; Escape, a click without a drag, or closing the window (the window
+// manager's close, Alt+F4) cancels.
 class AreaSelectionOverlay final : public QWidget {
     Q_OBJECT
 
@@ -33,6 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QImage m_screens;

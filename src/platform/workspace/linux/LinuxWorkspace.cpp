@@ -21,7 +21,20 @@ bool LinuxWorkspace::selectInFileManager(const QString& path)
         if (reply.type() == QDBusMessage::ReplyMessage)
             return true;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    // The folder through the desktop's default application for folders: "gio open" answers
+    // whether one was started (the URL handler's answer says only that it was itself started).
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    QProcess gio;
+    gio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    gio.start(QStringLiteral("gio"), {QStringLiteral("open"), QUrl::fromLocalFile(folder).toString()});
+    if (!gio.waitForFinished(10000)) {
+        gio.kill();
+        gio.waitForFinished(1000);
+        return false;
+    }
+    return gio.exitStatus() == QProcess::NormalExit && gio.exitCode() == 0;
 }
 
 bool LinuxWorkspace::open(const QString& path)

@@ -3,7 +3,8 @@
 #include "platform/workspace/Workspace.h"
 
 // The freedesktop FileManager1 call over the session bus; without a file manager that
-// answers it, the item's folder is opened instead.
+// answers it, the item's folder is opened with the desktop's application for folders ("gio
+// open", which fails when there is none).
 class LinuxWorkspace final : public Workspace {
 public:
     bool selectInFileManager(const QString& path) override;
