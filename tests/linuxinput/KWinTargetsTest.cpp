@@ -13,6 +13,8 @@
 #include <QDBusMessage>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -147,6 +149,33 @@ TEST_F(KWinTargets, FollowTheFocusAndTheWindowUnderTheCursor)
     ASSERT_TRUE(inWindow(kOne, QStringLiteral("w.keepAbove = false;")));
 }
 
+// The focus moving from one window to another is published as it comes to rest: never a
+// snapshot in between whose focus names no window, which would send keys to no application.
+TEST_F(KWinTargets, TheFocusMovesWithoutPassingThroughNoWindow)
+{
+    const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(activate(kOne));
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().focus.applicationIdentifier() == kOne; }));
+    std::atomic<bool> stop{false};
+    std::atomic<int> windowless{0};
+    std::thread watcher([&] {
+        while (!stop.load()) {
+            if (targets->current().focus.application[0] == 0)
+                ++windowless;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    for (const QString& appId : {kTwo, kOne, kTwo, kOne}) {
+        EXPECT_TRUE(activate(appId));
+        EXPECT_TRUE(waitServing([&] { return targets->current().focus.applicationIdentifier() == appId; }))
+            << qPrintable(appId);
+    }
+    stop = true;
+    watcher.join();
+    EXPECT_EQ(windowless.load(), 0);
+}
+
 // Only KWin may say where input goes: a call from another client of the bus is refused and
 // changes nothing.
 TEST_F(KWinTargets, RefuseReportsFromAnyoneButKWin)
@@ -181,12 +210,13 @@ TEST_F(KWinTargets, APerApplicationSchemeFollowsTheWindowUnderTheCursor)
     ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
 
     FakeEvdevDevice device;
+    // The chain asks about the processes as the program's does: what the targets learnt, each
+    // process named as KWin names its window's application.
+    const TargetApplications applications(*targets);
     ProgramPath path(QStringLiteral(R"([{"if": {"app": "%1"}, "scrolling": {"reverse": true}}])").arg(kTwo), {},
-                     [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); });
+                     [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); }, nullptr,
+                     LinuxEventTaps::kTimeLimit, &applications);
     ASSERT_TRUE(path.taps.isGrabbing());
-    // The program's lookup names each window's process as its desktop file does.
-    path.harness.processes.processes[pidOf(kOne)] = {.identifier = kOne};
-    path.harness.processes.processes[pidOf(kTwo)] = {.identifier = kTwo};
     const std::vector<input_event> notch = {makeInputEvent(EV_REL, REL_WHEEL, 1),
                                             makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120),
                                             makeInputEvent(EV_SYN, SYN_REPORT, 0)};
