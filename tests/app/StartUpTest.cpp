@@ -2,6 +2,7 @@
 #include "actions/imagework/ImageFiles.h"
 #include "app/Components.h"
 #include "diagnostics/DebugLog.h"
+#include "platform/session/SessionNotes.h"
 #include "input/tap/EventTap.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/ShellHooks.h"
@@ -76,6 +77,22 @@ TEST(StartUp, RunsItsStepsInOrder)
                                "13", "14", "home window"};
     EXPECT_EQ(f.calls, expected);
     EXPECT_TRUE(f.components.eventTap && f.components.eventTap->isEnabled());
+}
+
+// What the host found of the desktop session reaches the debug log, not standard error.
+TEST(StartUp, TheSessionNotesGoToTheDebugLog)
+{
+    StartUpFixture f;
+    sessionNotes() = {QStringLiteral("session: Wayland (KWin), desktop \"KDE\""),
+                      QStringLiteral("session: lacks pictures of other applications' windows")};
+    f.delegate->applicationDidFinishLaunching();
+    f.components.debugLog->flushLog();
+    QStringList logged;
+    for (const SystemLogEntry& entry : f.sim.systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {}))
+        logged << entry.message;
+    for (const QString& note : sessionNotes())
+        EXPECT_TRUE(logged.contains(QStringLiteral("APP ") + note)) << qPrintable(note);
+    sessionNotes().clear();
 }
 
 // What the end of the start-up shows and runs for the launch's command line, and for what
