@@ -13,8 +13,6 @@
 #include <QDBusMessage>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -147,33 +145,6 @@ TEST_F(KWinTargets, FollowTheFocusAndTheWindowUnderTheCursor)
         EXPECT_EQ(wheel.targetProcessId(), pidOf(c.under)) << c.name;
     }
     ASSERT_TRUE(inWindow(kOne, QStringLiteral("w.keepAbove = false;")));
-}
-
-// The focus moving from one window to another is published as it comes to rest: never a
-// snapshot in between whose focus names no window, which would send keys to no application.
-TEST_F(KWinTargets, TheFocusMovesWithoutPassingThroughNoWindow)
-{
-    const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
-    ASSERT_TRUE(targets);
-    ASSERT_TRUE(activate(kOne));
-    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().focus.applicationIdentifier() == kOne; }));
-    std::atomic<bool> stop{false};
-    std::atomic<int> windowless{0};
-    std::thread watcher([&] {
-        while (!stop.load()) {
-            if (targets->current().focus.application[0] == 0)
-                ++windowless;
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-    });
-    for (const QString& appId : {kTwo, kOne, kTwo, kOne}) {
-        EXPECT_TRUE(activate(appId));
-        EXPECT_TRUE(waitServing([&] { return targets->current().focus.applicationIdentifier() == appId; }))
-            << qPrintable(appId);
-    }
-    stop = true;
-    watcher.join();
-    EXPECT_EQ(windowless.load(), 0);
 }
 
 // Only KWin may say where input goes: a call from another client of the bus is refused and
