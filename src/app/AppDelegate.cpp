@@ -10,6 +10,7 @@
 #include "diagnostics/CPUWatchdog.h"
 #include "diagnostics/CrashReporter.h"
 #include "diagnostics/DebugLog.h"
+#include "platform/session/SessionNotes.h"
 #include "input/permission/AccessibilityPermission.h"
 #include "input/tap/EventTap.h"
 #include "platform/Platform.h"
@@ -102,6 +103,8 @@ void AppDelegate::applicationDidFinishLaunching()
     ShellHooks& hooks = *m_components.hooks;
     step(1);
     m_components.debugLog->startLog();
+    for (const QString& note : sessionNotes())
+        m_components.debugLog->logLine(DebugLogCategory::app, note, true);
     removeStrayTemporaryFiles();
     // A missing image writer makes saving to its format fail; the log says so soon after the
     // start-up. Asking loads every image-format plug-in, which would hold the start-up for

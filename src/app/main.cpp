@@ -62,14 +62,17 @@ int main(int argc, char** argv)
     // Taken now: a relaunch starts this same file again.
     const QString executablePath = QApplication::applicationFilePath();
 
-    Platform& platform = Platform::host();
-    const AppInfoManager info(platform.system.appInfo);
+    // Only the process's own name and folders until the running copy, if any, has been found: a
+    // launch that hands over to it must not touch the desktop session (loading the compositor
+    // scripts again would take them from the running copy).
+    const Platform::ProcessBasics basics = Platform::hostBasics();
+    const AppInfoManager info(basics.appInfo);
     QApplication::setApplicationName(info.appName());
     QApplication::setApplicationVersion(info.appVersion());
     QApplication::setDesktopFileName(info.bundleIdentifier());
 
     SingleInstance instance;
-    const Result<QString> runtimeFolder = platform.system.paths.temporaryFolder();
+    const Result<QString> runtimeFolder = basics.paths.temporaryFolder();
     switch (instance.claim(commandLine, runtimeFolder ? runtimeFolder.value() : QString())) {
     case SingleInstance::Claim::first:
         break;
@@ -94,6 +97,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    Platform& platform = Platform::host();
     // The network facility: the HTTPS client, trusting the system's certificate authorities.
     // Quitting cancels its requests in flight and joins its threads.
     auto* network =

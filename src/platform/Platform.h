@@ -126,4 +126,11 @@ struct Platform {
 
     // The Linux services, created on first use (main thread).
     static Platform& host();
+    // The process's own folders and name, which host() shares: all a launch needs to find a
+    // running copy, which it then hands over to without having touched the desktop session.
+    struct ProcessBasics {
+        Paths& paths;
+        AppInfo& appInfo;
+    };
+    static ProcessBasics hostBasics();
 };

@@ -50,22 +50,33 @@ void WindowActions::animate(const WindowElement& window, const QRectF& from, con
 void WindowActions::snapDone(const WindowElement& window, const QString& appName, const QRectF& target,
                              const WindowActionLog& log)
 {
-    // The window manager acts on the last frame after the animation has sent it.
+    // The window manager acts on the last frame after the animation has sent it; read back once
+    // it says it has carried out the moves, never from partway through them.
     m_platform.system.scheduler.schedule(settleDelay, [this, window, appName, target, log] {
-        const std::optional<QRectF> frame = windowFrame(m_platform.desktop.windowElements, window);
-        if (!frame) {
-            log.info(QStringLiteral("Snap Window: %1 to %2").arg(appName, describe(target)));
-            return;
-        }
-        if (WindowSnapStateStore::Entry* entry = m_snapStore.entry(window))
-            entry->lastSnappedFrame = *frame;
-        if (framesMatch(*frame, target, unmovedTolerance)) {
-            log.info(QStringLiteral("Snap Window: %1 to %2").arg(appName, describe(*frame)));
-        } else {
-            log.error(QStringLiteral("Snap Window: %1 is at %2 instead of %3")
-                          .arg(appName, describe(*frame), describe(target)));
-        }
+        m_platform.desktop.windowElements.whenSettled(
+            window, [this, alive = std::weak_ptr<bool>(m_alive), window, appName, target, log] {
+                if (alive.lock())
+                    readBackSnap(window, appName, target, log);
+            });
     });
+}
+
+void WindowActions::readBackSnap(const WindowElement& window, const QString& appName, const QRectF& target,
+                                 const WindowActionLog& log)
+{
+    const std::optional<QRectF> frame = windowFrame(m_platform.desktop.windowElements, window);
+    if (!frame) {
+        log.info(QStringLiteral("Snap Window: %1 to %2").arg(appName, describe(target)));
+        return;
+    }
+    if (WindowSnapStateStore::Entry* entry = m_snapStore.entry(window))
+        entry->lastSnappedFrame = *frame;
+    if (framesMatch(*frame, target, unmovedTolerance)) {
+        log.info(QStringLiteral("Snap Window: %1 to %2").arg(appName, describe(*frame)));
+    } else {
+        log.error(QStringLiteral("Snap Window: %1 is at %2 instead of %3")
+                      .arg(appName, describe(*frame), describe(target)));
+    }
 }
 
 void WindowActions::snapFocusedWindow(WindowSnapTarget target, const WindowActionLog& log)

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 struct Platform;
 class WindowSnapAnimator;
@@ -45,9 +46,13 @@ private:
     // the frame the window really has, and the log says where it went.
     void snapDone(const WindowElement& window, const QString& appName, const QRectF& target,
                   const WindowActionLog& log);
+    void readBackSnap(const WindowElement& window, const QString& appName, const QRectF& target,
+                      const WindowActionLog& log);
 
     const Platform& m_platform;
     WindowSnapStateStore& m_snapStore;
     WindowSnapAnimator& m_animator;
     WindowMinimizeStateStore& m_minimizeStore;
+    // The window manager's answer may come after these actions are gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "config/state/ConfigurationState.h"
 #include "diagnostics/DebugLog.h"
+#include "platform/session/SessionNotes.h"
 #include "input/tap/EventTap.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/ShellHooks.h"
@@ -105,6 +106,22 @@ TEST(StartUp, RemovesAStrayTemporaryFileAtTheEndOfTheConfigurationsLinks)
     f.delegate->applicationDidFinishLaunching();
     EXPECT_FALSE(QFile::exists(stray));
     EXPECT_TRUE(QFileInfo(file).isSymLink());
+}
+
+// What the host found of the desktop session reaches the debug log, not standard error.
+TEST(StartUp, TheSessionNotesGoToTheDebugLog)
+{
+    StartUpFixture f;
+    sessionNotes() = {QStringLiteral("session: Wayland (KWin), desktop \"KDE\""),
+                      QStringLiteral("session: lacks pictures of other applications' windows")};
+    f.delegate->applicationDidFinishLaunching();
+    f.components.debugLog->flushLog();
+    QStringList logged;
+    for (const SystemLogEntry& entry : f.sim.systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {}))
+        logged << entry.message;
+    for (const QString& note : sessionNotes())
+        EXPECT_TRUE(logged.contains(QStringLiteral("APP ") + note)) << qPrintable(note);
+    sessionNotes().clear();
 }
 
 // What the end of the start-up shows and runs for the launch's command line, and for what

@@ -26,6 +26,7 @@ const QString kCopied = QStringLiteral("a line copied in a Wayland client ✓");
 
 TEST(GnomeShellClipboard, ATextCopiedInAWaylandClientReachesTheHistoryAndNoOneElseReadsIt)
 {
+    GnomeShellSession::becomeSessionUserIfRoot();
     GnomeShellSession session;
     session.startOrSkip(&GnomeShellInputTargets::installExtension, {GnomeShellInputTargets::extensionUuid()});
     // The test stands in for the program, whose bus name the extension answers.

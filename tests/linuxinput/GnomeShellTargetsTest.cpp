@@ -156,11 +156,13 @@ TEST_F(GnomeShellTargets, APerApplicationSchemeFollowsTheWindowUnderThePointer)
     ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
 
     FakeEvdevDevice device;
+    // The chain asks about the processes as the program's does: what the targets learnt, each
+    // process named as the shell names its window's application.
+    const TargetApplications applications(*targets);
     ProgramPath path(QStringLiteral(R"([{"if": {"app": "%1"}, "scrolling": {"reverse": true}}])").arg(kTwo), {},
-                     [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); });
+                     [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); }, nullptr,
+                     LinuxEventTaps::kTimeLimit, &applications);
     ASSERT_TRUE(path.taps.isGrabbing());
-    path.harness.processes.processes[pidOf(kOne)] = {.identifier = kOne};
-    path.harness.processes.processes[pidOf(kTwo)] = {.identifier = kTwo};
     const std::vector<input_event> notch = {makeInputEvent(EV_REL, REL_WHEEL, 1),
                                             makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120),
                                             makeInputEvent(EV_SYN, SYN_REPORT, 0)};
@@ -195,6 +197,7 @@ TEST_F(GnomeShellTargets, APerApplicationSchemeFollowsTheWindowUnderThePointer)
 
 int main(int argc, char** argv)
 {
+    GnomeShellSession::becomeSessionUserIfRoot();
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

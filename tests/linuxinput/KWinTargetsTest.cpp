@@ -181,12 +181,13 @@ TEST_F(KWinTargets, APerApplicationSchemeFollowsTheWindowUnderTheCursor)
     ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
 
     FakeEvdevDevice device;
+    // The chain asks about the processes as the program's does: what the targets learnt, each
+    // process named as KWin names its window's application.
+    const TargetApplications applications(*targets);
     ProgramPath path(QStringLiteral(R"([{"if": {"app": "%1"}, "scrolling": {"reverse": true}}])").arg(kTwo), {},
-                     [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); });
+                     [&targets](InputEvent& event) { annotateWithTargets(targets->current(), event); }, nullptr,
+                     LinuxEventTaps::kTimeLimit, &applications);
     ASSERT_TRUE(path.taps.isGrabbing());
-    // The program's lookup names each window's process as its desktop file does.
-    path.harness.processes.processes[pidOf(kOne)] = {.identifier = kOne};
-    path.harness.processes.processes[pidOf(kTwo)] = {.identifier = kTwo};
     const std::vector<input_event> notch = {makeInputEvent(EV_REL, REL_WHEEL, 1),
                                             makeInputEvent(EV_REL, REL_WHEEL_HI_RES, 120),
                                             makeInputEvent(EV_SYN, SYN_REPORT, 0)};

@@ -139,6 +139,19 @@ QString GnomeShellSession::extensionsFolder() const
     return m_home + QStringLiteral("/.local/share/gnome-shell/extensions");
 }
 
+void GnomeShellSession::becomeSessionUserIfRoot()
+{
+    if (::geteuid() != 0)
+        return;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(kSessionUser)) != 0 || ::setuid(kSessionUser) != 0) {
+        std::fprintf(stderr, "cannot become the session's user\n");
+        std::exit(1);
+    }
+    // A change of user leaves the process unreadable to that user; the shell reads its executable.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    qputenv("HOME", "/tmp");
+}
+
 void GnomeShellSession::startOrSkip(const std::function<bool(const QString&)>& install, const QStringList& extensions)
 {
     if (prepare() && (install(extensionsFolder()) || fail(QStringLiteral("cannot install the extensions"))) &&
@@ -210,11 +223,11 @@ bool GnomeShellSession::startBuses()
     QString error;
     // The shell stops at the login manager's mode without a system bus.
     m_systemBusAddress = startPrivateBus(m_systemBus, QStringLiteral("system"), m_root->filePath(QStringLiteral("system-bus")),
-                                         m_root->filePath(QStringLiteral("system-bus.conf")), m_demote, error);
+                                         m_root->filePath(QStringLiteral("system-bus.conf")), m_demote || ::geteuid() == kSessionUser, error);
     if (m_systemBusAddress.isEmpty())
         return fail(error);
     m_busAddress = startPrivateBus(m_bus, QStringLiteral("session"), m_root->filePath(QStringLiteral("bus")),
-                                   m_root->filePath(QStringLiteral("bus.conf")), m_demote, error);
+                                   m_root->filePath(QStringLiteral("bus.conf")), m_demote || ::geteuid() == kSessionUser, error);
     if (m_busAddress.isEmpty())
         return fail(error);
     m_busName = QStringLiteral("gnome-shell-session-%1").arg(quintptr(this));

@@ -27,6 +27,11 @@ class GnomeShellSession {
 public:
     static constexpr int kSkipExitCode = 77;
 
+    // Under root, makes the whole test program the shell's user (one with no account), as a
+    // user's programs are: the program's extension answers only processes whose executable it
+    // can read, which another user's are not. Before the test makes files of its own.
+    static void becomeSessionUserIfRoot();
+
     GnomeShellSession() = default;
     ~GnomeShellSession();
     GnomeShellSession(const GnomeShellSession&) = delete;

@@ -196,7 +196,7 @@ QProcess* KWinSession::openWindow(const QString& appId, const QStringList& argum
 }
 
 QProcess* KWinSession::open(const QString& program, const QStringList& arguments, bool asKWinUser,
-                            QProcess::ProcessChannelMode channels)
+                            QProcess::ProcessChannelMode channels, const QProcessEnvironment& extra)
 {
     std::erase_if(m_windows, [](const std::unique_ptr<QProcess>& ended) {
         return ended->state() == QProcess::NotRunning;
@@ -211,6 +211,7 @@ QProcess* KWinSession::open(const QString& program, const QStringList& arguments
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
     if (demote)
         environment.insert(QStringLiteral("HOME"), m_home);
+    environment.insert(extra);
     client->setProcessEnvironment(environment);
     client->setProcessChannelMode(channels);
     const uid_t uid = m_uid;

@@ -60,8 +60,10 @@ public:
     // A client of the session (its display and bus), ended with the session; as KWin's own user
     // when `asKWinUser` (which KWin trusts as it trusts the programs of a user's session).
     // Null when it did not start. Clients that have ended are let go at the next open().
+    // `extra` is added to the client's environment.
     QProcess* open(const QString& program, const QStringList& arguments, bool asKWinUser = false,
-                   QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+                   QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel,
+                   const QProcessEnvironment& extra = QProcessEnvironment());
     // Waits until KWin manages a window with this app id; false after `seconds`.
     bool waitForWindow(const QString& appId, double seconds = 20);
     // Runs a KWin script of the test's own to its end (KWin's scripting API: `workspace`);

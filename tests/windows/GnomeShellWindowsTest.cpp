@@ -1,6 +1,7 @@
 // Window management under a real GNOME Shell on Wayland: gnome-shell --headless with the
 // program's extension enabled, and Qt windows that the test opens in it. The same cases as the
 // X11 window tests, with the geometry read back from the shell.
+#include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
 #include "platform/windowserver/linux/GnomeShellWindowList.h"
 #include "platform/screencapture/linux/AreaSelectionOverlay.h"
@@ -463,10 +464,82 @@ TEST_F(GnomeShellWindowsTest, RefusesAnyoneButTheProgramAndTheShell)
     QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
 }
 
+// Workspace switching and Show Desktop through the extension: the viewer's workspace is left
+// and come back to (past the first one nothing moves), and its window minimised and brought back.
+TEST_F(GnomeShellWindowsTest, SwitchesWorkspacesAndShowsTheDesktop)
+{
+    const WindowElement w = focus(kViewer);
+    LinuxDesktopActions actions({}, QStringLiteral("GNOME"), gnomeShellDesktopRoute(g_session->bus()));
+    const auto shown = [&] {
+        for (const WindowListRecord& r : system->windows(WindowListOption::onScreenOnly).value_or(QList<WindowListRecord>{}))
+            if (r.name == kViewer)
+                return true;
+        return false;
+    };
+    const struct {
+        DesktopAction action;
+        bool shown;      // the viewer is on the active workspace and not minimised
+        bool minimized;
+    } cases[] = {
+        {DesktopAction::desktopRight, false, false},
+        {DesktopAction::desktopLeft, true, false},
+        {DesktopAction::desktopLeft, true, false},  // past the first: nowhere
+        {DesktopAction::showDesktop, false, true},   {DesktopAction::showDesktop, true, false},
+    };
+    for (const auto& c : cases) {
+        const Status done = actions.perform(c.action);
+        EXPECT_TRUE(done.ok()) << qPrintable(done.ok() ? QString() : done.message());
+        EXPECT_TRUE(waitServing([&] { return shown() == c.shown && system->isMinimized(w) == c.minimized; }))
+            << desktopActionName(c.action).data() << ": shown " << shown();
+    }
+}
+
+// While the program is stopped, another executable that takes the program's bus name gets
+// nothing from the extension: no screen, no clipboard, no windows to list or move.
+TEST(GnomeShellExtensionSquatter, GetsNothingThoughItHoldsTheProgramsName)
+{
+    // The extension as the installed program wrote it: for the program's executable, which the
+    // test is not.
+    const QString program = QStringLiteral("/usr/bin/tervalin");
+    GnomeShellSession session;
+    session.startOrSkip(
+        [&](const QString& folder) { return GnomeShellInputTargets::installExtensionFor(folder, program); },
+        {GnomeShellInputTargets::extensionUuid()});
+    ASSERT_TRUE(session.bus().interface()->registerService(GnomeShellInputTargets::programBusName()).isValid());
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const auto toShell = [&](const QString& method) {
+        return QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"), GnomeShellInputTargets::extensionPath(),
+                                              GnomeShellInputTargets::extensionInterface(), method);
+    };
+    const QVariant descriptor = QVariant::fromValue(QDBusUnixFileDescriptor(file.handle()));
+    const struct {
+        const char* name;
+        QDBusMessage message;
+    } cases[] = {
+        {"the screen", toShell(QStringLiteral("Screenshot")) << descriptor},
+        {"the clipboard's types", toShell(QStringLiteral("ClipboardTypes"))},
+        {"the clipboard", toShell(QStringLiteral("ClipboardRead")) << QStringLiteral("text/plain") << descriptor},
+        {"the windows", toShell(QStringLiteral("Watch"))},
+        {"the targets", toShell(QStringLiteral("Follow"))},
+        {"a window moved", toShell(QStringLiteral("Act")) << QVariant::fromValue(qulonglong(1)) << QStringLiteral("frame")
+                                                         << 0 << 0 << 100 << 100},
+    };
+    for (const auto& c : cases) {
+        QDBusPendingCall pending = session.bus().asyncCall(c.message, 10000);
+        ASSERT_TRUE(waitServing([&] { return pending.isFinished(); })) << c.name;
+        const QDBusMessage reply = pending.reply();
+        EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")) << c.name;
+        EXPECT_TRUE(reply.errorMessage().contains(program)) << c.name << ": " << qPrintable(reply.errorMessage());
+    }
+    EXPECT_EQ(file.size(), 0) << "the squatter was given data";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    GnomeShellSession::becomeSessionUserIfRoot();
     // Widgets for the screenshot's area selection overlay, drawn where nobody sees it.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

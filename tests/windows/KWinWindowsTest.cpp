@@ -1,11 +1,13 @@
 // Window management under a real KWin on Wayland, headless, with Qt client windows that the
 // test opens in it: the cases every desktop passes, and what belongs to KWin's form.
+#include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/screens/WorkAreas.h"
 #include "platform/windowserver/linux/KWinWindowSystem.h"
 #include "support/KWinSession.h"
 #include "windows/DesktopWindowCases.h"
 
 #include <QDBusMessage>
+#include <QDBusVariant>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,72 @@ TEST_F(KWinForm, RefusesCallsFromAnyoneButKWin)
     }
     EXPECT_EQ(system->title(opened[0].window), opened[0].title);
     QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
+}
+
+// Workspace switching and Show Desktop through KWin's own interface, where no X11 window
+// manager takes root-window messages: past the last desktop nothing moves and nothing fails.
+TEST_F(KWinForm, SwitchesDesktopsAndShowsTheDesktop)
+{
+    const QList<Opened> opened = open(QStringLiteral("desktops"));
+    ASSERT_EQ(opened.size(), 1);
+    const auto kwin = [&](const QString& path, const QString& interface, const QString& method,
+                          const QVariantList& arguments = {}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), path, interface, method);
+        call.setArguments(arguments);
+        return g_session->bus().call(call);
+    };
+    // A second desktop beside the first.
+    const QDBusMessage created = kwin(QStringLiteral("/VirtualDesktopManager"), QStringLiteral("org.kde.KWin.VirtualDesktopManager"),
+                                      QStringLiteral("createDesktop"), {1u, QStringLiteral("Two")});
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << qPrintable(created.errorMessage());
+    const auto current = [&] {
+        const QDBusMessage reply = kwin(QStringLiteral("/KWin"), QStringLiteral("org.kde.KWin"), QStringLiteral("currentDesktop"));
+        return reply.arguments().value(0).toInt();
+    };
+    LinuxDesktopActions actions({}, QStringLiteral("KDE"), kwinDesktopRoute(g_session->bus()));
+    const struct {
+        DesktopAction action;
+        int desktop;
+        bool showing;  // KWin shows the desktop
+    } cases[] = {
+        {DesktopAction::desktopRight, 2, false}, {DesktopAction::desktopRight, 2, false},
+        {DesktopAction::desktopLeft, 1, false},  {DesktopAction::desktopLeft, 1, false},
+        {DesktopAction::showDesktop, 1, true},   {DesktopAction::showDesktop, 1, false},
+    };
+    for (const auto& c : cases) {
+        const Status done = actions.perform(c.action);
+        EXPECT_TRUE(done.ok()) << qPrintable(done.ok() ? QString() : done.message());
+        EXPECT_TRUE(waitServing([&] { return current() == c.desktop; }, 5)) << c.desktop << ", not " << current();
+        const QDBusMessage showing = g_session->bus().call(
+            QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/KWin"),
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"))
+            << QStringLiteral("org.kde.KWin") << QStringLiteral("showingDesktop"));
+        EXPECT_EQ(showing.arguments().value(0).value<QDBusVariant>().variant().toBool(), c.showing);
+    }
+}
+
+// Maximise and restore at the program's own pace, the read-back not held until KWin caught up:
+// the window gets its first frame back every time, and no snap is logged as failed.
+TEST_F(KWinForm, MaximisesAndRestoresAgainAndAgain)
+{
+    const QList<Opened> opened = open(QStringLiteral("maximised"));
+    ASSERT_EQ(opened.size(), 1);
+    const WindowElement w = opened[0].window;
+    ASSERT_TRUE(frontmostBecomes(opened[0].pid));
+    const std::optional<QRectF> before = frameOf(w);
+    ASSERT_TRUE(before);
+    for (int round = 1; round <= 4; ++round) {
+        for (const QRectF& expected : {workArea(), *before}) {
+            actions().toggleMaximizeWindow(log);
+            runAnimations();
+            EXPECT_TRUE(frameBecomes(w, expected))
+                << "round " << round << ": " << describe(frameOf(w)) << ", not " << describe(expected);
+            // Past the read-back, which waits for KWin.
+            waitServing([] { return false; }, 1.6);
+        }
+    }
+    for (const SystemLogEntry& entry : f.sim->systemLog.recentEntries(QStringLiteral("com.tervalin.Tervalin"), {}))
+        EXPECT_NE(entry.level, SystemLogLevel::Error) << qPrintable(entry.message);
 }
 
 }  // namespace

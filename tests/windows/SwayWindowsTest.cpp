@@ -2,6 +2,7 @@
 // reason, where sway cannot start), with Qt client windows the test opens itself. Frames are
 // read back from sway's tree.
 #include "platform/clipboardmonitor/ClipboardMonitor.h"
+#include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/linux/SessionForms.h"
 #include "platform/screencapture/ScreenCapture.h"
 #include "platform/screens/WorkAreas.h"
@@ -316,6 +317,47 @@ TEST_F(SwayWindows, TheBrowseOverlayListsTheWindowsTitlesInOrder)
                   QStringLiteral("org.tervalin.") + entry.title->at(0).toUpper() + entry.title->mid(1))
             << "no desktop entry: named by its app id";
     }
+}
+
+// The neighbouring workspaces through sway's IPC, as the session's forms reach them: past the
+// last one nothing moves and nothing fails; sway has no Show Desktop, which fails with why.
+TEST_F(SwayWindows, MovesToTheNeighbouringWorkspaces)
+{
+    for (const char* workspace : {"DeskOne", "DeskTwo"}) {
+        switchTo(QString::fromLatin1(workspace));
+        ASSERT_TRUE(open(QStringLiteral("org.example.") + QLatin1String(workspace), {QLatin1String(workspace)}));
+    }
+    SessionForms forms = wlrootsSessionForms({});
+    ASSERT_TRUE(forms.desktopActions);
+    LinuxDesktopActions actions({}, QStringLiteral("sway"), forms.desktopActions);
+    const auto focused = [&] {
+        const std::optional<QByteArray> answer = wayland->command(QString(), QStringLiteral("get_workspaces"));
+        for (const QJsonValue& w : QJsonDocument::fromJson(answer.value_or(QByteArray())).array())
+            if (w.toObject().value(QLatin1StringView("focused")).toBool())
+                return w.toObject().value(QLatin1StringView("name")).toString();
+        return QString();
+    };
+    const struct {
+        DesktopAction action;
+        const char* workspace;
+    } cases[] = {
+        {DesktopAction::desktopLeft, "DeskOne"},
+        {DesktopAction::desktopRight, "DeskTwo"},
+        {DesktopAction::desktopRight, "DeskTwo"},
+    };
+    for (const auto& c : cases) {
+        const Status done = actions.perform(c.action);
+        EXPECT_TRUE(done.ok()) << qPrintable(done.ok() ? QString() : done.message());
+        EXPECT_TRUE(waitFor([&] { return focused() == QLatin1String(c.workspace); }, 5))
+            << c.workspace << ": " << qPrintable(focused());
+    }
+    const Status shown = actions.perform(DesktopAction::showDesktop);
+    ASSERT_FALSE(shown.ok());
+    EXPECT_TRUE(shown.message().contains(QStringLiteral("sway"))) << qPrintable(shown.message());
+    delete forms.targets;
+    delete forms.screenCapture;
+    delete forms.clipboardMonitor;
+    delete forms.windowElements;
 }
 
 // Where sway's socket is named, the session's windows are sway's, with the work areas it gives.

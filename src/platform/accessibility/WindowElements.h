@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -81,4 +82,8 @@ public:
     // Takes the window out of the window manager's maximised and full-screen states, in which it
     // ignores moves and resizes; nothing for a window in neither.
     virtual WindowElementError unmaximize(const WindowElement& window) = 0;
+    // Calls `settled` (main thread) once the window manager has carried out the moves and
+    // resizes asked of the window so far, or given up on them: a read then gives their outcome.
+    // At once where a write takes effect as it is made.
+    virtual void whenSettled(const WindowElement& window, std::function<void()> settled) { settled(); }
 };

@@ -54,6 +54,44 @@ QStringList localeKeys(const QString& language)
 
 }  // namespace
 
+QString programOfExec(const QString& exec)
+{
+    // Words split at blanks outside double quotes, as the desktop-entry format quotes them.
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    bool inWord = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (quoted && c == QLatin1Char('\\') && i + 1 < exec.size()) {
+            word += exec[++i];
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+    qsizetype first = 0;
+    if (first < words.size() && QStringView(words[first]).split(QLatin1Char('/')).last() == QLatin1String("env")) {
+        ++first;
+        while (first < words.size() && (words[first].startsWith(QLatin1Char('-')) ||
+                                        words[first].indexOf(QLatin1Char('=')) > 0))
+            ++first;
+    }
+    if (first >= words.size())
+        return {};
+    return words[first].section(QLatin1Char('/'), -1);
+}
+
 std::optional<DesktopApplication> readDesktopEntry(QByteArrayView text, const QString& identifier,
                                                    const QString& fallbackName, const QString& language)
 {
@@ -94,5 +132,6 @@ std::optional<DesktopApplication> readDesktopEntry(QByteArrayView text, const QS
     return DesktopApplication{
         identifier, name, values.value(QStringLiteral("Icon")),
         values.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts),
-        values.value(QStringLiteral("NoDisplay")) == QLatin1String("true")};
+        values.value(QStringLiteral("NoDisplay")) == QLatin1String("true"), values.value(QStringLiteral("StartupWMClass")),
+        programOfExec(values.value(QStringLiteral("Exec")))};
 }

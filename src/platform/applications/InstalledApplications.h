@@ -18,6 +18,12 @@ struct DesktopApplication {
     QStringList categories;
     // NoDisplay=true: an application that menus and pickers leave out (a service, a helper).
     bool noDisplay = false;
+    // The X11 class (or Wayland app id) its windows go by, where the entry names one
+    // (StartupWMClass).
+    QString windowClass;
+    // The file name of the program its Exec line runs (past "env" and its assignments); empty
+    // when there is none.
+    QString program;
     friend bool operator==(const DesktopApplication&, const DesktopApplication&) = default;
 };
 
@@ -35,6 +41,10 @@ public:
     virtual std::optional<DesktopApplication> application(const QString& identifier,
                                                           const QString& language) const = 0;
 };
+
+// The file name of the program an Exec line runs: its first word (quotes undone), past "env"
+// and the variables it sets; empty for none.
+QString programOfExec(const QString& exec);
 
 // Reads a desktop entry's text: none without a "[Desktop Entry]" group or with Hidden=true.
 // The name is Name[<language>] by the desktop-entry locale rules (lang_COUNTRY, lang), else

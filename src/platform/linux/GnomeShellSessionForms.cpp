@@ -24,8 +24,8 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
     // The windows, the clipboard (XWayland's among them), the work areas and the screen come
     // from the extension too; the area to keep is chosen over the still screen, as on X11.
     auto* windows = new GnomeShellWindows;
-    return SessionForms{.targets = GnomeShellInputTargets::start(
-                            {.application = needs.application, .parent = needs.parent, .group = needs.group}).release(),
+    SessionForms forms{.targets = GnomeShellInputTargets::start(
+                            {.application = needs.application, .parent = needs.parent, .group = needs.group, .identify = needs.identify}).release(),
                         .screenCapture =
                             new LinuxScreenCapture([](QString* error) { return gnomeShellScreens(error); }),
                         .clipboardMonitor = new GnomeShellClipboardMonitor,
@@ -42,4 +42,6 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                                 out << CompositorMonitor{m.frame, m.workArea, m.scale};
                             return reservationsOf(out);
                         }};
+    forms.desktopActions = gnomeShellDesktopRoute();
+    return forms;
 }

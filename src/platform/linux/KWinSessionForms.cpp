@@ -15,7 +15,7 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
 {
     // KWin names the focused window and the one under the pointer to a script of the program's.
     SessionForms forms{.targets = KWinInputTargets::start(
-                           {.application = needs.application, .parent = needs.parent, .group = needs.group}).release()};
+                           {.application = needs.application, .parent = needs.parent, .group = needs.group, .identify = needs.identify}).release()};
     // The Wayland clipboard through data control, which KWin gives every client.
     if (std::unique_ptr<WlrDataControlClipboardMonitor> clipboard = WlrDataControlClipboardMonitor::start()) {
         forms.clipboardMonitor = clipboard.release();
@@ -50,6 +50,7 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
         }
         return reservationsOf(monitors);
     };
+    forms.desktopActions = kwinDesktopRoute();
     forms.lacks << QStringLiteral("pictures of other applications' windows (KWin gives them only to its own effects)");
     return forms;
 }

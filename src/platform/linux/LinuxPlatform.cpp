@@ -8,6 +8,7 @@
 #include "platform/appinfo/AppInfo.h"
 #include "platform/appinfo/BuildInfo.h"
 #include "platform/appinfo/linux/LinuxAppInfo.h"
+#include "platform/applications/linux/DesktopApplicationIdentities.h"
 #include "platform/applications/linux/DesktopEntryFolders.h"
 #include "platform/crashreports/linux/LinuxCrashReports.h"
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
@@ -32,6 +33,7 @@
 #include "platform/screens/linux/LinuxScreens.h"
 #include "platform/screens/linux/X11WorkAreas.h"
 #include "platform/secrets/linux/LibsecretStore.h"
+#include "platform/session/SessionNotes.h"
 #include "platform/session/linux/LogindSessionEvents.h"
 #include "platform/systeminfo/linux/LinuxSystemInfo.h"
 #include "platform/systemlog/linux/LinuxSystemLog.h"
@@ -50,12 +52,20 @@
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
+Platform::ProcessBasics Platform::hostBasics()
+{
+    static LinuxPaths* paths = new LinuxPaths;
+    static LinuxAppInfo* appInfo = new LinuxAppInfo;
+    return {.paths = *paths, .appInfo = *appInfo};
+}
+
 Platform& Platform::host()
 {
     // Created once and never destroyed: the program's own threads (the log and watchdog
     // queues) may still use them while static objects are torn down at exit.
     static Platform* platform = [] {
-        auto* paths = new LinuxPaths;
+        const ProcessBasics basics = hostBasics();
+        Paths* paths = &basics.paths;
         auto* launcher = new LinuxProcessLauncher;
         auto* accessibility = new LinuxAccessibility;
         auto* motion = new PointerMotionSettings;
@@ -64,11 +74,25 @@ Platform& Platform::host()
         auto* syntheticKeyboard = new XTestKeyboard;
         auto* runningApplications = new LinuxRunningApplications;
         const DesktopSession desktopSession = DesktopSession::fromEnvironment(QProcessEnvironment::systemEnvironment());
+        // Every form names an application by the desktop-file id the application picker lists.
+        auto* identities = new DesktopApplicationIdentities;
+        const auto processName = [runningApplications](pid_t pid) {
+            return pid > 0 ? runningApplications->applicationIdentifier(pid).value_or(QString()) : QString();
+        };
         const SessionForms session = makeSessionForms(
             desktopSession,
-            {.application = [runningApplications](pid_t pid) { return runningApplications->applicationIdentifier(pid); },
+            {.application = [identities, processName](pid_t pid) -> std::optional<QString> {
+                 const QString name = processName(pid);
+                 if (name.isEmpty())
+                     return std::nullopt;
+                 return identities->identify(QString(), name);
+             },
              .parent = [runningApplications](pid_t pid) { return runningApplications->parentProcess(pid); },
-             .group = [runningApplications](pid_t pid) { return runningApplications->processGroup(pid); }});
+             .group = [runningApplications](pid_t pid) { return runningApplications->processGroup(pid); },
+             .identify = [identities, processName](const QString& named, pid_t pid) {
+                 return identities->identify(named, processName(pid));
+             }});
+        sessionNotes() = describeSession(desktopSession, session);
         if (InputTargets* targets = session.targets)
             eventTaps->annotate = [targets](InputEvent& event) { annotateWithTargets(targets->current(), event); };
         // The space panels keep: the compositor's where it tells it, else the X11 docks' struts.
@@ -87,7 +111,7 @@ Platform& Platform::host()
                 return QPointF(now.pointerX, now.pointerY);
             };
         auto* screens = new LinuxScreens(std::move(reservations), std::move(pointer));
-        auto* appInfo = new LinuxAppInfo;
+        AppInfo* appInfo = &basics.appInfo;
         const AppInfoManager info(*appInfo);
         auto* preferences =
             new LinuxPreferences(paths->configFolder() + QStringLiteral("/tervalin/preferences.json"));
@@ -131,7 +155,7 @@ Platform& Platform::host()
                         .workspaceApplications = *session.workspaceApplications,
                         .applicationActivation = *activation,
                         .desktopActions = *new LinuxDesktopActions(
-                            X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+                            X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP"), session.desktopActions),
                         .screenCapture = *session.screenCapture,
                         .pasteboard = *new QtPasteboard,
                         .savePanels = *new QtSavePanels,

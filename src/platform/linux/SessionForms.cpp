@@ -5,7 +5,6 @@
 #include "platform/targets/linux/X11InputTargets.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
 
-#include <QDebug>
 
 QList<EdgeReservation> reservationsOf(const QList<CompositorMonitor>& monitors)
 {
@@ -69,9 +68,14 @@ SessionForms makeSessionForms(const DesktopSession& session, const SessionFormsN
     }
     if (!forms.targets)
         forms.lacks << QStringLiteral("the target of events (events name no application)");
-    qInfo().noquote() << QStringLiteral("session: %1%2").arg(session.name(),
-        session.desktop.isEmpty() ? QString() : QStringLiteral(", desktop \"%1\"").arg(session.desktop));
-    for (const QString& lack : forms.lacks)
-        qInfo().noquote() << QStringLiteral("session: lacks %1").arg(lack);
     return forms;
+}
+
+QStringList describeSession(const DesktopSession& session, const SessionForms& forms)
+{
+    QStringList notes{QStringLiteral("session: %1%2").arg(
+        session.name(), session.desktop.isEmpty() ? QString() : QStringLiteral(", desktop \"%1\"").arg(session.desktop))};
+    for (const QString& lack : forms.lacks)
+        notes << QStringLiteral("session: lacks %1").arg(lack);
+    return notes;
 }

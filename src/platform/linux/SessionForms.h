@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktopactions/linux/CompositorDesktopActions.h"
 #include "platform/screens/WorkAreas.h"
 #include "platform/session/DesktopSession.h"
 
@@ -26,6 +27,10 @@ struct SessionFormsNeeds {
     // A process's parent and its process group, on that thread too.
     std::function<std::optional<pid_t>(pid_t)> parent;
     std::function<std::optional<pid_t>(pid_t)> group;
+    // The one identifier of the application a window names (its app id or class; empty where
+    // it names none) and its process (0 for none): the desktop-file id the application picker
+    // lists. On that thread too.
+    std::function<QString(const QString& named, pid_t)> identify;
 };
 
 // The facilities whose form depends on the display server and the compositor, made once at
@@ -42,6 +47,9 @@ struct SessionForms {
     // The space panels keep along the monitors' edges, in device pixels, where the compositor
     // tells it; none: the X11 desktop's reservations are read.
     std::function<std::optional<QList<EdgeReservation>>()> reservations;
+    // Workspace switching and Show Desktop in the compositor's own way; none: the X11 window
+    // manager's root-window messages.
+    CompositorDesktopRoute desktopActions;
     // What this session cannot give the program, one short phrase each, for the log.
     QStringList lacks;
 };
@@ -68,5 +76,7 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs);
 // A Wayland compositor the program has no form for, or no display at all.
 SessionForms genericSessionForms(const SessionFormsNeeds& needs);
 
-// Picks the maker for `session`, and says in the log which session it found and what it lacks.
+// Picks the maker for `session`; its notes say which session it found and what it lacks.
 SessionForms makeSessionForms(const DesktopSession& session, const SessionFormsNeeds& needs);
+// The lines for the program's log: the session found, then one "lacks" line each.
+QStringList describeSession(const DesktopSession& session, const SessionForms& forms);

@@ -17,7 +17,12 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
     const QString swaySocket = QProcessEnvironment::systemEnvironment().value(QStringLiteral("SWAYSOCK"));
     // The compositor's toplevel list names Wayland and XWayland windows alike.
     if (std::unique_ptr<WlrootsInputTargets> targets = WlrootsInputTargets::start(
-            {.swaySocket = swaySocket,
+            {.application = needs.identify ? std::function<QString(const QString&)>(
+                                                 [identify = needs.identify](const QString& appId) {
+                                                     return identify(appId, 0);
+                                                 })
+                                           : nullptr,
+             .swaySocket = swaySocket,
              .processes = {.application = needs.application, .parent = needs.parent, .group = needs.group}})) {
         delete forms.targets;
         forms.targets = targets.release();
@@ -45,6 +50,7 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
         forms.workspaceApplications = windows;
         auto* workAreas = new SwayWorkAreas(swaySocket);
         forms.reservations = [workAreas] { return workAreas->reservations(); };
+        forms.desktopActions = swayDesktopRoute(swaySocket);
         forms.lacks << QStringLiteral("pictures of windows (the window browser shows application icons)");
     } else {
         forms.lacks << QStringLiteral("window management of Wayland windows (the compositor has no sway IPC; "

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-TargetProcess TargetProcesses::learnTarget(qint32 pid)
+TargetProcess TargetProcesses::learnTarget(qint32 pid, const QString& application)
 {
     if (pid <= 0)
         return {};
-    const TargetProcess process = learn(pid);
+    const TargetProcess process = learn(pid, application);
     if (process.parent > 0 && process.parent != process.processId)
         learn(process.parent);
     if (process.group > 0 && process.group != process.processId && process.group != process.parent)
@@ -14,20 +14,25 @@ TargetProcess TargetProcesses::learnTarget(qint32 pid)
     return process;
 }
 
-TargetProcess TargetProcesses::learn(qint32 pid)
+TargetProcess TargetProcesses::learn(qint32 pid, const QString& application)
 {
+    TargetProcess named;
+    named.setApplicationIdentifier(application);
     TargetProcess* slot = nullptr;
     for (TargetProcess& entry : m_table.entries)
         if (entry.processId == pid) {
             // A process without an application is asked again: it may have one by now.
-            if (entry.application[0] != 0)
+            if (entry.application[0] != 0 &&
+                (application.isEmpty() || std::memcmp(entry.application, named.application, sizeof named.application) == 0))
                 return entry;
             slot = &entry;
             break;
         }
     TargetProcess found;
     found.processId = pid;
-    if (m_lookups.application)
+    if (!application.isEmpty())
+        std::memcpy(found.application, named.application, sizeof found.application);
+    else if (m_lookups.application)
         if (const std::optional<QString> identifier = m_lookups.application(pid))
             found.setApplicationIdentifier(*identifier);
     if (m_lookups.parent)

@@ -30,8 +30,9 @@ public:
 
     // Learns a target's process and its parent and group leader, asking about each unless it
     // is known with an application; gives the process's entry (an empty one for no process).
-    // Following thread only.
-    TargetProcess learnTarget(qint32 pid);
+    // `application`, when the display named the target's application, is the process's
+    // instead of what the lookup says. Following thread only.
+    TargetProcess learnTarget(qint32 pid, const QString& application = QString());
     // Publishes what was learnt since the last time; call before publishing the targets.
     // Following thread only.
     void publish();
@@ -39,7 +40,7 @@ public:
     bool find(qint32 pid, TargetProcess& out) const;
 
 private:
-    TargetProcess learn(qint32 pid);
+    TargetProcess learn(qint32 pid, const QString& application = QString());
 
     // Three entries at most a target.
     struct Table {

@@ -70,11 +70,6 @@ void sendRootRequest(xcb_ewmh_connection_t& ewmh, xcb_atom_t type, uint32_t valu
     xcb_flush(ewmh.connection);
 }
 
-Status unavailable(DesktopAction action, const QString& why)
-{
-    return Status::failure(QStringLiteral("%1 is not available: %2").arg(desktopActionName(action), why));
-}
-
 }  // namespace
 
 struct LinuxDesktopActions::X11 {
@@ -83,8 +78,8 @@ struct LinuxDesktopActions::X11 {
     ~X11() { xcb_ewmh_connection_wipe(&ewmh); }
 };
 
-LinuxDesktopActions::LinuxDesktopActions(ConnectionSource source, QString desktop)
-    : m_source(std::move(source)), m_desktop(std::move(desktop))
+LinuxDesktopActions::LinuxDesktopActions(ConnectionSource source, QString desktop, CompositorDesktopRoute compositor)
+    : m_source(std::move(source)), m_desktop(std::move(desktop)), m_compositor(std::move(compositor))
 {}
 
 LinuxDesktopActions::~LinuxDesktopActions() = default;
@@ -108,6 +103,9 @@ LinuxDesktopActions::X11* LinuxDesktopActions::x11()
 
 Status LinuxDesktopActions::perform(DesktopAction action)
 {
+    if (m_compositor)
+        if (std::optional<Status> answer = m_compositor(action))
+            return *answer;
     for (const Route& route : kRoutes) {
         if (route.action != action)
             continue;
@@ -117,7 +115,7 @@ Status LinuxDesktopActions::perform(DesktopAction action)
             return toggleShowingDesktop();
         return switchDesktop(action == DesktopAction::desktopLeft ? -1 : +1);
     }
-    return unavailable(action, QStringLiteral("unknown function"));
+    return desktopActionUnavailable(action, QStringLiteral("unknown function"));
 }
 
 Status LinuxDesktopActions::switchDesktop(int step)
@@ -125,14 +123,14 @@ Status LinuxDesktopActions::switchDesktop(int step)
     const DesktopAction action = step < 0 ? DesktopAction::desktopLeft : DesktopAction::desktopRight;
     X11* x = x11();
     if (!x)
-        return unavailable(action, QStringLiteral("no X11 display"));
+        return desktopActionUnavailable(action, QStringLiteral("no X11 display"));
     uint32_t current = 0;
     uint32_t count = 0;
     if (!xcb_ewmh_get_current_desktop_reply(&x->ewmh, xcb_ewmh_get_current_desktop(&x->ewmh, 0), &current,
                                             nullptr) ||
         !xcb_ewmh_get_number_of_desktops_reply(&x->ewmh, xcb_ewmh_get_number_of_desktops(&x->ewmh, 0), &count,
                                                nullptr)) {
-        return unavailable(action, QStringLiteral("the window manager names no desktops"));
+        return desktopActionUnavailable(action, QStringLiteral("the window manager names no desktops"));
     }
     const qint64 target = qint64(current) + step;
     if (target < 0 || target >= qint64(count))
@@ -145,7 +143,7 @@ Status LinuxDesktopActions::toggleShowingDesktop()
 {
     X11* x = x11();
     if (!x)
-        return unavailable(DesktopAction::showDesktop, QStringLiteral("no X11 display"));
+        return desktopActionUnavailable(DesktopAction::showDesktop, QStringLiteral("no X11 display"));
     uint32_t showing = 0;
     // A window manager that has not set the property yet is not showing the desktop.
     xcb_ewmh_get_showing_desktop_reply(&x->ewmh, xcb_ewmh_get_showing_desktop(&x->ewmh, 0), &showing,
@@ -163,7 +161,7 @@ Status LinuxDesktopActions::callDesktopShell(DesktopAction action)
         }
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
-            return unavailable(action, QStringLiteral("no session bus"));
+            return desktopActionUnavailable(action, QStringLiteral("no session bus"));
         QDBusMessage message;
         if (call.property) {
             message = QDBusMessage::createMethodCall(
@@ -180,9 +178,9 @@ Status LinuxDesktopActions::callDesktopShell(DesktopAction action)
         }
         const QDBusMessage reply = bus.call(message, QDBus::Block, 2000);
         if (reply.type() == QDBusMessage::ErrorMessage)
-            return unavailable(action, reply.errorMessage());
+            return desktopActionUnavailable(action, reply.errorMessage());
         return {};
     }
-    return unavailable(action,
+    return desktopActionUnavailable(action,
                        QStringLiteral("the desktop \"%1\" offers no interface for it").arg(m_desktop));
 }

@@ -2,12 +2,15 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDebug>
 #include <QDir>
 #include <QTemporaryFile>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -74,52 +77,79 @@ bool KWinScriptHost::fromKWin(const QDBusMessage& message) const
 
 void KWinScriptHost::load()
 {
-    QDBusConnection& bus = m_options.bus;
+    // Each step waits for KWin's answer without holding this thread: the program's start-up goes
+    // on meanwhile. A load begun again (KWin came back) makes the one in flight stop.
+    const int load = ++m_loads;
+    const auto current = [this, load] { return load == m_loads && !m_ended && m_watcher; };
+    const auto then = [this](const QDBusMessage& call, std::function<void(const QDBusMessage&)> next) {
+        auto* pending = new QDBusPendingCallWatcher(m_options.bus.asyncCall(call, 5000), m_watcher);
+        QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_watcher,
+                         [next = std::move(next)](QDBusPendingCallWatcher* answered) {
+                             answered->deleteLater();
+                             next(answered->reply());
+                         });
+    };
     const QString& name = m_options.pluginName;
     // A copy left by an earlier run of the program (KWin keeps it until told).
-    bus.call(scriptingCall(QStringLiteral("unloadScript")) << name, QDBus::Block, 5000);
-    // KWin reads the script from a file, as the user the program runs as.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tervalin-kwin-XXXXXX.js"));
-    if (!file.open() || file.write(m_options.source().toUtf8()) < 0 || !file.flush()) {
-        qWarning().noquote() << m_options.withoutIt + QStringLiteral(": cannot write KWin's script");
-        return;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    const QDBusReply<int> id =
-        bus.call(scriptingCall(QStringLiteral("loadScript")) << file.fileName() << name, QDBus::Block, 5000);
-    if (!id.isValid() && m_attempts < kAttempts && m_watcher) {
-        // KWin takes its name on the bus before its scripting is there.
-        ++m_attempts;
-        QTimer::singleShot(kRetryMilliseconds, m_watcher, [this] {
-            if (!m_ended && !m_kwin.isEmpty() && !m_running)
-                load();
-        });
-        return;
-    }
-    if (!id.isValid() || id.value() < 0) {
-        qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin did not load the script: %1")
-                                                          .arg(id.isValid() ? QStringLiteral("refused")
-                                                                            : id.error().message());
-        return;
-    }
-    // KWin 6 puts a loaded script at /Scripting/Script<id>, KWin 5 at /<id>.
-    for (const QString& path :
-         {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
-        const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(service(), path,
-                                                                           QStringLiteral("org.kde.kwin.Script"),
-                                                                           QStringLiteral("run")),
-                                            QDBus::Block, 5000);
-        if (reply.type() == QDBusMessage::ReplyMessage) {
-            m_running = true;
-            m_attempts = 0;
-            qInfo().noquote() << m_options.withIt;
-            if (m_options.loaded)
-                m_options.loaded();
+    then(scriptingCall(QStringLiteral("unloadScript")) << name, [this, current, then, name](const QDBusMessage&) {
+        if (!current())
+            return;
+        // KWin reads the script from a file, as the user the program runs as, when it runs it.
+        auto file = std::make_shared<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tervalin-kwin-XXXXXX.js"));
+        if (!file->open() || file->write(m_options.source().toUtf8()) < 0 || !file->flush()) {
+            qWarning().noquote() << m_options.withoutIt + QStringLiteral(": cannot write KWin's script");
             return;
         }
-    }
-    qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin did not run the script");
+        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ReadOther);
+        then(scriptingCall(QStringLiteral("loadScript")) << file->fileName() << name,
+             [this, current, then, file](const QDBusMessage& answer) {
+                 if (!current())
+                     return;
+                 const QDBusReply<int> id(answer);
+                 if (!id.isValid() && m_attempts < kAttempts) {
+                     // KWin takes its name on the bus before its scripting is there.
+                     ++m_attempts;
+                     QTimer::singleShot(kRetryMilliseconds, m_watcher, [this, current] {
+                         if (current() && !m_kwin.isEmpty() && !m_running)
+                             this->load();
+                     });
+                     return;
+                 }
+                 if (!id.isValid() || id.value() < 0) {
+                     qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin did not load the script: %1")
+                                                                       .arg(id.isValid() ? QStringLiteral("refused")
+                                                                                         : id.error().message());
+                     return;
+                 }
+                 // KWin 6 puts a loaded script at /Scripting/Script<id>, KWin 5 at /<id>.
+                 const auto run = [](const QString& path) {
+                     return QDBusMessage::createMethodCall(service(), path, QStringLiteral("org.kde.kwin.Script"),
+                                                           QStringLiteral("run"));
+                 };
+                 const QString kwin6 = QStringLiteral("/Scripting/Script%1").arg(id.value());
+                 const QString kwin5 = QStringLiteral("/%1").arg(id.value());
+                 const auto ran = [this, current, file](const QDBusMessage& reply) {
+                     if (!current() || reply.type() != QDBusMessage::ReplyMessage)
+                         return false;
+                     m_running = true;
+                     m_attempts = 0;
+                     qInfo().noquote() << m_options.withIt;
+                     return true;
+                 };
+                 // What an earlier copy of the script told is forgotten before this one's first call.
+                 if (m_options.loaded)
+                     m_options.loaded();
+                 then(run(kwin6), [this, current, then, run, kwin5, ran](const QDBusMessage& reply) {
+                     if (ran(reply) || !current())
+                         return;
+                     then(run(kwin5), [this, current, ran](const QDBusMessage& reply) {
+                         if (!ran(reply) && current())
+                             qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin did not run the script");
+                     });
+                 });
+             });
+    });
 }
 
 QString KWinScriptHost::sharedFunctions()

@@ -25,7 +25,8 @@ public:
         QString withoutIt;
         // What the script gives, for the log line once it runs.
         QString withIt;
-        // Called after each load that ran the script (KWin started or came back).
+        // Called when a loaded script is about to run (KWin started or came back), before any
+        // call of it can come.
         std::function<void()> loaded = {};
     };
 
@@ -34,8 +35,8 @@ public:
     KWinScriptHost(const KWinScriptHost&) = delete;
     KWinScriptHost& operator=(const KWinScriptHost&) = delete;
 
-    // Watches KWin and loads the script when it is on the bus. Call once the receiver of the
-    // script's calls is registered.
+    // Watches KWin and loads the script when it is on the bus, without waiting for KWin's
+    // answers. Call once the receiver of the script's calls is registered.
     void begin();
     // Takes the script out of KWin, which would otherwise go on calling a program that is
     // gone; once is enough.
@@ -67,4 +68,5 @@ private:
     std::atomic<bool> m_running{false};
     bool m_ended = false;
     int m_attempts = 0;  // loads tried again while KWin starts
+    int m_loads = 0;     // loads begun: only the newest goes on
 };

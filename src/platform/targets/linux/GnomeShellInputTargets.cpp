@@ -12,6 +12,9 @@
 #include <QDBusVirtualObject>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
@@ -43,13 +46,14 @@ QString metadataSource()
 }
 
 // The shell's own JavaScript: the extension reports targets to whoever last called Follow and
-// the windows to whoever last called Watch, both only to the owner of the program's bus name.
-QString extensionSource()
+// the windows to whoever last called Watch, both only to the owner of the program's bus name
+// whose process runs `executable`.
+QString extensionSource(const QString& executable)
 {
     return QStringLiteral(
                R"JS(// Tells Tervalin which window has the focus and which lies under the pointer, and lets it list,
 // move, size, minimise and activate windows. Answers the program only: the caller must own its
-// bus name.
+// bus name and run its executable.
 const { Gio, GLib, Meta, Shell } = imports.gi;
 const Main = imports.ui.main;
 
@@ -62,8 +66,36 @@ const XML = `<node><interface name="${IFACE}"><method name="Follow"/><method nam
 <method name="Screenshot"><arg type="h" direction="in"/><arg type="s" direction="out"/></method>
 <method name="WatchClipboard"/><method name="ClipboardTypes"><arg type="as" direction="out"/></method>
 <method name="ClipboardRead"><arg type="s" direction="in"/><arg type="h" direction="in"/><arg type="b" direction="out"/></method>
+<method name="Workspace"><arg type="i" direction="in"/></method><method name="ShowDesktop"/>
 <signal name="Ready"/></interface></node>`;
 const DENIED = "org.freedesktop.DBus.Error.AccessDenied";
+// The program's executable, as the kernel names it for a process running it.
+const EXECUTABLE = %10[0];
+
+// The executable a process runs, or null where it cannot be read (another user's process, or
+// one that made itself unreadable). A program updated while it runs still runs its file.
+function executableOf(pid) {
+    try {
+        const path = GLib.file_read_link(`/proc/${pid}/exe`);
+        return path.endsWith(" (deleted)") ? path.slice(0, -" (deleted)".length) : path;
+    } catch (e) {
+        return null;
+    }
+}
+
+// Asks the bus `method` with one string; `then` gets the answer, or null for an error.
+function askBus(method, argument, then) {
+    Gio.DBus.session.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method,
+        new GLib.Variant("(s)", [argument]), null, Gio.DBusCallFlags.NONE, -1, null, (connection, result) => {
+            let answer = null;
+            try {
+                answer = connection.call_finish(result).deep_unpack()[0];
+            } catch (e) {
+                // no answer
+            }
+            then(answer);
+        });
+}
 
 // The application a window belongs to, as a desktop-file id where the shell knows one.
 function appIdOf(w) {
@@ -153,11 +185,7 @@ class TargetsExtension {
         this._wanted = new Map();
         this._settleId = 0;
         managedWindows().forEach(w => this._track(w));
-        // The pointer's place, looked at every 16 ms; a report only when it changed.
-        this._timer = GLib.timeout_add(GLib.PRIORITY_DEFAULT, 16, () => {
-            this._followPointer(false);
-            return GLib.SOURCE_CONTINUE;
-        });
+        this._timer = 0;
         // A new owner of the program's name is a new program: it asks again on Ready.
         this._nameId = Gio.bus_watch_name_on_connection(Gio.DBus.session, PROGRAM, Gio.BusNameWatcherFlags.NONE,
             (connection, name, owner) => {
@@ -171,7 +199,7 @@ class TargetsExtension {
     }
 
     disable() {
-        GLib.source_remove(this._timer);
+        this._watchPointer(false);
         if (this._pushId)
             GLib.source_remove(this._pushId);
         if (this._settleId)
@@ -193,41 +221,57 @@ class TargetsExtension {
         this._forget();
     }
 
+    // The pointer's place, looked at every 16 ms while the program follows the targets (a
+    // report only when it changed); nothing while no one does.
+    _watchPointer(on) {
+        if (on && !this._timer) {
+            this._timer = GLib.timeout_add(GLib.PRIORITY_DEFAULT, 16, () => {
+                this._followPointer(false);
+                return GLib.SOURCE_CONTINUE;
+            });
+        } else if (!on && this._timer) {
+            GLib.source_remove(this._timer);
+            this._timer = 0;
+        }
+    }
+
     _forget() {
+        this._watchPointer(false);
+        this._desktopShown = null;
         this._program = null;
         this._destination = null;
         this._watcher = null;
         this._clipboardWatcher = null;
     }
 
-    // Calls `then` when the caller owns the program's bus name, else refuses the call.
+    // Calls `then` when the caller owns the program's bus name and its process runs the
+    // program's executable (as the bus daemon knows the process), else refuses the call.
     _fromProgram(invocation, then) {
         const sender = invocation.get_sender();
         if (sender && sender === this._program) {
             then();
             return;
         }
-        Gio.DBus.session.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "GetNameOwner", new GLib.Variant("(s)", [PROGRAM]), null, Gio.DBusCallFlags.NONE, -1, null,
-            (connection, result) => {
-                let owner = null;
-                try {
-                    owner = connection.call_finish(result).deep_unpack()[0];
-                } catch (e) {
-                    // no owner
-                }
-                if (!sender || owner !== sender) {
-                    invocation.return_dbus_error(DENIED, `only the owner of ${PROGRAM} may ask`);
+        askBus("GetNameOwner", PROGRAM, owner => {
+            if (!sender || owner !== sender) {
+                invocation.return_dbus_error(DENIED, `only the owner of ${PROGRAM} may ask`);
+                return;
+            }
+            askBus("GetConnectionUnixProcessID", sender, pid => {
+                if (!pid || executableOf(pid) !== EXECUTABLE) {
+                    invocation.return_dbus_error(DENIED, `only ${EXECUTABLE} may ask`);
                     return;
                 }
                 this._program = sender;
                 then();
             });
+        });
     }
 
     FollowAsync(parameters, invocation) {
         this._fromProgram(invocation, () => {
             this._destination = invocation.get_sender();
+            this._watchPointer(true);
             invocation.return_value(null);
             this._sendFocus();
             this._followPointer(true);
@@ -300,6 +344,34 @@ class TargetsExtension {
             } catch (e) {
                 answer(`failed: ${e.message}`);
             }
+        });
+    }
+
+    // Moves to the workspace `step` away from the active one; past the first or last, nowhere.
+    WorkspaceAsync([step], invocation) {
+        this._fromProgram(invocation, () => {
+            const manager = global.workspace_manager;
+            const index = manager.get_active_workspace_index() + step;
+            if (index >= 0 && index < manager.get_n_workspaces())
+                manager.get_workspace_by_index(index).activate(global.get_current_time());
+            invocation.return_value(null);
+        });
+    }
+
+    // Minimises the active workspace's windows; the next time, brings back those it minimised.
+    ShowDesktopAsync(parameters, invocation) {
+        this._fromProgram(invocation, () => {
+            const hidden = (this._desktopShown || []).filter(w => managedWindows().includes(w) && w.minimized);
+            if (hidden.length > 0) {
+                hidden.forEach(w => w.unminimize());
+                this._desktopShown = null;
+            } else {
+                const active = global.workspace_manager.get_active_workspace();
+                this._desktopShown = managedWindows().filter(w => !w.minimized && w.located_on_workspace(active) &&
+                    kindOf(w) !== "desktop" && kindOf(w) !== "dock" && !w.skip_taskbar);
+                this._desktopShown.forEach(w => w.minimize());
+            }
+            invocation.return_value(null);
         });
     }
 
@@ -499,8 +571,10 @@ class TargetsExtension {
                     connection.call_finish(result);
                 } catch (e) {
                     // The program is gone: report to no one until it asks again.
-                    if (this._destination === destination)
+                    if (this._destination === destination) {
                         this._destination = null;
+                        this._watchPointer(false);
+                    }
                 }
             });
     }
@@ -513,7 +587,8 @@ function init() {
         .arg(kExtensionPath, kExtensionInterface, kGnomeShellObjectPath, kGnomeShellInterface,
              GnomeShellInputTargets::programBusName(), GnomeShellInputTargets::windowsObjectPath(),
              GnomeShellInputTargets::windowsInterface(), GnomeShellInputTargets::clipboardObjectPath(),
-             GnomeShellInputTargets::clipboardInterface());
+             GnomeShellInputTargets::clipboardInterface(),
+             QString::fromUtf8(QJsonDocument(QJsonArray{executable}).toJson(QJsonDocument::Compact)));
 }
 
 }  // namespace
@@ -613,7 +688,7 @@ public:
         m_targets.known = true;
         m_targets.answeredAt = InputTargetsSnapshot::steadyNow();
         // The process first: a reader that sees the target's process finds it among these.
-        m_processes.learnTarget(target.processId);
+        m_processes.learnTarget(target.processId, target.applicationIdentifier());
         m_processes.publish();
         m_published.store(m_targets);
         m_answers.fetch_add(1);
@@ -668,6 +743,8 @@ private:
     QString applicationOf(qint32 pid, const QString& wmClass, const QString& appId) const
     {
         const QString named = KWinInputTargets::desktopFileIdentifier(appId);
+        if (m_options.identify)
+            return m_options.identify(named.isEmpty() ? wmClass : named, pid);
         if (!named.isEmpty())
             return named;
         if (pid > 0 && m_options.application)
@@ -727,11 +804,16 @@ QString GnomeShellInputTargets::clipboardInterface()
 
 bool GnomeShellInputTargets::installExtension(const QString& extensionsFolder)
 {
+    return installExtensionFor(extensionsFolder, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+}
+
+bool GnomeShellInputTargets::installExtensionFor(const QString& extensionsFolder, const QString& executable)
+{
     const QString folder = extensionsFolder + QLatin1Char('/') + extensionUuid();
     if (!QDir().mkpath(folder))
         return false;
     for (const auto& [name, source] : {std::pair{QStringLiteral("metadata.json"), metadataSource()},
-                                       std::pair{QStringLiteral("extension.js"), extensionSource()}}) {
+                                       std::pair{QStringLiteral("extension.js"), extensionSource(executable)}}) {
         QSaveFile file(folder + QLatin1Char('/') + name);
         if (!file.open(QIODevice::WriteOnly) || file.write(source.toUtf8()) < 0 || !file.commit())
             return false;

@@ -33,11 +33,16 @@ public:
         // A process's parent and its process group, for the scheme matching; on that thread too.
         std::function<std::optional<pid_t>(pid_t)> parent;
         std::function<std::optional<pid_t>(pid_t)> group;
+        // The one identifier of the application a window names (its desktop-file name, else
+        // its class) and its process; by default the desktop-file name, else the process's
+        // application, else the class. On the receiving thread too.
+        std::function<QString(const QString& named, pid_t)> identify;
     };
 
     // The extension's folder name, as the shell and `gnome-extensions` know it.
     static QString extensionUuid();
-    // The extension answers only the owner of this name, which the running program holds.
+    // The extension answers only the owner of this name, which the running program holds, and
+    // only while that owner's process runs the executable the extension was written for.
     static QString programBusName();
     // Where the extension takes the program's requests, on the shell's connection.
     static QString extensionPath();
@@ -49,8 +54,11 @@ public:
     static QString clipboardObjectPath();
     static QString clipboardInterface();
     // Writes the extension into `extensionsFolder` (the shell reads the user's from
-    // ~/.local/share/gnome-shell/extensions); false when it could not.
+    // ~/.local/share/gnome-shell/extensions), answering this process's executable; false when
+    // it could not.
     static bool installExtension(const QString& extensionsFolder);
+    // The same, answering the processes that run `executable` (an absolute path).
+    static bool installExtensionFor(const QString& extensionsFolder, const QString& executable);
 
     // Starts following the shell; none when the bus is not there. current() stays unknown
     // until the extension's first report.

@@ -34,6 +34,10 @@ public:
         // A process's parent and its process group, for the scheme matching; on that thread too.
         std::function<std::optional<pid_t>(pid_t)> parent;
         std::function<std::optional<pid_t>(pid_t)> group;
+        // The one identifier of the application a window names (its desktop-file name, else
+        // its class) and its process; by default the desktop-file name, else the process's
+        // application, else the class. On the receiving thread too.
+        std::function<QString(const QString& named, pid_t)> identify;
     };
 
     // Starts following KWin; none when the bus is not there. The script is loaded on the

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -47,25 +49,25 @@ class KWinWindowsReceiver final : public QDBusVirtualObject {
 public:
     explicit KWinWindowsReceiver(QDBusConnection bus)
         : m_bus(bus),
-          m_host(
-              {.bus = bus,
-               .pluginName = kPluginName,
-               .source = [this] { return KWinWindowSystem::scriptSource(m_bus.baseService(), kObjectPath); },
-               .withoutIt = QStringLiteral("other applications' windows cannot be moved or listed"),
-               .withIt =
-                   QStringLiteral("other applications' windows are moved and listed through KWin's script"),
-               // A script loaded anew numbers the windows anew: what the last one told and
-               // what it was to do are forgotten before its first report.
-               .loaded =
-                   [this] {
-                       state = {};
-                       m_pending = {};
-                       m_waiting.reset();
-                   }})
+          m_host({.bus = bus,
+                  .pluginName = kPluginName,
+                  .source = [this] { return KWinWindowSystem::scriptSource(m_bus.baseService(), kObjectPath); },
+                  .withoutIt = QStringLiteral("other applications' windows cannot be moved or listed"),
+                  .withIt = QStringLiteral("other applications' windows are moved and listed through KWin's script"),
+                  // A script loaded anew numbers the windows anew: what the last one told and
+                  // what it was to do are forgotten before its first report.
+                  .loaded = [this] {
+                      state = {};
+                      m_pending = {};
+                      m_waiting.reset();
+                      settle(true);
+                  }})
     {
         m_hold.setSingleShot(true);
         m_hold.setInterval(kHoldMilliseconds);
         QObject::connect(&m_hold, &QTimer::timeout, this, [this] { flush(); });
+        m_settleLimit.setSingleShot(true);
+        QObject::connect(&m_settleLimit, &QTimer::timeout, this, [this] { settle(false); });
         if (!m_bus.isConnected()) {
             qWarning()
                 << "other applications' windows cannot be moved or listed: no session bus to reach KWin";
@@ -118,6 +120,7 @@ public:
             }
             this->state = std::move(*state);
             connection.send(message.createReply());
+            settle(false);
             return true;
         }
         // An earlier ask is answered empty: the script asks again only once it had an answer.
@@ -144,9 +147,19 @@ public:
 
     void send(QJsonObject command)
     {
+        command.insert(QStringLiteral("seq"), double(++m_sent));
         m_pending.append(std::move(command));
         if (m_waiting)
             flush();
+    }
+
+    // Calls `settled` once the script reported every command sent so far carried out and the
+    // window at the frame asked for (or KWin gave up on it), or once the script has not within
+    // kSettleLimit.
+    void whenSettled(quint32 id, std::function<void()> settled)
+    {
+        m_settling.push_back({id, m_sent, std::chrono::steady_clock::now() + kSettleLimit, std::move(settled)});
+        settle(false);
     }
 
     bool running() const { return m_host.running(); }
@@ -166,12 +179,51 @@ private:
         m_waiting.reset();
     }
 
+    // Calls the waits that are over (all of them when `all`), and times the next limit.
+    void settle(bool all)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::vector<std::function<void()>> due;
+        std::erase_if(m_settling, [&](Settling& s) {
+            bool over = all || !running() || now >= s.limit;
+            if (!over && state.performed >= s.after) {
+                const auto w = std::find_if(state.windows.cbegin(), state.windows.cend(),
+                                            [&](const KWinWindowSystem::Window& w) { return w.id == s.window; });
+                over = w == state.windows.cend() || !w->settling;
+            }
+            if (over)
+                due.push_back(std::move(s.settled));
+            return over;
+        });
+        m_settleLimit.stop();
+        if (!m_settling.empty()) {
+            const auto next = std::min_element(m_settling.cbegin(), m_settling.cend(),
+                                               [](const Settling& a, const Settling& b) { return a.limit < b.limit; });
+            m_settleLimit.start(std::max<int>(
+                1, int(std::chrono::duration_cast<std::chrono::milliseconds>(next->limit - now).count()) + 1));
+        }
+        for (std::function<void()>& settled : due)
+            settled();
+    }
+
+    // Longer than the script waits for a client to take a new size (1 s).
+    static constexpr std::chrono::milliseconds kSettleLimit{1500};
+    struct Settling {
+        quint32 window;
+        quint64 after;  // the command that must have been carried out
+        std::chrono::steady_clock::time_point limit;
+        std::function<void()> settled;
+    };
+
     QDBusConnection m_bus;
     KWinScriptHost m_host;
     bool m_registered = false;
     std::optional<QDBusMessage> m_waiting;
     QJsonArray m_pending;
     QTimer m_hold;
+    quint64 m_sent = 0;  // the number of the last command sent
+    std::vector<Settling> m_settling;
+    QTimer m_settleLimit;
 };
 
 KWinWindowSystem::KWinWindowSystem(QDBusConnection bus)
@@ -189,6 +241,7 @@ std::optional<KWinWindowSystem::State> KWinWindowSystem::parseState(const QByteA
     const QJsonObject root = document.object();
     State state;
     state.active = reportedNumber<quint32>(root.value(QLatin1StringView("active")));
+    state.performed = reportedNumber<quint64>(root.value(QLatin1StringView("performed")));
     for (const QJsonValue& value : root.value(QLatin1StringView("windows")).toArray()) {
         const QJsonObject o = value.toObject();
         Window w;
@@ -203,6 +256,7 @@ std::optional<KWinWindowSystem::State> KWinWindowSystem::parseState(const QByteA
         w.frame = kwinRectOf(o.value(QLatin1StringView("frame")));
         w.minimized = o.value(QLatin1StringView("minimized")).toBool();
         w.shown = o.value(QLatin1StringView("shown")).toBool(true);
+        w.settling = o.value(QLatin1StringView("settling")).toBool();
         const QString type = o.value(QLatin1StringView("type")).toString();
         const bool above = o.value(QLatin1StringView("keepAbove")).toBool();
         if (type == QLatin1StringView("normal")) {
@@ -349,6 +403,11 @@ WindowElementError KWinWindowSystem::unmaximize(const WindowElement& window)
     return command(window, {{QStringLiteral("do"), QStringLiteral("unmaximize")}});
 }
 
+void KWinWindowSystem::whenSettled(const WindowElement& window, std::function<void()> settled)
+{
+    m_receiver->whenSettled(quint32(window.id), std::move(settled));
+}
+
 std::optional<QList<WindowListRecord>> KWinWindowSystem::windows(unsigned options) const
 {
     if (!m_receiver->running())
@@ -460,6 +519,8 @@ QString KWinWindowSystem::scriptSource(const QString& service, const QString& pa
                R"JS(// Tells Tervalin the windows, and moves, minimises and activates them when it asks.
 var service = "%1", path = "%2", iface = "%3";
 var wanted = {};  // the frame last asked for each window, by internal id, and when
+var performed = 0;  // the number of the last command carried out
+var settleWait = 1000;  // how long a client is given to take the frame asked for
 var maximizeArea = typeof KWin !== "undefined" && KWin.MaximizeArea !== undefined ? KWin.MaximizeArea : 2;
 var screenArea = typeof KWin !== "undefined" && KWin.ScreenArea !== undefined ? KWin.ScreenArea : 7;
 
@@ -506,8 +567,24 @@ function outputs() {
     return out;
 }
 
+function sameRect(a, b) {
+    return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height;
+}
+
+// Whether the window has yet to take the frame last asked for, within settleWait.
+function settling(w, now) {
+    var want = wanted[String(w.internalId)];
+    return !!want && now - want.at < settleWait && !sameRect(rect(w.frameGeometry), want.frame);
+}
+
+var recheck = typeof QTimer === "function" ? new QTimer() : null;
+if (recheck) {
+    recheck.singleShot = true;
+    recheck.timeout.connect(function () { report(); });
+}
+
 function state() {
-    var list = windows(), out = [];
+    var list = windows(), out = [], now = Date.now(), waiting = false;
     for (var i = 0; i < list.length; ++i) {
         var w = list[i];
         if (!w || w.deleted || w.popupWindow || w.outline || w.managed === false)
@@ -516,10 +593,17 @@ function state() {
                   resourceClass: String(w.resourceClass || ""), desktopFile: String(w.desktopFileName || ""),
                   frame: rect(w.frameGeometry), minimized: !!w.minimized,
                   shown: onCurrentDesktop(w) && !w.hidden, type: typeOf(w), keepAbove: !!w.keepAbove,
-                  skipTaskbar: !!w.skipTaskbar});
+                  skipTaskbar: !!w.skipTaskbar, settling: settling(w, now)});
+        waiting = waiting || out[out.length - 1].settling;
+    }
+    // A window that never takes its frame is reported once the wait for it is over.
+    if (waiting && recheck && !recheck.active) {
+        recheck.interval = settleWait;
+        recheck.start();
     }
     var active = activeWindow();
-    return JSON.stringify({windows: out, active: active ? idOf(active) : 0, outputs: outputs()});
+    return JSON.stringify({windows: out, active: active ? idOf(active) : 0, outputs: outputs(),
+                           performed: performed});
 }
 
 function report() {
@@ -548,6 +632,8 @@ function activate(w) {
 }
 
 function perform(c) {
+    if (c.seq)
+        performed = c.seq;
     var w = byId(c.id);
     if (!w)
         return;
@@ -555,7 +641,7 @@ function perform(c) {
         // A client takes a new size only once it has drawn it: until then the frame still
         // has the old one, which a move right after a resize must not put back.
         var key = String(w.internalId), now = Date.now(), g = w.frameGeometry;
-        var asked = wanted[key] && now - wanted[key].at < 1000 ? wanted[key].frame : rect(g);
+        var asked = wanted[key] && now - wanted[key].at < settleWait ? wanted[key].frame : rect(g);
         var frame = c["do"] === "move" ? {x: c.x, y: c.y, width: asked.width, height: asked.height}
                                        : {x: asked.x, y: asked.y, width: c.width, height: c.height};
         wanted[key] = {frame: frame, at: now};

@@ -37,6 +37,7 @@ public:
         WindowRole role = WindowRole::standard;
         qint64 layer = 0;
         bool regular = true;  // an ordinary window listed among the user's applications
+        bool settling = false;  // KWin has yet to give it the frame last asked for
     };
     // One monitor: its frame and what panels leave of it.
     struct Output {
@@ -48,6 +49,7 @@ public:
         QList<Window> windows;  // back to front
         quint32 active = 0;
         QList<Output> outputs;
+        quint64 performed = 0;  // the number of the last command the script carried out
     };
 
     // Registers the receiver on `bus` and loads the script into KWin when it is there.
@@ -80,6 +82,7 @@ public:
     WindowElementError raise(const WindowElement& window) override;
     WindowElementError activate(const WindowElement& window) override;
     WindowElementError unmaximize(const WindowElement& window) override;
+    void whenSettled(const WindowElement& window, std::function<void()> settled) override;
 
     // WindowList
     std::optional<QList<WindowListRecord>> windows(unsigned options) const override;

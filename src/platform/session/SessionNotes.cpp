@@ -1,0 +1,7 @@
+#include "platform/session/SessionNotes.h"
+
+QStringList& sessionNotes()
+{
+    static QStringList notes;
+    return notes;
+}
