@@ -387,7 +387,9 @@ TEST_F(X11Fixture, PastesIntoTheClientInFront)
                                     .keyRepeat = p.input.keyRepeat,
                                     .desktopAcceleration = p.input.desktopAcceleration,
                                     .typing = typing,
-                                    .targetApplications = p.input.targetApplications},
+                                    .threadPriority = p.input.threadPriority,
+                                    .targetApplications = p.input.targetApplications,
+                                    .targets = p.input.targets},
                           .shell = p.shell};
         VirtualScheduler clock;
         LogCapture log;
