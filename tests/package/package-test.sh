@@ -113,7 +113,7 @@ arch=$(dpkg --print-architecture)
 # The previous version's package: its rule gave the devices to the group itself.
 previous_tree=$work/previous
 dpkg-deb -R "$deb" "$previous_tree"
-previous_rule=$(cd "$previous_tree" && ls -d lib/udev/rules.d/70-tervalin-input.rules usr/lib/udev/rules.d/70-tervalin-input.rules 2>/dev/null)
+previous_rule=$(cd "$previous_tree" && ls -d lib/udev/rules.d/70-tervalin-input.rules usr/lib/udev/rules.d/70-tervalin-input.rules 2>/dev/null || true)
 cat >"$previous_tree/$previous_rule" <<'RULE'
 KERNEL=="event*", SUBSYSTEM=="input", GROUP="tervalin-input", MODE="0660"
 KERNEL=="uinput", SUBSYSTEM=="misc", GROUP="tervalin-input", MODE="0660", OPTIONS+="static_node=uinput"
@@ -144,7 +144,7 @@ access() {
   inside setpriv --reuid=tester --regid=tester --init-groups --reset-env sh -c \
     '[ -r "$1" ] && printf r; [ -w "$1" ] && printf w; true' sh "$1"
 }
-owner() { stat -c %U:%G "$root$1"; }
+owner() { inside stat -c %U:%G "$1"; }
 has_entry() { inside getfacl -p "$1" 2>/dev/null | grep -q '^group:tervalin-input:rw-$'; }
 
 inside sh -c "cd /tmp && apt-get install -y --no-install-recommends ./$previous"
@@ -226,7 +226,7 @@ access() {
   inside setpriv --reuid=tester --regid=tester --init-groups --reset-env sh -c \
     '[ -r "$1" ] && printf r; [ -w "$1" ] && printf w; true' sh "$1"
 }
-owner() { stat -c %U:%G "$root$1"; }
+owner() { inside stat -c %U:%G "$1"; }
 has_entry() { inside getfacl -p "$1" 2>/dev/null | grep -q '^group:tervalin-input:rw-$'; }
 
 # The previous version, its rule applied by udev: the devices are the group's.
