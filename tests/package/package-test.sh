@@ -215,7 +215,11 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount -t devtmpfs devtmpfs "$root/dev"
 mount -t tmpfs tmpfs "$root/run"
-inside() { chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
+# udevadm ignores its requests in a chroot unless told that this one is the system.
+inside() {
+  chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    SYSTEMD_IGNORE_CHROOT=1 "$@"
+}
 inside /lib/systemd/systemd-udevd --daemon
 inside udevadm trigger --action=add --settle
 event=$(cd "$root" && ls dev/input/event* | head -n 1)
