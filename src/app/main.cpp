@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/Components.h"
+#include "app/DisplayCheck.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "net/HttpsClient.h"
@@ -37,16 +38,32 @@ int main(int argc, char** argv)
             break;
         }
     }
-    // "--version" is answered before anything starts: no display, bus or running copy is needed.
-    for (int i = 1; i < endOfOptions; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
+    // The command line is read before anything starts: "--help", "--version" and every error
+    // need no display, bus or running copy. Qt's own options are Qt's to read.
+    {
+        QStringList early;
+        for (int i = 1; i < argc; ++i)
+            early << QString::fromLocal8Bit(argv[i]);
+        const CommandLine line =
+            CommandLine::parse(CommandLine::withoutToolkitOptions(early), QDir::currentPath());
+        if (!line.ok()) {
+            std::fprintf(stderr, "tervalin: %s\n%s\n", qPrintable(line.error), qPrintable(CommandLine::usage()));
+            return 2;
+        }
+        if (line.help) {
+            std::printf("%s\n", qPrintable(CommandLine::helpText()));
+            return 0;
+        }
+        if (line.version) {
             std::printf("%s %s\n", TERVALIN_APP_NAME, TERVALIN_VERSION);
             return 0;
         }
     }
     // Qt changes the count as it takes its options out.
     int qtArgumentCount = endOfOptions;
+    DisplayCheck displayCheck;
     QApplication application(qtArgumentCount, argv);
+    displayCheck.release();
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

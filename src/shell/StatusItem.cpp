@@ -27,11 +27,14 @@
 #include <QPointer>
 #include <QWidgetAction>
 
+#include <utility>
+
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr auto kShowDelay = 100ms;
+constexpr auto kVersionUpdateTime = 8000ms;
 
 }  // namespace
 
@@ -41,6 +44,8 @@ struct StatusItem::Slot {
     std::unique_ptr<OutsidePressWatcher> transient;
     Timer timer;
     bool closeWhenMenuCloses = false;
+    // Due while the menu was open: shown when it closes.
+    bool showWhenMenuCloses = false;
 };
 
 StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_services(std::move(services))
@@ -266,6 +271,12 @@ void StatusItem::menuClosed()
                 closePopover(PopoverKind(i));
         }
     }
+    // The update popover that waited for the menu, with its full time.
+    Slot& update = slot(PopoverKind::versionUpdate);
+    if (std::exchange(update.showWhenMenuCloses, false) && update.popover) {
+        armCloseTimer(PopoverKind::versionUpdate, kVersionUpdateTime);
+        placeAndShow(*update.popover);
+    }
 }
 
 void StatusItem::openHomeWindow()
@@ -334,6 +345,7 @@ void StatusItem::closePopover(PopoverKind kind)
     Slot& s = slot(kind);
     s.timer.stop();
     s.closeWhenMenuCloses = false;
+    s.showWhenMenuCloses = false;
     s.transient.reset();
     if (s.popover) {
         s.popover->dismiss();
@@ -414,6 +426,15 @@ void StatusItem::showLater(PopoverKind kind, PopoverWindow* popover, std::chrono
             if (self && !logName.isEmpty())
                 self->logLine(logCategory,
                               logName + QStringLiteral(" popover superseded before it was shown"), false);
+            return;
+        }
+        // The update popover never opens over the open menu, whose grab of the pointer would
+        // take the clicks meant for its buttons: it waits until the menu closes.
+        if (kind == PopoverKind::versionUpdate && self->m_menuOpen) {
+            Slot& s = self->slot(kind);
+            s.timer.stop();
+            s.closeWhenMenuCloses = false;
+            s.showWhenMenuCloses = true;
             return;
         }
         if (!self->placeAndShow(*target) && !logName.isEmpty())
@@ -598,7 +619,7 @@ void StatusItem::showVersionUpdatePopover()
             if (self)
                 self->closePopover(PopoverKind::versionUpdate);
         });
-    PopoverWindow* window = build(PopoverKind::versionUpdate, content, 8000ms, true);
+    PopoverWindow* window = build(PopoverKind::versionUpdate, content, kVersionUpdateTime, true);
     showLater(PopoverKind::versionUpdate, window, kShowDelay, QString(), 0);
 }
 

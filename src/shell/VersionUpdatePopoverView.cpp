@@ -35,6 +35,9 @@ VersionUpdatePopoverView::VersionUpdatePopoverView(VersionRequirement& versionCh
     column->addLayout(heading);
 
     m_message = new QLabel(this);
+    // The version comes from the update feed: shown as it stands, never as markup.
+    m_title->setTextFormat(Qt::PlainText);
+    m_message->setTextFormat(Qt::PlainText);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     QFont captionFont = m_message->font();

@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,7 @@ TEST(CommandLine, ReadsOptionsFilesAndErrors)
          "no action named"},
         {"none is no action", {"--action", "none"}, false, {}, {}, "no action named"},
         {"names are exact", {"--action", "Screenshot.Area"}, false, {}, {}, "no action named"},
+        {"an error before --help", {"-x", "--help"}, false, {}, {}, "Unknown option \"-x\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,6 +86,98 @@ TEST(CommandLine, ReadsOptionsFilesAndErrors)
         EXPECT_EQ(line.showSettings, c.show);
         EXPECT_EQ(line.actions, c.actions);
         EXPECT_EQ(line.files, c.files);
+    }
+}
+
+// "--help" and "--version" end the reading: what follows them is not looked at.
+TEST(CommandLine, HelpAndVersionEndTheCommandLine)
+{
+    struct Case {
+        QStringList arguments;
+        bool help;
+        bool version;
+    } cases[] = {
+        {{"--help"}, true, false},
+        {{"-h", "--bogus"}, true, false},
+        {{"--show", "--version", "--action"}, false, true},
+        {{"--", "--help", "--version"}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandLine line = CommandLine::parse(c.arguments, QStringLiteral("/tmp"));
+        EXPECT_TRUE(line.ok()) << line.error.toStdString();
+        EXPECT_EQ(line.help, c.help);
+        EXPECT_EQ(line.version, c.version);
+    }
+}
+
+// What is read before Qt starts lacks exactly the options Qt takes out itself.
+TEST(CommandLine, QtsOwnOptionsAreLeftToQt)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList kept;
+    } cases[] = {
+        {{"-platform", "offscreen", "--show"}, {"--show"}},
+        {{"--platform", "xcb", "-style=Fusion", "-reverse", "a.png"}, {"a.png"}},
+        {{"-display", ":1", "-stylesheet", "x.qss", "--action", "emoji.picker"}, {"--action", "emoji.picker"}},
+        // After "--" every argument is a file, a Qt option's name too.
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+        // A value-taking option at the end has no value: it is no option of Qt's then.
+        {{"-platform"}, {"-platform"}},
+        // Options of our own, and unknown ones, stay for the command line to judge.
+        {{"--show", "-x", "--platformx"}, {"--show", "-x", "--platformx"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(CommandLine::withoutToolkitOptions(c.arguments), c.kept);
+    }
+}
+
+// The program's answers that need no display: help, version and errors come before Qt starts,
+// with a display or without one; a start without a display ends in one line and a normal exit
+// (no abort, no core dump).
+TEST(CommandLine, IsAnsweredBeforeQtStarts)
+{
+    struct Case {
+        const char* name;
+        bool display;
+        QStringList arguments;
+        int exitCode;
+        const char* output;  // a part of standard output
+        const char* errors;  // a part of standard error
+    } cases[] = {
+        {"help with a display", true, {"--help"}, 0, "Usage: tervalin", ""},
+        {"help without a display", false, {"--help"}, 0, "--action NAME", ""},
+        {"version without a display", false, {"-platform", "xcb", "--version"}, 0, "Tervalin ", ""},
+        {"a bad option without a display", false, {"--bogus"}, 2, "", "Unknown option \"--bogus\""},
+        {"an unknown action without a display", false, {"--action", "x"}, 2, "", "no action named"},
+        {"a start without a display", false, {}, 1, "", "cannot open a display"},
+    };
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        if (c.display)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TERVALIN_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        const QString output = QString::fromUtf8(program.readAllStandardOutput());
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(program.exitCode(), c.exitCode) << errors.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String(c.output))) << output.toStdString();
+        EXPECT_TRUE(errors.contains(QLatin1String(c.errors))) << errors.toStdString();
+        if (c.exitCode == 1) {
+            EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
+        }
     }
 }
 

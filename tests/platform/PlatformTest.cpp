@@ -263,6 +263,19 @@ QLabel* informativeLabel(QMessageBox& box)
     return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
 }
 
+// Outside words in an alert (an update feed's version, a server's error) are shown as they
+// stand: markup in them is neither bold nor a link nor an image.
+TEST(Alerts, LinuxBoxesShowTheirTextsAsPlainText)
+{
+    const QString markup = QStringLiteral("Version <b>9</b> <a href=\"https://x.example/\">here</a> <img src=\"/etc/x.png\">");
+    const std::unique_ptr<QMessageBox> alert = LinuxAlerts::makeBox(
+        {.style = AlertStyle::informational, .title = markup, .text = markup, .buttons = {QStringLiteral("OK")}});
+    QLabel* text = informativeLabel(*alert);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->textFormat(), Qt::PlainText);
+    EXPECT_EQ(alert->textFormat(), Qt::PlainText);
+}
+
 // An alert's two sentences take two lines, not four; the input access steps show the commands
 // one per line in a fixed-pitch font.
 TEST(Alerts, LinuxBoxesKeepShortSentencesOnFewLinesAndCommandsUnwrapped)
@@ -337,6 +350,7 @@ TEST(Accessibility, LinuxStepsAreJoiningTheGroupWhereTheAccessIsSetUp)
                          << join
                          << QStringLiteral("sudo tee /etc/udev/rules.d/70-tervalin-input.rules <<'RULES'")
                          << ruleLines << QStringLiteral("RULES")
+                         << QStringLiteral("echo uinput | sudo tee /etc/modules-load.d/tervalin.conf && sudo modprobe uinput")
                          << QStringLiteral("sudo udevadm control --reload-rules && sudo udevadm trigger"));
 }
 

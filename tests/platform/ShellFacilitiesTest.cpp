@@ -3,6 +3,7 @@
 #include "platform/workspace/linux/LinuxWorkspace.h"
 #include "support/TempRoot.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -471,6 +474,58 @@ TEST(LinuxWorkspace, SelectInFileManagerSaysWhetherAFolderOpened)
             qunsetenv(name.toLatin1().constData());
         else
             qputenv(name.toLatin1().constData(), saved.value(name));
+    }
+}
+
+// A file is taken only when xdg-open says so: a started xdg-open that finds no handler is no
+// success (the download's fallbacks must run then).
+TEST(LinuxWorkspace, AFileIsTakenOnlyWhenTheOpenerSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QByteArray path = qgetenv("PATH");
+    struct Case {
+        const char* name;
+        const char* opener;  // the body of a shell script named xdg-open; null: none on the PATH
+        bool taken;
+    } cases[] = {
+        {"a handler took it", "exit 0", true},
+        {"no handler for the type", "exit 3", false},
+        {"the handler failed", "exit 4", false},
+        {"no xdg-open", nullptr, false},
+        {"the handler runs in the opener's place", "exec /bin/sleep 3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString script = bin + QStringLiteral("/xdg-open");
+        QFile::remove(script);
+        if (c.opener) {
+            ASSERT_TRUE(writeAll(script, QByteArray("#!/bin/sh\necho \"$1\" >\"") +
+                                             QFile::encodeName(dir.filePath(QStringLiteral("given"))) +
+                                             "\"\n" + c.opener + "\n"));
+            ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        qputenv("PATH", QFile::encodeName(bin));
+        LinuxWorkspace workspace(std::chrono::milliseconds(500));
+        std::optional<bool> taken;
+        workspace.openWithHandler(QStringLiteral("-x.deb"), [&](bool value) {
+            EXPECT_FALSE(taken.has_value()) << "answered twice";
+            taken = value;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!taken && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        qputenv("PATH", path);
+        ASSERT_TRUE(taken.has_value());
+        EXPECT_EQ(*taken, c.taken);
+        if (c.opener) {
+            EXPECT_EQ(readAll(dir.filePath(QStringLiteral("given"))).trimmed(),
+                      QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("-x.deb"))))
+                << "the file's absolute path, never an option";
+        }
     }
 }
 

@@ -194,6 +194,33 @@ TEST(StatusItemVersionPopover, AClickWithAnUpdateOpensThePopoverAndTheMenu)
     }
 }
 
+// The menu's grab would take the popover's clicks: a popover due while the menu is open waits
+// until it closes, and then has its full time.
+TEST(StatusItemVersionPopover, NeverOpensOverTheMenu)
+{
+    for (const bool fromClick : {true, false}) {
+        SCOPED_TRACE(fromClick ? "a click" : "an update found while the menu is open");
+        ShellFixture f;
+        StatusItem& item = f.statusItem();
+        f.advance(0ms);
+        if (fromClick)
+            f.softwareUpdateState.updaterDidFindValidUpdate(QStringLiteral("2.0"));
+        f.sim.tray.click();
+        ASSERT_TRUE(item.isMenuOpen());
+        if (!fromClick)
+            f.softwareUpdateState.updaterDidFindValidUpdate(QStringLiteral("2.0"));
+        f.advance(10s);
+        EXPECT_FALSE(item.isPopoverShown(Kind::versionUpdate));
+        ASSERT_NE(item.popover(Kind::versionUpdate), nullptr);
+        item.mainBarMenu().close();
+        EXPECT_TRUE(item.isPopoverShown(Kind::versionUpdate));
+        f.advance(8s - 1ms);
+        EXPECT_TRUE(item.isPopoverShown(Kind::versionUpdate));
+        f.advance(1ms);
+        EXPECT_EQ(item.popover(Kind::versionUpdate), nullptr);
+    }
+}
+
 TEST(StatusItemVersionPopover, UpdateStartsTheCheckOrOpensTheSite)
 {
     for (const bool available : {true, false}) {

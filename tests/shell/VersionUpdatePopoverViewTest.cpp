@@ -5,6 +5,7 @@
 #include "support/TempRoot.h"
 
 #include <QDir>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,24 @@ TEST(VersionUpdatePopoverView, TextsFollowBothStatesAndRenderToPngs)
         window.adjustSize();
         EXPECT_TRUE(window.grab().save(
             QStringLiteral(TERVALIN_TEST_OUTPUT "/version-popover-%1.png").arg(QLatin1String(c.file))));
+    }
+}
+
+// The feed's version is shown as it stands: markup in it is neither bold nor a link nor an image.
+TEST(VersionUpdatePopoverView, TheFeedsVersionIsPlainText)
+{
+    SimFixture fixture;
+    VersionRequirement required;
+    SoftwareUpdateState updates(fixture.sim->scheduler, fixture.sim->systemLog, QStringLiteral("t"));
+    const QString version = QStringLiteral("<b>2</b><a href=\"https://x.example/\">x</a><img src=\"/etc/x.png\">");
+    updates.updaterDidFindValidUpdate(version);
+    fixture.sim->scheduler.advance(0ms);
+    VersionUpdatePopoverView view(required, updates, QStringLiteral("Tervalin"), {}, {});
+    EXPECT_TRUE(view.messageText().contains(version));
+    for (const QLabel* label : view.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        }
     }
 }
 

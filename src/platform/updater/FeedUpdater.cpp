@@ -301,16 +301,19 @@ void FeedUpdater::downloaded(const QString& version, const UpdatePackage& packag
         return;
     }
     logLine(SystemLogLevel::Info, QStringLiteral("Saved the package as %1").arg(path));
-    // The desktop's handler of packages is its software installer, which asks the user.
-    if (m_workspace.open(path) || m_workspace.selectInFileManager(path))
-        return;
-    m_alerts.runModal(
-        {.style = AlertStyle::informational,
-         .title = FeedUpdaterTexts::tr("Package Downloaded"),
-         .text = FeedUpdaterTexts::tr("The package was saved as %1. Open it with your software installer to "
-                                      "install it.")
-                     .arg(QDir::toNativeSeparators(path)),
-         .buttons = {FeedUpdaterTexts::tr("OK")}});
+    // The desktop's handler of packages is its software installer, which asks the user; without
+    // one, the file manager shows the file, else an alert names it.
+    m_workspace.openWithHandler(path, [this, path](bool taken) {
+        if (taken || m_workspace.selectInFileManager(path))
+            return;
+        m_alerts.runModal(
+            {.style = AlertStyle::informational,
+             .title = FeedUpdaterTexts::tr("Package Downloaded"),
+             .text = FeedUpdaterTexts::tr("The package was saved as %1. Open it with your software installer to "
+                                          "install it.")
+                         .arg(QDir::toNativeSeparators(path)),
+             .buttons = {FeedUpdaterTexts::tr("OK")}});
+    });
 }
 
 void FeedUpdater::logLine(SystemLogLevel level, const QString& message)

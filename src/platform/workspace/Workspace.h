@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // The desktop's file manager and the applications around the program.
@@ -16,6 +17,10 @@ public:
     // that a desktop file (a path ending in ".desktop") describes. Answers false when the
     // desktop could not start anything. Main thread only.
     virtual bool open(const QString& path) = 0;
+    // Opens a file with the desktop's handler for its type, then calls `taken` on the main
+    // thread (at once or later) with whether a handler took it: false when none is set for the
+    // type or the desktop's opener failed. Main thread only.
+    virtual void openWithHandler(const QString& path, std::function<void(bool taken)> taken) = 0;
     // Opens a web page (or any URL) with the desktop's default handler; false when nothing
     // could be started. Main thread only.
     virtual bool openUrl(const QUrl& url) = 0;

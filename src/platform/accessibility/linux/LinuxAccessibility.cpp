@@ -88,7 +88,8 @@ QString LinuxAccessibility::trustCommands(bool setUp)
     return QStringLiteral("sudo groupadd --system %1\n").arg(group) + join +
            QStringLiteral("\nsudo tee /etc/udev/rules.d/%1 <<'RULES'\n").arg(kRuleFile) +
            QString::fromUtf8(kInputAccessRule) +
-           QStringLiteral("\nRULES\nsudo udevadm control --reload-rules && sudo udevadm trigger");
+           QStringLiteral("\nRULES\necho uinput | sudo tee /etc/modules-load.d/tervalin.conf && sudo modprobe uinput"
+                          "\nsudo udevadm control --reload-rules && sudo udevadm trigger");
 }
 
 std::unique_ptr<QDialog> LinuxAccessibility::trustSteps(bool setUp)

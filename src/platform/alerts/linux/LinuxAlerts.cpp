@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,8 +14,13 @@ std::unique_ptr<QMessageBox> LinuxAlerts::makeBox(const AlertRequest& alert)
                  : alert.style == AlertStyle::informational ? QMessageBox::Information
                                                             : QMessageBox::Warning);
     box->setWindowTitle(QApplication::applicationName());
+    // Texts that carry outside words (an update feed's version, a server's error) are shown as
+    // they stand, never as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setText(alert.title);
     box->setInformativeText(alert.text);
+    if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
         // The first button is the default; the second answers Escape, as the desktop expects.
         QPushButton* button =

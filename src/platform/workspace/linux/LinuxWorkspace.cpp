@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
+#include <utility>
 
 bool LinuxWorkspace::selectInFileManager(const QString& path)
 {
@@ -46,6 +50,32 @@ bool LinuxWorkspace::open(const QString& path)
                                        {QStringLiteral("launch"), QFileInfo(path).absoluteFilePath()});
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void LinuxWorkspace::openWithHandler(const QString& path, std::function<void(bool taken)> taken)
+{
+    // Answered once: by the exit status, a failed start or the end of the wait.
+    auto answered = std::make_shared<bool>(false);
+    const auto answer = [answered, taken = std::move(taken)](bool value) {
+        if (std::exchange(*answered, true))
+            return;
+        if (taken)
+            taken(value);
+    };
+    auto* opener = new QProcess;
+    QObject::connect(opener, &QProcess::finished, opener, [opener, answer](int code, QProcess::ExitStatus status) {
+        answer(status == QProcess::NormalExit && code == 0);
+        opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        answer(false);
+        opener->deleteLater();
+    });
+    QTimer::singleShot(m_handlerWait, opener, [answer] { answer(true); });
+    // An absolute path: a name starting with "-" is never taken for an option.
+    opener->start(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()});
 }
 
 bool LinuxWorkspace::openUrl(const QUrl& url)

@@ -24,6 +24,12 @@ public:
         opened << path;
         return true;
     }
+    void openWithHandler(const QString& path, std::function<void(bool taken)> taken) override
+    {
+        const bool opened = open(path);
+        if (taken)
+            taken(opened);
+    }
     bool openUrl(const QUrl& url) override
     {
         std::lock_guard lock(m_mutex);
