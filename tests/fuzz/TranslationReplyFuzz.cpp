@@ -21,10 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     response.body = QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
     int notes = 0;
+    bool noText = false;
     const Result<QString> reply =
         readTranslationReply(provider, NetworkResult(response), QStringLiteral("model"), [&](const QString& line) {
             ++notes;
-            check(line.startsWith(QStringLiteral("Translate no text model=model ")), "the note names the model");
+            if (line.startsWith(QStringLiteral("Translate no text "))) {
+                noText = true;
+                check(line.startsWith(QStringLiteral("Translate no text model=model ")), "the note names the model");
+            } else {
+                check(line.startsWith(QStringLiteral("Translate reply unreadable: ")),
+                      "any other note says why the reply could not be read");
+            }
         });
     if (reply) {
         check(response.status >= 200 && response.status <= 299, "only a successful status translates");
@@ -34,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!reply.message().isEmpty(), "every failure has a message");
     }
     check(notes <= 1, "one note at most");
-    check(notes == 0 || provider == TranslationProvider::openrouter, "only OpenRouter's silence is noted");
+    check(!noText || provider == TranslationProvider::openrouter, "only OpenRouter's silence is noted");
+    check(!noText || !reply, "a reply with no text is a failure");
     return 0;
 }
