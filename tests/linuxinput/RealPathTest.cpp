@@ -180,12 +180,13 @@ TEST(RealPath, APressTheGuardLetOutIsReleasedWhateverItWasMappedTo)
         // A tap ahead of the program's hangs on the first press, past the guard's time limit;
         // the program's chain sees the press after it, late.
         std::atomic<bool> hung{false};
-        EventTapHandle* handle = nullptr;
+        // Set once the tap is made, read on the reader's thread.
+        std::atomic<EventTapHandle*> handle{nullptr};
         const std::unique_ptr<EventTapHandle> hanging = path.taps.createTap(
             {EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, presses},
             [&](EventTapProxy, InputEvent& event) {
                 if (event.type == InputEventType::tapDisabledByTimeout)
-                    handle->setEnabled(true);
+                    handle.load()->setEnabled(true);
                 else if (!hung.exchange(true))
                     std::this_thread::sleep_for(400ms);
                 return EventTapAnswer::pass();

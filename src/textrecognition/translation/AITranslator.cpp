@@ -168,6 +168,12 @@ std::shared_ptr<NetworkCancellation> AITranslator::translate(const QString& text
     m_services.network.send(std::move(request), m_services.queue,
                             [translator = *this, provider, model, code, key = *key,
                              completion = std::move(completion)](NetworkResult result) {
+                                // Cancelled by its asker, who may be gone with what it logged to:
+                                // there is nothing to read and nothing to tell.
+                                if (!result && result.error().kind == NetworkErrorKind::cancelled) {
+                                    completion(AITranslationResult::failure(result.error().message));
+                                    return;
+                                }
                                 Result<QString> reply = translator.readReply(provider, result, model);
                                 if (!reply) {
                                     // A provider may quote the key it refused; the message never shows it.
