@@ -24,6 +24,9 @@ struct TranslationFixture {
         // The interface language is English and the user prefers German, so that target
         // names and the Automatic target are fixed.
     }
+    // Answers still queued for the main thread arrive while what they report to and log to
+    // exists, never in the next test.
+    ~TranslationFixture() { QCoreApplication::processEvents(); }
 
     AITranslator::Services aiServices(Network& network)
     {
