@@ -138,6 +138,13 @@ protected:
         }
         const bool reached = frameBecomes(w, expected);
         f.sim->scheduler.advance(std::chrono::milliseconds(150));
+        // The program reads the frame back once the window manager says it has carried out the
+        // moves; the test's next step comes after that, as a person's next action would.
+        if (m_platform) {
+            const auto settled = std::make_shared<bool>(false);
+            m_platform->desktop.windowElements.whenSettled(w, [settled] { *settled = true; });
+            waitServing([&settled] { return *settled; }, 5);
+        }
         return reached;
     }
     // The forms and components go before the desktop's windows and connections.
