@@ -190,6 +190,30 @@ TEST_F(KWinTargets, TheFocusMovesWithoutPassingThroughNoWindow)
     EXPECT_TRUE(waitServing([&] { return targets->current().focus.applicationIdentifier() == kOne; }));
 }
 
+// A window on another workspace is not under the cursor, though its frame holds it.
+TEST_F(KWinTargets, AWindowOnAnotherWorkspaceIsNotUnderTheCursor)
+{
+    const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
+    const QDBusMessage created = g_session->bus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/VirtualDesktopManager"),
+                                       QStringLiteral("org.kde.KWin.VirtualDesktopManager"), QStringLiteral("createDesktop"))
+        << 1u << QStringLiteral("Two"));
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << qPrintable(created.errorMessage());
+    ASSERT_TRUE(activate(kTwo));
+    ASSERT_TRUE(waitServing([&] { return targets->current().pointer.applicationIdentifier() == kTwo; }));
+    // KWin 6 gives a window's workspaces as a list of objects, KWin 5 as a number.
+    ASSERT_TRUE(inWindow(kTwo, QStringLiteral(R"JS(
+        if (workspace.windowList) w.desktops = [workspace.desktops[1]]; else w.desktop = 2;)JS")));
+    EXPECT_TRUE(waitServing([&] { return targets->current().pointer.applicationIdentifier() == kOne; }))
+        << qPrintable(targets->current().pointer.applicationIdentifier());
+    ASSERT_TRUE(inWindow(kTwo, QStringLiteral(R"JS(
+        if (workspace.windowList) w.desktops = [workspace.currentDesktop]; else w.desktop = workspace.currentDesktop;)JS")));
+    EXPECT_TRUE(waitServing([&] { return targets->current().pointer.applicationIdentifier() == kTwo; }))
+        << qPrintable(targets->current().pointer.applicationIdentifier());
+}
+
 // Only KWin may say where input goes: a call from another client of the bus is refused and
 // changes nothing.
 TEST_F(KWinTargets, RefuseReportsFromAnyoneButKWin)
