@@ -78,8 +78,8 @@ CompositorDesktopRoute kwinDesktopRoute(QDBusConnection bus)
                 return desktopActionUnavailable(action, reply.errorMessage());
             return Status{};
         }
-        // KWin's desktop manager names its desktops by id, in order (KWin 6 has no numbered
-        // desktops on its main interface).
+        // KWin's desktop manager names its desktops by id, in order: KWin 5 and 6 alike have it,
+        // where later releases of KWin 6 dropped the numbered desktops of its main interface.
         const QString path = QStringLiteral("/VirtualDesktopManager");
         const QString manager = QStringLiteral("org.kde.KWin.VirtualDesktopManager");
         const QDBusMessage listed = get(path, manager, QStringLiteral("desktops"));
