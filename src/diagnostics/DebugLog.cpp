@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,9 @@ const QString kWasRunningKey = QStringLiteral("DebugLog.wasRunning");
 constexpr qint64 kTimelineBytes = 1'000'000;
 constexpr qint64 kMilestoneBytes = 128'000;
 constexpr int kFailedCapturesKept = 5;
+// Lines logged before the session starts, kept to follow its header; the start comes within
+// the first turn of the event loop, so a few are expected.
+constexpr std::size_t kEarlyLinesKept = 200;
 
 std::atomic<DebugLog*> g_shared{nullptr};
 
@@ -256,18 +261,25 @@ void DebugLog::writeLine(DebugLogCategory category, const QString& message, Time
 }
 
 void DebugLog::writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable,
-                             QString body)
+                             QString body, bool toSystemLog)
 {
+    if (toSystemLog)
+        m_platform.system.systemLog.write(m_bundleIdentifier, QStringLiteral("DebugLog"),
+                                          category == DebugLogCategory::err ? SystemLogLevel::Error
+                                                                            : SystemLogLevel::Default,
+                                          debugLogTag(category) + QLatin1Char(' ') + escapedLogText(message));
+    // A line from before the session waits for it, to follow the session's header.
+    if (!m_didStart) {
+        if (m_early.size() < kEarlyLinesKept)
+            m_early.push_back({category, message, date, notable});
+        return;
+    }
     flushRepeats();
     m_lastBody = std::move(body);
     m_repeatCount = 0;
     m_lastRepeatDate.reset();
     ++m_sequence;
     const QByteArray line = formatLine(category, message, date).toUtf8();
-    m_platform.system.systemLog.write(m_bundleIdentifier, QStringLiteral("DebugLog"),
-                                      category == DebugLogCategory::err ? SystemLogLevel::Error
-                                                                        : SystemLogLevel::Default,
-                                      debugLogTag(category) + QLatin1Char(' ') + escapedLogText(message));
     if (m_timeline)
         m_timeline->append(line);
     if (notable && m_milestone)
@@ -350,8 +362,10 @@ void DebugLog::startSession(const QStringList& header, TimePoint launch, bool pr
         return;
     m_didStart = true;
     const std::optional<QString> folder = logsFolder();
-    if (!folder)
+    if (!folder) {
+        m_early.clear();
         return;
+    }
     m_timeline =
         std::make_unique<RotatingLogFile>(*folder + QStringLiteral("/timeline-a.txt"),
                                           *folder + QStringLiteral("/timeline-b.txt"), kTimelineBytes);
@@ -366,6 +380,10 @@ void DebugLog::startSession(const QStringList& header, TimePoint launch, bool pr
     for (const QString& line : QStringList{start} + header) {
         writeUnfolded(DebugLogCategory::app, line, launch, true, lineBody(DebugLogCategory::app, line));
     }
+    const std::vector<EarlyLine> early = std::exchange(m_early, {});
+    for (const EarlyLine& line : early)
+        writeUnfolded(line.category, line.message, line.date, line.notable, lineBody(line.category, line.message),
+                      false);
 }
 
 // --- Folders ---

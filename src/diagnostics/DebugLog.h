@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 struct Platform;
 
@@ -132,7 +133,7 @@ private:
     void writeAfterStop(DebugLogCategory category, const QString& message) const;
     void writeLine(DebugLogCategory category, const QString& message, TimePoint date, bool notable);
     void writeUnfolded(DebugLogCategory category, const QString& message, TimePoint date, bool notable,
-                       QString body);
+                       QString body, bool toSystemLog = true);
     void flushRepeats();
     void startSession(const QStringList& header, TimePoint launch, bool previousRunDirty);
     QString stamp(TimePoint date) const;
@@ -156,6 +157,13 @@ private:
     std::optional<QString> m_lastBody;
     qint64 m_repeatCount = 0;
     std::optional<TimePoint> m_lastRepeatDate;
+    struct EarlyLine {
+        DebugLogCategory category;
+        QString message;
+        TimePoint date;
+        bool notable;
+    };
+    std::vector<EarlyLine> m_early;  // logged before the session, written after its header
 
     SerialQueue m_queue;  // last: stops (draining) before the fields above go
 };

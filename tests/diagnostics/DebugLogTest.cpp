@@ -193,16 +193,29 @@ TEST(DebugLog, StoppingWritesWhatIsPendingAndNothingAfter)
     EXPECT_FALSE(f.systemLogMessages().contains(QStringLiteral("APP late")));
 }
 
-TEST(DebugLog, LinesBeforeTheSessionReachOnlyTheSystemLogButTakeSequenceNumbers)
+// What components log while the program starts, before the session's start line, follows the
+// session's header in the files, in order and numbered after it; the system log has it at once.
+TEST(DebugLog, LinesBeforeTheSessionFollowItsHeader)
 {
     LogFixture f;
     f.log.logLine(DebugLogCategory::app, QStringLiteral("early"));
-    f.log.startLog();
-    const QStringList lines = f.timelineLines();
-    ASSERT_EQ(lines.size(), 6);
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("| s1 #00002 | APP   | session start  prev=CLEAN")));
+    f.log.logLine(DebugLogCategory::device, QStringLiteral("second"), true);
+    f.log.logLine(DebugLogCategory::app, QStringLiteral("second"));
+    f.log.flushLog();
     EXPECT_TRUE(f.systemLogMessages().contains(QStringLiteral("APP early")));
-    EXPECT_FALSE(f.timeline().contains(QStringLiteral("early")));
+    f.log.startLog();
+    f.log.logLine(DebugLogCategory::app, QStringLiteral("late"));
+    f.log.flushLog();
+    const QStringList lines = f.timelineLines();
+    ASSERT_EQ(lines.size(), 10) << f.timeline().toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("| s1 #00001 | APP   | session start  prev=CLEAN")));
+    EXPECT_TRUE(lines[6].contains(QStringLiteral("| s1 #00007 | APP   | early"))) << lines[6].toStdString();
+    EXPECT_TRUE(lines[7].contains(QStringLiteral("| s1 #00008 | DEV   | second"))) << lines[7].toStdString();
+    EXPECT_TRUE(lines[8].contains(QStringLiteral("| s1 #00009 | APP   | second"))) << lines[8].toStdString();
+    EXPECT_TRUE(lines[9].contains(QStringLiteral("| s1 #00010 | APP   | late"))) << lines[9].toStdString();
+    EXPECT_TRUE(f.milestone().contains(QStringLiteral("| DEV   | second")));
+    EXPECT_FALSE(f.milestone().contains(QStringLiteral("early")));
+    EXPECT_EQ(f.systemLogMessages().count(QStringLiteral("APP early")), 1);
 }
 
 TEST(DebugLog, SessionStartWritesTheHeaderToBothPairsWithOneTimeStamp)

@@ -13,6 +13,8 @@
 #include <QDBusMessage>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -145,6 +147,71 @@ TEST_F(KWinTargets, FollowTheFocusAndTheWindowUnderTheCursor)
         EXPECT_EQ(wheel.targetProcessId(), pidOf(c.under)) << c.name;
     }
     ASSERT_TRUE(inWindow(kOne, QStringLiteral("w.keepAbove = false;")));
+}
+
+// The focus moving from one window to another is published as it comes to rest: never a
+// snapshot in between whose focus names no window, which would send keys to no application.
+// Once no window has the focus, that is published.
+TEST_F(KWinTargets, TheFocusMovesWithoutPassingThroughNoWindow)
+{
+    const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
+    ASSERT_TRUE(activate(kOne));
+    ASSERT_TRUE(waitServing([&] { return targets->current().focus.applicationIdentifier() == kOne; }));
+    std::atomic<bool> stop{false};
+    std::atomic<int> windowless{0};
+    std::thread watcher([&] {
+        while (!stop.load()) {
+            const InputTargetsSnapshot now = targets->current();
+            if (now.focus.window == 0 || now.focus.application[0] == 0)
+                ++windowless;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    for (const QString& appId : {kTwo, kOne, kTwo, kOne}) {
+        EXPECT_TRUE(activate(appId));
+        EXPECT_TRUE(waitServing([&] { return targets->current().focus.applicationIdentifier() == appId; }))
+            << qPrintable(appId) << ": " << qPrintable(targets->current().focus.applicationIdentifier()) << " "
+            << targets->current().focus.window << " after " << targets->answers() << " reports";
+    }
+    stop = true;
+    watcher.join();
+    EXPECT_EQ(windowless.load(), 0);
+
+    // Both windows minimised: no window has the focus.
+    for (const QString& appId : {kOne, kTwo})
+        ASSERT_TRUE(inWindow(appId, QStringLiteral("w.minimized = true;")));
+    EXPECT_TRUE(waitServing([&] { return targets->current().focus.window == 0; }))
+        << qPrintable(targets->current().focus.applicationIdentifier());
+    for (const QString& appId : {kOne, kTwo})
+        ASSERT_TRUE(inWindow(appId, QStringLiteral("w.minimized = false;")));
+    ASSERT_TRUE(activate(kOne));
+    EXPECT_TRUE(waitServing([&] { return targets->current().focus.applicationIdentifier() == kOne; }));
+}
+
+// A window on another workspace is not under the cursor, though its frame holds it.
+TEST_F(KWinTargets, AWindowOnAnotherWorkspaceIsNotUnderTheCursor)
+{
+    const std::unique_ptr<KWinInputTargets> targets = KWinInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
+    const QDBusMessage created = g_session->bus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/VirtualDesktopManager"),
+                                       QStringLiteral("org.kde.KWin.VirtualDesktopManager"), QStringLiteral("createDesktop"))
+        << 1u << QStringLiteral("Two"));
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << qPrintable(created.errorMessage());
+    ASSERT_TRUE(activate(kTwo));
+    ASSERT_TRUE(waitServing([&] { return targets->current().pointer.applicationIdentifier() == kTwo; }));
+    // KWin 6 gives a window's workspaces as a list of objects, KWin 5 as a number.
+    ASSERT_TRUE(inWindow(kTwo, QStringLiteral(R"JS(
+        if (workspace.windowList) w.desktops = [workspace.desktops[1]]; else w.desktop = 2;)JS")));
+    EXPECT_TRUE(waitServing([&] { return targets->current().pointer.applicationIdentifier() == kOne; }))
+        << qPrintable(targets->current().pointer.applicationIdentifier());
+    ASSERT_TRUE(inWindow(kTwo, QStringLiteral(R"JS(
+        if (workspace.windowList) w.desktops = [workspace.currentDesktop]; else w.desktop = workspace.currentDesktop;)JS")));
+    EXPECT_TRUE(waitServing([&] { return targets->current().pointer.applicationIdentifier() == kTwo; }))
+        << qPrintable(targets->current().pointer.applicationIdentifier());
 }
 
 // Only KWin may say where input goes: a call from another client of the bus is refused and

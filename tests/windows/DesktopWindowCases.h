@@ -18,12 +18,14 @@
 #include <memory>
 #include <string>
 
-struct NoPanels : WindowStackPanels {
+// Keeps what the window browser was given; shows nothing.
+struct RecordingPanels : WindowStackPanels {
     quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
     void updateRowImage(quint64, int, const QImage&) override {}
     void dismissStackSelector(const QRectF&) override {}
-    void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
+    void showBrowseOverlay(const QList<WindowEntry>& entries, int, QPointF) override { browsed = entries; }
     void dismissBrowseOverlay(std::optional<QRectF>) override {}
+    QList<WindowEntry> browsed;
 };
 
 class DesktopWindows : public ::testing::Test {
@@ -52,8 +54,10 @@ protected:
     {
         return frame ? WindowAccess::describe(*frame).toStdString() : std::string("no frame");
     }
-    std::optional<QRectF> frameOf(const WindowElement& w) { return WindowAccess::windowFrame(elements(), w); }
-    bool frameBecomes(const WindowElement& w, const QRectF& expected)
+    // The frame as the desktop shows it.
+    virtual std::optional<QRectF> frameOf(const WindowElement& w) { return WindowAccess::windowFrame(elements(), w); }
+    // A desktop whose clients may still draw a late frame holds it for a while.
+    virtual bool frameBecomes(const WindowElement& w, const QRectF& expected)
     {
         return waitServing([&] { return frameOf(w) == expected; }, 10);
     }
@@ -64,13 +68,14 @@ protected:
             return app && app->pid == pid;
         });
     }
-    QStringList stackTitles()
+    static QStringList titles(const QList<WindowEntry>& entries)
     {
         QStringList out;
-        for (const WindowEntry& e : manager().stackWindows())
+        for (const WindowEntry& e : entries)
             out << e.title.value_or(QString());
         return out;
     }
+    QStringList stackTitles() { return titles(manager().stackWindows()); }
 
     Platform platform()
     {
@@ -159,7 +164,7 @@ protected:
     WindowSnapStateStore store;
     WindowSnapAnimator animator{f.sim->scheduler};
     WindowMinimizeStateStore minimized;
-    NoPanels panels;
+    RecordingPanels panels;
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<WindowActions> m_actions;
     std::unique_ptr<WindowStackManager> m_manager;

@@ -1,6 +1,6 @@
 // Window management under a real GNOME Shell on Wayland: gnome-shell --headless with the
-// program's extension enabled, and Qt windows that the test opens in it. The same cases as the
-// X11 window tests, with the geometry read back from the shell.
+// program's extension enabled, and Qt windows that the test opens in it: the cases every desktop
+// passes, with the geometry read back from the shell, and what belongs to the shell's form.
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
 #include "platform/windowserver/linux/GnomeShellWindowList.h"
@@ -14,10 +14,7 @@
 #include "support/OverlayDrag.h"
 #include "support/TempRoot.h"
 #include "support/WaitFor.h"
-#include "windows/WindowActions.h"
-#include "windows/WindowSnapAnimator.h"
-#include "windows/WindowStackManager.h"
-#include "windows/WindowStackPanels.h"
+#include "windows/DesktopWindowCases.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,60 +38,78 @@ const QString kEditor = QStringLiteral("org.example.Editor");  // three windows 
 const QString kViewer = QStringLiteral("org.example.Viewer");
 const QColor kViewerColour(200, 40, 40);
 
+// One shell for the cases and the form's own tests, started by the first of them.
 GnomeShellSession* g_session = nullptr;
 QProcess* g_editor = nullptr;
 QProcess* g_viewer = nullptr;
 
-
-std::string describe(const std::optional<QRectF>& frame)
+void startSession()
 {
-    return frame ? WindowAccess::describe(*frame).toStdString() : std::string("no frame");
+    if (g_session)
+        return;
+    g_session = new GnomeShellSession;
+    g_session->startOrSkip(&GnomeShellInputTargets::installExtension, {GnomeShellInputTargets::extensionUuid()});
+    // The test stands in for the program, whose bus name the extension answers.
+    ASSERT_TRUE(
+        g_session->bus().interface()->registerService(GnomeShellInputTargets::programBusName()).isValid());
 }
 
-struct NoPanels : WindowStackPanels {
-    quint64 showStackSelector(const QList<Row>&, int, QPointF) override { return 0; }
-    void updateRowImage(quint64, int, const QImage&) override {}
-    void dismissStackSelector(const QRectF&) override {}
-    void showBrowseOverlay(const QList<WindowEntry>&, int, QPointF) override {}
-    void dismissBrowseOverlay(std::optional<QRectF>) override {}
-};
-
-class GnomeShellWindowsTest : public testing::Test {
+class GnomeShellDesktop : public DesktopWindows {
 protected:
-    static void SetUpTestSuite()
-    {
-        g_session = new GnomeShellSession;
-        g_session->startOrSkip(&GnomeShellInputTargets::installExtension,
-                               {GnomeShellInputTargets::extensionUuid()});
-        // The test stands in for the program, whose bus name the extension answers.
-        ASSERT_TRUE(g_session->bus()
-                        .interface()
-                        ->registerService(GnomeShellInputTargets::programBusName())
-                        .isValid());
-        g_editor = g_session->openWindow(kEditor, {}, 3);
-        g_viewer = g_session->openWindow(kViewer, kViewerColour.name());
-        ASSERT_TRUE(g_editor && g_viewer);
-        ASSERT_TRUE(g_session->waitForWindow(kEditor));
-        ASSERT_TRUE(g_session->waitForWindow(kViewer));
-    }
-    static void TearDownTestSuite()
-    {
-        delete g_session;
-        g_session = nullptr;
-    }
+    static void SetUpTestSuite() { startSession(); }
 
     void SetUp() override
     {
+        ASSERT_TRUE(g_session);
         system = std::make_unique<GnomeShellWindows>(GnomeShellWindows::Options{.bus = g_session->bus()});
         ASSERT_TRUE(waitServing([&] {
-            const auto all = system->windows(0);
-            return all && all->size() >= 4 && system->monitors() && !system->monitors()->isEmpty();
+            return system->windows(0) && system->monitors() && !system->monitors()->isEmpty();
         })) << g_session->shellOutput().right(3000).constData();
         // The monitor with the work area the shell's top bar leaves it.
         const QRectF monitor(0, 0, 1280, 720);
-        workArea = system->monitors()->front().workArea;
-        f.sim->screens.list = {{monitor, 1.0, true, workArea}};
+        f.sim->screens.list = {{monitor, 1.0, true, system->monitors()->front().workArea}};
         f.sim->screens.pointer = QPointF(640, 360);
+    }
+
+    void TearDown() override
+    {
+        dropComponents();
+        for (QProcess* process : processes) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        // Gone from the shell before the next test counts windows.
+        EXPECT_TRUE(waitServing([&] {
+            const auto list = system->windows(0);
+            return list && std::none_of(list->begin(), list->end(), [&](const WindowListRecord& r) {
+                       return std::any_of(processes.begin(), processes.end(),
+                                          [&](QProcess* p) { return r.ownerPid == pid_t(p->processId()); });
+                   });
+        }, 20));
+        processes.clear();
+        system.reset();
+    }
+
+    Forms forms() override { return {system.get(), system.get(), system.get()}; }
+
+    QList<Opened> open(const QString& name, int count = 1) override
+    {
+        QProcess* process = g_session->openWindow(name, {}, count);
+        EXPECT_TRUE(process) << "the test window did not start";
+        if (!process)
+            return {};
+        processes << process;
+        QList<Opened> out;
+        for (int i = 1; i <= count; ++i) {
+            const QString title = count > 1 ? QStringLiteral("%1 %2").arg(name).arg(i) : name;
+            EXPECT_TRUE(waitServing([&] { return window(title).has_value(); }, 30))
+                << "the shell did not show " << qPrintable(title);
+            const WindowElement w = focus(title);
+            if (w.id == 0)
+                return {};
+            out << Opened{w, pid_t(process->processId()), title};
+        }
+        return out;
     }
 
     pid_t pidOf(QProcess* process) const { return pid_t(process->processId()); }
@@ -142,95 +157,55 @@ protected:
         return answer.window ? system->title(*answer.window).value_or(QString()) : QString();
     }
     // The frame as the shell shows it (the window list's, never a frame asked for).
-    std::optional<QRectF> frameOf(const WindowElement& w) const
+    std::optional<QRectF> frameOf(const WindowElement& w) override
     {
         for (const WindowListRecord& r : system->windows(0).value_or(QList<WindowListRecord>{}))
             if (r.number == quint32(w.id) && r.bounds)
                 return QRectF(*r.bounds->x, *r.bounds->y, *r.bounds->width, *r.bounds->height);
         return std::nullopt;
     }
-    bool frameBecomes(const WindowElement& w, const QRectF& expected)
-    {
-        return waitServing([&] { return frameOf(w) == expected; }, 10);
-    }
     std::string lastLine() const
     {
         const auto entries = f.sim->systemLog.recentEntries("com.tervalin.Tervalin", {});
         return entries.isEmpty() ? std::string() : entries.last().message.toStdString();
     }
-    QStringList stackTitles()
-    {
-        QStringList out;
-        for (const WindowEntry& e : manager().stackWindows())
-            out << e.title.value_or(QString());
-        return out;
-    }
 
-    Platform platform()
-    {
-        SimPlatform& s = *f.sim;
-        Platform p = s.platform;
-        return Platform{.system = p.system,
-                        .desktop = {.screens = s.screens,
-                                    .windowServer = s.windowServer,
-                                    .workspace = s.workspace,
-                                    .runningApplications = s.runningApplications,
-                                    .alerts = s.alerts,
-                                    .windowElements = *system,
-                                    .windowList = *system,
-                                    .workspaceApplications = *system,
-                                    .applicationActivation = s.applicationActivation,
-                                    .desktopActions = s.desktopActions,
-                                    .screenCapture = s.screenCapture,
-                                    .pasteboard = s.pasteboard,
-                                    .savePanels = s.savePanels,
-                                    .clipboardMonitor = s.clipboardMonitor,
-                                    .syntheticKeyboard = s.syntheticKeyboard,
-                                    .installedApplications = s.installedApplications,
-                                    .openPanels = s.openPanels},
-                        .input = p.input,
-                        .shell = p.shell};
-    }
-    WindowActions& actions()
-    {
-        if (!m_actions) {
-            m_platform = std::make_unique<Platform>(platform());
-            m_actions = std::make_unique<WindowActions>(*m_platform, store, animator, minimized);
-        }
-        return *m_actions;
-    }
-    WindowStackManager& manager()
-    {
-        if (!m_manager) {
-            if (!m_platform)
-                m_platform = std::make_unique<Platform>(platform());
-            m_manager = std::make_unique<WindowStackManager>(
-                *m_platform, panels, [](auto w) { w(); }, [](auto w) { w(); });
-        }
-        return *m_manager;
-    }
-    // The animation's ticks at their real pace, with the shell's answers taken between them.
-    void runAnimations()
-    {
-        for (int i = 0; i < 20; ++i) {
-            f.sim->scheduler.advance(16ms);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
-            QThread::msleep(16);
-        }
-    }
-
-    SimFixture f;
     std::unique_ptr<GnomeShellWindows> system;
-    QRectF workArea;
-    WindowSnapStateStore store;
-    WindowSnapAnimator animator{f.sim->scheduler};
-    WindowMinimizeStateStore minimized;
-    NoPanels panels;
-    std::unique_ptr<Platform> m_platform;
-    std::unique_ptr<WindowActions> m_actions;
-    std::unique_ptr<WindowStackManager> m_manager;
-    WindowActionLog log{f.sim->systemLog, QStringLiteral("com.tervalin.Tervalin"),
-                        QStringLiteral("ButtonActions")};
+    QList<QProcess*> processes;
+};
+
+}  // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(GnomeShell, DesktopWindowCases, GnomeShellDesktop);
+
+namespace {
+
+// The form's own tests, with an editor of three windows in one process and a viewer, open
+// throughout.
+class GnomeShellWindowsTest : public GnomeShellDesktop {
+protected:
+    static void SetUpTestSuite()
+    {
+        startSession();
+        g_editor = g_session->openWindow(kEditor, {}, 3);
+        g_viewer = g_session->openWindow(kViewer, kViewerColour.name());
+        ASSERT_TRUE(g_editor && g_viewer);
+        ASSERT_TRUE(g_session->waitForWindow(kEditor));
+        ASSERT_TRUE(g_session->waitForWindow(kViewer));
+    }
+    static void TearDownTestSuite()
+    {
+        for (QProcess* process : {g_editor, g_viewer})
+            if (process)
+                process->kill();
+    }
+
+    void SetUp() override
+    {
+        GnomeShellDesktop::SetUp();
+        ASSERT_TRUE(waitServing([&] { return system->windows(0) && system->windows(0)->size() >= 4; }))
+            << g_session->shellOutput().right(3000).constData();
+    }
 };
 
 // Numbers in the extension's list that the program's types cannot hold name no window (they
@@ -248,95 +223,10 @@ TEST(GnomeShellWindowList, NumbersOutOfRangeNameNoWindow)
 
 TEST_F(GnomeShellWindowsTest, TheWorkAreaIsTheMonitorBelowTheTopBar)
 {
-    EXPECT_EQ(workArea.left(), 0);
-    EXPECT_GT(workArea.top(), 0) << "the top bar keeps the top of the monitor";
-    EXPECT_EQ(workArea.width(), 1280);
-    EXPECT_EQ(workArea.bottom(), 720);
-}
-
-TEST_F(GnomeShellWindowsTest, SnapsLeftAndRightAndRestores)
-{
-    const WindowElement w = focus(kViewer);
-    const std::optional<QRectF> before = frameOf(w);
-    ASSERT_TRUE(before);
-    const double half = workArea.width() / 2;
-    const struct {
-        WindowSnapTarget target;
-        QRectF expected;
-    } steps[] = {
-        {WindowSnapTarget::leftHalf, QRectF(workArea.left(), workArea.top(), half, workArea.height())},
-        {WindowSnapTarget::rightHalf,
-         QRectF(workArea.left() + half, workArea.top(), half, workArea.height())},
-        {WindowSnapTarget::rightHalf, *before},  // snapping again to the same half restores it
-    };
-    for (const auto& step : steps) {
-        actions().snapFocusedWindow(step.target, log);
-        runAnimations();
-        EXPECT_TRUE(frameBecomes(w, step.expected))
-            << describe(frameOf(w)) << ", expected " << describe(step.expected) << " " << lastLine();
-    }
-}
-
-TEST_F(GnomeShellWindowsTest, MaximizesAndRestores)
-{
-    const WindowElement w = focus(kViewer);
-    const std::optional<QRectF> before = frameOf(w);
-    ASSERT_TRUE(before);
-    actions().toggleMaximizeWindow(log);
-    runAnimations();
-    EXPECT_TRUE(frameBecomes(w, workArea)) << describe(frameOf(w));
-    actions().toggleMaximizeWindow(log);
-    runAnimations();
-    EXPECT_TRUE(frameBecomes(w, *before))
-        << describe(frameOf(w)) << " " << describe(before) << " " << lastLine();
-}
-
-TEST_F(GnomeShellWindowsTest, MinimizesAndRestores)
-{
-    const WindowElement w = focus(kViewer);
-    actions().toggleMinimizeWindow(log);
-    EXPECT_TRUE(waitServing([&] { return system->isMinimized(w) == true; }));
-    EXPECT_TRUE(waitServing([&] { return !stackTitles().contains(kViewer); }))
-        << "a minimised window leaves the on-screen stack: " << stackTitles().join(',').toStdString();
-    EXPECT_EQ(system->picture(quint32(w.id)).missing, WindowPicture::Missing::unmapped);
-
-    actions().toggleMinimizeWindow(log);
-    EXPECT_TRUE(waitServing([&] { return system->isMinimized(w) == false; }));
-    EXPECT_TRUE(waitServing([&] { return stackTitles().contains(kViewer); }));
-}
-
-TEST_F(GnomeShellWindowsTest, ListsTheStackFrontToBackAndRotatesThroughTheApplicationsWindows)
-{
-    const QString first = kEditor + QStringLiteral(" 1"), second = kEditor + QStringLiteral(" 2"), third = kEditor + QStringLiteral(" 3");
-    // Activated back to front: the last one activated is in front.
-    for (const QString& title : {first, kViewer, second, third})
-        focus(title);
-    EXPECT_TRUE(waitServing([&] {
-        return stackTitles() == QStringList{third, second, kViewer, first};
-    })) << stackTitles().join(',').toStdString();
-    const auto all = system->windows(WindowListOption::onScreenOnly);
-    ASSERT_TRUE(all);
-    ASSERT_FALSE(all->isEmpty());
-    EXPECT_EQ(all->front().name, third);
-    EXPECT_EQ(all->front().ownerPid, pidOf(g_editor));
-
-    // With the other application's window minimised, the stack is the editor's three windows:
-    // rotating down activates the backmost of them each time.
-    const WindowElement viewer = *window(kViewer);
-    ASSERT_EQ(system->setMinimized(viewer, true), WindowElementError::none);
-    ASSERT_TRUE(waitServing([&] {
-        return stackTitles() == QStringList{third, second, first};
-    })) << stackTitles().join(',').toStdString();
-    for (const QString& next : {first, second, third}) {
-        manager().rotateStackDown({640, 360});
-        f.sim->scheduler.advance(0ms);
-        f.sim->scheduler.advance(250ms);  // the selector shows for 0.22 s
-        EXPECT_TRUE(waitServing([&] { return focused() == next && stackTitles().value(0) == next; }, 10))
-            << qPrintable(next) << ": focused " << qPrintable(focused()) << ", stack "
-            << stackTitles().join(',').toStdString();
-    }
-    system->setMinimized(viewer, false);
-    EXPECT_TRUE(waitServing([&] { return system->isMinimized(viewer) == false; }));
+    EXPECT_EQ(workArea().left(), 0);
+    EXPECT_GT(workArea().top(), 0) << "the top bar keeps the top of the monitor";
+    EXPECT_EQ(workArea().width(), 1280);
+    EXPECT_EQ(workArea().bottom(), 720);
 }
 
 TEST_F(GnomeShellWindowsTest, PicturesAWindowThroughTheShell)
@@ -350,6 +240,13 @@ TEST_F(GnomeShellWindowsTest, PicturesAWindowThroughTheShell)
     EXPECT_GE(picture.image.height(), frame->height());
     const QColor middle = picture.image.pixelColor(picture.image.width() / 2, picture.image.height() / 2);
     EXPECT_EQ(middle.rgb(), kViewerColour.rgb()) << qPrintable(middle.name());
+
+    // A minimised window has no picture, told apart from a failure.
+    ASSERT_EQ(system->setMinimized(w, true), WindowElementError::none);
+    EXPECT_TRUE(waitServing([&] { return system->isMinimized(w) == true; }));
+    EXPECT_EQ(system->picture(quint32(w.id)).missing, WindowPicture::Missing::unmapped);
+    ASSERT_EQ(system->setMinimized(w, false), WindowElementError::none);
+    EXPECT_TRUE(waitServing([&] { return system->isMinimized(w) == false; }));
 }
 
 // The whole screen through the extension, saved by the screen capture; asked by anyone but the
@@ -498,6 +395,9 @@ TEST_F(GnomeShellWindowsTest, SwitchesWorkspacesAndShowsTheDesktop)
 // nothing from the extension: no screen, no clipboard, no windows to list or move.
 TEST(GnomeShellExtensionSquatter, GetsNothingThoughItHoldsTheProgramsName)
 {
+    // One shell at a time: the cases' shell goes first.
+    delete g_session;
+    g_session = nullptr;
     // The extension as the installed program wrote it: for the program's executable, which the
     // test is not.
     const QString program = QStringLiteral("/usr/bin/tervalin");
@@ -544,5 +444,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    delete g_session;
+    return status;
 }

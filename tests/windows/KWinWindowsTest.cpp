@@ -6,6 +6,7 @@
 #include "support/KWinSession.h"
 #include "windows/DesktopWindowCases.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
 
@@ -202,9 +203,29 @@ TEST_F(KWinForm, SwitchesDesktopsAndShowsTheDesktop)
     const QDBusMessage created = kwin(QStringLiteral("/VirtualDesktopManager"), QStringLiteral("org.kde.KWin.VirtualDesktopManager"),
                                       QStringLiteral("createDesktop"), {1u, QStringLiteral("Two")});
     ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << qPrintable(created.errorMessage());
+    // The current desktop's place, from 1, as KWin's desktop manager tells it.
     const auto current = [&] {
-        const QDBusMessage reply = kwin(QStringLiteral("/KWin"), QStringLiteral("org.kde.KWin"), QStringLiteral("currentDesktop"));
-        return reply.arguments().value(0).toInt();
+        const auto property = [&](const QString& name) {
+            return kwin(QStringLiteral("/VirtualDesktopManager"), QStringLiteral("org.freedesktop.DBus.Properties"),
+                        QStringLiteral("Get"), {QStringLiteral("org.kde.KWin.VirtualDesktopManager"), name})
+                .arguments()
+                .value(0)
+                .value<QDBusVariant>()
+                .variant();
+        };
+        const QString id = property(QStringLiteral("current")).toString();
+        const QDBusArgument desktops = property(QStringLiteral("desktops")).value<QDBusArgument>();
+        desktops.beginArray();
+        while (!desktops.atEnd()) {
+            uint position = 0;
+            QString each, name;
+            desktops.beginStructure();
+            desktops >> position >> each >> name;
+            desktops.endStructure();
+            if (each == id)
+                return int(position) + 1;
+        }
+        return 0;
     };
     LinuxDesktopActions actions({}, QStringLiteral("KDE"), kwinDesktopRoute(g_session->bus()));
     const struct {

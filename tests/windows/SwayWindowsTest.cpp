@@ -1,6 +1,6 @@
 // Window management on sway: headless, in a private session the test starts (skipped, with the
-// reason, where sway cannot start), with Qt client windows the test opens itself. Frames are
-// read back from sway's tree.
+// reason, where sway cannot start), with Qt client windows the test opens itself: the cases
+// every desktop passes, and what belongs to sway's form. Frames are read back from sway's tree.
 #include "platform/clipboardmonitor/ClipboardMonitor.h"
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/linux/SessionForms.h"
@@ -11,7 +11,7 @@
 #include "platform/windowserver/linux/SwayWindowSystem.h"
 #include "support/WaitFor.h"
 #include "support/WaylandSession.h"
-#include "windows/DesktopWindowsFixture.h"
+#include "windows/DesktopWindowCases.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -30,21 +31,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class SwayWindows : public DesktopWindowsFixture {
+class SwayWindows : public DesktopWindows {
 protected:
     void SetUp() override
     {
         wayland = &WaylandSession::shared();
         system = std::make_unique<SwayWindowSystem>(wayland->ipcSocket());
-        useWindows(*system, *system, *system);
         ASSERT_TRUE(system->isAvailable());
         // A workspace of the test's own, away from the windows of the tests before.
-        switchTo(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QString workspace = QString::fromUtf8(test->test_suite_name()) + QLatin1Char('-') + QString::fromUtf8(test->name());
+        workspace.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
+        switchTo(workspace);
         useOutputs();
     }
 
     void TearDown() override
     {
+        dropComponents();
         for (QProcess* client : clients) {
             client->kill();
             client->waitForFinished(5000);
@@ -55,9 +59,32 @@ protected:
         }
     }
 
+    Forms forms() override { return {system.get(), system.get(), system.get()}; }
+
+    // Floating, each a little below and to the right of the one before, and focused in turn.
+    QList<Opened> open(const QString& name, int count = 1) override
+    {
+        QStringList titles;
+        for (int i = 1; i <= count; ++i)
+            titles << (count > 1 ? QStringLiteral("%1 %2").arg(name).arg(i) : name);
+        const QProcess* client = launch(QStringLiteral("org.tervalin.") + name, titles);
+        if (!client)
+            return {};
+        QList<Opened> out;
+        for (int i = 0; i < count; ++i) {
+            const std::optional<WindowElement> w = window(titles[i]);
+            if (!w)
+                return {};
+            floatAt(titles[i], QRect(200 + 50 * i, 150 + 50 * i, 400, 300));
+            EXPECT_TRUE(focus(titles[i])) << titles[i].toStdString();
+            out << Opened{*w, pid_t(client->processId()), titles[i]};
+        }
+        return out;
+    }
+
     void switchTo(const QString& workspace)
     {
-        ASSERT_TRUE(wayland->command(QStringLiteral("workspace ") + workspace));
+        ASSERT_TRUE(wayland->command(QStringLiteral("workspace \"%1\"").arg(workspace)));
     }
 
     // The outputs as sway lays them out, each less what its workspace leaves out.
@@ -80,7 +107,7 @@ protected:
     }
 
     // An application with one window per title, all mapped and listed.
-    QProcess* open(const QString& appId, const QStringList& titles)
+    QProcess* launch(const QString& appId, const QStringList& titles)
     {
         QProcess* client = wayland->openQtWindow(appId, QStringLiteral("#3060c0"), titles);
         EXPECT_TRUE(client) << appId.toStdString();
@@ -147,11 +174,10 @@ protected:
             << describe(frameOf(w));
     }
 
-    std::optional<QRectF> frameOf(WindowElement w) { return WindowAccess::windowFrame(*system, w); }
     // The frame, held for a while: a late frame of the client may still change it, and the
     // window system, which asks again for the frames it requested, does so on the event loop,
     // which runs meanwhile.
-    bool frameBecomes(WindowElement w, const QRectF& expected)
+    bool frameBecomes(const WindowElement& w, const QRectF& expected) override
     {
         QElapsedTimer held;
         return waitFor(
@@ -170,6 +196,12 @@ protected:
     QList<QProcess*> clients;
     std::unique_ptr<SwayWindowSystem> system;
 };
+
+}  // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Sway, DesktopWindowCases, SwayWindows);
+
+namespace {
 
 // A tiled window is floated to be snapped; a gap along the top of the output keeps the halves
 // below it; snapping to the same half again gives the window its frame back.
@@ -191,7 +223,7 @@ TEST_F(SwayWindows, SnapsToTheHalvesOfTheWorkAreaAndRestores)
         switchTo(QStringLiteral("snap-") + title);
         ASSERT_TRUE(wayland->command(QStringLiteral("gaps top all set %1").arg(c.topGap)));
         ASSERT_TRUE(wayland->command(QStringLiteral("default_border ") + QLatin1String(c.border)));
-        open(QStringLiteral("org.tervalin.Snap.") + title, {title});
+        launch(QStringLiteral("org.tervalin.Snap.") + title, {title});
         const std::optional<WindowElement> w = window(title);
         ASSERT_TRUE(w);
         if (c.floating)
@@ -217,7 +249,7 @@ TEST_F(SwayWindows, SnapsToTheHalvesOfTheWorkAreaAndRestores)
 
 TEST_F(SwayWindows, MaximizesAndRestores)
 {
-    open(QStringLiteral("org.tervalin.Viewer"), {QStringLiteral("viewer")});
+    launch(QStringLiteral("org.tervalin.Viewer"), {QStringLiteral("viewer")});
     const WindowElement w = *window(QStringLiteral("viewer"));
     floatAt(QStringLiteral("viewer"), QRect(300, 200, 500, 400));
     ASSERT_TRUE(focus(QStringLiteral("viewer")));
@@ -234,7 +266,7 @@ TEST_F(SwayWindows, MaximizesAndRestores)
 // Minimising puts the window in the scratchpad; restoring brings it back among the tiles.
 TEST_F(SwayWindows, MinimizesAndRestores)
 {
-    open(QStringLiteral("org.tervalin.Notes"), {QStringLiteral("notes")});
+    launch(QStringLiteral("org.tervalin.Notes"), {QStringLiteral("notes")});
     const WindowElement w = *window(QStringLiteral("notes"));
     ASSERT_TRUE(focus(QStringLiteral("notes")));
     const std::optional<QRectF> tiled = frameOf(w);
@@ -258,7 +290,7 @@ TEST_F(SwayWindows, MinimizesAndRestores)
 TEST_F(SwayWindows, TheStackFollowsTheFocusAndRotationActivatesTheNextWindow)
 {
     const QStringList names = {"a", "b", "c"};
-    const QProcess* client = open(QStringLiteral("org.tervalin.Stack"), names);
+    const QProcess* client = launch(QStringLiteral("org.tervalin.Stack"), names);
     ASSERT_TRUE(client);
     for (const QString& name : names)
         ASSERT_TRUE(focus(name));
@@ -295,11 +327,11 @@ TEST_F(SwayWindows, TheStackFollowsTheFocusAndRotationActivatesTheNextWindow)
 TEST_F(SwayWindows, TheBrowseOverlayListsTheWindowsTitlesInOrder)
 {
     switchTo(QStringLiteral("browse-elsewhere"));
-    open(QStringLiteral("org.tervalin.Elsewhere"), {QStringLiteral("elsewhere")});
+    launch(QStringLiteral("org.tervalin.Elsewhere"), {QStringLiteral("elsewhere")});
     switchTo(QStringLiteral("browse"));
-    open(QStringLiteral("org.tervalin.Back"), {QStringLiteral("back")});
-    open(QStringLiteral("org.tervalin.Front"), {QStringLiteral("front")});
-    open(QStringLiteral("org.tervalin.Hidden"), {QStringLiteral("hidden")});
+    launch(QStringLiteral("org.tervalin.Back"), {QStringLiteral("back")});
+    launch(QStringLiteral("org.tervalin.Front"), {QStringLiteral("front")});
+    launch(QStringLiteral("org.tervalin.Hidden"), {QStringLiteral("hidden")});
     ASSERT_TRUE(focus(QStringLiteral("hidden")));
     ASSERT_EQ(system->setMinimized(*window(QStringLiteral("hidden")), true), WindowElementError::none);
     ASSERT_TRUE(waitFor([&] { return system->isMinimized(*window(QStringLiteral("hidden"))) == true; }));
@@ -325,7 +357,7 @@ TEST_F(SwayWindows, MovesToTheNeighbouringWorkspaces)
 {
     for (const char* workspace : {"DeskOne", "DeskTwo"}) {
         switchTo(QString::fromLatin1(workspace));
-        ASSERT_TRUE(open(QStringLiteral("org.example.") + QLatin1String(workspace), {QLatin1String(workspace)}));
+        ASSERT_TRUE(launch(QStringLiteral("org.example.") + QLatin1String(workspace), {QLatin1String(workspace)}));
     }
     SessionForms forms = wlrootsSessionForms({});
     ASSERT_TRUE(forms.desktopActions);

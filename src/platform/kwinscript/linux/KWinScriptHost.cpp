@@ -154,7 +154,10 @@ void KWinScriptHost::load()
 
 QString KWinScriptHost::sharedFunctions()
 {
-    return QStringLiteral(R"JS(var ids = {}, nextId = 1;
+    return QStringLiteral(R"JS(// KWin 6 says "windows" where KWin 5 says "clients", and gives workspaces and monitors as
+// objects where KWin 5 numbers them: each function below is written for both, chosen once.
+var kwin6 = typeof workspace.windowList === "function";
+var ids = {}, nextId = 1;
 
 function idOf(w) {
     var key = String(w.internalId);
@@ -164,10 +167,11 @@ function idOf(w) {
 }
 
 function windows() {
+    if (kwin6)
+        return workspace.stackingOrder;
     if (workspace.stackingOrder)
         return workspace.stackingOrder;
-    var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
-    var copy = [];
+    var list = workspace.clientList(), copy = [];
     for (var i = 0; i < list.length; ++i)
         copy.push(list[i]);
     copy.sort(function (a, b) { return (a.stackingOrder || 0) - (b.stackingOrder || 0); });
@@ -175,8 +179,44 @@ function windows() {
 }
 
 function activeWindow() {
-    return workspace.activeWindow !== undefined ? workspace.activeWindow : workspace.activeClient;
+    return kwin6 ? workspace.activeWindow : workspace.activeClient;
 }
+
+function setActiveWindow(w) {
+    if (kwin6)
+        workspace.activeWindow = w;
+    else
+        workspace.activeClient = w;
+}
+
+function onCurrentDesktop(w) {
+    if (w.onAllDesktops)
+        return true;
+    if (kwin6) {
+        var desktops = w.desktops;
+        for (var i = 0; i < desktops.length; ++i)
+            if (desktops[i] === workspace.currentDesktop)
+                return true;
+        return desktops.length === 0;
+    }
+    return w.desktop === undefined || w.desktop === -1 || w.desktop === workspace.currentDesktop;
+}
+
+// The monitors, as clientArea() takes them.
+function monitors() {
+    if (kwin6)
+        return workspace.screens;
+    var out = [];
+    for (var i = 0; i < workspace.numScreens; ++i)
+        out.push(i);
+    return out;
+}
+
+var windowAdded = kwin6 ? workspace.windowAdded : workspace.clientAdded;
+var windowRemoved = kwin6 ? workspace.windowRemoved : workspace.clientRemoved;
+var windowActivated = kwin6 ? workspace.windowActivated : workspace.clientActivated;
+// A window's signal when the workspaces it is on change.
+var desktopsChanged = kwin6 ? "desktopsChanged" : "desktopChanged";
 
 function follow(signals, changed, removed) {
     function watch(w) {
@@ -189,8 +229,8 @@ function follow(signals, changed, removed) {
     var list = windows();
     for (var i = 0; i < list.length; ++i)
         watch(list[i]);
-    (workspace.windowAdded || workspace.clientAdded).connect(function (w) { watch(w); changed(); });
-    (workspace.windowRemoved || workspace.clientRemoved).connect(function (w) {
+    windowAdded.connect(function (w) { watch(w); changed(); });
+    windowRemoved.connect(function (w) {
         removed(w);
         delete ids[String(w.internalId)];
         changed();

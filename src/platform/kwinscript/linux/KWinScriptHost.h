@@ -48,11 +48,16 @@ public:
     bool fromKWin(const QDBusMessage& message) const;
 
     static const QString& service();
-    // Functions the program's scripts share, to put before a script's own text; KWin 5 names
-    // windows "clients" where KWin 6 says "windows", and they take either:
+    // Functions the program's scripts share, to put before a script's own text, each written
+    // for KWin 6 and for KWin 5 (which names windows "clients" and numbers workspaces and
+    // monitors), the form chosen once by the API KWin offers (`kwin6`):
     //   idOf(w)            the script's number for a window (1, 2, ...), kept while it lives
     //   windows()          the windows, back to front
-    //   activeWindow()     the active window, or null
+    //   activeWindow(), setActiveWindow(w)
+    //   onCurrentDesktop(w) whether the window is on the current workspace
+    //   monitors()         the monitors, as workspace.clientArea() takes them
+    //   windowAdded, windowRemoved, windowActivated   the workspace's signals
+    //   desktopsChanged    the name of a window's signal when its workspaces change
     //   follow(signals, changed, removed)
     //                      calls changed() when one of the windows' signals named in `signals`
     //                      fires, for the windows there now and to come, and when a window comes

@@ -512,8 +512,7 @@ bool KWinWindowSystem::activate(pid_t pid)
 
 QString KWinWindowSystem::scriptSource(const QString& service, const QString& path)
 {
-    // KWin 5 numbers its monitors and workspaces where KWin 6 gives objects; the script takes
-    // either.
+    // Written for KWin 6 and 5 through the shared functions where their APIs differ.
     return KWinScriptHost::sharedFunctions() +
            QStringLiteral(
                R"JS(// Tells Tervalin the windows, and moves, minimises and activates them when it asks.
@@ -540,30 +539,15 @@ function typeOf(w) {
     return "other";
 }
 
-function onCurrentDesktop(w) {
-    if (w.onAllDesktops)
-        return true;
-    // KWin 6 gives workspaces as objects (and KWin 5 cannot read a window's list of them).
-    if (workspace.currentDesktop !== null && typeof workspace.currentDesktop === "object" && w.desktops !== undefined) {
-        for (var i = 0; i < w.desktops.length; ++i)
-            if (w.desktops[i] === workspace.currentDesktop)
-                return true;
-        return w.desktops.length === 0;
-    }
-    return w.desktop === undefined || w.desktop === -1 || w.desktop === workspace.currentDesktop;
-}
-
 function rect(g) {
     return {x: g.x, y: g.y, width: g.width, height: g.height};
 }
 
 function outputs() {
-    var out = [], list = workspace.screens, count = list !== undefined ? list.length : workspace.numScreens;
-    for (var i = 0; i < count; ++i) {
-        var o = list !== undefined ? list[i] : i;
-        out.push({frame: rect(workspace.clientArea(screenArea, o, workspace.currentDesktop)),
-                  workArea: rect(workspace.clientArea(maximizeArea, o, workspace.currentDesktop))});
-    }
+    var out = [], list = monitors();
+    for (var i = 0; i < list.length; ++i)
+        out.push({frame: rect(workspace.clientArea(screenArea, list[i], workspace.currentDesktop)),
+                  workArea: rect(workspace.clientArea(maximizeArea, list[i], workspace.currentDesktop))});
     return out;
 }
 
@@ -624,13 +608,6 @@ function changed() {
         later.start();
 }
 
-function activate(w) {
-    if (workspace.activeWindow !== undefined)
-        workspace.activeWindow = w;
-    else
-        workspace.activeClient = w;
-}
-
 function perform(c) {
     if (c.seq)
         performed = c.seq;
@@ -649,12 +626,12 @@ function perform(c) {
     } else if (c["do"] === "minimize")
         w.minimized = c.on;
     else if (c["do"] === "activate")
-        activate(w);
+        setActiveWindow(w);
     else if (c["do"] === "raise") {
-        if (workspace.raiseWindow)
+        if (kwin6)
             workspace.raiseWindow(w);
         else
-            activate(w);  // KWin 5 raises only the window it activates
+            setActiveWindow(w);  // KWin 5 raises only the window it activates
     } else if (c["do"] === "unmaximize") {
         if (w.fullScreen)
             w.fullScreen = false;
@@ -680,10 +657,10 @@ function ask() {
     });
 }
 
-follow(["frameGeometryChanged", "captionChanged", "minimizedChanged", "desktopChanged", "desktopsChanged",
-        "stackingOrderChanged", "keepAboveChanged", "skipTaskbarChanged"], changed,
+follow(["frameGeometryChanged", "captionChanged", "minimizedChanged", desktopsChanged, "stackingOrderChanged",
+        "keepAboveChanged", "skipTaskbarChanged"], changed,
        function (w) { delete wanted[String(w.internalId)]; });
-(workspace.windowActivated || workspace.clientActivated).connect(changed);
+windowActivated.connect(changed);
 var workspaceSignals = ["stackingOrderChanged", "currentDesktopChanged", "clientMinimized", "clientUnminimized",
                         "numberScreensChanged", "screensChanged", "virtualScreenGeometryChanged"];
 for (var i = 0; i < workspaceSignals.length; ++i)
