@@ -91,7 +91,6 @@ TEST(GnomeShellWithoutTheExtension, ScreenshotsGoThroughTheDesktopsPortal)
     const SessionForms forms = gnomeShellSessionForms({});
     ASSERT_NE(forms.compositorHelper, nullptr);
     ASSERT_NE(forms.screenCapture, nullptr);
-    EXPECT_TRUE(forms.compositorHelper->setupNeeded());
     const LaunchRequest command = forms.compositorHelper->setupCommand();
     EXPECT_EQ(command.program, QStringLiteral("gnome-extensions"));
     EXPECT_EQ(command.arguments, (QStringList{QStringLiteral("enable"), GnomeShellInputTargets::extensionUuid()}));
@@ -135,6 +134,9 @@ TEST(GnomeShellWithoutTheExtension, ScreenshotsGoThroughTheDesktopsPortal)
     const QImage chosen(area);
     EXPECT_EQ(chosen.size(), QSize(100, 100));
     EXPECT_EQ(chosen.pixelColor(50, 50).rgb(), kViewerColour.rgb());
+    // The shell has answered the program's requests by now: the extension is still to be
+    // turned on.
+    EXPECT_TRUE(forms.compositorHelper->setupNeeded());
 }
 
 }  // namespace
