@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Die opstelling kon nie gelees word nie, dus gaan invoer onveranderd deur: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Die uitbreiding is aangeskakel. Dit tree in werking by jou volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Die opdrag %1 het nie geslaag nie. Voer dit in 'n terminaal uit om te sien waarom; dit tree in werking by jou volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 het sy GNOME Shell-uitbreiding nodig vir instellings per toepassing, vensterbestuur en skermskote. Skakel dit aan met die opdrag %2; dit tree in werking by jou volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Skakel aan</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

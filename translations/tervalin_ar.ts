@@ -1270,6 +1270,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>تعذّرت قراءة الإعدادات، لذا يمر الإدخال دون تغيير: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>فُعّلت الإضافة. ويسري ذلك عند تسجيل دخولك التالي.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>لم ينجح الأمر ⁦%1⁩. شغّله في طرفية لمعرفة السبب؛ ويسري ذلك عند تسجيل دخولك التالي.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>يحتاج %1 إلى إضافته في GNOME Shell لإعدادات كل تطبيق وإدارة النوافذ ولقطات الشاشة. فعّلها بالأمر ⁦%2⁩؛ ويسري ذلك عند تسجيل دخولك التالي.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>تفعيل</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Could not reach %1. Check the network connection.</source>
-        <translation>No s'ha pogut contactar amb %1. Comproveu la connexió de xarxa.</translation>
+        <translation>No s&apos;ha pogut contactar amb %1. Comproveu la connexió de xarxa.</translation>
     </message>
     <message>
         <source>%1 answered with error %2.</source>
@@ -1261,6 +1261,22 @@
     <message>
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>No s&apos;ha pogut llegir la configuració, de manera que l&apos;entrada passa sense canvis: %1</translation>
+    </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>L'extensió s'ha activat. Tindrà efecte en el pròxim inici de sessió.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>L'ordre %1 no ha funcionat. Executeu-la en un terminal per veure'n el motiu; tindrà efecte en el pròxim inici de sessió.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 necessita la seva extensió de GNOME Shell per als paràmetres per aplicació, la gestió de finestres i les captures de pantalla. Activeu-la amb l'ordre %2; tindrà efecte en el pròxim inici de sessió.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activa</translation>
     </message>
 </context>
 <context>

@@ -1264,6 +1264,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Konfiguraci nelze přečíst, proto vstup prochází beze změny: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Rozšíření je zapnuto. Projeví se při příštím přihlášení.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Příkaz %1 neuspěl. Spusťte ho v terminálu a uvidíte proč; projeví se při příštím přihlášení.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 potřebuje své rozšíření GNOME Shell pro nastavení podle aplikací, správu oken a snímky obrazovky. Zapněte ho příkazem %2; projeví se při příštím přihlášení.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Zapnout</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Konfigurationen kunne ikke læses, så input sendes videre uændret: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Udvidelsen er slået til. Det træder i kraft ved dit næste login.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Kommandoen %1 lykkedes ikke. Kør den i en terminal for at se hvorfor; det træder i kraft ved dit næste login.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 har brug for sin GNOME Shell-udvidelse til indstillinger pr. program, vindueshåndtering og skærmbilleder. Slå den til med kommandoen %2; det træder i kraft ved dit næste login.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Slå til</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

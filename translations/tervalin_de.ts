@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Die Konfiguration konnte nicht gelesen werden, daher werden Eingaben unverändert weitergegeben: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Die Erweiterung ist eingeschaltet. Das wirkt ab der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Der Befehl %1 war nicht erfolgreich. Führen Sie ihn in einem Terminal aus, um den Grund zu sehen; das wirkt ab der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 braucht seine GNOME-Shell-Erweiterung für Einstellungen pro Anwendung, Fensterverwaltung und Bildschirmfotos. Schalten Sie sie mit dem Befehl %2 ein; das wirkt ab der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Einschalten</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

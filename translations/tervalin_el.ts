@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων, οπότε η είσοδος περνά αμετάβλητη: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Η επέκταση ενεργοποιήθηκε. Ισχύει από την επόμενη σύνδεσή σας.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Η εντολή %1 δεν πέτυχε. Εκτελέστε την σε τερματικό για να δείτε γιατί· ισχύει από την επόμενη σύνδεσή σας.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>Το %1 χρειάζεται την επέκτασή του για το GNOME Shell για ρυθμίσεις ανά εφαρμογή, διαχείριση παραθύρων και στιγμιότυπα οθόνης. Ενεργοποιήστε την με την εντολή %2· ισχύει από την επόμενη σύνδεσή σας.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Ενεργοποίηση</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

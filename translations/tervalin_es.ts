@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>No se pudo leer la configuración, así que la entrada pasa sin cambios: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>La extensión está activada. Surtirá efecto en su próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>La orden %1 no ha funcionado. Ejecútela en una terminal para ver por qué; surtirá efecto en su próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 necesita su extensión de GNOME Shell para los ajustes por aplicación, la gestión de ventanas y las capturas de pantalla. Actívela con la orden %2; surtirá efecto en su próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activar</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Asetuksia ei voitu lukea, joten syöte välitetään muuttamattomana: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Laajennus on otettu käyttöön. Se tulee voimaan seuraavalla kirjautumiskerralla.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Komento %1 ei onnistunut. Suorita se päätteessä nähdäksesi syyn; se tulee voimaan seuraavalla kirjautumiskerralla.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 tarvitsee GNOME Shell -laajennuksensa sovelluskohtaisia asetuksia, ikkunoiden hallintaa ja kuvakaappauksia varten. Ota se käyttöön komennolla %2; se tulee voimaan seuraavalla kirjautumiskerralla.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Ota käyttöön</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>La configuration n&apos;a pas pu être lue, les entrées passent donc sans modification : %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>L'extension est activée. Elle prendra effet à votre prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>La commande %1 a échoué. Lancez-la dans un terminal pour en voir la raison ; elle prendra effet à votre prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 a besoin de son extension GNOME Shell pour les paramètres par application, la gestion des fenêtres et les captures d'écran. Activez-la avec la commande %2 ; elle prendra effet à votre prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activer</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>לא ניתן היה לקרוא את התצורה, ולכן הקלט עובר ללא שינוי: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>ההרחבה הופעלה. השינוי ייכנס לתוקף בכניסה הבאה שלכם.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>הפקודה ⁦%1⁩ לא הצליחה. הריצו אותה במסוף כדי לראות מדוע; השינוי ייכנס לתוקף בכניסה הבאה שלכם.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>‏%1 זקוק להרחבת GNOME Shell שלו להגדרות לכל יישום, לניהול חלונות ולצילומי מסך. הפעילו אותה בפקודה ⁦%2⁩; השינוי ייכנס לתוקף בכניסה הבאה שלכם.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>הפעלה</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1260,6 +1260,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>A beállítások nem olvashatók, ezért a bevitel változatlanul halad át: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>A kiterjesztés be van kapcsolva. A következő bejelentkezéskor lép életbe.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>A(z) %1 parancs nem sikerült. Futtassa egy terminálban, hogy lássa, miért; a következő bejelentkezéskor lép életbe.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>A(z) %1 programnak szüksége van a GNOME Shell-kiterjesztésére az alkalmazásonkénti beállításokhoz, az ablakkezeléshez és a képernyőképekhez. Kapcsolja be a(z) %2 paranccsal; a következő bejelentkezéskor lép életbe.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Bekapcsolás</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

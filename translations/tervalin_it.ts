@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Impossibile leggere la configurazione, quindi l&apos;input passa invariato: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>L'estensione è attiva. Avrà effetto al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Il comando %1 non è riuscito. Eseguilo in un terminale per vedere il motivo; avrà effetto al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 ha bisogno della sua estensione di GNOME Shell per le impostazioni per applicazione, la gestione delle finestre e le schermate. Attivala con il comando %2; avrà effetto al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Attiva</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

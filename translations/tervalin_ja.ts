@@ -1260,6 +1260,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>設定を読み込めないため、入力はそのまま渡されます: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>拡張機能を有効にしました。次回のログインから有効になります。</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>コマンド %1 は成功しませんでした。理由を確かめるには端末で実行してください。次回のログインから有効になります。</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 のアプリごとの設定、ウインドウ管理、スクリーンショットには、専用の GNOME Shell 拡張機能が必要です。コマンド %2 で有効にしてください。次回のログインから有効になります。</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>有効にする</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

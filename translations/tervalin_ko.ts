@@ -1260,6 +1260,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>설정을 읽을 수 없어 입력이 변경 없이 전달됩니다: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>확장을 켰습니다. 다음 로그인부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>%1 명령이 성공하지 못했습니다. 터미널에서 실행하여 이유를 확인하십시오. 다음 로그인부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1의 앱별 설정, 창 관리, 스크린샷에는 전용 GNOME Shell 확장이 필요합니다. %2 명령으로 켜십시오. 다음 로그인부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>켜기</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>De configuratie kon niet worden gelezen, dus invoer wordt ongewijzigd doorgegeven: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>De uitbreiding is ingeschakeld. Dit werkt vanaf uw volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>De opdracht %1 is niet gelukt. Voer deze uit in een terminal om te zien waarom; dit werkt vanaf uw volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 heeft zijn GNOME Shell-uitbreiding nodig voor instellingen per toepassing, vensterbeheer en schermafdrukken. Schakel deze in met de opdracht %2; dit werkt vanaf uw volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Inschakelen</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

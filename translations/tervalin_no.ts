@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Konfigurasjonen kunne ikke leses, så inndata sendes videre uendret: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Utvidelsen er slått på. Det trer i kraft ved neste pålogging.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Kommandoen %1 lyktes ikke. Kjør den i en terminal for å se hvorfor; det trer i kraft ved neste pålogging.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 trenger GNOME Shell-utvidelsen sin for innstillinger per program, vindusbehandling og skjermbilder. Slå den på med kommandoen %2; det trer i kraft ved neste pålogging.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Slå på</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1264,6 +1264,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Nie można odczytać konfiguracji, więc dane wejściowe przechodzą bez zmian: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Rozszerzenie jest włączone. Zadziała od następnego logowania.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Polecenie %1 nie powiodło się. Uruchom je w terminalu, aby zobaczyć dlaczego; zadziała od następnego logowania.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 potrzebuje swojego rozszerzenia GNOME Shell do ustawień dla poszczególnych aplikacji, zarządzania oknami i zrzutów ekranu. Włącz je poleceniem %2; zadziała od następnego logowania.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Włącz</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Não foi possível ler a configuração, então a entrada passa sem alterações: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>A extensão está ativada. Terá efeito no seu próximo login.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>O comando %1 não teve sucesso. Execute-o em um terminal para ver por quê; terá efeito no seu próximo login.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>O %1 precisa da sua extensão do GNOME Shell para as configurações por aplicativo, o gerenciamento de janelas e as capturas de tela. Ative-a com o comando %2; terá efeito no seu próximo login.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Ativar</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

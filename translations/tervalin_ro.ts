@@ -1264,6 +1264,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Configurația nu a putut fi citită, așa că intrarea trece neschimbată: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Extensia este activată. Va intra în vigoare la următoarea autentificare.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Comanda %1 nu a reușit. Rulați-o într-un terminal pentru a vedea de ce; va intra în vigoare la următoarea autentificare.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 are nevoie de extensia sa GNOME Shell pentru setările pe aplicație, gestionarea ferestrelor și capturile de ecran. Activați-o cu comanda %2; va intra în vigoare la următoarea autentificare.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activează</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1264,6 +1264,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Не удалось прочитать конфигурацию, поэтому ввод передаётся без изменений: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Расширение включено. Это вступит в силу при следующем входе в систему.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Команда %1 не выполнилась успешно. Запустите её в терминале, чтобы увидеть причину; это вступит в силу при следующем входе в систему.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 нужно его расширение GNOME Shell для настроек отдельных приложений, управления окнами и снимков экрана. Включите его командой %2; это вступит в силу при следующем входе в систему.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Включить</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

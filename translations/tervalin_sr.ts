@@ -1264,6 +1264,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Подешавања нису могла да се прочитају, па улаз пролази непромењен: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Проширење је укључено. То ступа на снагу при следећој пријави.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Наредба %1 није успела. Покрените је у терминалу да видите зашто; то ступа на снагу при следећој пријави.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 треба своје проширење за GNOME Shell за подешавања по програму, управљање прозорима и снимке екрана. Укључите га наредбом %2; то ступа на снагу при следећој пријави.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Укључи</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1262,6 +1262,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Konfigurationen kunde inte läsas, så indata skickas vidare oförändrade: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Tillägget är påslaget. Det börjar gälla vid nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Kommandot %1 lyckades inte. Kör det i en terminal för att se varför; det börjar gälla vid nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 behöver sitt GNOME Shell-tillägg för inställningar per program, fönsterhantering och skärmbilder. Slå på det med kommandot %2; det börjar gälla vid nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Slå på</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

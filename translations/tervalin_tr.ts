@@ -1260,6 +1260,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Yapılandırma okunamadı, bu yüzden girdi değiştirilmeden geçiyor: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Uzantı açıldı. Bir sonraki oturum açışınızda geçerli olur.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>%1 komutu başarılı olmadı. Nedenini görmek için bir uçbirimde çalıştırın; bir sonraki oturum açışınızda geçerli olur.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1, uygulamaya özel ayarlar, pencere yönetimi ve ekran görüntüleri için kendi GNOME Shell uzantısına ihtiyaç duyar. %2 komutuyla açın; bir sonraki oturum açışınızda geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Aç</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1264,6 +1264,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Не вдалося прочитати налаштування, тому введення передається без змін: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Розширення увімкнено. Це набуде чинності під час наступного входу.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Команда %1 не виконалася успішно. Запустіть її в терміналі, щоб побачити причину; це набуде чинності під час наступного входу.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 потрібне його розширення GNOME Shell для налаштувань окремих програм, керування вікнами та знімків екрана. Увімкніть його командою %2; це набуде чинності під час наступного входу.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Увімкнути</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

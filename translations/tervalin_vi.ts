@@ -1260,6 +1260,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>Không đọc được cấu hình nên dữ liệu nhập được chuyển qua không thay đổi: %1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>Phần mở rộng đã được bật. Thay đổi có hiệu lực từ lần đăng nhập tiếp theo.</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>Lệnh %1 không thành công. Hãy chạy nó trong cửa sổ dòng lệnh để xem lý do; thay đổi có hiệu lực từ lần đăng nhập tiếp theo.</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 cần phần mở rộng GNOME Shell của nó cho cài đặt theo từng ứng dụng, quản lý cửa sổ và ảnh chụp màn hình. Hãy bật nó bằng lệnh %2; thay đổi có hiệu lực từ lần đăng nhập tiếp theo.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Bật</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1260,6 +1260,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>無法讀取設定，因此輸入會原樣傳遞：%1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>擴充功能已開啟，下次登入時生效。</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>指令 %1 未能成功。請在終端機執行以查看原因；下次登入時生效。</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 的個別應用程式設定、視窗管理和螢幕截圖需要它的 GNOME Shell 擴充功能。請用指令 %2 開啟；下次登入時生效。</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>開啟</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -1260,6 +1260,22 @@
         <source>The configuration could not be read, so input passes unchanged: %1</source>
         <translation>无法读取配置，因此输入将原样传递：%1</translation>
     </message>
+    <message>
+        <source>The extension is turned on. It takes effect at your next login.</source>
+        <translation>扩展已启用，下次登录时生效。</translation>
+    </message>
+    <message>
+        <source>The command %1 did not succeed. Run it in a terminal to see why; it takes effect at your next login.</source>
+        <translation>命令 %1 未成功。请在终端中运行以查看原因；下次登录时生效。</translation>
+    </message>
+    <message>
+        <source>%1 needs its GNOME Shell extension for per-application settings, window management and screenshots. Turn it on with the command %2; it takes effect at your next login.</source>
+        <translation>%1 的按应用设置、窗口管理和截图需要它的 GNOME Shell 扩展。请用命令 %2 启用；下次登录时生效。</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>启用</translation>
+    </message>
 </context>
 <context>
     <name>ImageFiles</name>

@@ -119,6 +119,8 @@ void Components::wireShell()
         .productSite = QUrl(QStringLiteral(TERVALIN_PRODUCT_SITE)),
         .showOtherVendorPrompt = {},
         .configuration = configuration.get(),
+        .compositorHelper = &platform.shell.compositorHelper,
+        .launcher = &platform.system.launcher,
     });
     homeViewState->setOtherVendorPrompt([this](const ConflictingProgram& program) {
         if (!otherVendorPrompt) {

@@ -6,6 +6,7 @@ class Accessibility;
 class Alerts;
 class AppInfo;
 class ClipboardMonitor;
+class CompositorHelper;
 class CrashReports;
 class DesktopActions;
 class DisplayLinks;
@@ -105,7 +106,8 @@ struct InputServices {
 };
 
 // The program's own place on the desktop: its tray icon, its start at login, the user's
-// session, its update checks and what watches the mouse around its popovers.
+// session, its update checks, what watches the mouse around its popovers and its helper in the
+// compositor.
 struct ShellServices {
     SystemTray& tray;
     LaunchAtLogin& launchAtLogin;
@@ -113,6 +115,7 @@ struct ShellServices {
     Updater& updater;
     MoveCheck& moveCheck;
     GlobalMouseMonitor& mouseMonitor;
+    CompositorHelper& compositorHelper;  // the one the user turns on (GNOME Shell's extension)
 };
 
 // The platform services a component may be given, by group; a new facility joins its group

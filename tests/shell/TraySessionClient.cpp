@@ -1,7 +1,8 @@
 // A client of a test's desktop session that holds the program's tray icon and popover: the icon
 // and its menu through the program's tray facility, the popover with the program's closing rule.
 // It takes one command a line on its standard input and appends what happens, one line each, to
-// the file named by its first argument:
+// the file named by its first argument (a second names the program's desktop file, as the
+// program sets it):
 //   hide, show          the icon is hidden or shown ("hidden", "shown")
 //   popover             a popover is shown ("popover shown"); "popover focused" once it has the
 //                       focus, "popover closed" when a click elsewhere closed it
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     g_events = QString::fromLocal8Bit(argv[1]);
+    if (argc > 2)
+        QGuiApplication::setDesktopFileName(QString::fromLocal8Bit(argv[2]));
 
     QtSystemTray tray;
     QPixmap pixmap(32, 32);

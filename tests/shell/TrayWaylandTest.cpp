@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -191,12 +192,11 @@ protected:
         return waitFor([&] { return eventLines().contains(line); }, seconds);
     }
 
-    QProcess* startClient()
+    QProcess* startClient(const QStringList& arguments = {}, QProcessEnvironment extra = QProcessEnvironment())
     {
-        QProcessEnvironment extra;
         extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         extra.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
-        QProcess* client = open(QStringLiteral(TRAY_SESSION_CLIENT), {events}, extra);
+        QProcess* client = open(QStringLiteral(TRAY_SESSION_CLIENT), QStringList{events} + arguments, extra);
         if (client &&
             !waitFor([&] { return !eventLines().filter(QStringLiteral("available")).isEmpty(); }, 30))
             return nullptr;
@@ -317,6 +317,28 @@ TEST_F(TraySession, AHostThatStartsAfterTheProgramStillGetsTheItem)
     ASSERT_TRUE(waitFor([&] { return !(item = itemOf(client->processId())).first.isEmpty(); }, 20))
         << "the item never registered with the watcher that came later";
     expectToolTipAndIcon(item.first, item.second);
+}
+
+// Where the program's symbolic icon is installed, the host is given its name, which it draws in
+// the bar's own text colour (light on a dark bar); the cases above, without it, get the image.
+TEST_F(TraySession, AHostIsGivenTheInstalledSymbolicIconByName)
+{
+    const QString share = folder.filePath(QStringLiteral("share"));
+    const QString apps = share + QStringLiteral("/icons/hicolor/symbolic/apps");
+    ASSERT_TRUE(QDir().mkpath(apps));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TERVALIN_SYMBOLIC_ICON),
+                            apps + QStringLiteral("/com.tervalin.Tervalin-symbolic.svg")));
+    ASSERT_TRUE(startHost()) << "waybar's tray registered no watcher and host";
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("XDG_DATA_DIRS"), share + QStringLiteral(":/usr/share"));
+    QProcess* client = startClient({QStringLiteral("com.tervalin.Tervalin")}, extra);
+    ASSERT_NE(client, nullptr);
+    std::pair<QString, QString> item;
+    ASSERT_TRUE(waitFor([&] { return !(item = itemOf(client->processId())).first.isEmpty(); }, 20))
+        << "the item never registered with the watcher";
+    EXPECT_EQ(property(item.first, item.second, QString::fromLatin1(kItemInterface), QStringLiteral("IconName"))
+                  .toString(),
+              QStringLiteral("com.tervalin.Tervalin-symbolic"));
 }
 
 TEST_F(TraySession, APopoverClosesWhenAnotherClientTakesTheFocus)

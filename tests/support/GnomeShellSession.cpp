@@ -303,10 +303,8 @@ QDBusConnection GnomeShellSession::bus() const
     return QDBusConnection(m_busName);
 }
 
-QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& colour, int windows,
-                                       const QString& copied)
+QProcessEnvironment GnomeShellSession::clientEnvironment() const
 {
-    auto window = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
@@ -316,7 +314,33 @@ QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& col
     // A busy shell may take longer than Qt's 100 ms to call a frame back; Qt would then stop
     // drawing the window, and a resize asked for meanwhile would never be carried out.
     environment.insert(QStringLiteral("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"), QStringLiteral("60000"));
-    window->setProcessEnvironment(environment);
+    return environment;
+}
+
+QProcess* GnomeShellSession::startClient(const QString& program, const QStringList& arguments)
+{
+    auto client = std::make_unique<QProcess>();
+    QProcessEnvironment environment = clientEnvironment();
+    // A desktop service reads the desktop's name and the user's folders.
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    environment.insert(QStringLiteral("HOME"), m_home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+    client->setProcessEnvironment(environment);
+    client->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    client->start(program, arguments);
+    if (!client->waitForStarted(10000))
+        return nullptr;
+    m_windows.push_back(std::move(client));
+    return m_windows.back().get();
+}
+
+QProcess* GnomeShellSession::openWindow(const QString& appId, const QString& colour, int windows,
+                                       const QString& copied)
+{
+    auto window = std::make_unique<QProcess>();
+    window->setProcessEnvironment(clientEnvironment());
     window->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     QStringList arguments{appId, colour};

@@ -59,6 +59,11 @@ public:
     // one of them gets the focus. Ended with the session; null when it did not start.
     QProcess* openWindow(const QString& appId, const QString& colour = {}, int windows = 1,
                          const QString& copied = {});
+    // Another client of the session (a desktop service), with the windows' environment and the
+    // session's home and settings; ended with the session; null when it did not start.
+    QProcess* startClient(const QString& program, const QStringList& arguments = {});
+    // The environment of the session's windows: its display, bus and runtime folder.
+    QProcessEnvironment clientEnvironment() const;
     // Does `action` to the window of `appId` ("activate", "maximize", "above", "below"), puts
     // the pointer in the middle of the screen ("point"), or asks ("has", "focused",
     // "maximized", "kept above", "on top": the topmost window, "pointed"); false when the

@@ -2,6 +2,7 @@
 
 #include "shell/home/HomeFixture.h"
 #include "shell/home/LanguageSelectorView.h"
+#include "ui/kit/HomeBanners.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -60,6 +61,31 @@ TEST_P(LocalizedHome, ReadsInTheLanguageFitsAndMirrorsRightToLeft)
     EXPECT_TRUE(saveImage(window.grab().toImage(), QStringLiteral("l10n-home-%1.png").arg(GetParam())));
     EXPECT_TRUE(saveImage(withMenu(window, settingsMenu, gear),
                           QStringLiteral("l10n-home-gear-%1.png").arg(GetParam())));
+}
+
+// The banner that tells how to turn the compositor helper on, over the grid.
+TEST_P(LocalizedHome, TheHelperBannerReadsInTheLanguageAndFits)
+{
+    InterfaceLanguage language(GetParam());
+    ASSERT_TRUE(language.installed) << "no translation for " << GetParam().toStdString();
+    const Catalogue catalogue(GetParam());
+    HomeFixture f;
+    f.sim.compositorHelper.needed = true;
+    HomeWindow window(QStringLiteral("Tervalin"), f.viewServices());
+    window.showAndActivate();
+    f.advance(0ms);
+    if (HomePage* page = window.homeView()->currentPage()) {
+        page->backButton()->click();
+        f.advance(0ms);
+    }
+    HomeBanner* banner = window.homeView()->helperBanner();
+    ASSERT_TRUE(banner->isVisible());
+    int translated = 0;
+    const QStringList problems = textProblems(&window, catalogue, translated);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(catalogue.translations.contains(banner->button()->text())) << banner->button()->text().toStdString();
+    EXPECT_TRUE(banner->text().contains(QStringLiteral("gnome-extensions enable targets@tervalin.org")));
+    EXPECT_TRUE(saveImage(window.grab().toImage(), QStringLiteral("l10n-home-helper-%1.png").arg(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocalizedHome, testing::ValuesIn(kLookedAtLanguages),

@@ -1,6 +1,7 @@
 #include "platform/linux/SessionForms.h"
 
 #include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
+#include "platform/compositorhelper/linux/LinuxCompositorHelper.h"
 #include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
@@ -24,10 +25,24 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
     // The windows, the clipboard (XWayland's among them), the work areas and the screen come
     // from the extension too; the area to keep is chosen over the still screen, as on X11.
     auto* windows = new GnomeShellWindows;
-    SessionForms forms{.targets = GnomeShellInputTargets::start(
-                            {.application = needs.application, .parent = needs.parent, .group = needs.group, .identify = needs.identify}).release(),
-                        .screenCapture =
-                            new LinuxScreenCapture([](QString* error) { return gnomeShellScreens(error); }),
+    // Until the user has turned the extension on (it takes effect at the next login), the home
+    // window says how, and screenshots go through the desktop's portal.
+    auto* helper = new LinuxCompositorHelper;
+    GnomeShellInputTargets* targets =
+        GnomeShellInputTargets::start({.application = needs.application,
+                                       .parent = needs.parent,
+                                       .group = needs.group,
+                                       .identify = needs.identify,
+                                       .runningChanged = [helper] { helper->announceChange(); }})
+            .release();
+    const auto extensionWorks = [targets] { return targets && targets->running(); };
+    *helper = LinuxCompositorHelper(
+        {.working = extensionWorks,
+         .command = {.program = QStringLiteral("gnome-extensions"),
+                     .arguments = {QStringLiteral("enable"), GnomeShellInputTargets::extensionUuid()}}});
+    SessionForms forms{.targets = targets,
+                        .screenCapture = new LinuxScreenCapture(
+                            [](QString* error) { return gnomeShellScreens(error); }, extensionWorks),
                         .clipboardMonitor = new GnomeShellClipboardMonitor,
                         .windowElements = windows,
                         .windowList = windows,
@@ -43,5 +58,6 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                             return reservationsOf(out);
                         }};
     forms.desktopActions = gnomeShellDesktopRoute();
+    forms.compositorHelper = helper;
     return forms;
 }

@@ -40,6 +40,7 @@
 #include "platform/targets/InputTargets.h"
 #include "platform/translation/linux/UnavailableSystemTranslation.h"
 #include "platform/tray/linux/QtSystemTray.h"
+#include "platform/compositorhelper/linux/LinuxCompositorHelper.h"
 #include "platform/threadpriority/linux/LinuxThreadPriority.h"
 #include "platform/typing/linux/LinuxTextTyping.h"
 #include "platform/updater/FeedUpdater.h"
@@ -181,7 +182,9 @@ Platform& Platform::host()
                       .session = *new LogindSessionEvents,
                       .updater = *updater,
                       .moveCheck = *new StayMoveCheck,
-                      .mouseMonitor = *new XInputMouseMonitor},
+                      .mouseMonitor = *new XInputMouseMonitor,
+                      .compositorHelper =
+                          session.compositorHelper ? *session.compositorHelper : *new LinuxCompositorHelper},
         };
     }();
     return *platform;

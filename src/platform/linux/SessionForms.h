@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 class ClipboardMonitor;
+class CompositorHelper;
 class InputTargets;
 class ScreenCapture;
 class WindowElements;
@@ -50,6 +51,8 @@ struct SessionForms {
     // Workspace switching and Show Desktop in the compositor's own way; none: the X11 window
     // manager's root-window messages.
     CompositorDesktopRoute desktopActions;
+    // The program's helper in the compositor that the user turns on; none: the session has none.
+    CompositorHelper* compositorHelper = nullptr;
     // What this session cannot give the program, one short phrase each, for the log.
     QStringList lacks;
 };

@@ -36,6 +36,7 @@
 #include "platform/systemlog/sim/SimSystemLog.h"
 #include "platform/translation/sim/SimSystemTranslation.h"
 #include "platform/tray/sim/SimSystemTray.h"
+#include "platform/compositorhelper/sim/SimCompositorHelper.h"
 #include "platform/threadpriority/sim/SimThreadPriority.h"
 #include "platform/typing/sim/SimTextTyping.h"
 #include "platform/updater/sim/SimUpdater.h"
@@ -92,6 +93,7 @@ public:
     SimUpdater updater;
     SimMoveCheck moveCheck;
     SimGlobalMouseMonitor mouseMonitor;
+    SimCompositorHelper compositorHelper;
 
     VirtualScheduler scheduler;
     SimSystemLog systemLog{scheduler};
@@ -143,6 +145,7 @@ public:
                   .session = session,
                   .updater = updater,
                   .moveCheck = moveCheck,
-                  .mouseMonitor = mouseMonitor},
+                  .mouseMonitor = mouseMonitor,
+                  .compositorHelper = compositorHelper},
     };
 };

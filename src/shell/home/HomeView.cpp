@@ -112,8 +112,13 @@ HomeView::HomeView(Services services, QWidget* parent)
         HomeBanner::systemRed(), QStringLiteral("exclamationmark.triangle.fill"), QString(),
         ConfigurationState::reloadButtonTitle(), [this] { m_state.reloadConfiguration(); }, m_banners);
     m_configurationBanner->setTextWraps();
+    m_helperBanner = new HomeBanner(
+        HomeBanner::systemOrange(), QStringLiteral("exclamationmark.triangle.fill"), QString(),
+        HomeViewState::helperSetupButtonTitle(), [this] { m_state.runHelperSetup(); }, m_banners);
+    m_helperBanner->setTextWraps();
     for (QWidget* banner :
          {static_cast<QWidget*>(m_configurationBanner), static_cast<QWidget*>(m_permissionBanner),
+          static_cast<QWidget*>(m_helperBanner),
           static_cast<QWidget*>(m_updateBanner), static_cast<QWidget*>(m_outOfDateBanner),
           static_cast<QWidget*>(m_otherVendorBanner)})
         m_bannerLayout->addWidget(banner);
@@ -164,6 +169,9 @@ void HomeView::followBanners()
     m_otherVendorBanner->setText(m_state.otherVendorText());
     m_configurationBanner->setVisible(banners.configurationRefused);
     m_configurationBanner->setText(m_state.configurationRefusedText());
+    m_helperBanner->setVisible(banners.helperSetup);
+    m_helperBanner->setText(m_state.helperSetupText());
+    m_helperBanner->button()->setVisible(m_state.helperSetupOffered());
     placeOverlays();
 }
 

@@ -69,6 +69,7 @@ public:
     HomeBanner* outOfDateBanner() const { return m_outOfDateBanner; }
     HomeBanner* otherVendorBanner() const { return m_otherVendorBanner; }
     HomeBanner* configurationBanner() const { return m_configurationBanner; }
+    HomeBanner* helperBanner() const { return m_helperBanner; }
     LanguageSelectorView* languageSelector() const { return m_language; }
     SettingsButtonView* settingsButton() const { return m_settings; }
     ExportButtonView* exportButton() const { return m_export; }
@@ -101,6 +102,7 @@ private:
     HomeBanner* m_outOfDateBanner;
     HomeBanner* m_otherVendorBanner;
     HomeBanner* m_configurationBanner;
+    HomeBanner* m_helperBanner;
     QWidget* m_corner;
     LanguageSelectorView* m_language;
     SettingsButtonView* m_settings;

@@ -5,6 +5,9 @@
 #include "diagnostics/DebugLog.h"
 #include "input/devices/DeviceManager.h"
 #include "input/permission/AccessibilityPermission.h"
+#include "base/MainQueue.h"
+#include "platform/compositorhelper/CompositorHelper.h"
+#include "platform/launcher/ProcessLauncher.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/eventtap/EventTaps.h"
 #include "platform/runningapps/RunningApplications.h"
@@ -33,6 +36,8 @@ HomeViewState::HomeViewState(Services services, QObject* parent)
     followBusyDevices();
     if (m_services.configuration)
         connect(m_services.configuration, &ConfigurationState::readStateChanged, this, &HomeViewState::bannersChanged);
+    if (m_services.compositorHelper)
+        m_helper = m_services.compositorHelper->observe([this] { emit bannersChanged(); });
 }
 
 void HomeViewState::followBusyDevices()
@@ -146,6 +151,8 @@ HomeBanners HomeViewState::banners() const
     banners.otherVendor = isLogitechOptionsRunning() || m_busy.has_value();
     banners.configurationRefused = m_services.configuration && m_services.configuration->refusal() &&
                                    !m_services.configuration->isInForce();
+    banners.helperSetup = m_services.compositorHelper && m_services.compositorHelper->setupNeeded() &&
+                          !m_services.compositorHelper->setupCommand().program.isEmpty();
     return banners;
 }
 
@@ -184,6 +191,73 @@ QString HomeViewState::configurationRefusedText() const
         return {};
     return tr("The configuration could not be read, so input passes unchanged: %1")
         .arg(*m_services.configuration->refusal());
+}
+
+namespace {
+
+QString commandLine(const LaunchRequest& command)
+{
+    return (QStringList{command.program} + command.arguments).join(u' ');
+}
+
+}  // namespace
+
+QString HomeViewState::helperSetupText() const
+{
+    if (!m_services.compositorHelper)
+        return {};
+    const QString command = commandLine(m_services.compositorHelper->setupCommand());
+    switch (m_helperRun) {
+    case HelperRun::succeeded:
+        return tr("The extension is turned on. It takes effect at your next login.");
+    case HelperRun::failed:
+        return tr("The command %1 did not succeed. Run it in a terminal to see why; it takes effect at "
+                  "your next login.")
+            .arg(command);
+    case HelperRun::notRun:
+    case HelperRun::running:
+        break;
+    }
+    return tr("%1 needs its GNOME Shell extension for per-application settings, window management and "
+              "screenshots. Turn it on with the command %2; it takes effect at your next login.")
+        .arg(m_services.appName, command);
+}
+
+QString HomeViewState::helperSetupButtonTitle()
+{
+    return tr("Turn On");
+}
+
+void HomeViewState::runHelperSetup()
+{
+    if (!m_services.compositorHelper || !m_services.launcher || m_helperRun == HelperRun::running)
+        return;
+    const LaunchRequest command = m_services.compositorHelper->setupCommand();
+    if (command.program.isEmpty())
+        return;
+    m_services.debugLog.logLine(DebugLogCategory::ui, QStringLiteral("turn on the compositor helper: ") +
+                                                          commandLine(command));
+    m_helperRun = HelperRun::running;
+    const std::weak_ptr<int> alive = m_alive;
+    const Result<std::shared_ptr<LaunchedProcess>> launched =
+        m_services.launcher->launch(command, [this, alive](int status) {
+            MainQueue::async([this, alive, status] {
+                if (alive.lock())
+                    helperSetupEnded(status == 0 ? QString()
+                                                 : QStringLiteral("exit status %1").arg(status));
+            });
+        });
+    if (!launched)
+        helperSetupEnded(launched.message());
+}
+
+void HomeViewState::helperSetupEnded(const QString& failure)
+{
+    m_helperRun = failure.isEmpty() ? HelperRun::succeeded : HelperRun::failed;
+    if (!failure.isEmpty())
+        m_services.debugLog.logLine(DebugLogCategory::err,
+                                    QStringLiteral("turning on the compositor helper failed: ") + failure, true);
+    emit bannersChanged();
 }
 
 void HomeViewState::reloadConfiguration()

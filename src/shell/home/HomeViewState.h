@@ -9,9 +9,11 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccessibilityPermission;
+class CompositorHelper;
 class ConfigurationState;
 struct ConflictingProgram;
 class DebugLog;
@@ -19,6 +21,7 @@ class DeviceManager;
 class DeviceState;
 class EventTaps;
 class PreferenceStore;
+class ProcessLauncher;
 class RunningApplications;
 class SoftwareUpdateState;
 class Updater;
@@ -36,6 +39,8 @@ struct HomeBanners {
     bool otherVendor = false;
     // The configuration file could not be read and no configuration is in force.
     bool configurationRefused = false;
+    // The program's helper in the compositor is not working: how to turn it on.
+    bool helperSetup = false;
 
     friend bool operator==(const HomeBanners&, const HomeBanners&) = default;
 };
@@ -49,7 +54,8 @@ struct HomeBanners {
 //   destination and popPage() change it. Each change emits navigationChanged().
 // - bannersChanged() is emitted whenever anything the banners read changes (the permission,
 //   the update and version states, the preference "forceOutOfDateMode", the other-vendor
-//   check's result on every tick, the configuration's read state).
+//   check's result on every tick, the configuration's read state, the compositor helper's
+//   presence and the run of its set-up command).
 // - Main thread only.
 class HomeViewState : public QObject {
     Q_OBJECT
@@ -74,6 +80,9 @@ public:
         std::function<void(const ConflictingProgram&)> showOtherVendorPrompt;
         // Whose refused file the configuration banner tells of; none: no such banner.
         ConfigurationState* configuration = nullptr;
+        // The helper the set-up banner tells of, and what runs its command; none: no such banner.
+        CompositorHelper* compositorHelper = nullptr;
+        ProcessLauncher* launcher = nullptr;
     };
 
     explicit HomeViewState(Services services, QObject* parent = nullptr);
@@ -103,8 +112,14 @@ public:
     QString outOfDateText() const;
     QString otherVendorText() const;
     QString configurationRefusedText() const;
+    QString helperSetupText() const;
+    // Whether the set-up banner offers its command (not once it ran).
+    bool helperSetupOffered() const { return m_helperRun != HelperRun::succeeded; }
+    static QString helperSetupButtonTitle();
     // The banners' buttons.
     void reloadConfiguration();
+    // Runs the helper's set-up command (without a shell); the banner then says how it went.
+    void runHelperSetup();
     void installUpdate();
     void openProductSite();
     void showOtherVendorPrompt();
@@ -143,4 +158,10 @@ private:
     Subscription m_busyDevices;
     void followBusyDevices();
     Subscription m_forceOutOfDate;
+    Subscription m_helper;
+    enum class HelperRun { notRun, running, succeeded, failed };
+    HelperRun m_helperRun = HelperRun::notRun;
+    void helperSetupEnded(const QString& failure);
+    // Tells a set-up command's end, which comes on another thread, whether this object is alive.
+    std::shared_ptr<int> m_alive = std::make_shared<int>();
 };

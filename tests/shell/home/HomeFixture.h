@@ -84,7 +84,9 @@ struct HomeFixture : DevicesFixture {
                          .appName = QStringLiteral("Tervalin"),
                          .productSite = QUrl(QStringLiteral("https://tervalin.app/start?ref=1")),
                          .showOtherVendorPrompt = {},
-                         .configuration = &configuration}};
+                         .configuration = &configuration,
+                         .compositorHelper = &sim.compositorHelper,
+                         .launcher = &sim.launcher}};
     LanguageManager languages{preferences, sim.alerts, QStringList{}, QStringList{QStringLiteral("en-US")}};
     SettingsTransfer transfer{configuration, preferences, shortcuts, sim.alerts};
     HomePages pages;

@@ -256,6 +256,68 @@ TEST(HomeWindowRender, TheConfigurationBannerSaysWhyInputPassesUnchanged)
     EXPECT_FALSE(home.view().configurationBanner()->isVisible());
 }
 
+// The compositor helper is not working: the banner names its command and the next login, and its
+// button runs the command as a program with its arguments; it then says how the run went, and
+// the banner goes once the helper works.
+TEST(HomeWindowRender, TheHelperBannerRunsItsCommandAndSaysWhenItTakesEffect)
+{
+    const QString command = QStringLiteral("gnome-extensions enable targets@tervalin.org");
+    const QString offer = QStringLiteral("Tervalin needs its GNOME Shell extension for per-application settings, "
+                                         "window management and screenshots. Turn it on with the command ") +
+                          command + QStringLiteral("; it takes effect at your next login.");
+    const QString failed = QStringLiteral("The command ") + command +
+                           QStringLiteral(" did not succeed. Run it in a terminal to see why; it takes effect "
+                                          "at your next login.");
+    const QString turnedOn = QStringLiteral("The extension is turned on. It takes effect at your next login.");
+    struct Case {
+        const char* name;
+        bool launchFails;
+        int status;
+        QString text;
+        bool offeredAgain;
+    };
+    for (const Case& c : {Case{"cannot start", true, 0, failed, true}, Case{"fails", false, 1, failed, true},
+                          Case{"succeeds", false, 0, turnedOn, false}}) {
+        SCOPED_TRACE(c.name);
+        HomeFixture f;
+        f.sim.compositorHelper.needed = true;
+        ShownHome home(f);
+        if (HomePage* page = home.view().currentPage()) {
+            page->backButton()->click();
+            f.advance(0ms);
+        }
+        HomeBanner* banner = home.view().helperBanner();
+        ASSERT_TRUE(banner->isVisible());
+        EXPECT_EQ(banner->text(), offer);
+        EXPECT_EQ(banner->button()->text(), QStringLiteral("Turn On"));
+        EXPECT_LT(banner->y(), home.view().exportButton()->mapTo(home.view().bannerStack(), QPoint()).y());
+        if (c.status == 0 && !c.launchFails)
+            home.save(QStringLiteral("home-helper-setup.png"), home.grab());
+
+        if (c.launchFails)
+            f.sim.launcher.failNextLaunch(QStringLiteral("not installed"));
+        banner->button()->click();
+        if (!c.launchFails) {
+            ASSERT_EQ(f.sim.launcher.launches().size(), 1u);
+            const LaunchRequest& run = f.sim.launcher.launches().front()->request;
+            EXPECT_EQ(run.program, QStringLiteral("gnome-extensions"));
+            EXPECT_EQ(run.arguments, (QStringList{QStringLiteral("enable"), QStringLiteral("targets@tervalin.org")}));
+            EXPECT_EQ(banner->text(), offer) << "said before the command ended";
+            f.sim.launcher.launches().front()->finish(c.status);
+        }
+        f.advance(0ms);
+        EXPECT_EQ(banner->text(), c.text);
+        EXPECT_EQ(banner->button()->isVisible(), c.offeredAgain);
+        EXPECT_TRUE(banner->isVisible()) << "the helper is not working until the next login";
+        if (!c.offeredAgain)
+            home.save(QStringLiteral("home-helper-turned-on.png"), home.grab());
+
+        f.sim.compositorHelper.setNeeded(false);
+        f.advance(0ms);
+        EXPECT_FALSE(banner->isVisible());
+    }
+}
+
 TEST(HomeWindowRender, GearAndLanguageMenus)
 {
     HomeFixture f;

@@ -68,14 +68,18 @@ void LinuxScreenCapture::capture(CaptureKind kind, const QString& path, CaptureD
         return;
     }
     const QString platform = QGuiApplication::platformName();
-    if (m_reader) {
+    if (m_reader && (!m_readerWorks || m_readerWorks())) {
         QString error;
         std::optional<FrozenScreens> screens = m_reader(&error);
         captureStill(kind, path, std::move(done), std::move(screens), error);
+    } else if (m_reader) {
+        // The reader's helper is missing: the whole screen through the desktop's portal, and an
+        // area chosen over it as over the reader's.
+        capturePortal(kind, path, std::move(done), true);
     } else if (platform == QLatin1StringView("xcb")) {
         captureStill(kind, path, std::move(done), frozenScreens(), QStringLiteral("the screens could not be read"));
     } else if (platform.startsWith(QLatin1StringView("wayland"))) {
-        capturePortal(kind, path, std::move(done));
+        capturePortal(kind, path, std::move(done), false);
     } else {
         later(std::move(done), CaptureOutcome::failed(
                                    QStringLiteral("no screen capture on the \"%1\" display").arg(platform)));
@@ -109,7 +113,7 @@ void LinuxScreenCapture::captureStill(CaptureKind kind, const QString& path, Cap
     overlay->grabKeyboard();
 }
 
-void LinuxScreenCapture::capturePortal(CaptureKind kind, const QString& path, CaptureDone done)
+void LinuxScreenCapture::capturePortal(CaptureKind kind, const QString& path, CaptureDone done, bool still)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -123,13 +127,13 @@ void LinuxScreenCapture::capturePortal(CaptureKind kind, const QString& path, Ca
     const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
     bus.connect(kPortalService, handle, QStringLiteral("org.freedesktop.portal.Request"),
                 QStringLiteral("Response"), this, SLOT(portalResponse(uint, QVariantMap)));
-    m_portal = PortalWait{handle, path, std::move(done)};
+    m_portal = PortalWait{handle, path, std::move(done), kind, still};
     QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
                                                        QStringLiteral("org.freedesktop.portal.Screenshot"),
                                                        QStringLiteral("Screenshot"));
     call << QString()
          << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("interactive"), kind == CaptureKind::area},
+                        {QStringLiteral("interactive"), kind == CaptureKind::area && !still},
                         {QStringLiteral("modal"), true}};
     const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
@@ -161,5 +165,13 @@ void LinuxScreenCapture::portalResponse(uint response, const QVariantMap& result
         return;
     }
     // The portal's file is decoded and written anew, so the path only ever holds a PNG.
-    later(std::move(wait.done), savePng(QImage(uri.toLocalFile()), wait.path));
+    QImage image(uri.toLocalFile());
+    if (wait.still) {
+        const QRect desktop(QPoint(0, 0), image.size());
+        captureStill(wait.kind, wait.path, std::move(wait.done),
+                     image.isNull() ? std::nullopt : std::optional(FrozenScreens{std::move(image), desktop}),
+                     QStringLiteral("the screenshot portal's file could not be read"));
+        return;
+    }
+    later(std::move(wait.done), savePng(image, wait.path));
 }

@@ -610,7 +610,7 @@ public:
         QObject::connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
                          [this](const QString&, const QString&, const QString& owner) {
                              m_shell = owner;
-                             m_running = false;
+                             setRunning(false);
                              if (!owner.isEmpty())
                                  follow();  // the shell came back
                          });
@@ -650,7 +650,7 @@ public:
             m_options.bus.disconnect(kGnomeShellInputTargetsShellService, kExtensionPath, kExtensionInterface,
                                      QStringLiteral("Ready"), m_ready, SLOT(start()));
         m_options.bus.unregisterObject(kGnomeShellObjectPath);
-        m_running = false;
+        setRunning(false);
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
@@ -734,9 +734,19 @@ private:
                            .arg(GnomeShellInputTargets::extensionUuid(), call->error().message());
                 return;
             }
-            if (!m_running.exchange(true))
+            if (setRunning(true))
                 qInfo() << "events name their applications through the GNOME Shell extension";
         });
+    }
+
+    // True when it changed.
+    bool setRunning(bool running)
+    {
+        if (m_running.exchange(running) == running)
+            return false;
+        if (m_options.runningChanged)
+            m_options.runningChanged();
+        return true;
     }
 
 private:

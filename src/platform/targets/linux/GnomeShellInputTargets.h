@@ -37,6 +37,8 @@ public:
         // its class) and its process; by default the desktop-file name, else the process's
         // application, else the class. On the receiving thread too.
         std::function<QString(const QString& named, pid_t)> identify;
+        // Called whenever running() changes; on the receiving thread.
+        std::function<void()> runningChanged;
     };
 
     // The extension's folder name, as the shell and `gnome-extensions` know it.

@@ -25,6 +25,17 @@ QDBusMessage hostRegisteredQuery()
     return query;
 }
 
+// Whether a StatusNotifierItem host is registered now (a short wait on the session bus).
+bool hostRegisteredNow()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kWatcherService).value())
+        return false;
+    const QDBusMessage reply = bus.call(hostRegisteredQuery(), QDBus::Block, 2000);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
 }  // namespace
 
 // Wakes the tray when a tray host may have come.
@@ -57,12 +68,7 @@ bool QtSystemTray::hostKnown() const
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             m_hostKnown = true;
         } else {
-            QDBusConnection bus = QDBusConnection::sessionBus();
-            if (bus.isConnected() && bus.interface()->isServiceRegistered(kWatcherService).value()) {
-                const QDBusMessage reply = bus.call(hostRegisteredQuery(), QDBus::Block, 2000);
-                m_hostKnown = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-                              qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
-            }
+            m_hostKnown = hostRegisteredNow();
             if (!m_hostKnown)
                 watchForHost();
         }
@@ -109,17 +115,28 @@ void QtSystemTray::makeIcon() const
 {
     if (m_icon)
         return;
+    // Qt speaks StatusNotifierItem wherever a host is registered as the icon is made (outside
+    // X11 it is made only then).
+    m_statusNotifier = QGuiApplication::platformName() != QLatin1String("xcb") || hostRegisteredNow();
     m_icon = std::make_unique<QSystemTrayIcon>();
     QObject::connect(m_icon.get(), &QSystemTrayIcon::activated, m_icon.get(),
                      [this](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == QSystemTrayIcon::Trigger && m_handler)
                              m_handler();
                      });
-    m_icon->setIcon(m_image);
+    m_icon->setIcon(shownIcon());
     m_icon->setToolTip(m_toolTip);
     if (m_menu)
         m_icon->setContextMenu(m_menu.get());
     m_icon->setVisible(m_visible);
+}
+
+QIcon QtSystemTray::shownIcon() const
+{
+    const QString name = QGuiApplication::desktopFileName();
+    if (!m_statusNotifier || name.isEmpty() || !QIcon::hasThemeIcon(name + QStringLiteral("-symbolic")))
+        return m_image;
+    return QIcon::fromTheme(name + QStringLiteral("-symbolic"));
 }
 
 QSystemTrayIcon* QtSystemTray::icon() const
@@ -139,7 +156,7 @@ void QtSystemTray::setIcon(const QIcon& image)
 {
     m_image = image;
     if (QSystemTrayIcon* made = icon())
-        made->setIcon(image);
+        made->setIcon(shownIcon());
 }
 
 void QtSystemTray::setToolTip(const QString& text)

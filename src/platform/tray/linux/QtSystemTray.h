@@ -14,7 +14,10 @@ class QSystemTrayIcon;
 // outside X11 the icon is made only once a host has registered with the session's
 // StatusNotifierWatcher: a tray host that starts after the program (a bar started later in the
 // session, GNOME's AppIndicator extension enabled later) still gets the icon. What the program
-// sets before then is kept and given to the icon when it is made.
+// sets before then is kept and given to the icon when it is made. A StatusNotifierItem host is
+// given the program's installed symbolic icon by name (`<desktop-file name>-symbolic`), which it
+// draws in its panel's text colour (light on a dark bar); an XEmbed tray, or a host where that
+// icon is not installed, gets the program's own image.
 class QtSystemTray final : public SystemTray {
 public:
     QtSystemTray();
@@ -37,6 +40,8 @@ private:
     void watchForHost() const;
     void checkHost() const;
     void makeIcon() const;
+    // What the made icon shows: the symbolic icon's name for a StatusNotifierItem host.
+    QIcon shownIcon() const;
 
     mutable std::unique_ptr<QSystemTrayIcon> m_icon;
     std::unique_ptr<QMenu> m_menu;
@@ -46,6 +51,8 @@ private:
     bool m_visible = false;
     mutable bool m_started = false;
     mutable bool m_hostKnown = false;
+    // Whether the made icon went to a StatusNotifierItem host rather than an XEmbed tray.
+    mutable bool m_statusNotifier = false;
     // Owns the watch on the session bus and its replies.
     mutable std::unique_ptr<TrayHostWatch> m_watch;
 };
