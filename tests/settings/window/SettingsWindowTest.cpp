@@ -354,6 +354,33 @@ TEST(DeviceChoice, TheToggleSwapsTheListForOkAndActiveMarksOneRow)
     EXPECT_DOUBLE_EQ(DeviceButtonStyle::backgroundOpacity(false), 0.04);
 }
 
+// The picker shown over a window changes size with the switch and stays centred on the window,
+// its place given with its size (a shown frameless window resized alone went to the screen's
+// top-left corner on X11).
+TEST(DeviceChoice, TheSwitchKeepsTheShownPickerCentredOnTheWindow)
+{
+    SettingsFixture f;
+    f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, true);
+    QWidget window;
+    window.setGeometry(300, 200, 850, 600);
+    window.show();
+    auto* sheet = new DevicePickerSheet(f.picker(), &window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    f.advance(0ms);
+    const QPoint centre = window.geometry().center();
+    QSize before = sheet->size();
+    for (int step = 0; step < 3; ++step) {
+        sheet->autoSwitchToggle()->click();
+        f.advance(0ms);
+        EXPECT_NE(sheet->size(), before) << step;
+        before = sheet->size();
+        EXPECT_LE((sheet->geometry().center() - centre).manhattanLength(), 2)
+            << step << ": " << sheet->x() << "," << sheet->y() << " " << sheet->width() << "x" << sheet->height();
+    }
+    sheet->reject();
+}
+
 TEST(GeneralPage, HintReloadAndStartAtLogin)
 {
     SettingsFixture f;
