@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 TileButton::TileButton(const QString& symbol, QSize size, double symbolSize, QWidget* parent)
     : QAbstractButton(parent), m_symbol(symbol), m_size(size), m_symbolSize(symbolSize)
@@ -35,14 +36,20 @@ void TileButton::setLabel(const QString& label)
     update();
 }
 
+QFont TileButton::labelFont() const
+{
+    QFont labelFont = font();
+    labelFont.setPixelSize(13);
+    labelFont.setWeight(QFont::Medium);
+    return labelFont;
+}
+
 QSize TileButton::sizeHint() const
 {
     if (m_label.isEmpty())
         return m_size;
     // Insets of 12 at the sides and 8 above and below, the symbol and the label 6 apart.
-    QFont labelFont = font();
-    labelFont.setPixelSize(13);
-    const int text = QFontMetrics(labelFont).horizontalAdvance(m_label);
+    const int text = QFontMetrics(labelFont()).horizontalAdvance(m_label);
     return {12 + int(m_symbolSize) + 6 + text + 12, 8 + std::max(int(m_symbolSize), 16) + 8};
 }
 
@@ -65,13 +72,13 @@ void TileButton::paintEvent(QPaintEvent*)
         painter.drawPixmap(target, symbol, QRectF(symbol.rect()));
         return;
     }
-    const QRectF target(12, (height() - side) / 2.0, side, side);
+    // The symbol leads: on the left, on the right in a right-to-left window.
+    const QRect target =
+        QStyle::visualRect(layoutDirection(), rect(), QRect(12, (height() - side) / 2, side, side));
     painter.drawPixmap(target, symbol, QRectF(symbol.rect()));
-    QFont labelFont = font();
-    labelFont.setPixelSize(13);
-    labelFont.setWeight(QFont::Medium);
-    painter.setFont(labelFont);
+    painter.setFont(labelFont());
     painter.setPen(m_symbolColor);
-    painter.drawText(QRectF(12 + side + 6, 0, width() - (12 + side + 6), height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, m_label);
+    painter.drawText(
+        QStyle::visualRect(layoutDirection(), rect(), QRect(12 + side + 6, 0, width() - (12 + side + 6), height())),
+        QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignVCenter, m_label);
 }

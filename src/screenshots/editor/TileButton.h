@@ -29,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The label's font, as measured and as drawn.
+    QFont labelFont() const;
+
     QString m_symbol;
     QSize m_size;
     double m_symbolSize;

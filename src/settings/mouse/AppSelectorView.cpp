@@ -214,8 +214,13 @@ void AppIconButton::paintEvent(QPaintEvent*)
     painter.setPen(nameColor());
     const int nameTop = kTileSize + 4;
     const int textWidth = nameWidth();
-    painter.drawText(QRect((width() - textWidth) / 2, nameTop, textWidth, height() - nameTop),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shownName());
+    // In the name's own direction: a Latin name in a right-to-left window keeps its cut end
+    // on the right.
+    QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(m_name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.drawText(QRectF((width() - textWidth) / 2, nameTop, textWidth, height() - nameTop), shownName(),
+                     option);
 }
 
 AppSelectorView::AppSelectorView(Services services, Binding<std::optional<QString>> selectedApp,

@@ -2,7 +2,7 @@
 
 #include "config/schemes/ButtonMapping.h"
 #include "input/devices/Device.h"
-#include "settings/mouse/TrackpadDirections.h"
+#include "settings/mouse/TouchpadDirections.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -24,7 +24,7 @@ class QWheelEvent;
 class QWindow;
 class Scheduler;
 
-// The trackpad page: two-finger scrolls made while one modifier key is held, one action per
+// The touchpad page: two-finger scrolls made while one modifier key is held, one action per
 // key and direction, stored as scroll-direction mappings of the scheme the buttons state edits,
 // with a live view of the direction of the scrolls made over the program's window.
 //

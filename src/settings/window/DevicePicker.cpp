@@ -270,13 +270,26 @@ void DevicePickerSheet::follow(bool autoSwitch)
             m_services.preferences.value(PreferenceKeys::bypassEventsFromOtherApplications));
         m_picker->setMinimumHeight(300);
         m_layout->insertWidget(0, m_picker, 1);
+        // At once rather than on the layout's next turn, so the size below counts it.
+        m_picker->show();
     } else if (autoSwitch && m_picker) {
         delete m_picker;
         m_picker = nullptr;
     }
     m_okRow->setVisible(autoSwitch);
     m_ok->setDefault(autoSwitch);
-    adjustSize();
+    if (!isVisible() || !parentWidget()) {
+        adjustSize();
+        return;
+    }
+    // Shown: given its new size and its place together, centred on the window under it. A
+    // frameless window resized alone may be put where the window system last reported it, on
+    // X11 at times the screen's top-left corner.
+    const QWidget* under = parentWidget()->window();
+    m_layout->activate();
+    QRect frame(QPoint(), sizeHint().expandedTo(minimumSizeHint()));
+    frame.moveCenter(QRect(under->mapToGlobal(QPoint(0, 0)), under->size()).center());
+    setGeometry(frame);
 }
 
 DeviceIndicator::DeviceIndicator(DeviceIndicatorState& state, DevicePickerSheet::Services sheetServices,

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 QColor secondaryTextColor(const QPalette& palette)
@@ -65,14 +66,18 @@ void HyperLink::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Highlight));
     const QString emoji = leadingEmoji();
+    // The emoji leads: on the left, on the right in a right-to-left window; the rest beside it.
+    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignVCenter;
     QRect area = rect();
     if (!emoji.isEmpty()) {
+        const int emojiWidth = QFontMetrics(emojiFont()).horizontalAdvance(emoji);
         painter.setFont(emojiFont());
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, emoji);
-        area.setLeft(area.left() + QFontMetrics(emojiFont()).horizontalAdvance(emoji));
+        painter.drawText(QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, emojiWidth, height())),
+                         leading, emoji);
+        area = QStyle::visualRect(layoutDirection(), rect(), QRect(emojiWidth, 0, width() - emojiWidth, height()));
         painter.setFont(font());
     }
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text().mid(emoji.size()));
+    painter.drawText(area, leading, text().mid(emoji.size()));
 }
 
 void HyperLink::enterEvent(QEnterEvent* event)

@@ -2,6 +2,7 @@
 
 #include "ui/kit/WindowVisibleTimer.h"
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -197,6 +198,32 @@ TEST(AppSelectorViewTest, ClicksWriteTheBindingAndMarksFollowTheConfiguration)
     EXPECT_EQ(f.marks(), QStringList({"Global*", "Player", "Editor with a long name"}));
     f.advance(2s);
     EXPECT_EQ(f.marks(), QStringList({"Global*", "Editor with a long name", "Player"}));
+}
+
+// A name cut short keeps its own direction whatever the window's: a Latin name is cut at its
+// right end in a right-to-left window too, an Arabic one at its left end in a left-to-right one.
+TEST(AppSelectorViewTest, ANameIsCutAtItsOwnEndInEitherDirection)
+{
+    SelectorFixture f;
+    for (const QString& name : {QStringLiteral("Visual Studio Code Insiders"),
+                                QStringLiteral("\u0645\u062d\u0631\u0631 \u0627\u0644\u0646\u0635\u0648\u0635 "
+                                               "\u0627\u0644\u0637\u0648\u064a\u0644\u0629 \u062c\u062f\u0627")}) {
+        AppIconButton button(QIcon(), name, false, false);
+        button.resize(button.sizeHint());
+        ASSERT_NE(button.shownName(), name) << "the name is cut";
+        const auto drawn = [&](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            button.setLayoutDirection(direction);
+            QImage image = button.grab().toImage();
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            return image;
+        };
+        const QImage leftToRight = drawn(Qt::LeftToRight);
+        const QImage rightToLeft = drawn(Qt::RightToLeft);
+        EXPECT_EQ(leftToRight, rightToLeft) << name.toStdString();
+        EXPECT_TRUE(rightToLeft.save(
+            f.outputPath(QStringLiteral("app-selector-cut-name-rtl-%1.png").arg(int(name.isRightToLeft())))));
+    }
 }
 
 TEST(AppSelectorViewTest, RebuildsEveryTwoSecondsOnlyWhileTheWindowIsVisible)

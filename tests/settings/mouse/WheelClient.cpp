@@ -1,7 +1,7 @@
 // A window on a real X display for the wheel test: prints "ready <x> <y>" (its centre on the
 // screen) once shown, then for each wheel event that its window receives the held key ("Ctrl"
-// or "Alt") and the direction the trackpad page reads from it, one a line.
-#include "settings/mouse/TrackpadDirections.h"
+// or "Alt") and the direction the touchpad page reads from it, one a line.
+#include "settings/mouse/TouchpadDirections.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -354,6 +354,33 @@ TEST(DeviceChoice, TheToggleSwapsTheListForOkAndActiveMarksOneRow)
     EXPECT_DOUBLE_EQ(DeviceButtonStyle::backgroundOpacity(false), 0.04);
 }
 
+// The picker shown over a window changes size with the switch and stays centred on the window,
+// its place given with its size (a shown frameless window resized alone went to the screen's
+// top-left corner on X11).
+TEST(DeviceChoice, TheSwitchKeepsTheShownPickerCentredOnTheWindow)
+{
+    SettingsFixture f;
+    f.preferences.set(PreferenceKeys::autoSwitchToActiveDevice, true);
+    QWidget window;
+    window.setGeometry(300, 200, 850, 600);
+    window.show();
+    auto* sheet = new DevicePickerSheet(f.picker(), &window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    f.advance(0ms);
+    const QPoint centre = window.geometry().center();
+    QSize before = sheet->size();
+    for (int step = 0; step < 3; ++step) {
+        sheet->autoSwitchToggle()->click();
+        f.advance(0ms);
+        EXPECT_NE(sheet->size(), before) << step;
+        before = sheet->size();
+        EXPECT_LE((sheet->geometry().center() - centre).manhattanLength(), 2)
+            << step << ": " << sheet->x() << "," << sheet->y() << " " << sheet->width() << "x" << sheet->height();
+    }
+    sheet->reject();
+}
+
 TEST(GeneralPage, HintReloadAndStartAtLogin)
 {
     SettingsFixture f;
@@ -411,6 +438,51 @@ TEST(GeneralPage, HintReloadAndStartAtLogin)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(link, &leave);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "pushed once, popped once";
+}
+
+// A link's leading emoji and its words ("Feature request" in Arabic) lie side by side, the emoji
+// leading: on the right in a right-to-left window, and never drawn over the words.
+TEST(GeneralPage, ALinksEmojiLeadsBesideItsWords)
+{
+    SettingsFixture f;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        HyperLink link(QUrl(QStringLiteral("https://tervalin.app/")),
+                       QStringLiteral("\u270D\U0001F3FB \u0637\u0644\u0628 \u0645\u064A\u0632\u0629"), f.sim.workspace);
+        QGuiApplication::setLayoutDirection(direction);
+        link.setLayoutDirection(direction);
+        link.resize(link.sizeHint());
+        QImage image(link.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        link.render(&image);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        // The columns with ink in them span nearly the whole width (nothing drawn over another
+        // part), and the emoji's warm colours (the hand; the words are in the accent's blue)
+        // lie on the leading side.
+        int first = image.width();
+        int last = -1;
+        double warmX = 0;
+        int warm = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.alpha() > 0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+                if (colour.alpha() > 128 && colour.red() > colour.blue() + 40) {
+                    warmX += x;
+                    ++warm;
+                }
+            }
+        }
+        EXPECT_LE(first, 4) << int(direction);
+        EXPECT_GE(last, image.width() - 5) << int(direction);
+        ASSERT_GT(warm, 0);
+        EXPECT_EQ(warmX / warm > image.width() / 2.0, direction == Qt::RightToLeft)
+            << int(direction) << ": the emoji is around " << warmX / warm << " of " << image.width();
+        EXPECT_TRUE(image.save(SettingsFixture::outputPath(
+            QStringLiteral("settings-link-%1.png").arg(direction == Qt::RightToLeft ? "rtl" : "ltr"))));
+    }
 }
 
 TEST(GeneralPage, ReportUrlKeepsTheSitesQueryAndEncodesItsValues)

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-// The modifier keys a two-finger scroll on the trackpad page is held with.
+// The modifier keys a two-finger scroll on the touchpad page is held with.
 enum class ModifierKey { control, command, option, shift };
 
 namespace ModifierKeys {

@@ -1,4 +1,4 @@
-#include "settings/mouse/TrackpadDirections.h"
+#include "settings/mouse/TouchpadDirections.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
