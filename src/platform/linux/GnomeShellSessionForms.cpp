@@ -1,34 +1,30 @@
 #include "platform/linux/SessionForms.h"
 
 #include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
+#include "platform/pasteboard/linux/GnomeShellPasteboard.h"
 #include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
 
-#include <QDebug>
 #include <QStandardPaths>
 
 SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
 {
     // The shell names the focused window and the one under the pointer to an extension of the
-    // program's, which the user enables; it is kept up to date in the user's extensions folder.
+    // program's, which the user enables; it is kept up to date in the user's extensions folder,
+    // in the form the running shell loads.
     const QString extensions =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/gnome-shell/extensions");
-    if (GnomeShellInputTargets::installExtension(extensions))
-        qInfo().noquote() << QStringLiteral("the GNOME Shell extension is in %1; once enabled (gnome-extensions enable %2, "
-                                            "or the Extensions application) events name their applications")
-                                 .arg(extensions, GnomeShellInputTargets::extensionUuid());
-    else
-        qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1").arg(extensions);
     // The windows, the clipboard (XWayland's among them), the work areas and the screen come
     // from the extension too; the area to keep is chosen over the still screen, as on X11.
     auto* windows = new GnomeShellWindows;
     SessionForms forms{.targets = GnomeShellInputTargets::start(
-                            {.application = needs.application, .parent = needs.parent, .group = needs.group, .identify = needs.identify}).release(),
+                            {.application = needs.application, .parent = needs.parent, .group = needs.group, .identify = needs.identify, .extensionsFolder = extensions}).release(),
                         .screenCapture =
                             new LinuxScreenCapture([](QString* error) { return gnomeShellScreens(error); }),
                         .clipboardMonitor = new GnomeShellClipboardMonitor,
+                        .pasteboard = new GnomeShellPasteboard,
                         .windowElements = windows,
                         .windowList = windows,
                         .workspaceApplications = windows,

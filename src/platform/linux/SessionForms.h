@@ -14,6 +14,7 @@
 
 class ClipboardMonitor;
 class InputTargets;
+class Pasteboard;
 class ScreenCapture;
 class WindowElements;
 class WindowList;
@@ -39,6 +40,7 @@ struct SessionForms {
     InputTargets* targets = nullptr;  // none: events name no application
     ScreenCapture* screenCapture = nullptr;
     ClipboardMonitor* clipboardMonitor = nullptr;
+    Pasteboard* pasteboard = nullptr;  // none: Qt's clipboard
     // Other applications' windows: read, moved, stacked and listed (snapping, the stack
     // selector, the window browser). Often one object serving all three.
     WindowElements* windowElements = nullptr;
