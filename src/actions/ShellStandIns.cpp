@@ -1,6 +1,7 @@
 #include "actions/ShellStandIns.h"
 
 #include "diagnostics/DebugLog.h"
+#include "platform/pasteboard/Pasteboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -35,6 +36,10 @@ void ShellStandIn::showRecognizingPopover(const QString& label)
 
 bool ShellStandIn::copyTextToPasteboard(const QString& text)
 {
+    if (m_pasteboard) {
+        m_pasteboard->clearContents();
+        return m_pasteboard->setString(text);
+    }
     auto* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return false;

@@ -4,11 +4,15 @@
 
 #include <QStringList>
 
+class Pasteboard;
+
 // Stands in for the parts of the program that are not there yet: the pasteboard is the real
-// clipboard; the popovers, the editor and the pointer windows are recorded in
+// clipboard (the platform's, where given, which says whether a copy took); the popovers, the editor and the pointer windows are recorded in
 // `calls` (the most recent ones) and written to the debug log as not available.
 class ShellStandIn final : public ActionShell {
 public:
+    explicit ShellStandIn(Pasteboard* pasteboard = nullptr) : m_pasteboard(pasteboard) {}
+
     void showScreenshotPopover(const QString& path) override;
     void showTextDetectedPopover(const std::optional<QString>& text) override;
     void showTranslatePopover(const std::optional<QString>& text) override;
@@ -22,4 +26,6 @@ public:
 
 private:
     void record(const QString& call);
+
+    Pasteboard* m_pasteboard = nullptr;
 };

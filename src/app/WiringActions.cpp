@@ -34,7 +34,7 @@
 
 void Components::wireActions()
 {
-    shellStandIn = std::make_unique<ShellStandIn>();
+    shellStandIn = std::make_unique<ShellStandIn>(&platform.desktop.pasteboard);
     actionShell = std::make_unique<StatusItemShell>(*shellStandIn);
     // The capture actions give the pointer in screen coordinates (origin bottom left).
     actionShell->setEditorOpener([this](const QImage& image, QPointF point, const QString& savePath) {

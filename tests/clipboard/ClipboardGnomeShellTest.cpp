@@ -6,6 +6,7 @@
 #include "base/NotificationCenter.h"
 #include "clipboard/ClipboardHistoryTracker.h"
 #include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
+#include "platform/pasteboard/linux/GnomeShellPasteboard.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "support/GnomeShellSession.h"
 #include "support/WaitFor.h"
@@ -94,6 +95,42 @@ TEST(GnomeShellClipboard, ATextCopiedInAWaylandClientReachesTheHistoryAndNoOneEl
         EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")) << method;
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("intruder"));
+}
+
+// The shell drops a clipboard set by a client without the focus: a result copied while no
+// window of the program has it goes through the extension and reaches the clipboard, and with
+// the extension disabled the copy is reported as failed, never as done.
+TEST(GnomeShellClipboard, ACopyWithoutTheFocusGoesThroughTheShellOrFails)
+{
+    GnomeShellSession::becomeSessionUserIfRoot();
+    GnomeShellSession session;
+    session.startOrSkip(&GnomeShellInputTargets::installExtension, {GnomeShellInputTargets::extensionUuid()});
+    ASSERT_TRUE(
+        session.bus().interface()->registerService(GnomeShellInputTargets::programBusName()).isValid());
+    GnomeShellClipboardMonitor monitor({.bus = session.bus()});
+    ASSERT_TRUE(waitFor([&] { return monitor.watching(); }, 20)) << session.shellOutput().right(3000).constData();
+    GnomeShellPasteboard pasteboard({.bus = session.bus(), .focused = [] { return false; }});
+    const struct {
+        const char* name;
+        bool enabled;  // the extension
+        QString text;
+        bool copied;
+    } cases[] = {
+        {"recognised text", true, QStringLiteral("recognised text ✓"), true},
+        {"a translation", true, QStringLiteral("übersetzt"), true},
+        {"with the extension disabled", false, QStringLiteral("lost"), false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(session.setExtensionEnabled(GnomeShellInputTargets::extensionUuid(), c.enabled)) << c.name;
+        if (c.enabled) {
+            ASSERT_TRUE(waitFor([&] { return monitor.watching(); }, 20)) << c.name;
+        }
+        pasteboard.clearContents();
+        EXPECT_EQ(pasteboard.setString(c.text), c.copied) << c.name;
+        if (c.copied) {
+            EXPECT_EQ(readClipboard(monitor).text, c.text) << c.name;
+        }
+    }
 }
 
 }  // namespace

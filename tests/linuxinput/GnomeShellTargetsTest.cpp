@@ -13,6 +13,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -121,6 +126,71 @@ TEST_F(GnomeShellTargets, FollowTheFocusAndTheWindowUnderThePointer)
         EXPECT_EQ(wheel.targetProcessId(), pidOf(c.under)) << c.name;
     }
     ASSERT_TRUE(g_session->window(kOne, QStringLiteral("below")));
+}
+
+// The extension follows the pointer by the shell's own signals, never on a timer: while the
+// program follows and nothing moves, the shell sleeps; a move is still reported.
+TEST_F(GnomeShellTargets, NothingWakesTheShellWhileNothingMoves)
+{
+    const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    arrange(kOne, false);
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().focus.applicationIdentifier() == kOne; }));
+    // The times the shell's main thread was woken (it sleeps in its main loop's poll).
+    const auto wakeups = [] {
+        const qint64 shell = g_session->shellProcessId();
+        QFile status(QStringLiteral("/proc/%1/task/%1/status").arg(shell));
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        qint64 total = 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        return total;
+    };
+    ASSERT_GE(wakeups(), 0);
+    // Once what the shell's start and the arrangement began has settled, a second passes with
+    // few wake-ups (a timer of 16 ms alone would wake it 62 times a second).
+    QList<qint64> seen;
+    const bool quiet = waitFor(
+        [&] {
+            const qint64 first = wakeups();
+            QThread::sleep(1);
+            seen << wakeups() - first;
+            return seen.last() < 20;
+        },
+        20);
+    QStringList counts;
+    for (const qint64 n : seen)
+        counts << QString::number(n);
+    EXPECT_TRUE(quiet) << "wake-ups in each second: " << qPrintable(counts.join(QStringLiteral(", ")));
+
+    ASSERT_TRUE(g_session->window(kOne, QStringLiteral("point aside")));
+    EXPECT_TRUE(waitServing([&] { return targets->current().pointerX == 540; }))
+        << "the pointer is at " << targets->current().pointerX;
+    ASSERT_TRUE(g_session->window(kOne, QStringLiteral("point")));
+}
+
+// The program writes the extension in the form the running shell loads.
+TEST_F(GnomeShellTargets, TheExtensionWrittenIsTheFormTheRunningShellLoads)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::unique_ptr<GnomeShellInputTargets> targets =
+        GnomeShellInputTargets::start({.bus = g_session->bus(), .extensionsFolder = folder.path()});
+    ASSERT_TRUE(targets);
+    const QString written = folder.filePath(GnomeShellInputTargets::extensionUuid());
+    QFile metadata(written + QStringLiteral("/metadata.json"));
+    QFile script(written + QStringLiteral("/extension.js"));
+    ASSERT_TRUE(waitServing([&] { return script.exists() && metadata.exists(); }));
+    ASSERT_TRUE(metadata.open(QIODevice::ReadOnly) && script.open(QIODevice::ReadOnly));
+    const QJsonArray versions = QJsonDocument::fromJson(metadata.readAll()).object().value(QStringLiteral("shell-version")).toArray();
+    EXPECT_TRUE(versions.contains(QString::number(g_session->shellVersion())))
+        << "shell " << g_session->shellVersion() << ", metadata " << QJsonDocument(versions).toJson().constData();
+    const QByteArray source = script.readAll();
+    const bool module = g_session->shellVersion() >= 45;
+    EXPECT_EQ(source.contains("export default class"), module);
+    EXPECT_EQ(source.contains("imports.gi"), !module);
 }
 
 // Only the shell may say where input goes: a report from another client of the bus is

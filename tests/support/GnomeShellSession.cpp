@@ -1,5 +1,6 @@
 #include "support/GnomeShellSession.h"
 
+#include "platform/targets/linux/GnomeShellExtensionForm.h"
 #include "support/PrivateBus.h"
 #include "support/WaitFor.h"
 
@@ -34,10 +35,9 @@ const QString kTestUuid = QStringLiteral("session@tests.tervalin.org");
 
 // The tests' own extension: says when the shell is done starting up; finds a window by its app
 // id and raises, maximises or keeps it above, and says whether it has the focus or is maximised;
-// puts the pointer in the middle of the screen and says whether it is there.
+// puts the pointer in the middle of the screen (or 100 pixels left of it) and says whether it is
+// there.
 const char* const kTestExtension = R"JS(
-const { Clutter, Gio, GLib, Meta } = imports.gi;
-const Main = imports.ui.main;
 const XML = `<node><interface name="org.tervalin.TestShell"><method name="Window">
 <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="b" direction="out"/>
 </method></interface></node>`;
@@ -52,7 +52,9 @@ class TestExtension {
     enable() {
         this._object = Gio.DBusExportedObject.wrapJSObject(XML, this);
         this._object.export(Gio.DBus.session, "/org/tervalin/TestShell");
-        const seat = Clutter.get_default_backend().get_default_seat();
+        const backend = typeof Clutter.get_default_backend === "function" ? Clutter.get_default_backend()
+            : global.stage.context.get_backend();
+        const seat = backend.get_default_seat();
         this._pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
         // A keyboard, without which no client has the keyboard focus, which a copy needs.
         this._keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
@@ -98,16 +100,12 @@ class TestExtension {
             const [x, y] = global.get_pointer();
             const [mx, my] = middle();
             return Math.abs(x - mx) <= 1 && Math.abs(y - my) <= 1;
-        } else if (action === "point") {
+        } else if (action === "point" || action === "point aside") {
             const [mx, my] = middle();
-            this._pointer.notify_absolute_motion(GLib.get_monotonic_time(), mx, my);
+            this._pointer.notify_absolute_motion(GLib.get_monotonic_time(), action === "point" ? mx : mx - 100, my);
         }
         return true;
     }
-}
-
-function init() {
-    return new TestExtension();
 }
 )JS";
 
@@ -152,9 +150,10 @@ void GnomeShellSession::becomeSessionUserIfRoot()
     qputenv("HOME", "/tmp");
 }
 
-void GnomeShellSession::startOrSkip(const std::function<bool(const QString&)>& install, const QStringList& extensions)
+void GnomeShellSession::startOrSkip(const std::function<bool(const QString&, int)>& install,
+                                    const QStringList& extensions)
 {
-    if (prepare() && (install(extensionsFolder()) || fail(QStringLiteral("cannot install the extensions"))) &&
+    if (prepare() && (install(extensionsFolder(), m_shellVersion) || fail(QStringLiteral("cannot install the extensions"))) &&
         start(extensions))
         return;
     std::fprintf(stderr, "skipped: GNOME Shell cannot start here: %s\n", qPrintable(m_reason));
@@ -180,15 +179,17 @@ bool GnomeShellSession::prepare()
             return fail(QStringLiteral("cannot make %1").arg(folder));
     // The shell's user reaches its folders through the root folder.
     ::chmod(QFile::encodeName(m_root->path()).constData(), 0755);
-    const QString test = extensionsFolder() + QLatin1Char('/') + kTestUuid;
-    QFile metadata(test + QStringLiteral("/metadata.json"));
-    QFile source(test + QStringLiteral("/extension.js"));
-    if (!QDir().mkpath(test) || !metadata.open(QIODevice::WriteOnly) || !source.open(QIODevice::WriteOnly))
+    m_shellVersion = gnomeShellVersion(QDBusConnection(QString()));
+    if (m_shellVersion == 0)
+        return fail(QStringLiteral("gnome-shell --version names no version"));
+    const GnomeShellExtensionScript script{
+        .libraries = {QStringLiteral("Clutter"), QStringLiteral("Gio"), QStringLiteral("GLib"), QStringLiteral("Meta")},
+        .shellModules = {{QStringLiteral("Main"), QStringLiteral("ui/main")}},
+        .body = QString::fromUtf8(kTestExtension),
+        .className = QStringLiteral("TestExtension")};
+    if (!writeGnomeShellExtension(extensionsFolder(), kTestUuid, QStringLiteral("Test session"), QStringLiteral("Tests"),
+                                  m_shellVersion, script))
         return fail(QStringLiteral("cannot write the tests' extension"));
-    metadata.write(QStringLiteral(R"({"uuid": "%1", "name": "Test session", "description": "Tests", "shell-version": ["42", "43", "44"]})")
-                       .arg(kTestUuid)
-                       .toUtf8());
-    source.write(kTestExtension);
     return true;
 }
 
@@ -381,4 +382,14 @@ bool GnomeShellSession::settle(const QString& appId, const QString& action, cons
 bool GnomeShellSession::waitForWindow(const QString& appId, double seconds)
 {
     return waitFor([&] { return window(appId, QStringLiteral("has")); }, seconds);
+}
+
+bool GnomeShellSession::setExtensionEnabled(const QString& uuid, bool enabled)
+{
+    const QDBusReply<bool> done = bus().call(
+        QDBusMessage::createMethodCall(kShellService, QStringLiteral("/org/gnome/Shell"),
+                                       QStringLiteral("org.gnome.Shell.Extensions"),
+                                       enabled ? QStringLiteral("EnableExtension") : QStringLiteral("DisableExtension"))
+        << uuid);
+    return done.isValid() && done.value();
 }

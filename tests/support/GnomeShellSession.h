@@ -46,8 +46,12 @@ public:
     bool start(const QStringList& extensions);
     QString reason() const { return m_reason; }
     // Both steps; when the session did not start: prints the reason and ends the test
-    // program as skipped. `install` writes the extensions into extensionsFolder().
-    void startOrSkip(const std::function<bool(const QString&)>& install, const QStringList& extensions);
+    // program as skipped. `install` writes the extensions into extensionsFolder(), in the form
+    // the shell of the major version it is given loads.
+    void startOrSkip(const std::function<bool(const QString& folder, int shellVersion)>& install,
+                     const QStringList& extensions);
+    // The installed shell's major version, once prepared.
+    int shellVersion() const { return m_shellVersion; }
 
     // The session's bus, connected from this process.
     QDBusConnection bus() const;
@@ -65,7 +69,8 @@ public:
     // The environment of the session's windows: its display, bus and runtime folder.
     QProcessEnvironment clientEnvironment() const;
     // Does `action` to the window of `appId` ("activate", "maximize", "above", "below"), puts
-    // the pointer in the middle of the screen ("point"), or asks ("has", "focused",
+    // the pointer in the middle of the screen ("point") or 100 pixels left of it ("point
+    // aside"), or asks ("has", "focused",
     // "maximized", "kept above", "on top": the topmost window, "pointed"); false when the
     // shell has no such window.
     bool window(const QString& appId, const QString& action);
@@ -74,6 +79,11 @@ public:
     bool settle(const QString& appId, const QString& action, const QString& done);
     // Waits until the shell manages a window with this app id; false after `seconds`.
     bool waitForWindow(const QString& appId, double seconds = 30);
+    // Enables or disables an extension as the Extensions application does; false when the
+    // shell refused.
+    bool setExtensionEnabled(const QString& uuid, bool enabled);
+    // The shell's process.
+    qint64 shellProcessId() const { return m_shell.processId(); }
     // What the shell printed so far.
     QByteArray shellOutput() const;
 
@@ -87,6 +97,7 @@ private:
     QString m_runtime;        // the shell's runtime folder
     QString m_clientRuntime;  // the windows' runtime folder
     QString m_home;
+    int m_shellVersion = 0;
     uid_t m_uid = 0;  // the shell's user
     gid_t m_gid = 0;
     bool m_demote = false;

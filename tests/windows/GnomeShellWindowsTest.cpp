@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -391,6 +392,55 @@ TEST_F(GnomeShellWindowsTest, SwitchesWorkspacesAndShowsTheDesktop)
     }
 }
 
+// Disabled mid-run (as the shell also does while the screen is locked), the extension says it
+// leaves: the program forgets the targets and the windows it was told and moves nothing after
+// them; enabled again, it is followed anew and a snap moves the window focused now.
+TEST_F(GnomeShellWindowsTest, FollowsTheExtensionLeavingAndComingBack)
+{
+    const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    std::mutex toldMutex;
+    QList<bool> told;
+    targets->setAvailabilityListener([&](bool running) {
+        const std::lock_guard lock(toldMutex);
+        told << running;
+    });
+    const auto toldSince = [&](qsizetype from) {
+        const std::lock_guard lock(toldMutex);
+        return told.mid(from);
+    };
+    ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
+    const qsizetype before = toldSince(0).size();
+    const WindowElement editor = focus(kEditor + QStringLiteral(" 1"));
+    const std::optional<WindowElement> viewer = window(kViewer);
+    ASSERT_TRUE(viewer);
+    const std::optional<QRectF> editorFrame = frameOf(editor);
+    const std::optional<QRectF> viewerFrame = frameOf(*viewer);
+    ASSERT_TRUE(editorFrame && viewerFrame);
+
+    ASSERT_TRUE(g_session->setExtensionEnabled(GnomeShellInputTargets::extensionUuid(), false));
+    EXPECT_TRUE(waitServing([&] { return !targets->running() && !targets->current().known && !system->isAvailable(); }))
+        << "running " << targets->running() << ", targets known " << targets->current().known
+        << ", windows known " << system->isAvailable();
+    EXPECT_EQ(toldSince(before), QList<bool>{false});
+    // Meanwhile another window takes the focus; a snap asked for now has no window to move.
+    ASSERT_TRUE(g_session->settle(kViewer, QStringLiteral("activate"), QStringLiteral("focused")));
+    actions().snapFocusedWindow(WindowSnapTarget::leftHalf, log);
+    runAnimations();
+
+    ASSERT_TRUE(g_session->setExtensionEnabled(GnomeShellInputTargets::extensionUuid(), true));
+    EXPECT_TRUE(waitServing([&] { return targets->running() && targets->current().known && focused() == kViewer; }))
+        << "running " << targets->running() << ", focused " << qPrintable(focused());
+    EXPECT_EQ(toldSince(before), (QList<bool>{false, true}));
+    EXPECT_EQ(frameOf(editor), editorFrame) << "moved while the extension was gone";
+    EXPECT_EQ(frameOf(*viewer), viewerFrame) << "moved while the extension was gone";
+    actions().snapFocusedWindow(WindowSnapTarget::leftHalf, log);
+    runAnimations();
+    const QRectF left(workArea.left(), workArea.top(), workArea.width() / 2, workArea.height());
+    EXPECT_TRUE(frameBecomes(*viewer, left)) << describe(frameOf(*viewer)) << " " << lastLine();
+    EXPECT_EQ(frameOf(editor), editorFrame) << "the snap moved the window focused before the extension left";
+}
+
 // While the program is stopped, another executable that takes the program's bus name gets
 // nothing from the extension: no screen, no clipboard, no windows to list or move.
 TEST(GnomeShellExtensionSquatter, GetsNothingThoughItHoldsTheProgramsName)
@@ -403,7 +453,7 @@ TEST(GnomeShellExtensionSquatter, GetsNothingThoughItHoldsTheProgramsName)
     const QString program = QStringLiteral("/usr/bin/tervalin");
     GnomeShellSession session;
     session.startOrSkip(
-        [&](const QString& folder) { return GnomeShellInputTargets::installExtensionFor(folder, program); },
+        [&](const QString& folder, int version) { return GnomeShellInputTargets::installExtensionFor(folder, program, version); },
         {GnomeShellInputTargets::extensionUuid()});
     ASSERT_TRUE(session.bus().interface()->registerService(GnomeShellInputTargets::programBusName()).isValid());
     QTemporaryFile file;

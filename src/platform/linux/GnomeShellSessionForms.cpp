@@ -2,26 +2,21 @@
 
 #include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
 #include "platform/compositorhelper/linux/LinuxCompositorHelper.h"
+#include "platform/pasteboard/linux/GnomeShellPasteboard.h"
 #include "platform/screencapture/linux/GnomeShellScreenshot.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/GnomeShellInputTargets.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
 
-#include <QDebug>
 #include <QStandardPaths>
 
 SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
 {
     // The shell names the focused window and the one under the pointer to an extension of the
-    // program's, which the user enables; it is kept up to date in the user's extensions folder.
+    // program's, which the user enables; it is kept up to date in the user's extensions folder,
+    // in the form the running shell loads.
     const QString extensions =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/gnome-shell/extensions");
-    if (GnomeShellInputTargets::installExtension(extensions))
-        qInfo().noquote() << QStringLiteral("the GNOME Shell extension is in %1; once enabled (gnome-extensions enable %2, "
-                                            "or the Extensions application) events name their applications")
-                                 .arg(extensions, GnomeShellInputTargets::extensionUuid());
-    else
-        qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1").arg(extensions);
     // The windows, the clipboard (XWayland's among them), the work areas and the screen come
     // from the extension too; the area to keep is chosen over the still screen, as on X11.
     auto* windows = new GnomeShellWindows;
@@ -33,8 +28,10 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                                        .parent = needs.parent,
                                        .group = needs.group,
                                        .identify = needs.identify,
-                                       .runningChanged = [helper] { helper->announceChange(); }})
+                                       .extensionsFolder = extensions})
             .release();
+    if (targets)
+        targets->setAvailabilityListener([helper](bool) { helper->announceChange(); });
     const auto extensionWorks = [targets] { return targets && targets->running(); };
     *helper = LinuxCompositorHelper(
         {.working = extensionWorks,
@@ -44,6 +41,7 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
                         .screenCapture = new LinuxScreenCapture(
                             [](QString* error) { return gnomeShellScreens(error); }, extensionWorks),
                         .clipboardMonitor = new GnomeShellClipboardMonitor,
+                        .pasteboard = new GnomeShellPasteboard,
                         .windowElements = windows,
                         .windowList = windows,
                         .workspaceApplications = windows,

@@ -158,7 +158,7 @@ Platform& Platform::host()
                         .desktopActions = *new LinuxDesktopActions(
                             X11WindowSystem::qtConnection, qEnvironmentVariable("XDG_CURRENT_DESKTOP"), session.desktopActions),
                         .screenCapture = *session.screenCapture,
-                        .pasteboard = *new QtPasteboard,
+                        .pasteboard = session.pasteboard ? *session.pasteboard : *new QtPasteboard,
                         .savePanels = *new QtSavePanels,
                         .clipboardMonitor = *session.clipboardMonitor,
                         .syntheticKeyboard = *syntheticKeyboard,

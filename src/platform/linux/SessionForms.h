@@ -15,6 +15,7 @@
 class ClipboardMonitor;
 class CompositorHelper;
 class InputTargets;
+class Pasteboard;
 class ScreenCapture;
 class WindowElements;
 class WindowList;
@@ -40,6 +41,7 @@ struct SessionForms {
     InputTargets* targets = nullptr;  // none: events name no application
     ScreenCapture* screenCapture = nullptr;
     ClipboardMonitor* clipboardMonitor = nullptr;
+    Pasteboard* pasteboard = nullptr;  // none: Qt's clipboard
     // Other applications' windows: read, moved, stacked and listed (snapping, the stack
     // selector, the window browser). Often one object serving all three.
     WindowElements* windowElements = nullptr;

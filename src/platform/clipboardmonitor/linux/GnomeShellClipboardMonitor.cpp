@@ -65,6 +65,14 @@ public:
         m_bus.connect(kGnomeShellClipboardMonitorShellService, GnomeShellInputTargets::extensionPath(),
                       GnomeShellInputTargets::extensionInterface(), QStringLiteral("Ready"), m_ready,
                       SLOT(start()));
+        // Disabled, the extension tells nothing more until it is back and says Ready.
+        m_leaving = new QTimer(this);
+        m_leaving->setSingleShot(true);
+        m_leaving->setInterval(0);
+        QObject::connect(m_leaving, &QTimer::timeout, this, [this] { m_watching = false; });
+        m_bus.connect(kGnomeShellClipboardMonitorShellService, GnomeShellInputTargets::extensionPath(),
+                      GnomeShellInputTargets::extensionInterface(), QStringLiteral("Leaving"), m_leaving,
+                      SLOT(start()));
         const QDBusReply<QString> owner =
             m_bus.interface()->serviceOwner(kGnomeShellClipboardMonitorShellService);
         m_shell = owner.isValid() ? owner.value() : QString();
@@ -80,6 +88,10 @@ public:
         if (m_ready)
             m_bus.disconnect(kGnomeShellClipboardMonitorShellService, GnomeShellInputTargets::extensionPath(),
                              GnomeShellInputTargets::extensionInterface(), QStringLiteral("Ready"), m_ready,
+                             SLOT(start()));
+        if (m_leaving)
+            m_bus.disconnect(kGnomeShellClipboardMonitorShellService, GnomeShellInputTargets::extensionPath(),
+                             GnomeShellInputTargets::extensionInterface(), QStringLiteral("Leaving"), m_leaving,
                              SLOT(start()));
         if (m_registered)
             m_bus.unregisterObject(GnomeShellInputTargets::clipboardObjectPath());
@@ -144,6 +156,7 @@ private:
 
     QDBusServiceWatcher* m_watcher = nullptr;
     QTimer* m_ready = nullptr;
+    QTimer* m_leaving = nullptr;
     QString m_shell;
     bool m_registered = false;
 };

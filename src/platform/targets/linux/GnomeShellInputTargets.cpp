@@ -2,6 +2,7 @@
 
 #include "platform/targets/TargetProcesses.h"
 
+#include "platform/targets/linux/GnomeShellExtensionForm.h"
 #include "platform/targets/linux/KWinInputTargets.h"
 
 #include <QDBusConnectionInterface>
@@ -11,15 +12,14 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVirtualObject>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 #include <chrono>
 
 namespace {
@@ -32,30 +32,20 @@ const QString kGnomeShellInterface = QStringLiteral("org.tervalin.GnomeShellTarg
 const QString kExtensionPath = QStringLiteral("/org/tervalin/ShellTargets");
 const QString kExtensionInterface = QStringLiteral("org.tervalin.ShellTargets");
 
-QString metadataSource()
-{
-    return QStringLiteral(R"({
-  "uuid": "%1",
-  "name": "Tervalin targets",
-  "description": "Tells Tervalin which application has the focus and which lies under the pointer, so that its per-application settings apply under Wayland.",
-  "shell-version": ["42", "43", "44"],
-  "url": "https://tervalin.org"
-}
-)")
-        .arg(GnomeShellInputTargets::extensionUuid());
-}
-
 // The shell's own JavaScript: the extension reports targets to whoever last called Follow and
 // the windows to whoever last called Watch, both only to the owner of the program's bus name
 // whose process runs `executable`.
-QString extensionSource(const QString& executable)
+GnomeShellExtensionScript extensionScript(const QString& executable)
 {
-    return QStringLiteral(
+    GnomeShellExtensionScript script{.libraries = {QStringLiteral("Gio"), QStringLiteral("GLib"), QStringLiteral("Meta"),
+                                                   QStringLiteral("Shell"), QStringLiteral("St")},
+                                     .shellModules = {{QStringLiteral("Main"), QStringLiteral("ui/main")}},
+                                     .body = {},
+                                     .className = QStringLiteral("TargetsExtension")};
+    script.body = QStringLiteral(
                R"JS(// Tells Tervalin which window has the focus and which lies under the pointer, and lets it list,
 // move, size, minimise and activate windows. Answers the program only: the caller must own its
 // bus name and run its executable.
-const { Gio, GLib, Meta, Shell } = imports.gi;
-const Main = imports.ui.main;
 
 const PATH = "%1", IFACE = "%2", TARGET_PATH = "%3", TARGET_IFACE = "%4";
 const PROGRAM = "%5", WINDOWS_PATH = "%6", WINDOWS_IFACE = "%7", CLIPBOARD_PATH = "%8", CLIPBOARD_IFACE = "%9";
@@ -66,8 +56,9 @@ const XML = `<node><interface name="${IFACE}"><method name="Follow"/><method nam
 <method name="Screenshot"><arg type="h" direction="in"/><arg type="s" direction="out"/></method>
 <method name="WatchClipboard"/><method name="ClipboardTypes"><arg type="as" direction="out"/></method>
 <method name="ClipboardRead"><arg type="s" direction="in"/><arg type="h" direction="in"/><arg type="b" direction="out"/></method>
+<method name="ClipboardSetText"><arg type="s" direction="in"/><arg type="b" direction="out"/></method>
 <method name="Workspace"><arg type="i" direction="in"/></method><method name="ShowDesktop"/>
-<signal name="Ready"/></interface></node>`;
+<signal name="Ready"/><signal name="Leaving"/></interface></node>`;
 const DENIED = "org.freedesktop.DBus.Error.AccessDenied";
 // The program's executable, as the kernel names it for a process running it.
 const EXECUTABLE = %10[0];
@@ -157,35 +148,21 @@ class TargetsExtension {
         this._program = null;
         this._destination = null;
         this._watcher = null;
+        this._clipboardWatcher = null;
         this._sent = null;
         this._pushId = 0;
+        this._settleId = 0;
+        this._wanted = new Map();
+        this._groups = new Map();
+        this._tracked = new Map();
         this._pointerWindow = undefined;
         this._pointerX = -1;
         this._pointerY = -1;
+        this._selection = global.display.get_selection();
+        this._cursor = typeof global.backend.get_cursor_tracker === "function" ? global.backend.get_cursor_tracker()
+            : Meta.CursorTracker.get_for_display(global.display);
         this._object = Gio.DBusExportedObject.wrapJSObject(XML, this);
         this._object.export(Gio.DBus.session, PATH);
-        this._focusId = global.display.connect("notify::focus-window", () => {
-            this._sendFocus();
-            this._pushSoon();
-        });
-        this._restackId = global.display.connect("restacked", () => {
-            this._followPointer(true);
-            this._pushSoon();
-        });
-        this._createdId = global.display.connect("window-created", (display, w) => this._track(w));
-        this._areasId = global.display.connect("workareas-changed", () => this._pushSoon());
-        this._workspaceId = global.workspace_manager.connect("active-workspace-changed", () => this._pushSoon());
-        this._monitorsId = Main.layoutManager.connect("monitors-changed", () => this._pushSoon());
-        this._selection = global.display.get_selection();
-        this._clipboardId = this._selection.connect("owner-changed", (selection, type) => {
-            if (type === Meta.SelectionType.SELECTION_CLIPBOARD)
-                this._clipboardChanged();
-        });
-        this._tracked = new Map();
-        this._wanted = new Map();
-        this._settleId = 0;
-        managedWindows().forEach(w => this._track(w));
-        this._timer = 0;
         // A new owner of the program's name is a new program: it asks again on Ready.
         this._nameId = Gio.bus_watch_name_on_connection(Gio.DBus.session, PROGRAM, Gio.BusNameWatcherFlags.NONE,
             (connection, name, owner) => {
@@ -199,49 +176,71 @@ class TargetsExtension {
     }
 
     disable() {
-        this._watchPointer(false);
         if (this._pushId)
             GLib.source_remove(this._pushId);
         if (this._settleId)
             GLib.source_remove(this._settleId);
         this._wanted = null;
         Gio.bus_unwatch_name(this._nameId);
-        for (const [w, ids] of this._tracked)
-            ids.forEach(id => w.disconnect(id));
-        this._tracked = null;
-        this._selection.disconnect(this._clipboardId);
-        global.display.disconnect(this._focusId);
-        global.display.disconnect(this._restackId);
-        global.display.disconnect(this._createdId);
-        global.display.disconnect(this._areasId);
-        global.workspace_manager.disconnect(this._workspaceId);
-        Main.layoutManager.disconnect(this._monitorsId);
+        this._forget();
+        // The program forgets what it was told and waits for the next Ready.
+        this._object.emit_signal("Leaving", null);
         this._object.unexport();
         this._object = null;
-        this._forget();
     }
 
-    // The pointer's place, looked at every 16 ms while the program follows the targets (a
-    // report only when it changed); nothing while no one does.
-    _watchPointer(on) {
-        if (on && !this._timer) {
-            this._timer = GLib.timeout_add(GLib.PRIORITY_DEFAULT, 16, () => {
-                this._followPointer(false);
-                return GLib.SOURCE_CONTINUE;
-            });
-        } else if (!on && this._timer) {
-            GLib.source_remove(this._timer);
-            this._timer = 0;
+    // Connects a group of signals ([object, signal, handler] each, from `signals()`) while `on`,
+    // else disconnects them: the extension follows nothing that no one listens to.
+    _connectGroup(name, on, signals) {
+        const held = this._groups.get(name);
+        if (on && !held) {
+            this._groups.set(name, signals().map(([object, signal, handler]) => [object, object.connect(signal, handler)]));
+        } else if (!on && held) {
+            held.forEach(([object, id]) => object.disconnect(id));
+            this._groups.delete(name);
         }
     }
 
+    // Follows what the program listens to: the targets while it follows them (the pointer as
+    // the cursor moves, never on a timer), the windows while it watches them, the clipboard
+    // while it watches that; nothing while no one listens.
+    _listen() {
+        this._connectGroup("targets", !!this._destination, () => [
+            [global.display, "notify::focus-window", () => this._sendFocus()],
+            [global.display, "restacked", () => this._followPointer(true)],
+            [this._cursor, "position-invalidated", () => this._followPointer(false)],
+        ]);
+        const watching = !!this._watcher;
+        this._connectGroup("windows", watching, () => [
+            [global.display, "notify::focus-window", () => this._pushSoon()],
+            [global.display, "restacked", () => this._pushSoon()],
+            [global.display, "window-created", (display, w) => this._track(w)],
+            [global.display, "workareas-changed", () => this._pushSoon()],
+            [global.workspace_manager, "active-workspace-changed", () => this._pushSoon()],
+            [Main.layoutManager, "monitors-changed", () => this._pushSoon()],
+        ]);
+        if (watching) {
+            managedWindows().forEach(w => this._track(w));
+        } else {
+            for (const [w, ids] of this._tracked)
+                ids.forEach(id => w.disconnect(id));
+            this._tracked.clear();
+        }
+        this._connectGroup("clipboard", !!this._clipboardWatcher, () => [
+            [this._selection, "owner-changed", (selection, type) => {
+                if (type === Meta.SelectionType.SELECTION_CLIPBOARD)
+                    this._clipboardChanged();
+            }],
+        ]);
+    }
+
     _forget() {
-        this._watchPointer(false);
         this._desktopShown = null;
         this._program = null;
         this._destination = null;
         this._watcher = null;
         this._clipboardWatcher = null;
+        this._listen();
     }
 
     // Calls `then` when the caller owns the program's bus name and its process runs the
@@ -271,7 +270,7 @@ class TargetsExtension {
     FollowAsync(parameters, invocation) {
         this._fromProgram(invocation, () => {
             this._destination = invocation.get_sender();
-            this._watchPointer(true);
+            this._listen();
             invocation.return_value(null);
             this._sendFocus();
             this._followPointer(true);
@@ -282,6 +281,7 @@ class TargetsExtension {
         this._fromProgram(invocation, () => {
             this._watcher = invocation.get_sender();
             this._sent = null;
+            this._listen();
             invocation.return_value(null);
             this._push();
         });
@@ -378,6 +378,7 @@ class TargetsExtension {
     WatchClipboardAsync(parameters, invocation) {
         this._fromProgram(invocation, () => {
             this._clipboardWatcher = invocation.get_sender();
+            this._listen();
             invocation.return_value(null);
         });
     }
@@ -416,6 +417,16 @@ class TargetsExtension {
         });
     }
 
+    // Sets the clipboard to `text` as the shell's own (the shell drops one set by a client
+    // without the focus); answers whether the clipboard holds text then.
+    ClipboardSetTextAsync([text], invocation) {
+        this._fromProgram(invocation, () => {
+            St.Clipboard.get_default().set_text(St.ClipboardType.CLIPBOARD, text);
+            const types = this._selection.get_mimetypes(Meta.SelectionType.SELECTION_CLIPBOARD);
+            invocation.return_value(new GLib.Variant("(b)", [types.some(t => t.startsWith("text/plain"))]));
+        });
+    }
+
     _clipboardChanged() {
         if (!this._clipboardWatcher)
             return;
@@ -425,8 +436,10 @@ class TargetsExtension {
                 try {
                     connection.call_finish(result);
                 } catch (e) {
-                    if (this._clipboardWatcher === watcher)
+                    if (this._clipboardWatcher === watcher) {
                         this._clipboardWatcher = null;
+                        this._listen();
+                    }
                 }
             });
     }
@@ -467,7 +480,12 @@ class TargetsExtension {
     }
 
     _settle() {
+        const managed = managedWindows();
         for (const [w, f] of this._wanted) {
+            if (!managed.includes(w)) {
+                this._wanted.delete(w);
+                continue;
+            }
             const r = w.get_frame_rect();
             const holds = r.x === f.x && r.y === f.y && r.width === f.width && r.height === f.height;
             if (holds || --f.tries < 0)
@@ -488,7 +506,6 @@ class TargetsExtension {
         const ids = ["position-changed", "size-changed", "notify::minimized", "notify::title", "workspace-changed"]
             .map(signal => w.connect(signal, () => this._pushSoon()));
         ids.push(w.connect("unmanaged", () => {
-            this._wanted.delete(w);
             const own = this._tracked.get(w);
             if (own)
                 own.forEach(id => w.disconnect(id));
@@ -523,8 +540,10 @@ class TargetsExtension {
                 try {
                     connection.call_finish(result);
                 } catch (e) {
-                    if (this._watcher === watcher)
+                    if (this._watcher === watcher) {
                         this._watcher = null;
+                        this._listen();
+                    }
                 }
             });
     }
@@ -573,15 +592,11 @@ class TargetsExtension {
                     // The program is gone: report to no one until it asks again.
                     if (this._destination === destination) {
                         this._destination = null;
-                        this._watchPointer(false);
+                        this._listen();
                     }
                 }
             });
     }
-}
-
-function init() {
-    return new TargetsExtension();
 }
 )JS")
         .arg(kExtensionPath, kExtensionInterface, kGnomeShellObjectPath, kGnomeShellInterface,
@@ -589,6 +604,7 @@ function init() {
              GnomeShellInputTargets::windowsInterface(), GnomeShellInputTargets::clipboardObjectPath(),
              GnomeShellInputTargets::clipboardInterface(),
              QString::fromUtf8(QJsonDocument(QJsonArray{executable}).toJson(QJsonDocument::Compact)));
+    return script;
 }
 
 }  // namespace
@@ -610,9 +626,12 @@ public:
         QObject::connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
                          [this](const QString&, const QString&, const QString& owner) {
                              m_shell = owner;
-                             setRunning(false);
-                             if (!owner.isEmpty())
-                                 follow();  // the shell came back
+                             forget();
+                             if (!owner.isEmpty()) {
+                                 // the shell came back, perhaps another version of it
+                                 install();
+                                 follow();
+                             }
                          });
         if (!m_options.bus.registerVirtualObject(kGnomeShellObjectPath, this)) {
             qWarning().noquote() << QStringLiteral(
@@ -628,6 +647,18 @@ public:
         QObject::connect(m_ready, &QTimer::timeout, this, [this] { follow(); });
         m_options.bus.connect(kGnomeShellInputTargetsShellService, kExtensionPath, kExtensionInterface,
                               QStringLiteral("Ready"), m_ready, SLOT(start()));
+        // The extension says when it is disabled: what it told is stale then.
+        m_leaving = new QTimer(this);
+        m_leaving->setSingleShot(true);
+        m_leaving->setInterval(0);
+        QObject::connect(m_leaving, &QTimer::timeout, this, [this] {
+            if (m_running.load())
+                qWarning().noquote() << QStringLiteral("events name no application: the shell extension %1 was disabled")
+                                            .arg(GnomeShellInputTargets::extensionUuid());
+            forget();
+        });
+        m_options.bus.connect(kGnomeShellInputTargetsShellService, kExtensionPath, kExtensionInterface,
+                              QStringLiteral("Leaving"), m_leaving, SLOT(start()));
         const QDBusReply<QString> owner =
             m_options.bus.interface()->serviceOwner(kGnomeShellInputTargetsShellService);
         m_shell = owner.isValid() ? owner.value() : QString();
@@ -635,7 +666,15 @@ public:
             qWarning() << "events name no application: GNOME Shell is not on the session bus (yet)";
             return;
         }
+        install();
         follow();
+    }
+
+    // Any thread.
+    void setAvailabilityListener(std::function<void(bool)> listener)
+    {
+        const std::lock_guard lock(m_listenerMutex);
+        m_listener = std::move(listener);
     }
 
     // On the receiving thread.
@@ -649,6 +688,9 @@ public:
         if (m_ready)
             m_options.bus.disconnect(kGnomeShellInputTargetsShellService, kExtensionPath, kExtensionInterface,
                                      QStringLiteral("Ready"), m_ready, SLOT(start()));
+        if (m_leaving)
+            m_options.bus.disconnect(kGnomeShellInputTargetsShellService, kExtensionPath, kExtensionInterface,
+                                     QStringLiteral("Leaving"), m_leaving, SLOT(start()));
         m_options.bus.unregisterObject(kGnomeShellObjectPath);
         setRunning(false);
     }
@@ -734,19 +776,48 @@ private:
                            .arg(GnomeShellInputTargets::extensionUuid(), call->error().message());
                 return;
             }
-            if (setRunning(true))
+            if (!m_running.load())
                 qInfo() << "events name their applications through the GNOME Shell extension";
+            setRunning(true);
         });
     }
 
-    // True when it changed.
-    bool setRunning(bool running)
+    // Writes the extension in the form the shell on the bus loads.
+    void install()
+    {
+        if (m_options.extensionsFolder.isEmpty())
+            return;
+        const int version = gnomeShellVersion(m_options.bus);
+        if (version == 0) {
+            qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension: the shell's version is unknown");
+            return;
+        }
+        if (GnomeShellInputTargets::installExtension(m_options.extensionsFolder, version))
+            qInfo().noquote() << QStringLiteral("the GNOME Shell extension for GNOME Shell %1 is in %2; once enabled "
+                                                "(gnome-extensions enable %3, or the Extensions application) events "
+                                                "name their applications")
+                                     .arg(version)
+                                     .arg(m_options.extensionsFolder, GnomeShellInputTargets::extensionUuid());
+        else
+            qWarning().noquote() << QStringLiteral("cannot write the GNOME Shell extension into %1")
+                                        .arg(m_options.extensionsFolder);
+    }
+
+    // What the extension or the shell told is stale: the targets are unknown until it reports anew.
+    void forget()
+    {
+        m_targets = InputTargetsSnapshot{};
+        m_published.store(m_targets);
+        setRunning(false);
+    }
+
+    void setRunning(bool running)
     {
         if (m_running.exchange(running) == running)
-            return false;
-        if (m_options.runningChanged)
-            m_options.runningChanged();
-        return true;
+            return;
+        const std::lock_guard lock(m_listenerMutex);
+        if (m_listener)
+            m_listener(running);
     }
 
 private:
@@ -767,6 +838,9 @@ private:
     TargetProcesses m_processes;
     QDBusServiceWatcher* m_watcher = nullptr;
     QTimer* m_ready = nullptr;
+    QTimer* m_leaving = nullptr;
+    std::mutex m_listenerMutex;
+    std::function<void(bool)> m_listener;
     QString m_shell;  // the shell's unique name on the bus
     bool m_ended = false;
     InputTargetsSnapshot m_targets;
@@ -812,23 +886,19 @@ QString GnomeShellInputTargets::clipboardInterface()
     return QStringLiteral("org.tervalin.GnomeShellClipboard");
 }
 
-bool GnomeShellInputTargets::installExtension(const QString& extensionsFolder)
+bool GnomeShellInputTargets::installExtension(const QString& extensionsFolder, int shellVersion)
 {
-    return installExtensionFor(extensionsFolder, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    return installExtensionFor(extensionsFolder, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), shellVersion);
 }
 
-bool GnomeShellInputTargets::installExtensionFor(const QString& extensionsFolder, const QString& executable)
+bool GnomeShellInputTargets::installExtensionFor(const QString& extensionsFolder, const QString& executable,
+                                                 int shellVersion)
 {
-    const QString folder = extensionsFolder + QLatin1Char('/') + extensionUuid();
-    if (!QDir().mkpath(folder))
-        return false;
-    for (const auto& [name, source] : {std::pair{QStringLiteral("metadata.json"), metadataSource()},
-                                       std::pair{QStringLiteral("extension.js"), extensionSource(executable)}}) {
-        QSaveFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(source.toUtf8()) < 0 || !file.commit())
-            return false;
-    }
-    return true;
+    return writeGnomeShellExtension(
+        extensionsFolder, extensionUuid(), QStringLiteral("Tervalin targets"),
+        QStringLiteral("Tells Tervalin which application has the focus and which lies under the pointer, so that its "
+                       "per-application settings apply under Wayland."),
+        shellVersion, extensionScript(executable));
 }
 
 std::unique_ptr<GnomeShellInputTargets> GnomeShellInputTargets::start(Options options)
@@ -879,4 +949,9 @@ quint64 GnomeShellInputTargets::answers() const
 bool GnomeShellInputTargets::running() const
 {
     return m_receiver->m_running.load();
+}
+
+void GnomeShellInputTargets::setAvailabilityListener(std::function<void(bool running)> listener)
+{
+    m_receiver->setAvailabilityListener(std::move(listener));
 }

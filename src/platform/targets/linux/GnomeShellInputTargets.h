@@ -37,8 +37,10 @@ public:
         // its class) and its process; by default the desktop-file name, else the process's
         // application, else the class. On the receiving thread too.
         std::function<QString(const QString& named, pid_t)> identify;
-        // Called whenever running() changes; on the receiving thread.
-        std::function<void()> runningChanged;
+        // Where the extension is written, in the form the running shell loads, whenever a shell
+        // comes on the bus (the shell reads the user's from ~/.local/share/gnome-shell/extensions);
+        // empty: nowhere.
+        QString extensionsFolder;
     };
 
     // The extension's folder name, as the shell and `gnome-extensions` know it.
@@ -55,12 +57,11 @@ public:
     // Where the program takes the extension's notices that the clipboard changed.
     static QString clipboardObjectPath();
     static QString clipboardInterface();
-    // Writes the extension into `extensionsFolder` (the shell reads the user's from
-    // ~/.local/share/gnome-shell/extensions), answering this process's executable; false when
-    // it could not.
-    static bool installExtension(const QString& extensionsFolder);
+    // Writes the extension into `extensionsFolder` in the form a shell of major version
+    // `shellVersion` loads, answering this process's executable; false when it could not.
+    static bool installExtension(const QString& extensionsFolder, int shellVersion);
     // The same, answering the processes that run `executable` (an absolute path).
-    static bool installExtensionFor(const QString& extensionsFolder, const QString& executable);
+    static bool installExtensionFor(const QString& extensionsFolder, const QString& executable, int shellVersion);
 
     // Starts following the shell; none when the bus is not there. current() stays unknown
     // until the extension's first report.
@@ -73,8 +74,11 @@ public:
     bool process(qint32 processId, TargetProcess& out) const override;
     // How many of the extension's reports were published; tests wait on it.
     quint64 answers() const;
-    // Whether the extension took the program's request to report to it.
+    // Whether the extension took the program's request to report to it; false again once it
+    // leaves (disabled, or the shell gone) until it takes the request anew.
     bool running() const;
+    // Calls `listener` with running() whenever that changes, on the receiving thread; none: no one.
+    void setAvailabilityListener(std::function<void(bool running)> listener);
 
 private:
     explicit GnomeShellInputTargets(Options options);

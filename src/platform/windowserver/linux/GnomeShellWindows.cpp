@@ -67,6 +67,15 @@ public:
         m_bus.connect(kShellService, GnomeShellInputTargets::extensionPath(),
                       GnomeShellInputTargets::extensionInterface(), QStringLiteral("Ready"), m_ready,
                       SLOT(start()));
+        // Disabled, the extension moves nothing and its last list grows stale: a move made from
+        // it after its return could take the wrong window. Nothing is known until it lists anew.
+        m_leaving = new QTimer(this);
+        m_leaving->setSingleShot(true);
+        m_leaving->setInterval(0);
+        QObject::connect(m_leaving, &QTimer::timeout, this, [this] { publish(nullptr); });
+        m_bus.connect(kShellService, GnomeShellInputTargets::extensionPath(),
+                      GnomeShellInputTargets::extensionInterface(), QStringLiteral("Leaving"), m_leaving,
+                      SLOT(start()));
         const QDBusReply<QString> owner = m_bus.interface()->serviceOwner(kShellService);
         m_shell = owner.isValid() ? owner.value() : QString();
         if (!m_shell.isEmpty())
@@ -80,6 +89,10 @@ public:
         if (m_ready)
             m_bus.disconnect(kShellService, GnomeShellInputTargets::extensionPath(),
                              GnomeShellInputTargets::extensionInterface(), QStringLiteral("Ready"), m_ready,
+                             SLOT(start()));
+        if (m_leaving)
+            m_bus.disconnect(kShellService, GnomeShellInputTargets::extensionPath(),
+                             GnomeShellInputTargets::extensionInterface(), QStringLiteral("Leaving"), m_leaving,
                              SLOT(start()));
         if (m_registered)
             m_bus.unregisterObject(GnomeShellInputTargets::windowsObjectPath());
@@ -157,6 +170,7 @@ private:
 
     QDBusServiceWatcher* m_watcher = nullptr;
     QTimer* m_ready = nullptr;
+    QTimer* m_leaving = nullptr;
     QString m_shell;  // the shell's unique name on the bus
     bool m_registered = false;
     mutable std::mutex m_mutex;
