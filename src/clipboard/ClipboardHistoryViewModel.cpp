@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBoundaryFinder>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <algorithm>
@@ -75,7 +76,7 @@ ClipboardItem makeClipboardItem(const ListedFile& file, const BirthTime& birthTi
     item.url = file.path;
     item.name = file.name;
     const std::optional<QDateTime> born = birthTime(file);
-    item.dateCreated = born ? *born : QDateTime::fromMSecsSinceEpoch(file.stamp.modifiedMs, Qt::UTC);
+    item.dateCreated = born ? *born : QDateTime::fromMSecsSinceEpoch(file.stamp.modifiedMs, QTimeZone::utc());
     const QString extension = QFileInfo(file.name).suffix().toLower();
     if (extension == QLatin1StringView("json") &&
         file.name.startsWith(QLatin1StringView("clipboard_file_"))) {

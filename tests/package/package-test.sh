@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the package from the build in $2 (sources in $1) and checks it: its files and Depends,
-# lintian, the AppStream and desktop-entry validators. As root it then makes a throwaway Debian
-# root with mmdebstrap from this machine's package sources and, inside it, installs the previous
-# version's package and upgrades it to this one with apt, checks the files, the group, the rule
-# and what a member and a non-member may do with an event device and uinput, starts
-# `tervalin --version` as a user, removes it and purges it. Not root: skipped (exit 77) after
-# the checks that need no root.
+# Builds the package from the build in $2 (sources in $1) and checks it: its name and version for
+# this Debian release, its files and Depends, lintian, the AppStream and desktop-entry
+# validators. As root it then makes a throwaway root of this release with mmdebstrap from this
+# machine's package sources and, inside it, installs the previous version's package and
+# upgrades it to this one with apt, checks the files, the group, the rule and what a member and a
+# non-member may do with an event device and uinput, starts `tervalin --version` and the program
+# itself on Xvfb (its home window shows) as a user, removes it and purges it. Not root: skipped
+# (exit 77) after the checks that need no root.
 set -euo pipefail
 source_dir=$1
 build=$2
@@ -29,7 +30,9 @@ fail() {
 
 deb=$("$source_dir/scripts/package" --from "$build" --out "$work")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-[ "$deb" = "$work/tervalin_${version}_$(dpkg --print-architecture).deb" ] || fail "package path: $deb"
+release=$(. /etc/os-release && echo "$VERSION_ID")
+[ "$deb" = "$work/tervalin_${version}~deb${release}_$(dpkg --print-architecture).deb" ] || fail "package path: $deb"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version~deb$release" ] || fail "package version: $(dpkg-deb -f "$deb" Version)"
 
 # The files.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -79,9 +82,15 @@ for package in libc6 libqt6core6 libqt6widgets6 libqt6dbus6 libtesseract5 androi
 done
 ! grep -qE -- '-dev( |,|$)' <<<"$depends" || fail "Depends names a development package"
 
-# The llhttp sources compiled in are named with their source package's version.
-llhttp=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' node-llhttp)
-[ "$(dpkg-deb -f "$deb" Built-Using)" = "$llhttp" ] || fail "Built-Using is not: $llhttp"
+# The llhttp sources compiled in (Debian 12) are named with their source package's version; a
+# program that links llhttp's library (Debian 13) depends on it and names no sources.
+if [ "$release" = 12 ]; then
+  llhttp=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' node-llhttp)
+  [ "$(dpkg-deb -f "$deb" Built-Using)" = "$llhttp" ] || fail "Built-Using is not: $llhttp"
+else
+  [ -z "$(dpkg-deb -f "$deb" Built-Using)" ] || fail "Built-Using names sources: $(dpkg-deb -f "$deb" Built-Using)"
+  grep -qE '(^|, )libllhttp[0-9.]+( |,|$)' <<<"$depends" || fail "Depends lacks llhttp's library"
+fi
 
 lintian --pedantic --display-info --fail-on error,warning "$deb" || fail "lintian reports an error or a warning"
 appstreamcli validate --no-net "$extracted/usr/share/metainfo/com.tervalin.Tervalin.metainfo.xml" ||
@@ -154,7 +163,7 @@ inside chmod 0660 /dev/uinput
 
 # Upgrading gives the devices back to their groups and the group its entry on them.
 inside sh -c "cd /tmp && apt-get install -y --no-install-recommends ./$name"
-[ "$(inside dpkg-query -W -f='${Version}' tervalin)" = "$version" ] || fail "the upgrade did not take place"
+[ "$(inside dpkg-query -W -f='${Version}' tervalin)" = "$version~deb$release" ] || fail "the upgrade did not take place"
 [ "$(owner /dev/input/event0)" = root:input ] || fail "the event device is $(owner /dev/input/event0) after the upgrade"
 [ "$(owner /dev/uinput)" = root:root ] || fail "uinput is $(owner /dev/uinput) after the upgrade"
 has_entry /dev/input/event0 && has_entry /dev/uinput || fail "no access list entry for the group"
@@ -179,6 +188,30 @@ inside usermod -aG tervalin-input tester
 answer=$(inside setpriv --reuid=tester --regid=tester --init-groups --reset-env tervalin --version) ||
   fail "tervalin --version failed"
 [ "$answer" = "Tervalin $version" ] || fail "tervalin --version said: $answer"
+# The program starts on an X display as the member, with a session bus, and shows its home window
+# (named after the program) within 30 seconds; it is then stopped.
+inside apt-get install -y --no-install-recommends xvfb xauth x11-utils dbus-daemon >/dev/null
+cat >"$root/tmp/home-window.sh" <<'SCRIPT'
+#!/bin/sh
+# On the display: the program, then its home window (title "Tervalin") in the window tree.
+tervalin >/tmp/tervalin-home.log 2>&1 &
+program=$!
+for i in $(seq 60); do
+  if xwininfo -root -tree | grep -q '"Tervalin": '; then
+    kill $program
+    exit 0
+  fi
+  sleep 0.5
+done
+kill $program
+exit 1
+SCRIPT
+# A home of its own under /tmp, so that what the program writes is not taken for a leftover of
+# the package.
+inside install -d -o tester -g tester /tmp/tester-home
+inside setpriv --reuid=tester --regid=tester --init-groups --reset-env env HOME=/tmp/tester-home \
+  xvfb-run -a dbus-run-session -- sh /tmp/home-window.sh ||
+  fail "the home window did not show on Xvfb; the program said: $(cat "$root/tmp/tervalin-home.log" 2>/dev/null)"
 
 # Removing takes the rule and the entries and keeps the group; purging takes the group.
 inside apt-get remove -y tervalin

@@ -32,4 +32,36 @@ expected
 $want"
   fi
 done
+# Each release gets its own names: llhttp's sources or its library, the compiler's runtime, the
+# layer-shell integration; a release that is neither is refused without asking apt-get.
+# release | names the list must hold | names it must not hold
+releases=(
+  "bookworm|libclang-rt-14-dev node-llhttp|libclang-rt-19-dev libllhttp-dev liblayershellqtinterface-dev"
+  "trixie|libclang-rt-19-dev libllhttp-dev liblayershellqtinterface-dev|libclang-rt-14-dev node-llhttp"
+)
+for c in "${releases[@]}"; do
+  IFS='|' read -r release present absent <<<"$c"
+  printf 'VERSION_CODENAME=%s\n' "$release" >"$work/os-release"
+  rm -f "$work/apt"
+  STATES="* -" TERVALIN_OS_RELEASE="$work/os-release" "$root/scripts/setup" >/dev/null 2>&1 ||
+    fail "$release: setup failed"
+  asked=$(cat "$work/asked")
+  listed=$("$root/scripts/setup" --list "$release")
+  for package in $present; do
+    grep -qxF "$package" <<<"$asked" || fail "$release: $package not asked for"
+    grep -qxF "$package" <<<"$listed" || fail "$release: $package not listed"
+  done
+  for package in $absent; do
+    ! grep -qxF "$package" <<<"$asked$listed" || fail "$release: $package asked for or listed"
+  done
+done
+printf 'VERSION_CODENAME=sid\n' >"$work/os-release"
+rm -f "$work/apt"
+if out=$(TERVALIN_OS_RELEASE="$work/os-release" "$root/scripts/setup" 2>&1); then
+  fail "sid: setup passed"
+elif ! grep -q 'sid; Debian 12 (bookworm) and 13 (trixie) are supported' <<<"$out"; then
+  fail "sid: setup said: $out"
+fi
+[ ! -e "$work/apt" ] || fail "sid: apt-get was called"
+
 exit $((failures > 0))

@@ -60,7 +60,11 @@ tervalin_ocr_recognize(const TervalinOcrRequest* request, const TervalinOcrSink*
             const TervalinOcrImage& codes = request->barcodes;
             const ZXing::ImageView view(codes.pixels, codes.width, codes.height, ZXing::ImageFormat::Lum,
                                         codes.bytesPerLine);
+#if __has_include(<ZXing/ReaderOptions.h>)
+            ZXing::ReaderOptions hints;
+#else
             ZXing::DecodeHints hints;
+#endif
             hints.setTryHarder(true);
             hints.setTryRotate(true);
             for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {

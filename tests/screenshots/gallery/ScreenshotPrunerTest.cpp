@@ -3,6 +3,7 @@
 #include "base/NotificationCenter.h"
 
 #include <QDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 // "Screenshot 2024-01-01 00.00.00.png" moved on by `index` seconds.
 QString screenshotName(int index, const QString& suffix = QStringLiteral(".png"))
 {
-    const QDateTime when = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).addSecs(index);
+    const QDateTime when = QDateTime(QDate(2024, 1, 1), QTime(0, 0), QTimeZone::utc()).addSecs(index);
     return QStringLiteral("Screenshot ") + when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + suffix;
 }
 
