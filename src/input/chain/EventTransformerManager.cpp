@@ -1,5 +1,6 @@
 #include "input/chain/EventTransformerManager.h"
 
+#include "base/MainQueue.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceFlag.h"
 #include "config/state/ConfigurationState.h"
@@ -93,6 +94,16 @@ EventTransformerManager::EventTransformerManager(Services services)
         }
         m_services.devices.setPublished([this] { prepareChains(); });
         m_preparesAhead = true;
+        m_requests = std::make_unique<MainQueueMailbox<qint32, 8>>(
+            [this](const qint32& target) { prepareChainsFor(target); });
+        if (m_services.newTargets) {
+            m_services.newTargets([alive = std::weak_ptr(m_alive)](qint32 target) {
+                MainQueue::async([alive, target] {
+                    if (const auto manager = alive.lock())
+                        (*manager)->prepareChainsFor(target);
+                });
+            });
+        }
     }
     for (const QMetaObject::Connection& connection :
          {QObject::connect(&m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged),
@@ -105,6 +116,8 @@ EventTransformerManager::~EventTransformerManager()
     m_subscriptions.clear();
     if (m_preparesAhead)
         m_services.devices.setPublished({});
+    if (m_preparesAhead && m_services.newTargets)
+        m_services.newTargets({});
     // A hand-over running now on the chain's thread finishes first; none starts after.
     std::weak_ptr<EventTransformerManager*> alive = m_alive;
     m_alive.reset();
@@ -121,8 +134,11 @@ void EventTransformerManager::takeConfiguration(std::shared_ptr<const Configurat
     // The newest copy is kept even when equal: the chains made ahead from it are then taken.
     if (has)
         m_configuration = std::move(configuration);
-    if (!same)
+    if (!same) {
         clearTransformerCache();
+        // The chains asked for are made from the configuration replaced: a target asks again.
+        m_requested.fill(0);
+    }
 }
 
 void EventTransformerManager::prepareChains()
@@ -137,15 +153,50 @@ void EventTransformerManager::prepareChains()
         });
 }
 
-std::vector<EventTransformerManager::Prepared>
-EventTransformerManager::makeChainsAhead(const Configuration& configuration)
+void EventTransformerManager::prepareChainsFor(qint32 target)
 {
-    std::vector<std::optional<qint32>> targets{std::nullopt};
-    if (m_services.currentTargets) {
-        for (qint32 pid : m_services.currentTargets())
-            if (pid > 0 && std::find(targets.begin(), targets.end(), pid) == targets.end())
-                targets.push_back(pid);
-    }
+    if (!m_services.inputThread || m_services.inputThread->isCurrent())
+        return;
+    std::vector<Prepared> prepared =
+        m_published ? makeChainsAhead(*m_published, std::vector{target}) : std::vector<Prepared>{};
+    m_services.inputThread->async([alive = std::weak_ptr(m_alive), configuration = m_published, target,
+                                   prepared = std::move(prepared)]() mutable {
+        if (const auto manager = alive.lock()) {
+            (*manager)->answered(target);
+            (*manager)->takePrepared(configuration, prepared);
+        }
+    });
+}
+
+void EventTransformerManager::requestChainsFor(qint32 target)
+{
+    if (!m_requests || std::find(m_requested.begin(), m_requested.end(), target) != m_requested.end())
+        return;
+    const auto free = std::find(m_requested.begin(), m_requested.end(), 0);
+    // As many asks under way as there are slots: this target asks again at its next event.
+    if (free == m_requested.end())
+        return;
+    *free = target;
+    m_requests->post(target);
+}
+
+void EventTransformerManager::answered(qint32 target)
+{
+    std::replace(m_requested.begin(), m_requested.end(), target, 0);
+}
+
+std::vector<EventTransformerManager::Prepared>
+EventTransformerManager::makeChainsAhead(const Configuration& configuration,
+                                         std::optional<std::vector<qint32>> only)
+{
+    std::vector<std::optional<qint32>> targets;
+    if (!only)
+        targets.push_back(std::nullopt);
+    const std::vector<qint32> wanted =
+        only ? *only : m_services.currentTargets ? m_services.currentTargets() : std::vector<qint32>{};
+    for (qint32 pid : wanted)
+        if (pid > 0 && std::find(targets.begin(), targets.end(), pid) == targets.end())
+            targets.push_back(pid);
     const std::vector<std::shared_ptr<const EventDevice>> devices = m_services.devices.connectedDevices();
     std::vector<const EventDevice*> keyed{nullptr};  // no device: before any was active
     for (const std::shared_ptr<const EventDevice>& device : devices)
@@ -273,6 +324,11 @@ EventTransformerManager::buildTransformerChain(const InputEvent& event, std::opt
     const CacheKey key = keyOf(device, targetPid);
     if (std::optional<std::shared_ptr<EventTransformer>> cached = m_cache.get(key))
         return std::move(*cached);
+    // A target whose chain is made elsewhere: its device's chain for no target meanwhile.
+    if (targetPid && *targetPid > 0 && m_requests && m_services.inputThread->isCurrent()) {
+        requestChainsFor(*targetPid);
+        return buildTransformerChain(event, std::nullopt);
+    }
     std::shared_ptr<EventTransformer> chain =
         makeChain(*m_configuration, device, targetPid, event.type == InputEventType::scrollWheel);
     m_cache.put(key, chain);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/LruCache.h"
+#include "base/MainQueueMailbox.h"
 #include "base/Subscription.h"
 #include "config/preferences/PreferenceFlag.h"
 #include "config/state/Configuration.h"
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <functional>
 
@@ -45,6 +47,11 @@ class PreferenceStore;
 //   and for the processes input goes to now are made ahead, on the thread that publishes the
 //   configuration or the device set, and join the cache with that configuration: the first
 //   event of a device makes no chain on the input thread. A chain already cached stays.
+// - With an input thread, a process that becomes a target later gets its chains made on the
+//   main thread as the targets tell of it. An event for a target whose chain is not cached
+//   (not made yet, or dropped from the cache) makes none on the input thread: it asks the main
+//   thread for them, once, and goes through its device's chain for no target until they come
+//   (a press and its release still use one chain: the press's is pinned).
 // - Runs where the taps' callbacks run. With an input thread, the main thread hands each new
 //   configuration over as an immutable copy queued to that thread (in order with the events,
 //   never waiting), and the preferences are read from atomics; without, all on the main thread.
@@ -67,6 +74,9 @@ public:
         // The processes input goes to now (the focused window's, the pointed one's), whose
         // chains are made ahead too; none: only the chains for no target are.
         std::function<std::vector<qint32>()> currentTargets;
+        // Sets (none: clears) what is called, on any thread, with each process that became a
+        // target since; none: only the chains for the current targets are made ahead.
+        std::function<void(std::function<void(qint32)>)> newTargets;
     };
 
     explicit EventTransformerManager(Services services);
@@ -125,11 +135,19 @@ private:
     static CacheKey keyOf(const EventDevice* device, std::optional<qint32> targetPid);
     std::shared_ptr<EventTransformer> makeChain(const Configuration& configuration, const EventDevice* device,
                                                 std::optional<qint32> targetPid, bool scrollTrace);
-    // The chains made ahead from `configuration` (publishing thread).
-    std::vector<Prepared> makeChainsAhead(const Configuration& configuration);
+    // The chains made ahead from `configuration` (publishing thread): for no target and for
+    // `targets`, or, with none, for the current targets.
+    std::vector<Prepared> makeChainsAhead(const Configuration& configuration,
+                                          std::optional<std::vector<qint32>> targets = std::nullopt);
+    // Main thread: makes the chains of a process that became a target and hands them over.
+    void prepareChainsFor(qint32 target);
+    // Chain thread: the target's chains are asked of the main thread unless they were already.
+    void requestChainsFor(qint32 target);
     // Chain thread: the chains made ahead join the cache, unless the configuration changed
     // since or their keys are cached already.
     void takePrepared(const std::shared_ptr<const Configuration>& configuration, std::vector<Prepared>& prepared);
+    // Chain thread: the asked-for target's chains came (or `target` is 0).
+    void answered(qint32 target);
 
     Services m_services;
     PreferenceFlag m_bypassEventsFromOtherApplications;
@@ -144,6 +162,10 @@ private:
     bool m_hasConfiguration = false;
     LruCache<CacheKey, std::shared_ptr<EventTransformer>, CacheKeyHash> m_cache{kCacheCapacity};
     std::vector<Pin> m_pressedButtonTransformers;
+    // The targets whose chains the chain thread asked the main thread for and still waits for,
+    // and the way the asks go (with an input thread).
+    std::array<qint32, 8> m_requested{};
+    std::unique_ptr<MainQueueMailbox<qint32, 8>> m_requests;
     std::shared_ptr<EventTransformer> m_noop;
     std::vector<Subscription> m_subscriptions;
     // Queued hand-overs hold this weakly: none runs once the manager is gone.
