@@ -18,6 +18,7 @@
 #include "platform/eventtap/linux/EvdevInput.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
+#include "platform/threadpriority/linux/LinuxThreadPriority.h"
 #include "platform/targets/InputTargets.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +53,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -94,9 +99,11 @@ class Physical {
 public:
     enum Kind { mouse, keyboard, touchpad };
     // `extra`: more codes of the type given, beside the kind's own.
-    Physical(const char* name, Kind kind, std::initializer_list<std::pair<int, int>> extra = {})
+    // `prefix`: the name's start (the test's own: the backend under test takes the device).
+    Physical(const char* name, Kind kind, std::initializer_list<std::pair<int, int>> extra = {},
+             const char* prefix = kTestDevicePrefix)
     {
-        const std::string fullName = std::string(kTestDevicePrefix) + name;
+        const std::string fullName = std::string(prefix) + name;
         libevdev* model = libevdev_new();
         libevdev_set_name(model, fullName.c_str());
         for (const auto& [type, code] : extra)
@@ -1897,10 +1904,21 @@ protected:
     static std::vector<input_event> typeWhile(const std::function<void()>& send, long keys,
                                               const std::function<void(const std::atomic<bool>&)>& meanwhile)
     {
-        const int fd = s_virtual->fd(outputName("away keyboard"));
+        return typeWhile(s_virtual->fd(outputName("away keyboard")), send, keys, meanwhile);
+    }
+    // The same, read from the output device `fd`.
+    static std::vector<input_event> typeWhile(int fd, const std::function<void()>& send, long keys,
+                                              const std::function<void(const std::atomic<bool>&)>& meanwhile)
+    {
         std::vector<input_event> seen;
+        seen.reserve(std::size_t(keys) * 4);
         std::atomic<bool> done{false};
         std::thread reader([&] {
+            // The test's reader of the output goes first where it may (root in the virtual
+            // machine), so that it does not lose events itself when every processor is busy.
+            const sched_param first{.sched_priority = 50};
+            if (const int refused = pthread_setschedparam(pthread_self(), SCHED_FIFO, &first))
+                std::printf("the test's reader runs at normal priority: %s\n", std::strerror(refused));
             long released = 0;
             QElapsedTimer quiet;
             quiet.start();
@@ -2000,46 +2018,129 @@ TEST_F(MainThreadAway, ABlockedMainThreadHoldsNothingUp)
     EXPECT_EQ(total(seen, REL_WHEEL), 1);
 }
 
-// 2,000 keys at one every 3 ms, then 2,000 in bursts of 8 keys 2 ms apart, while the main
-// thread is blocked throughout: all come out, in order, none stuck, when they do with the frames
-// going straight through the reader (the tap switched off), which is this machine's own limit;
-// the counts are printed either way.
-TEST_F(MainThreadAway, KeysAtSpeedAllComeOutInOrder)
+// A floor to compare the reader with: the trivial pass-through program (a blocking read and a
+// write of what was read), over a keyboard of its own, writing to an output device of its own.
+class PassThrough {
+public:
+    PassThrough() : m_source("pass-through keyboard", Physical::keyboard, {}, "floor ")
+    {
+        m_process.start(QStringLiteral(PASS_THROUGH_PROGRAM), {QString::fromUtf8(m_source.devnode())});
+        if (!m_process.waitForReadyRead(60000))
+            return;
+        const QByteArray node = m_process.readLine().trimmed();
+        for (int tries = 0; tries < 200 && m_fd < 0; ++tries) {
+            m_fd = open(node.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (m_fd < 0)
+                std::this_thread::sleep_for(50ms);
+        }
+        if (m_fd >= 0)
+            ioctl(m_fd, EVIOCGRAB, 1);
+    }
+    ~PassThrough()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_process.kill();
+        m_process.waitForFinished(60000);
+    }
+    Physical& source() { return m_source; }
+    int output() const { return m_fd; }
+
+private:
+    Physical m_source;
+    QProcess m_process;
+    int m_fd = -1;
+};
+
+// Keeps every processor busy (a process spinning on each) for its lifetime, at normal priority.
+class ProcessorHog {
+public:
+    ProcessorHog()
+    {
+        for (long n = sysconf(_SC_NPROCESSORS_ONLN); n > 0; --n) {
+            const pid_t child = fork();
+            if (child == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                volatile unsigned long spin = 0;
+                for (;;)
+                    spin = spin + 1;
+            }
+            if (child > 0)
+                m_children.push_back(child);
+        }
+    }
+    ~ProcessorHog()
+    {
+        for (pid_t child : m_children) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+
+private:
+    std::vector<pid_t> m_children;
+};
+
+// 2,000 keys at one every 3 ms, and 2,000 in bursts of 8 keys 2 ms apart, with the machine
+// idle and with every processor busy, while the main thread is blocked throughout: the
+// program's reader (its priority raised as the program raises it) loses no more keys than the
+// trivial pass-through in the same run (the kernel drops what a reader leaves too long in the
+// device's buffer), and when it loses none they come out in order, none stuck. The counts are
+// printed.
+TEST_F(MainThreadAway, KeysAtSpeedComeOutAsCompletelyAsThroughAPassThrough)
 {
     ASSERT_GE(s_virtual->fd(outputName("away keyboard")), 0);
+    std::atomic<qint64> readerThread{0};
+    s_path->taps.callbackThread()->async([&] { readerThread = ::gettid(); });
+    while (readerThread == 0)
+        std::this_thread::sleep_for(1ms);
+    LinuxThreadPriority priority;
+    priority.raise(readerThread, [](const ThreadPriority::Answer& answer) {
+        std::printf("reader thread: %s\n", qPrintable(answer.detail));
+    });
+    PassThrough floor;
+    ASSERT_GE(floor.output(), 0) << "the pass-through did not start";
     std::vector<quint16> typed;
     for (int n = 0; n < 2000; ++n)
         typed.push_back(kLetters[std::size_t(n) % kLetters.size()]);
-    for (const bool bursts : {false, true}) {
-        SCOPED_TRACE(bursts ? "bursts" : "one every 3 ms");
-        long lost[2] = {0, 0};
-        for (const bool chain : {false, true}) {
-            s_path->tap->setEnabled(chain);
-            const std::vector<input_event> seen = typeWhile(
-                [&] {
-                    auto next = std::chrono::steady_clock::now();
-                    for (std::size_t n = 0; n < typed.size(); ++n) {
-                        if (!bursts || n % 8 == 0) {
-                            next += bursts ? 2ms : 3ms;
-                            std::this_thread::sleep_until(next);
+    for (const bool busy : {false, true}) {
+        std::optional<ProcessorHog> hog;
+        if (busy)
+            hog.emplace();
+        for (const bool bursts : {false, true}) {
+            const char* load = busy ? "every processor busy" : "idle";
+            const char* pattern = bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms";
+            SCOPED_TRACE(std::string(pattern) + ", " + load);
+            long lost[2] = {0, 0};
+            for (const bool ours : {false, true}) {
+                Physical& source = ours ? *s_keyboard : floor.source();
+                const std::vector<input_event> seen = typeWhile(
+                    ours ? s_virtual->fd(outputName("away keyboard")) : floor.output(),
+                    [&] {
+                        auto next = std::chrono::steady_clock::now();
+                        for (std::size_t n = 0; n < typed.size(); ++n) {
+                            if (!bursts || n % 8 == 0) {
+                                next += bursts ? 2ms : 3ms;
+                                std::this_thread::sleep_until(next);
+                            }
+                            source.send({key(typed[n], 1)});
+                            source.send({key(typed[n], 0)});
                         }
-                        s_keyboard->send({key(typed[n], 1)});
-                        s_keyboard->send({key(typed[n], 0)});
-                    }
-                },
-                long(typed.size()),
-                [](const std::atomic<bool>& done) {
-                    while (!done)
-                        std::this_thread::sleep_for(50ms);  // the main thread never turns its loop
-                });
-            // The chain is judged when frames going straight through lost nothing at this rate
-            // here; an emulated machine on a busy host may lose them before the program.
-            lost[chain] = lostKeys(seen, typed, chain && lost[0] == 0);
+                    },
+                    long(typed.size()),
+                    [](const std::atomic<bool>& done) {
+                        while (!done)
+                            std::this_thread::sleep_for(50ms);  // the main thread never turns its loop
+                    });
+                lost[ours] = lostKeys(seen, typed, ours && lost[0] == 0);
+            }
+            std::printf("%s, %s: keys lost through the pass-through %ld, through the program %ld of %zu\n", pattern,
+                        load, lost[0], lost[1], typed.size());
+            // -1: the test's own reader fell behind; that pass says nothing.
+            if (lost[0] >= 0 && lost[1] >= 0) {
+                EXPECT_LE(lost[1], lost[0]);
+            }
         }
-        s_path->tap->setEnabled(true);
-        std::printf("%s: keys lost straight through %ld, through the chain %ld of %zu\n",
-                    bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms", lost[0], lost[1],
-                    typed.size());
     }
 }
 
