@@ -298,23 +298,12 @@ TEST(InputThread, TheFirstEventsAfterAPublishMakeNoChainOnTheInputThread)
 
     // A target the tracker tells of after the publish has its chain before its first event.
     ASSERT_TRUE(tellNewTarget);
-    int before = madeSoFar();
+    const int before = madeSoFar();
     tellNewTarget(76);
     ASSERT_TRUE(mainThreadMadeChains(before));
     const qint64 told = onInputThread({key(76, 1)})[0];
     EXPECT_NE(told, noTarget);
 
-    // A target no one told of goes through its device's chain for no target until the main
-    // thread made its own; a press made meanwhile keeps its chain for its release.
-    before = madeSoFar();
-    EXPECT_EQ(onInputThread({key(77, 1), press(InputEventType::otherMouseDown, 77, 1)}),
-              (std::vector{noTarget, noTarget}));
-    ASSERT_TRUE(mainThreadMadeChains(before));
-    const std::vector<qint64> after = onInputThread({press(InputEventType::otherMouseUp, 77, 1),
-                                                     press(InputEventType::otherMouseDown, 77, 1), key(77, 1)});
-    EXPECT_EQ(after[0], noTarget);
-    EXPECT_NE(after[1], noTarget);
-    EXPECT_EQ(after[2], after[1]);
     std::lock_guard lock(made);
     EXPECT_EQ(madeOnInputThread, 0);
 }

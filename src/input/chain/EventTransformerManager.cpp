@@ -94,8 +94,6 @@ EventTransformerManager::EventTransformerManager(Services services)
         }
         m_services.devices.setPublished([this] { prepareChains(); });
         m_preparesAhead = true;
-        m_requests = std::make_unique<MainQueueMailbox<qint32, 8>>(
-            [this](const qint32& target) { prepareChainsFor(target); });
         if (m_services.newTargets) {
             m_services.newTargets([alive = std::weak_ptr(m_alive)](qint32 target) {
                 MainQueue::async([alive, target] {
@@ -134,11 +132,8 @@ void EventTransformerManager::takeConfiguration(std::shared_ptr<const Configurat
     // The newest copy is kept even when equal: the chains made ahead from it are then taken.
     if (has)
         m_configuration = std::move(configuration);
-    if (!same) {
+    if (!same)
         clearTransformerCache();
-        // The chains asked for are made from the configuration replaced: a target asks again.
-        m_requested.fill(0);
-    }
 }
 
 void EventTransformerManager::prepareChains()
@@ -159,30 +154,11 @@ void EventTransformerManager::prepareChainsFor(qint32 target)
         return;
     std::vector<Prepared> prepared =
         m_published ? makeChainsAhead(*m_published, std::vector{target}) : std::vector<Prepared>{};
-    m_services.inputThread->async([alive = std::weak_ptr(m_alive), configuration = m_published, target,
+    m_services.inputThread->async([alive = std::weak_ptr(m_alive), configuration = m_published,
                                    prepared = std::move(prepared)]() mutable {
-        if (const auto manager = alive.lock()) {
-            (*manager)->answered(target);
+        if (const auto manager = alive.lock())
             (*manager)->takePrepared(configuration, prepared);
-        }
     });
-}
-
-void EventTransformerManager::requestChainsFor(qint32 target)
-{
-    if (!m_requests || std::find(m_requested.begin(), m_requested.end(), target) != m_requested.end())
-        return;
-    const auto free = std::find(m_requested.begin(), m_requested.end(), 0);
-    // As many asks under way as there are slots: this target asks again at its next event.
-    if (free == m_requested.end())
-        return;
-    *free = target;
-    m_requests->post(target);
-}
-
-void EventTransformerManager::answered(qint32 target)
-{
-    std::replace(m_requested.begin(), m_requested.end(), target, 0);
 }
 
 std::vector<EventTransformerManager::Prepared>
@@ -324,11 +300,6 @@ EventTransformerManager::buildTransformerChain(const InputEvent& event, std::opt
     const CacheKey key = keyOf(device, targetPid);
     if (std::optional<std::shared_ptr<EventTransformer>> cached = m_cache.get(key))
         return std::move(*cached);
-    // A target whose chain is made elsewhere: its device's chain for no target meanwhile.
-    if (targetPid && *targetPid > 0 && m_requests && m_services.inputThread->isCurrent()) {
-        requestChainsFor(*targetPid);
-        return buildTransformerChain(event, std::nullopt);
-    }
     std::shared_ptr<EventTransformer> chain =
         makeChain(*m_configuration, device, targetPid, event.type == InputEventType::scrollWheel);
     m_cache.put(key, chain);

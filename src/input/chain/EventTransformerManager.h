@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/LruCache.h"
-#include "base/MainQueueMailbox.h"
 #include "base/Subscription.h"
 #include "config/preferences/PreferenceFlag.h"
 #include "config/state/Configuration.h"
@@ -12,7 +11,6 @@
 #include <QSet>
 #include <QString>
 
-#include <array>
 #include <atomic>
 #include <functional>
 
@@ -48,10 +46,9 @@ class PreferenceStore;
 //   configuration or the device set, and join the cache with that configuration: the first
 //   event of a device makes no chain on the input thread. A chain already cached stays.
 // - With an input thread, a process that becomes a target later gets its chains made on the
-//   main thread as the targets tell of it. An event for a target whose chain is not cached
-//   (not made yet, or dropped from the cache) makes none on the input thread: it asks the main
-//   thread for them, once, and goes through its device's chain for no target until they come
-//   (a press and its release still use one chain: the press's is pinned).
+//   main thread as the targets tell of it (a target's event that comes before they arrive, or
+//   after they left the cache, still makes its chain where it runs: another chain would apply
+//   another scheme).
 // - Runs where the taps' callbacks run. With an input thread, the main thread hands each new
 //   configuration over as an immutable copy queued to that thread (in order with the events,
 //   never waiting), and the preferences are read from atomics; without, all on the main thread.
@@ -141,13 +138,9 @@ private:
                                           std::optional<std::vector<qint32>> targets = std::nullopt);
     // Main thread: makes the chains of a process that became a target and hands them over.
     void prepareChainsFor(qint32 target);
-    // Chain thread: the target's chains are asked of the main thread unless they were already.
-    void requestChainsFor(qint32 target);
     // Chain thread: the chains made ahead join the cache, unless the configuration changed
     // since or their keys are cached already.
     void takePrepared(const std::shared_ptr<const Configuration>& configuration, std::vector<Prepared>& prepared);
-    // Chain thread: the asked-for target's chains came (or `target` is 0).
-    void answered(qint32 target);
 
     Services m_services;
     PreferenceFlag m_bypassEventsFromOtherApplications;
@@ -162,10 +155,7 @@ private:
     bool m_hasConfiguration = false;
     LruCache<CacheKey, std::shared_ptr<EventTransformer>, CacheKeyHash> m_cache{kCacheCapacity};
     std::vector<Pin> m_pressedButtonTransformers;
-    // The targets whose chains the chain thread asked the main thread for and still waits for,
-    // and the way the asks go (with an input thread).
-    std::array<qint32, 8> m_requested{};
-    std::unique_ptr<MainQueueMailbox<qint32, 8>> m_requests;
+
     std::shared_ptr<EventTransformer> m_noop;
     std::vector<Subscription> m_subscriptions;
     // Queued hand-overs hold this weakly: none runs once the manager is gone.
