@@ -1906,38 +1906,45 @@ protected:
     {
         return typeWhile(s_virtual->fd(outputName("away keyboard")), send, keys, meanwhile);
     }
-    // The same, read from the output device `fd`.
-    static std::vector<input_event> typeWhile(int fd, const std::function<void()>& send, long keys,
-                                              const std::function<void(const std::atomic<bool>&)>& meanwhile)
+    // The same, read from each of the output devices `fds` at once, until `keys` releases came
+    // out of each (or nothing more came); what came out of each.
+    static std::vector<std::vector<input_event>> typeWhile(
+        const std::vector<int>& fds, const std::function<void()>& send, long keys,
+        const std::function<void(const std::atomic<bool>&)>& meanwhile)
     {
-        std::vector<input_event> seen;
-        seen.reserve(std::size_t(keys) * 4);
+        std::vector<std::vector<input_event>> seen(fds.size());
+        for (std::vector<input_event>& each : seen)
+            each.reserve(std::size_t(keys) * 4);
         std::atomic<bool> done{false};
         std::thread reader([&] {
-            // The test's reader of the output goes first where it may (root in the virtual
+            // The test's reader of the outputs goes first where it may (root in the virtual
             // machine), so that it does not lose events itself when every processor is busy.
             const sched_param first{.sched_priority = 50};
             if (const int refused = pthread_setschedparam(pthread_self(), SCHED_FIFO, &first))
                 std::printf("the test's reader runs at normal priority: %s\n", std::strerror(refused));
-            long released = 0;
+            std::vector<long> released(fds.size(), 0);
+            std::vector<pollfd> ready;
+            for (int fd : fds)
+                ready.push_back({.fd = fd, .events = POLLIN, .revents = 0});
             QElapsedTimer quiet;
             quiet.start();
-            while (released < keys && quiet.elapsed() < 20000) {
-                pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
-                if (::poll(&ready, 1, 100) <= 0)
+            while (*std::min_element(released.begin(), released.end()) < keys && quiet.elapsed() < 20000) {
+                if (::poll(ready.data(), nfds_t(ready.size()), 100) <= 0)
                     continue;
-                // Many events a read: an emulated machine's reader that takes one a call falls
-                // behind and its own buffer overflows.
-                input_event events[256];
-                ssize_t got;
-                while ((got = ::read(fd, events, sizeof events)) > 0) {
-                    for (ssize_t i = 0; i < got / ssize_t(sizeof(input_event)); ++i) {
-                        const input_event& e = events[i];
-                        if (e.type != EV_KEY && !(e.type == EV_SYN && e.code == SYN_DROPPED))
-                            continue;
-                        seen.push_back(e);
-                        released += e.type == EV_KEY && e.value == 0;
-                        quiet.restart();
+                for (std::size_t n = 0; n < fds.size(); ++n) {
+                    // Many events a read: an emulated machine's reader that takes one a call
+                    // falls behind and its own buffer overflows.
+                    input_event events[256];
+                    ssize_t got;
+                    while ((got = ::read(fds[n], events, sizeof events)) > 0) {
+                        for (ssize_t i = 0; i < got / ssize_t(sizeof(input_event)); ++i) {
+                            const input_event& e = events[i];
+                            if (e.type != EV_KEY && !(e.type == EV_SYN && e.code == SYN_DROPPED))
+                                continue;
+                            seen[n].push_back(e);
+                            released[n] += e.type == EV_KEY && e.value == 0;
+                            quiet.restart();
+                        }
                     }
                 }
             }
@@ -1948,6 +1955,11 @@ protected:
         sender.join();
         reader.join();
         return seen;
+    }
+    static std::vector<input_event> typeWhile(int fd, const std::function<void()>& send, long keys,
+                                              const std::function<void(const std::atomic<bool>&)>& meanwhile)
+    {
+        return typeWhile(std::vector{fd}, send, keys, meanwhile)[0];
     }
 
     // How many of the typed keys did not come out (-1: the reading side itself lost events, so
@@ -2084,9 +2096,9 @@ private:
 // 2,000 keys at one every 3 ms, and 2,000 in bursts of 8 keys 2 ms apart, with the machine
 // idle and with every processor busy, while the main thread is blocked throughout: the
 // program's reader (its priority raised as the program raises it) loses no more keys than the
-// trivial pass-through in the same run (the kernel drops what a reader leaves too long in the
-// device's buffer), and when it loses none they come out in order, none stuck. The counts are
-// printed.
+// trivial pass-through typed to at the same time (the kernel drops what a reader leaves too
+// long in the device's buffer), and when the pass-through loses none they come out in order,
+// none stuck. The counts are printed.
 TEST_F(MainThreadAway, KeysAtSpeedComeOutAsCompletelyAsThroughAPassThrough)
 {
     ASSERT_GE(s_virtual->fd(outputName("away keyboard")), 0);
@@ -2111,29 +2123,34 @@ TEST_F(MainThreadAway, KeysAtSpeedComeOutAsCompletelyAsThroughAPassThrough)
             const char* load = busy ? "every processor busy" : "idle";
             const char* pattern = bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms";
             SCOPED_TRACE(std::string(pattern) + ", " + load);
-            long lost[2] = {0, 0};
-            for (const bool ours : {false, true}) {
-                Physical& source = ours ? *s_keyboard : floor.source();
-                const std::vector<input_event> seen = typeWhile(
-                    ours ? s_virtual->fd(outputName("away keyboard")) : floor.output(),
-                    [&] {
-                        auto next = std::chrono::steady_clock::now();
-                        for (std::size_t n = 0; n < typed.size(); ++n) {
-                            if (!bursts || n % 8 == 0) {
-                                next += bursts ? 2ms : 3ms;
-                                std::this_thread::sleep_until(next);
-                            }
-                            source.send({key(typed[n], 1)});
-                            source.send({key(typed[n], 0)});
+            // Both at once, each key typed on both keyboards (in turn first on one, then on the
+            // other), so that both readers meet the same machine.
+            const std::vector<std::vector<input_event>> seen = typeWhile(
+                {floor.output(), s_virtual->fd(outputName("away keyboard"))},
+                [&] {
+                    auto next = std::chrono::steady_clock::now();
+                    for (std::size_t n = 0; n < typed.size(); ++n) {
+                        if (!bursts || n % 8 == 0) {
+                            next += bursts ? 2ms : 3ms;
+                            std::this_thread::sleep_until(next);
                         }
-                    },
-                    long(typed.size()),
-                    [](const std::atomic<bool>& done) {
-                        while (!done)
-                            std::this_thread::sleep_for(50ms);  // the main thread never turns its loop
-                    });
-                lost[ours] = lostKeys(seen, typed, ours && lost[0] == 0);
-            }
+                        Physical* sources[2] = {&floor.source(), s_keyboard};
+                        if (n % 2)
+                            std::swap(sources[0], sources[1]);
+                        for (Physical* source : sources)
+                            source->send({key(typed[n], 1)});
+                        for (Physical* source : sources)
+                            source->send({key(typed[n], 0)});
+                    }
+                },
+                long(typed.size()),
+                [](const std::atomic<bool>& done) {
+                    while (!done)
+                        std::this_thread::sleep_for(50ms);  // the main thread never turns its loop
+                });
+            const long lost[2] = {lostKeys(seen[0], typed, false), lostKeys(seen[1], typed, false)};
+            if (lost[0] == 0)
+                lostKeys(seen[1], typed, true);
             std::printf("%s, %s: keys lost through the pass-through %ld, through the program %ld of %zu\n", pattern,
                         load, lost[0], lost[1], typed.size());
             // -1: the test's own reader fell behind; that pass says nothing.
