@@ -132,10 +132,10 @@ private:
     static CacheKey keyOf(const EventDevice* device, std::optional<qint32> targetPid);
     std::shared_ptr<EventTransformer> makeChain(const Configuration& configuration, const EventDevice* device,
                                                 std::optional<qint32> targetPid, bool scrollTrace);
-    // The chains made ahead from `configuration` (publishing thread): for no target and for
-    // `targets`, or, with none, for the current targets.
+    // The chains made ahead from `configuration` (publishing thread): for the targets `only`
+    // names, or, with none, for no target and the current targets.
     std::vector<Prepared> makeChainsAhead(const Configuration& configuration,
-                                          std::optional<std::vector<qint32>> targets = std::nullopt);
+                                          std::optional<std::vector<qint32>> only = std::nullopt);
     // Main thread: makes the chains of a process that became a target and hands them over.
     void prepareChainsFor(qint32 target);
     // Chain thread: the chains made ahead join the cache, unless the configuration changed
@@ -155,7 +155,6 @@ private:
     bool m_hasConfiguration = false;
     LruCache<CacheKey, std::shared_ptr<EventTransformer>, CacheKeyHash> m_cache{kCacheCapacity};
     std::vector<Pin> m_pressedButtonTransformers;
-
     std::shared_ptr<EventTransformer> m_noop;
     std::vector<Subscription> m_subscriptions;
     // Queued hand-overs hold this weakly: none runs once the manager is gone.
