@@ -91,6 +91,12 @@ void Components::wireInput()
                                     return std::vector<qint32>{now.pointer.processId, now.focus.processId};
                                 })
                               : std::function<std::vector<qint32>()>(),
+        .newTargets = platform.input.targets
+                          ? std::function<void(std::function<void(qint32)>)>(
+                                [targets = platform.input.targets](std::function<void(qint32)> heard) {
+                                    targets->setNewTargetHeard(std::move(heard));
+                                })
+                          : std::function<void(std::function<void(qint32)>)>(),
     });
     // The reader goes ahead of other threads for the processor, so that a busy machine neither
     // delays input nor lets the kernel's small buffers overflow: the reader names its thread

@@ -18,6 +18,7 @@
 #include "platform/eventtap/linux/EvdevInput.h"
 #include "platform/eventtap/linux/LinuxEventTaps.h"
 #include "platform/hid/linux/LinuxHidEventSystem.h"
+#include "platform/threadpriority/linux/LinuxThreadPriority.h"
 #include "platform/targets/InputTargets.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +53,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -94,9 +99,11 @@ class Physical {
 public:
     enum Kind { mouse, keyboard, touchpad };
     // `extra`: more codes of the type given, beside the kind's own.
-    Physical(const char* name, Kind kind, std::initializer_list<std::pair<int, int>> extra = {})
+    // `prefix`: the name's start (the test's own: the backend under test takes the device).
+    Physical(const char* name, Kind kind, std::initializer_list<std::pair<int, int>> extra = {},
+             const char* prefix = kTestDevicePrefix)
     {
-        const std::string fullName = std::string(kTestDevicePrefix) + name;
+        const std::string fullName = std::string(prefix) + name;
         libevdev* model = libevdev_new();
         libevdev_set_name(model, fullName.c_str());
         for (const auto& [type, code] : extra)
@@ -1897,29 +1904,47 @@ protected:
     static std::vector<input_event> typeWhile(const std::function<void()>& send, long keys,
                                               const std::function<void(const std::atomic<bool>&)>& meanwhile)
     {
-        const int fd = s_virtual->fd(outputName("away keyboard"));
-        std::vector<input_event> seen;
+        return typeWhile(s_virtual->fd(outputName("away keyboard")), send, keys, meanwhile);
+    }
+    // The same, read from each of the output devices `fds` at once, until `keys` releases came
+    // out of each (or nothing more came); what came out of each.
+    static std::vector<std::vector<input_event>> typeWhile(
+        const std::vector<int>& fds, const std::function<void()>& send, long keys,
+        const std::function<void(const std::atomic<bool>&)>& meanwhile)
+    {
+        std::vector<std::vector<input_event>> seen(fds.size());
+        for (std::vector<input_event>& each : seen)
+            each.reserve(std::size_t(keys) * 4);
         std::atomic<bool> done{false};
         std::thread reader([&] {
-            long released = 0;
+            // The test's reader of the outputs goes first where it may (root in the virtual
+            // machine), so that it does not lose events itself when every processor is busy.
+            const sched_param first{.sched_priority = 50};
+            if (const int refused = pthread_setschedparam(pthread_self(), SCHED_FIFO, &first))
+                std::printf("the test's reader runs at normal priority: %s\n", std::strerror(refused));
+            std::vector<long> released(fds.size(), 0);
+            std::vector<pollfd> ready;
+            for (int fd : fds)
+                ready.push_back({.fd = fd, .events = POLLIN, .revents = 0});
             QElapsedTimer quiet;
             quiet.start();
-            while (released < keys && quiet.elapsed() < 20000) {
-                pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
-                if (::poll(&ready, 1, 100) <= 0)
+            while (*std::min_element(released.begin(), released.end()) < keys && quiet.elapsed() < 20000) {
+                if (::poll(ready.data(), nfds_t(ready.size()), 100) <= 0)
                     continue;
-                // Many events a read: an emulated machine's reader that takes one a call falls
-                // behind and its own buffer overflows.
-                input_event events[256];
-                ssize_t got;
-                while ((got = ::read(fd, events, sizeof events)) > 0) {
-                    for (ssize_t i = 0; i < got / ssize_t(sizeof(input_event)); ++i) {
-                        const input_event& e = events[i];
-                        if (e.type != EV_KEY && !(e.type == EV_SYN && e.code == SYN_DROPPED))
-                            continue;
-                        seen.push_back(e);
-                        released += e.type == EV_KEY && e.value == 0;
-                        quiet.restart();
+                for (std::size_t n = 0; n < fds.size(); ++n) {
+                    // Many events a read: an emulated machine's reader that takes one a call
+                    // falls behind and its own buffer overflows.
+                    input_event events[256];
+                    ssize_t got;
+                    while ((got = ::read(fds[n], events, sizeof events)) > 0) {
+                        for (ssize_t i = 0; i < got / ssize_t(sizeof(input_event)); ++i) {
+                            const input_event& e = events[i];
+                            if (e.type != EV_KEY && !(e.type == EV_SYN && e.code == SYN_DROPPED))
+                                continue;
+                            seen[n].push_back(e);
+                            released[n] += e.type == EV_KEY && e.value == 0;
+                            quiet.restart();
+                        }
                     }
                 }
             }
@@ -1930,6 +1955,11 @@ protected:
         sender.join();
         reader.join();
         return seen;
+    }
+    static std::vector<input_event> typeWhile(int fd, const std::function<void()>& send, long keys,
+                                              const std::function<void(const std::atomic<bool>&)>& meanwhile)
+    {
+        return typeWhile(std::vector{fd}, send, keys, meanwhile)[0];
     }
 
     // How many of the typed keys did not come out (-1: the reading side itself lost events, so
@@ -2000,22 +2030,103 @@ TEST_F(MainThreadAway, ABlockedMainThreadHoldsNothingUp)
     EXPECT_EQ(total(seen, REL_WHEEL), 1);
 }
 
-// 2,000 keys at one every 3 ms, then 2,000 in bursts of 8 keys 2 ms apart, while the main
-// thread is blocked throughout: all come out, in order, none stuck, when they do with the frames
-// going straight through the reader (the tap switched off), which is this machine's own limit;
-// the counts are printed either way.
-TEST_F(MainThreadAway, KeysAtSpeedAllComeOutInOrder)
+// A floor to compare the reader with: the trivial pass-through program (a blocking read and a
+// write of what was read), over a keyboard of its own, writing to an output device of its own.
+class PassThrough {
+public:
+    PassThrough() : m_source("pass-through keyboard", Physical::keyboard, {}, "floor ")
+    {
+        m_process.start(QStringLiteral(PASS_THROUGH_PROGRAM), {QString::fromUtf8(m_source.devnode())});
+        if (!m_process.waitForReadyRead(60000))
+            return;
+        const QByteArray node = m_process.readLine().trimmed();
+        for (int tries = 0; tries < 200 && m_fd < 0; ++tries) {
+            m_fd = open(node.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (m_fd < 0)
+                std::this_thread::sleep_for(50ms);
+        }
+        if (m_fd >= 0)
+            ioctl(m_fd, EVIOCGRAB, 1);
+    }
+    ~PassThrough()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_process.kill();
+        m_process.waitForFinished(60000);
+    }
+    Physical& source() { return m_source; }
+    int output() const { return m_fd; }
+
+private:
+    Physical m_source;
+    QProcess m_process;
+    int m_fd = -1;
+};
+
+// Keeps every processor busy (a process spinning on each) for its lifetime, at normal priority.
+class ProcessorHog {
+public:
+    ProcessorHog()
+    {
+        for (long n = sysconf(_SC_NPROCESSORS_ONLN); n > 0; --n) {
+            const pid_t child = fork();
+            if (child == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                volatile unsigned long spin = 0;
+                for (;;)
+                    spin = spin + 1;
+            }
+            if (child > 0)
+                m_children.push_back(child);
+        }
+    }
+    ~ProcessorHog()
+    {
+        for (pid_t child : m_children) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+
+private:
+    std::vector<pid_t> m_children;
+};
+
+// 2,000 keys at one every 3 ms, and 2,000 in bursts of 8 keys 2 ms apart, with the machine
+// idle and with every processor busy, while the main thread is blocked throughout: the
+// program's reader (its priority raised as the program raises it) loses no more keys than the
+// trivial pass-through typed to at the same time (the kernel drops what a reader leaves too
+// long in the device's buffer), and when the pass-through loses none they come out in order,
+// none stuck. The counts are printed.
+TEST_F(MainThreadAway, KeysAtSpeedComeOutAsCompletelyAsThroughAPassThrough)
 {
     ASSERT_GE(s_virtual->fd(outputName("away keyboard")), 0);
+    std::atomic<qint64> readerThread{0};
+    s_path->taps.callbackThread()->async([&] { readerThread = ::gettid(); });
+    while (readerThread == 0)
+        std::this_thread::sleep_for(1ms);
+    LinuxThreadPriority priority;
+    priority.raise(readerThread, [](const ThreadPriority::Answer& answer) {
+        std::printf("reader thread: %s\n", qPrintable(answer.detail));
+    });
+    PassThrough floor;
+    ASSERT_GE(floor.output(), 0) << "the pass-through did not start";
     std::vector<quint16> typed;
     for (int n = 0; n < 2000; ++n)
         typed.push_back(kLetters[std::size_t(n) % kLetters.size()]);
-    for (const bool bursts : {false, true}) {
-        SCOPED_TRACE(bursts ? "bursts" : "one every 3 ms");
-        long lost[2] = {0, 0};
-        for (const bool chain : {false, true}) {
-            s_path->tap->setEnabled(chain);
-            const std::vector<input_event> seen = typeWhile(
+    for (const bool busy : {false, true}) {
+        std::optional<ProcessorHog> hog;
+        if (busy)
+            hog.emplace();
+        for (const bool bursts : {false, true}) {
+            const char* load = busy ? "every processor busy" : "idle";
+            const char* pattern = bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms";
+            SCOPED_TRACE(std::string(pattern) + ", " + load);
+            // Both at once, each key typed on both keyboards (in turn first on one, then on the
+            // other), so that both readers meet the same machine.
+            const std::vector<std::vector<input_event>> seen = typeWhile(
+                {floor.output(), s_virtual->fd(outputName("away keyboard"))},
                 [&] {
                     auto next = std::chrono::steady_clock::now();
                     for (std::size_t n = 0; n < typed.size(); ++n) {
@@ -2023,8 +2134,13 @@ TEST_F(MainThreadAway, KeysAtSpeedAllComeOutInOrder)
                             next += bursts ? 2ms : 3ms;
                             std::this_thread::sleep_until(next);
                         }
-                        s_keyboard->send({key(typed[n], 1)});
-                        s_keyboard->send({key(typed[n], 0)});
+                        Physical* sources[2] = {&floor.source(), s_keyboard};
+                        if (n % 2)
+                            std::swap(sources[0], sources[1]);
+                        for (Physical* source : sources)
+                            source->send({key(typed[n], 1)});
+                        for (Physical* source : sources)
+                            source->send({key(typed[n], 0)});
                     }
                 },
                 long(typed.size()),
@@ -2032,14 +2148,16 @@ TEST_F(MainThreadAway, KeysAtSpeedAllComeOutInOrder)
                     while (!done)
                         std::this_thread::sleep_for(50ms);  // the main thread never turns its loop
                 });
-            // The chain is judged when frames going straight through lost nothing at this rate
-            // here; an emulated machine on a busy host may lose them before the program.
-            lost[chain] = lostKeys(seen, typed, chain && lost[0] == 0);
+            const long lost[2] = {lostKeys(seen[0], typed, false), lostKeys(seen[1], typed, false)};
+            if (lost[0] == 0)
+                lostKeys(seen[1], typed, true);
+            std::printf("%s, %s: keys lost through the pass-through %ld, through the program %ld of %zu\n", pattern,
+                        load, lost[0], lost[1], typed.size());
+            // -1: the test's own reader fell behind; that pass says nothing.
+            if (lost[0] >= 0 && lost[1] >= 0) {
+                EXPECT_LE(lost[1], lost[0]);
+            }
         }
-        s_path->tap->setEnabled(true);
-        std::printf("%s: keys lost straight through %ld, through the chain %ld of %zu\n",
-                    bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms", lost[0], lost[1],
-                    typed.size());
     }
 }
 

@@ -191,8 +191,8 @@ TEST(InputThread, AFrameClockStartedOnTheInputThreadTicksThere)
 }
 
 // The chains that events need first are made when the configuration or the device set is
-// published, on the publishing thread: the first events on the input thread make none, and a
-// chain in use (a press held) is not replaced by one made ahead.
+// published, or a new target is told of, on the publishing thread: the input thread makes none,
+// and a chain in use (a press held) is not replaced by one made ahead.
 TEST(InputThread, TheFirstEventsAfterAPublishMakeNoChainOnTheInputThread)
 {
     EventPipelineHarness pipeline;
@@ -200,15 +200,17 @@ TEST(InputThread, TheFirstEventsAfterAPublishMakeNoChainOnTheInputThread)
     std::mutex made;
     ProbeChains probes;
     int madeOnInputThread = 0;
+    int madeElsewhere = 0;
     const TransformerFactory probeFactory = probes.factory();
     const TransformerFactory factory = [&](const ChainSlot& slot) {
         std::lock_guard lock(made);
-        if (loop.isCurrent())
-            ++madeOnInputThread;
+        ++(loop.isCurrent() ? madeOnInputThread : madeElsewhere);
         return probeFactory(slot);
     };
     constexpr qint32 kPointed = 42;
     constexpr qint32 kFocused = 43;
+    // The tracker's side: what the manager asked to be told of new targets.
+    std::function<void(qint32)> tellNewTarget;
     EventTransformerManager manager({.configuration = pipeline.configuration,
                                      .preferences = pipeline.preferences,
                                      .devices = pipeline.devices,
@@ -216,7 +218,10 @@ TEST(InputThread, TheFirstEventsAfterAPublishMakeNoChainOnTheInputThread)
                                      .log = {},
                                      .factory = factory,
                                      .inputThread = &loop,
-                                     .currentTargets = [] { return std::vector{kPointed, kFocused}; }});
+                                     .currentTargets = [] { return std::vector{kPointed, kFocused}; },
+                                     .newTargets = [&](std::function<void(qint32)> heard) {
+                                         tellNewTarget = std::move(heard);
+                                     }});
     InputThread thread(loop);
     // Runs the events on the input thread, waits for them; answers their chains' numbers.
     const auto onInputThread = [&](std::vector<InputEvent> events) {
@@ -272,8 +277,33 @@ TEST(InputThread, TheFirstEventsAfterAPublishMakeNoChainOnTheInputThread)
                              press(InputEventType::otherMouseDown, kPointed, 1)}),
               (std::vector{held, held}));
 
-    // A target that was not known at the publish gets its chain made where it is needed.
-    onInputThread({key(77, 1)});
+    // Runs the main loop until the main thread made more chains than `before`.
+    const auto mainThreadMadeChains = [&](int before) {
+        for (int turn = 0; turn < 2000; ++turn) {
+            QCoreApplication::processEvents();
+            {
+                std::lock_guard lock(made);
+                if (madeElsewhere > before)
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    };
+    const auto madeSoFar = [&] {
+        std::lock_guard lock(made);
+        return madeElsewhere;
+    };
+    const qint64 noTarget = onInputThread({key(0, 1)})[0];
+
+    // A target the tracker tells of after the publish has its chain before its first event.
+    ASSERT_TRUE(tellNewTarget);
+    const int before = madeSoFar();
+    tellNewTarget(76);
+    ASSERT_TRUE(mainThreadMadeChains(before));
+    const qint64 told = onInputThread({key(76, 1)})[0];
+    EXPECT_NE(told, noTarget);
+
     std::lock_guard lock(made);
-    EXPECT_GT(madeOnInputThread, 0);
+    EXPECT_EQ(madeOnInputThread, 0);
 }

@@ -1,4 +1,5 @@
 #include "config/preferences/PreferenceKeys.h"
+#include "keys/KeyCodes.h"
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
 #include "platform/accessibility/sim/SimAccessibility.h"
@@ -412,4 +413,46 @@ TEST(RealPath, AfterTheKernelDroppedEventsNoKeyStaysHeld)
                     warnings.front().contains(QLatin1String(c.logged)))
             << c.name << ": " << warnings.front().toStdString();
     }
+}
+
+// What one read of a device gives goes out as a plain pass-through writes it: the frames are
+// all handled first, then written together (a write per frame would leave the device's small
+// kernel buffer filling while the reader writes); the posted device's frames keep their place.
+TEST(RealPath, AReadOfManyFramesIsWrittenAtOnce)
+{
+    static std::atomic<int> writes{0};
+    FakeEvdevDevice device;
+    evdevSystemCalls().write = [](int fd, const void* data, size_t size) {
+        writes.fetch_add(1);
+        return ::write(fd, data, size);
+    };
+    SimAccessibility accessibility;
+    LinuxEventTaps taps(accessibility);
+    const EventMask keys = eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp);
+    // F posts a keystroke of its own in its place, as a mapped key does.
+    const std::unique_ptr<EventTapHandle> tap =
+        taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, keys},
+                       [&taps](EventTapProxy, InputEvent& event) {
+                           if (event.integerField(EventField::keyboardKeycode) != KeyCode::ansiF)
+                               return EventTapAnswer::pass();
+                           InputEvent posted = makeKeyboardEvent(KeyCode::ansiG, event.type == InputEventType::keyDown);
+                           taps.post(EventTapLocation::session, posted);
+                           return EventTapAnswer::drop();
+                       });
+    std::vector<input_event> typed;
+    const input_event syn = makeInputEvent(EV_SYN, SYN_REPORT, 0);
+    for (quint16 code : {KEY_A, KEY_S, KEY_D, KEY_F, KEY_J, KEY_K, KEY_L, KEY_E})
+        for (qint32 value : {1, 0})
+            typed.insert(typed.end(), {makeInputEvent(EV_KEY, code, value), syn});
+    writes = 0;
+    device.send(typed);  // one pipe write: the reader gets it in one read
+    const std::vector<input_event> seen =
+        device.readOutputUntil([](auto& e) { return count(e, EV_KEY, KEY_E, 0) > 0; });
+    std::vector<quint16> order;
+    for (const input_event& e : seen)
+        if (e.type == EV_KEY && e.value == 1)
+            order.push_back(e.code);
+    EXPECT_EQ(order, (std::vector<quint16>{KEY_A, KEY_S, KEY_D, KEY_G, KEY_J, KEY_K, KEY_L, KEY_E}));
+    // The device's frames before G, G on the posted device, the device's frames after it.
+    EXPECT_EQ(writes.load(), 3);
 }

@@ -1,5 +1,6 @@
 #include "input/chain/EventTransformerManager.h"
 
+#include "base/MainQueue.h"
 #include "config/preferences/KeyboardShortcutsState.h"
 #include "config/preferences/PreferenceFlag.h"
 #include "config/state/ConfigurationState.h"
@@ -93,6 +94,14 @@ EventTransformerManager::EventTransformerManager(Services services)
         }
         m_services.devices.setPublished([this] { prepareChains(); });
         m_preparesAhead = true;
+        if (m_services.newTargets) {
+            m_services.newTargets([alive = std::weak_ptr(m_alive)](qint32 target) {
+                MainQueue::async([alive, target] {
+                    if (const auto manager = alive.lock())
+                        (*manager)->prepareChainsFor(target);
+                });
+            });
+        }
     }
     for (const QMetaObject::Connection& connection :
          {QObject::connect(&m_services.configuration, &ConfigurationState::configurationChanged, configurationChanged),
@@ -105,6 +114,8 @@ EventTransformerManager::~EventTransformerManager()
     m_subscriptions.clear();
     if (m_preparesAhead)
         m_services.devices.setPublished({});
+    if (m_preparesAhead && m_services.newTargets)
+        m_services.newTargets({});
     // A hand-over running now on the chain's thread finishes first; none starts after.
     std::weak_ptr<EventTransformerManager*> alive = m_alive;
     m_alive.reset();
@@ -137,15 +148,31 @@ void EventTransformerManager::prepareChains()
         });
 }
 
-std::vector<EventTransformerManager::Prepared>
-EventTransformerManager::makeChainsAhead(const Configuration& configuration)
+void EventTransformerManager::prepareChainsFor(qint32 target)
 {
-    std::vector<std::optional<qint32>> targets{std::nullopt};
-    if (m_services.currentTargets) {
-        for (qint32 pid : m_services.currentTargets())
-            if (pid > 0 && std::find(targets.begin(), targets.end(), pid) == targets.end())
-                targets.push_back(pid);
-    }
+    if (!m_services.inputThread || m_services.inputThread->isCurrent())
+        return;
+    std::vector<Prepared> prepared =
+        m_published ? makeChainsAhead(*m_published, std::vector{target}) : std::vector<Prepared>{};
+    m_services.inputThread->async([alive = std::weak_ptr(m_alive), configuration = m_published,
+                                   prepared = std::move(prepared)]() mutable {
+        if (const auto manager = alive.lock())
+            (*manager)->takePrepared(configuration, prepared);
+    });
+}
+
+std::vector<EventTransformerManager::Prepared>
+EventTransformerManager::makeChainsAhead(const Configuration& configuration,
+                                         std::optional<std::vector<qint32>> only)
+{
+    std::vector<std::optional<qint32>> targets;
+    if (!only)
+        targets.push_back(std::nullopt);
+    const std::vector<qint32> wanted =
+        only ? *only : m_services.currentTargets ? m_services.currentTargets() : std::vector<qint32>{};
+    for (qint32 pid : wanted)
+        if (pid > 0 && std::find(targets.begin(), targets.end(), pid) == targets.end())
+            targets.push_back(pid);
     const std::vector<std::shared_ptr<const EventDevice>> devices = m_services.devices.connectedDevices();
     std::vector<const EventDevice*> keyed{nullptr};  // no device: before any was active
     for (const std::shared_ptr<const EventDevice>& device : devices)

@@ -45,6 +45,10 @@ class PreferenceStore;
 //   and for the processes input goes to now are made ahead, on the thread that publishes the
 //   configuration or the device set, and join the cache with that configuration: the first
 //   event of a device makes no chain on the input thread. A chain already cached stays.
+// - With an input thread, a process that becomes a target later gets its chains made on the
+//   main thread as the targets tell of it (a target's event that comes before they arrive, or
+//   after they left the cache, still makes its chain where it runs: another chain would apply
+//   another scheme).
 // - Runs where the taps' callbacks run. With an input thread, the main thread hands each new
 //   configuration over as an immutable copy queued to that thread (in order with the events,
 //   never waiting), and the preferences are read from atomics; without, all on the main thread.
@@ -67,6 +71,9 @@ public:
         // The processes input goes to now (the focused window's, the pointed one's), whose
         // chains are made ahead too; none: only the chains for no target are.
         std::function<std::vector<qint32>()> currentTargets;
+        // Sets (none: clears) what is called, on any thread, with each process that became a
+        // target since; none: only the chains for the current targets are made ahead.
+        std::function<void(std::function<void(qint32)>)> newTargets;
     };
 
     explicit EventTransformerManager(Services services);
@@ -125,8 +132,12 @@ private:
     static CacheKey keyOf(const EventDevice* device, std::optional<qint32> targetPid);
     std::shared_ptr<EventTransformer> makeChain(const Configuration& configuration, const EventDevice* device,
                                                 std::optional<qint32> targetPid, bool scrollTrace);
-    // The chains made ahead from `configuration` (publishing thread).
-    std::vector<Prepared> makeChainsAhead(const Configuration& configuration);
+    // The chains made ahead from `configuration` (publishing thread): for the targets `only`
+    // names, or, with none, for no target and the current targets.
+    std::vector<Prepared> makeChainsAhead(const Configuration& configuration,
+                                          std::optional<std::vector<qint32>> only = std::nullopt);
+    // Main thread: makes the chains of a process that became a target and hands them over.
+    void prepareChainsFor(qint32 target);
     // Chain thread: the chains made ahead join the cache, unless the configuration changed
     // since or their keys are cached already.
     void takePrepared(const std::shared_ptr<const Configuration>& configuration, std::vector<Prepared>& prepared);

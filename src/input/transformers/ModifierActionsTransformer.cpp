@@ -69,6 +69,8 @@ void ModifierActionsTransformer::postZoomKeys(int direction)
     zoomDown.flags = EventFlags::control;
     InputEvent zoomUp = makeKeyboardEvent(zoomKey, false);
     zoomUp.flags = EventFlags::control;
+    for (InputEvent* step : {&zoomDown, &zoomUp})
+        step->setIntegerField(EventField::scrollStepKeystroke, 1);
     m_taps->post(EventTapLocation::session, zoomDown);
     m_taps->post(EventTapLocation::session, zoomUp);
 }

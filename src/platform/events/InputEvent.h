@@ -101,6 +101,9 @@ inline constexpr quint32 scrollPointDeltaAxis1 = 96;  // points
 inline constexpr quint32 scrollPointDeltaAxis2 = 97;
 inline constexpr quint32 scrollPhase = 99;
 inline constexpr quint32 scrollMomentumPhase = 123;
+// integer: 1 on a keystroke the program sends for a step of a scroll (a zoom step): a modifier
+// it lets go of stays up for the rest of the scroll instead of going down again after each key.
+inline constexpr quint32 scrollStepKeystroke = 0x54560001;
 }  // namespace EventField
 
 // The momentum phase of the scroll event that ends a glide (no movement of its own).

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 
 class InputEvent;
 
@@ -72,6 +73,9 @@ public:
         (void)out;
         return false;
     }
+    // `heard` is called on the following thread with each process that became a target and was
+    // not one lately, as it is published; none: no one is told. Any thread.
+    virtual void setNewTargetHeard(std::function<void(qint32)> heard) const { (void)heard; }
 };
 
 // The applications of the processes input goes to, answered only from what the targets

@@ -1,11 +1,16 @@
 #include "platform/targets/TargetProcesses.h"
 
+#include <algorithm>
 #include <cstring>
 
 TargetProcess TargetProcesses::learnTarget(qint32 pid, const QString& application)
 {
     if (pid <= 0)
         return {};
+    const bool known = std::any_of(m_table.entries.begin(), m_table.entries.end(),
+                                   [pid](const TargetProcess& entry) { return entry.processId == pid; });
+    if (!known && m_newTargetCount < m_newTargets.size())
+        m_newTargets[m_newTargetCount++] = pid;
     const TargetProcess process = learn(pid, application);
     if (process.parent > 0 && process.parent != process.processId)
         learn(process.parent);
@@ -56,6 +61,18 @@ void TargetProcesses::publish()
         return;
     m_published.store(m_table);
     m_changed = false;
+    if (m_newTargetCount == 0)
+        return;
+    std::lock_guard lock(m_heardLock);
+    for (std::size_t i = 0; i < m_newTargetCount && m_heard; ++i)
+        m_heard(m_newTargets[i]);
+    m_newTargetCount = 0;
+}
+
+void TargetProcesses::setNewTargetHeard(std::function<void(qint32)> heard) const
+{
+    std::lock_guard lock(m_heardLock);
+    m_heard = std::move(heard);
 }
 
 bool TargetProcesses::find(qint32 pid, TargetProcess& out) const

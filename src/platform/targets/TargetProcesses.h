@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 #include <sys/types.h>
@@ -38,6 +39,10 @@ public:
     void publish();
     // Any thread, never waits.
     bool find(qint32 pid, TargetProcess& out) const;
+    // `heard` is called on the following thread, as publish() publishes it, with each process
+    // that became a target and was not among the processes known; none: no one is told. Any
+    // thread.
+    void setNewTargetHeard(std::function<void(qint32)> heard) const;
 
 private:
     TargetProcess learn(qint32 pid, const QString& application = QString());
@@ -51,4 +56,9 @@ private:
     std::size_t m_next = 0;
     bool m_changed = false;
     AtomicSnapshot<Table> m_published;
+    // The targets learnt since the last publish that were not known before.
+    std::array<qint32, 4> m_newTargets{};
+    std::size_t m_newTargetCount = 0;
+    mutable std::mutex m_heardLock;
+    mutable std::function<void(qint32)> m_heard;
 };

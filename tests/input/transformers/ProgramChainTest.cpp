@@ -59,8 +59,10 @@ TEST(ProgramChain, ZoomPostsTheKeySequenceInsteadOfTheScroll)
         pipeline.setSchemes(QStringLiteral(R"([{"scrolling": {"modifiers": {
             "command": {"type": "zoom"}, "shift": {"type": "changeSpeed", "scale": 2}}}}])"));
         const std::vector<InputEvent> delivered = pipeline.run({simEvent(c.scroll)});
-        const std::vector<InputEvent> expected{keyboard(c.zoomKey, true, control),
-                                               keyboard(c.zoomKey, false, control)};
+        std::vector<InputEvent> expected{keyboard(c.zoomKey, true, control), keyboard(c.zoomKey, false, control)};
+        // Marked as steps of the scroll, so that a modifier let go of stays up for all of it.
+        for (InputEvent& step : expected)
+            step.setIntegerField(EventField::scrollStepKeystroke, 1);
         EXPECT_EQ(delivered, expected) << c.name;
     }
 }

@@ -527,6 +527,12 @@ void EvdevOutputs::endScrollLift(std::vector<Frame>& frames)
     restore(frames, kPostedOutput, lift);
 }
 
+void EvdevOutputs::liftForScroll(const Keystroke& change)
+{
+    for (size_t i = 0; i < change.liftedCount && m_scrollLift.liftedCount < m_scrollLift.lifted.size(); ++i)
+        m_scrollLift.lifted[m_scrollLift.liftedCount++] = change.lifted[i];
+}
+
 EvdevOutputs::Keystroke EvdevOutputs::adjust(std::vector<Frame>& frames, quint64 output, quint64 flags,
                                              bool press)
 {
@@ -571,7 +577,8 @@ void EvdevOutputs::restore(std::vector<Frame>& frames, quint64 output, const Key
     }
 }
 
-void EvdevOutputs::key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags)
+void EvdevOutputs::key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags,
+                       bool scrollStep)
 {
     // A key whose press changed the modifiers keeps them so until its release, so that the
     // desktop's key repeat repeats the combination; its repeats change nothing.
@@ -594,6 +601,10 @@ void EvdevOutputs::key(std::vector<Frame>& frames, quint64 output, quint16 code,
         restore(frames, output, earlier);
     }
     Keystroke change = adjust(frames, output, flags, true);
+    if (scrollStep) {
+        liftForScroll(change);
+        change.liftedCount = 0;
+    }
     append(frames, output, makeInputEvent(EV_KEY, code, value));
     if (change.pressedCount == 0 && change.liftedCount == 0)
         return;
@@ -663,7 +674,8 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
                 holdModifier(frames, output, *code, down);
                 break;
             }
-            key(frames, output, *code, value, event.flags);
+            key(frames, output, *code, value, event.flags,
+                event.integerField(EventField::scrollStepKeystroke) != 0);
             break;
         }
         case InputEventType::flagsChanged: {
@@ -735,9 +747,7 @@ void EvdevOutputs::encode(const std::vector<InputEvent>& events, quint64 default
             encoder(output).encode(event, out);
             if (out.empty())
                 break;
-            const Keystroke change = adjust(frames, output, event.flags, false);
-            for (size_t i = 0; i < change.liftedCount && m_scrollLift.liftedCount < m_scrollLift.lifted.size(); ++i)
-                m_scrollLift.lifted[m_scrollLift.liftedCount++] = change.lifted[i];
+            liftForScroll(adjust(frames, output, event.flags, false));
             for (const input_event& e : out)
                 append(frames, output, e);
             break;

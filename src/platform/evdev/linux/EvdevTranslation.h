@@ -190,14 +190,18 @@ private:
         size_t pressedCount = 0;
     };
     void append(std::vector<Frame>& frames, quint64 output, const input_event& event);
-    // A key event written with exactly the modifiers `flags` names.
-    void key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags);
+    // A key event written with exactly the modifiers `flags` names; for a step of a scroll, the
+    // modifiers let go of for it stay up with the scroll's (see m_scrollLift).
+    void key(std::vector<Frame>& frames, quint64 output, quint16 code, qint32 value, quint64 flags,
+             bool scrollStep = false);
     // Lets go of the modifiers applications see that `flags` does not name and, with `press`,
     // presses those it names that they do not see; answers what it did.
     Keystroke adjust(std::vector<Frame>& frames, quint64 output, quint64 flags, bool press);
     // Undoes what adjust() did, but for modifiers released meanwhile.
     void restore(std::vector<Frame>& frames, quint64 output, const Keystroke& change);
     bool isLifted(const Held& held) const;
+    // The modifiers `change` let go of stay up until the scroll ends.
+    void liftForScroll(const Keystroke& change);
     // Puts back what scrolls let go of.
     void endScrollLift(std::vector<Frame>& frames);
     void modifier(std::vector<Frame>& frames, quint64 output, quint16 code, bool down);

@@ -24,6 +24,10 @@
 
 namespace {
 
+// Whether this thread is the reader handling what it read of a device: its writes wait for
+// the end of that read (EvdevInput::m_pending).
+thread_local bool t_handlingRead = false;
+
 bool isEventNode(const char* devnode)
 {
     return devnode && std::strncmp(devnode, "/dev/input/event", 16) == 0;
@@ -162,6 +166,8 @@ EvdevInput::EvdevInput(HandOver handOver, const PointerMotionSettings* motion, D
 {
     // Room for lifting every finger of a pad and its keys, so that a frame allocates nothing.
     m_touchpadLift.reserve(64);
+    m_pending.reserve(4096);
+    m_pendingRuns.reserve(256);
 }
 
 EvdevInput::~EvdevInput()
@@ -367,6 +373,7 @@ void EvdevInput::removeDevice(const char* devnode)
         }
     }
     std::lock_guard lock(m_writeMutex);
+    flushPendingLocked();  // what is pending for its output goes out before the output goes
     if (gone->output) {
         const EvdevSystemCalls& calls = evdevSystemCalls();
         epoll_ctl(m_epoll, EPOLL_CTL_DEL, calls.outputFd(gone->output), nullptr);
@@ -496,7 +503,18 @@ void EvdevInput::readDevice(Device& device)
     // next comes with the next wake-up. libevdev keeps the keys' state, for the resync after a
     // kernel drop.
     const EvdevSystemCalls& calls = evdevSystemCalls();
+    // What the frames of each read make is written once they are all handled.
+    struct HandlingRead {
+        EvdevInput* input;
+        HandlingRead(EvdevInput* input) : input(input) { t_handlingRead = true; }
+        ~HandlingRead()
+        {
+            t_handlingRead = false;
+            input->flushPending();
+        }
+    };
     for (;;) {
+        const HandlingRead handling(this);
         std::size_t count = 0;
         bool drained = false;
         int error = 0;
@@ -818,6 +836,7 @@ void EvdevInput::handleTouchpadFrame(Device& device, const input_event* frame, s
 void EvdevInput::writeRaw(Device& device, const input_event* events, size_t count)
 {
     std::lock_guard lock(m_writeMutex);
+    flushPendingLocked();
     if (const auto found = m_outputFds.find(device.registryID); found != m_outputFds.end())
         writeEvents(found->second, events, count);
 }
@@ -877,12 +896,42 @@ void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defa
 {
     m_outputs.recycle(m_frames);
     m_outputs.encode(events, defaultOutput, m_frames, gain);
+    if (t_handlingRead) {
+        for (const EvdevOutputs::Frame& frame : m_frames) {
+            if (m_pendingRuns.empty() || m_pendingRuns.back().output != frame.output)
+                m_pendingRuns.push_back({frame.output, m_pending.size()});
+            m_pending.insert(m_pending.end(), frame.events.begin(), frame.events.end());
+            m_pendingRuns.back().end = m_pending.size();
+        }
+        return;
+    }
+    flushPendingLocked();
     for (const EvdevOutputs::Frame& frame : m_frames) {
         auto found = m_outputFds.find(frame.output);
         if (found == m_outputFds.end())
             found = m_outputFds.find(kPostedOutput);  // its own device went meanwhile
         writeEvents(found->second, frame.events.data(), frame.events.size());
     }
+}
+
+void EvdevInput::flushPendingLocked()
+{
+    std::size_t start = 0;
+    for (const PendingRun& run : m_pendingRuns) {
+        auto found = m_outputFds.find(run.output);
+        if (found == m_outputFds.end())
+            found = m_outputFds.find(kPostedOutput);
+        writeEvents(found->second, m_pending.data() + start, run.end - start);
+        start = run.end;
+    }
+    m_pending.clear();
+    m_pendingRuns.clear();
+}
+
+void EvdevInput::flushPending()
+{
+    std::lock_guard lock(m_writeMutex);
+    flushPendingLocked();
 }
 
 void EvdevInput::writeEvents(OutputFd& output, const input_event* events, size_t count)

@@ -750,6 +750,10 @@ public:
 
     // Any thread.
     bool findProcess(qint32 processId, TargetProcess& out) const { return m_processes.find(processId, out); }
+    void setNewTargetHeard(std::function<void(qint32)> heard) const
+    {
+        m_processes.setNewTargetHeard(std::move(heard));
+    }
 
     AtomicSnapshot<InputTargetsSnapshot> m_published;
     std::atomic<quint64> m_answers{0};
@@ -939,6 +943,11 @@ InputTargetsSnapshot GnomeShellInputTargets::current() const
 bool GnomeShellInputTargets::process(qint32 processId, TargetProcess& out) const
 {
     return m_receiver->findProcess(processId, out);
+}
+
+void GnomeShellInputTargets::setNewTargetHeard(std::function<void(qint32)> heard) const
+{
+    m_receiver->setNewTargetHeard(std::move(heard));
 }
 
 quint64 GnomeShellInputTargets::answers() const

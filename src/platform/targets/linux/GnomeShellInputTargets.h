@@ -72,6 +72,7 @@ public:
 
     InputTargetsSnapshot current() const override;
     bool process(qint32 processId, TargetProcess& out) const override;
+    void setNewTargetHeard(std::function<void(qint32)> heard) const override;
     // How many of the extension's reports were published; tests wait on it.
     quint64 answers() const;
     // Whether the extension took the program's request to report to it; false again once it

@@ -49,6 +49,7 @@ public:
 
     InputTargetsSnapshot current() const override;
     bool process(qint32 processId, TargetProcess& out) const override;
+    void setNewTargetHeard(std::function<void(qint32)> heard) const override;
     // How many of KWin's calls were published; tests wait on it.
     quint64 answers() const;
     // Whether the script runs in KWin (false until it does, and when KWin refused it).

@@ -52,6 +52,7 @@ public:
 
     InputTargetsSnapshot current() const override;
     bool process(qint32 processId, TargetProcess& out) const override;
+    void setNewTargetHeard(std::function<void(qint32)> heard) const override;
     // How many answers were published; tests wait on it.
     quint64 answers() const { return m_answers.load(); }
 
