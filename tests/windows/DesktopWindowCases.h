@@ -94,7 +94,8 @@ protected:
                                     .clipboardMonitor = s.clipboardMonitor,
                                     .syntheticKeyboard = s.syntheticKeyboard,
                                     .installedApplications = s.installedApplications,
-                                    .openPanels = s.openPanels},
+                                    .openPanels = s.openPanels,
+                                    .overlays = s.overlays},
                         .input = p.input,
                         .shell = p.shell};
     }

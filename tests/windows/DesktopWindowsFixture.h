@@ -43,6 +43,10 @@ protected:
         m_applications = &applications;
     }
 
+    // The panels the window stack shows, given by the test's SetUp before it is first used;
+    // else it keeps what the browser was given and shows nothing.
+    void usePanels(WindowStackPanels& shown) { m_panels = &shown; }
+
     Platform platform()
     {
         SimPlatform& s = *f.sim;
@@ -64,7 +68,8 @@ protected:
                                     .clipboardMonitor = s.clipboardMonitor,
                                     .syntheticKeyboard = s.syntheticKeyboard,
                                     .installedApplications = s.installedApplications,
-                                    .openPanels = s.openPanels},
+                                    .openPanels = s.openPanels,
+                                    .overlays = s.overlays},
                         .input = p.input,
                         .shell = p.shell};
     }
@@ -82,7 +87,7 @@ protected:
             if (!m_platform)
                 m_platform = std::make_unique<Platform>(platform());
             m_manager = std::make_unique<WindowStackManager>(
-                *m_platform, panels, [](auto w) { w(); }, [](auto w) { w(); });
+                *m_platform, *m_panels, [](auto w) { w(); }, [](auto w) { w(); });
         }
         return *m_manager;
     }
@@ -116,6 +121,7 @@ private:
     WindowElements* m_elements = nullptr;
     WindowList* m_list = nullptr;
     WorkspaceApplications* m_applications = nullptr;
+    WindowStackPanels* m_panels = &panels;
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<WindowActions> m_actions;
     std::unique_ptr<WindowStackManager> m_manager;

@@ -187,7 +187,8 @@ protected:
                                     .clipboardMonitor = s.clipboardMonitor,
                                     .syntheticKeyboard = s.syntheticKeyboard,
                                     .installedApplications = s.installedApplications,
-                                    .openPanels = s.openPanels},
+                                    .openPanels = s.openPanels,
+                                    .overlays = s.overlays},
                         .input = p.input,
                         .shell = p.shell};
     }

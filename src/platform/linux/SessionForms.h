@@ -14,6 +14,7 @@
 
 class ClipboardMonitor;
 class InputTargets;
+class OverlayPlacement;
 class ScreenCapture;
 class WindowElements;
 class WindowList;
@@ -50,6 +51,9 @@ struct SessionForms {
     // Workspace switching and Show Desktop in the compositor's own way; none: the X11 window
     // manager's root-window messages.
     CompositorDesktopRoute desktopActions;
+    // How the program's own overlays are put above the other windows (the screen capture's
+    // area selection included); none: they place themselves, as on X11.
+    OverlayPlacement* overlays = nullptr;
     // What this session cannot give the program, one short phrase each, for the log.
     QStringList lacks;
 };
@@ -63,6 +67,10 @@ struct CompositorMonitor {
 };
 // The strips the monitors' work areas leave out, in device pixels (as the screens take them).
 QList<EdgeReservation> reservationsOf(const QList<CompositorMonitor>& monitors);
+
+// The overlays as layer surfaces, where the program was built with LayerShellQt and the
+// compositor offers them; else none.
+OverlayPlacement* layerSurfaceOverlays();
 
 // Gives `forms` the windows that an EWMH window manager shows to Qt's own connection: under
 // Wayland that is XWayland's windows only, or none.

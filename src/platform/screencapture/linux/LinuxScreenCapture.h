@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class AreaSelectionOverlay;
+class OverlayPlacement;
 
 // Screen capture on a Linux desktop. On X11, or where the session gives a reader of the
 // screens (a wlroots compositor's screen copy): the screens are frozen into one image; an
@@ -21,7 +22,10 @@ public:
     // The screens as one image; none, with the reason, when they cannot be read.
     using ScreenReader = std::function<std::optional<FrozenScreens>(QString* error)>;
 
-    explicit LinuxScreenCapture(ScreenReader reader = {}) : m_reader(std::move(reader)) {}
+    // `overlays` puts the area selection above the other windows; none: it places itself.
+    explicit LinuxScreenCapture(ScreenReader reader = {}, OverlayPlacement* overlays = nullptr)
+        : m_reader(std::move(reader)), m_overlays(overlays)
+    {}
 
     void capture(CaptureKind kind, const QString& path, CaptureDone done) override;
 
@@ -35,6 +39,7 @@ private:
     static void later(CaptureDone done, CaptureOutcome outcome);
 
     ScreenReader m_reader;
+    OverlayPlacement* m_overlays;
     QPointer<AreaSelectionOverlay> m_overlay;
     struct PortalWait {
         QString handle;
