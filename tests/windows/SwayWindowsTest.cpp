@@ -456,15 +456,17 @@ TEST_F(SwayWindows, TheProgramsOverlaysFloatAboveTheWindowsWithoutMovingThem)
             waitServing([] { return false; }, 1);
             EXPECT_FALSE(ownWindow(QString()));
         } else {
+            // The overlay is the only window of this process.
             std::optional<QJsonObject> shown;
             EXPECT_TRUE(waitServing(
                 [&] {
-                    shown = ownWindow(title);
+                    shown = ownWindow(QString());
                     return shown && rectOf(*shown) == c.frame;
                 },
                 5))
                 << (shown ? describe(QRectF(rectOf(*shown))) : std::string("not mapped"));
             ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->value(QLatin1StringView("name")).toString().startsWith(title));
             EXPECT_EQ(shown->value(QLatin1StringView("type")).toString(), QStringLiteral("floating_con"));
             EXPECT_EQ(shown->value(QLatin1StringView("border")).toString(), QStringLiteral("none"));
             if (c.takesFocus) {
@@ -496,7 +498,7 @@ TEST_F(SwayWindows, TheProgramsOverlaysFloatAboveTheWindowsWithoutMovingThem)
         }
         EXPECT_EQ(frameOf(*window(QStringLiteral("user"))), tiled) << describe(frameOf(*window(QStringLiteral("user"))));
         c.hide();
-        EXPECT_TRUE(waitServing([&] { return !ownWindow(title); }, 5));
+        EXPECT_TRUE(waitServing([&] { return !ownWindow(QString()); }, 5));
         waitServing([] { return false; }, 0.3);
         EXPECT_EQ(frameOf(*window(QStringLiteral("user"))), tiled) << describe(frameOf(*window(QStringLiteral("user"))));
         EXPECT_TRUE(manager().stackWindows().size() == 1) << "the overlays are not among the windows";
