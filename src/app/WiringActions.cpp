@@ -72,6 +72,7 @@ void Components::wireActions()
     gestureIndicator = std::make_unique<GestureIndicatorWindow>(
         platform.system.preferences, [](const MappingAction& action) { return actionIconImage(action, 48); });
     gestureIndicator->followCompositing(platform.desktop.windowServer);
+    gestureIndicator->placeWith(platform.desktop.overlays);
     gestureSelectors = std::make_unique<GestureWindowSelectors>(*windowStack, *windowPanels, *stackSelector,
                                                                 *browserOverlay);
     GestureIndicator* indicator = gestureIndicator.get();

@@ -33,6 +33,8 @@ void Components::wireWindows()
                                                                   platform.desktop.screens, *windowPictures);
     stackSelector->followCompositing(platform.desktop.windowServer);
     browserOverlay->followCompositing(platform.desktop.windowServer);
+    stackSelector->placeWith(platform.desktop.overlays);
+    browserOverlay->placeWith(platform.desktop.overlays);
     const WorkspaceApplications& applications = platform.desktop.workspaceApplications;
     windowPanels =
         std::make_unique<WindowPanelsBridge>(*stackSelector, *browserOverlay, [&applications](pid_t pid) {

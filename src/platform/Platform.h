@@ -45,6 +45,7 @@ class Updater;
 class SystemTranslation;
 class DesktopAcceleration;
 class OpenPanels;
+class OverlayPlacement;
 class TextTyping;
 
 // The process, its files and the machine it runs on.
@@ -85,6 +86,7 @@ struct DesktopServices {
     SyntheticKeyboard& syntheticKeyboard;  // typing through the display server
     InstalledApplications& installedApplications;
     OpenPanels& openPanels;  // where the user chooses a file or folder to open
+    OverlayPlacement& overlays;  // the program's own overlays above the other windows
 };
 
 // Watching and driving the input devices.

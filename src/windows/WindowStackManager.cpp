@@ -128,7 +128,8 @@ QList<WindowEntry> WindowStackManager::browseWindows(QPointF point) const
     const std::optional<ScreenInfo> screen = screenContaining(point);
     if (!screen)
         return out;
-    const auto list = m_platform.desktop.windowList.windows(WindowListOption::excludeDesktopElements);
+    const auto list = m_platform.desktop.windowList.windows(WindowListOption::excludeDesktopElements |
+                                                            WindowListOption::byFocus);
     if (!list)
         return out;
 

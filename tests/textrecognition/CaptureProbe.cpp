@@ -104,7 +104,8 @@ int main(int argc, char** argv)
                     .clipboardMonitor = s.desktop.clipboardMonitor,
                     .syntheticKeyboard = s.desktop.syntheticKeyboard,
                     .installedApplications = s.desktop.installedApplications,
-                    .openPanels = s.desktop.openPanels},
+                    .openPanels = s.desktop.openPanels,
+                    .overlays = s.desktop.overlays},
         .input = s.input,
         .shell = s.shell,
     };

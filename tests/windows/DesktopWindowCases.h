@@ -76,6 +76,9 @@ protected:
         return out;
     }
     QStringList stackTitles() { return titles(manager().stackWindows()); }
+    // The panels the window stack shows, given by the test's SetUp before it is first used;
+    // else it keeps what the browser was given and shows nothing.
+    void usePanels(WindowStackPanels& shown) { m_panels = &shown; }
 
     Platform platform()
     {
@@ -99,7 +102,8 @@ protected:
                                     .clipboardMonitor = s.clipboardMonitor,
                                     .syntheticKeyboard = s.syntheticKeyboard,
                                     .installedApplications = s.installedApplications,
-                                    .openPanels = s.openPanels},
+                                    .openPanels = s.openPanels,
+                                    .overlays = s.overlays},
                         .input = p.input,
                         .shell = p.shell};
     }
@@ -118,7 +122,7 @@ protected:
             if (!m_platform)
                 m_platform = std::make_unique<Platform>(platform());
             m_manager = std::make_unique<WindowStackManager>(
-                *m_platform, panels, [](auto w) { w(); }, [](auto w) { w(); });
+                *m_platform, *m_panels, [](auto w) { w(); }, [](auto w) { w(); });
         }
         return *m_manager;
     }
@@ -165,6 +169,7 @@ protected:
     WindowSnapAnimator animator{f.sim->scheduler};
     WindowMinimizeStateStore minimized;
     RecordingPanels panels;
+    WindowStackPanels* m_panels = &panels;
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<WindowActions> m_actions;
     std::unique_ptr<WindowStackManager> m_manager;

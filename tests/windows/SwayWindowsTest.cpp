@@ -1,10 +1,17 @@
 // Window management on sway: headless, in a private session the test starts (skipped, with the
 // reason, where sway cannot start), with Qt client windows the test opens itself: the cases
 // every desktop passes, and what belongs to sway's form. Frames are read back from sway's tree.
+// The program's panels are real windows of the test's own, which runs on Qt's Wayland platform
+// in the session.
+#include "actions/indicator/GestureIndicatorWindow.h"
+#include "diagnostics/DebugLog.h"
 #include "platform/clipboardmonitor/ClipboardMonitor.h"
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/linux/SessionForms.h"
+#include "platform/overlays/linux/SwayOverlayPlacement.h"
 #include "platform/screencapture/ScreenCapture.h"
+#include "platform/screencapture/linux/LinuxScreenCapture.h"
+#include "platform/screencapture/linux/WlrScreencopy.h"
 #include "platform/screens/WorkAreas.h"
 #include "platform/screens/linux/SwayWorkAreas.h"
 #include "platform/targets/InputTargets.h"
@@ -12,7 +19,12 @@
 #include "support/WaitFor.h"
 #include "support/WaylandSession.h"
 #include "windows/DesktopWindowCases.h"
+#include "windows/panels/PanelFixtures.h"
+#include "windows/panels/WindowBrowserOverlayWindow.h"
+#include "windows/panels/WindowPanelsBridge.h"
+#include "windows/panels/WindowStackSelectorWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -20,7 +32,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +51,9 @@ protected:
     {
         wayland = &WaylandSession::shared();
         system = std::make_unique<SwayWindowSystem>(wayland->ipcSocket());
+        usePanels(bridge);
+        stackSelector.placeWith(*overlays);
+        browser.placeWith(*overlays);
         ASSERT_TRUE(system->isAvailable());
         // A workspace of the test's own, away from the windows of the tests before.
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -174,6 +191,13 @@ protected:
             << describe(frameOf(w));
     }
 
+    QStringList browsedTitles()
+    {
+        QStringList out;
+        for (const PanelWindow& shown : browser.viewModel().entries())
+            out << shown.title;
+        return out;
+    }
     // The frame, held for a while: a late frame of the client may still change it, and the
     // window system, which asks again for the frames it requested, does so on the event loop,
     // which runs meanwhile.
@@ -192,9 +216,44 @@ protected:
             8);
     }
 
+    // This process's window that sway lists under `titlePrefix`, as its tree describes it.
+    std::optional<QJsonObject> ownWindow(const QString& titlePrefix)
+    {
+        const std::optional<QByteArray> tree = wayland->command(QString(), QStringLiteral("get_tree"));
+        std::optional<QJsonObject> found;
+        const auto visit = [&](const auto& self, const QJsonObject& node) -> void {
+            if (node.value(QLatin1StringView("pid")).toInteger() == QCoreApplication::applicationPid() &&
+                node.value(QLatin1StringView("name")).toString().startsWith(titlePrefix))
+                found = node;
+            for (const char* key : {"nodes", "floating_nodes"})
+                for (const QJsonValue& child : node.value(QLatin1StringView(key)).toArray())
+                    self(self, child.toObject());
+        };
+        visit(visit, QJsonDocument::fromJson(tree.value_or(QByteArray())).object());
+        return found;
+    }
+    static QRect rectOf(const QJsonObject& node)
+    {
+        const QJsonObject r = node.value(QLatin1StringView("rect")).toObject();
+        return QRect(r.value(QLatin1StringView("x")).toInt(), r.value(QLatin1StringView("y")).toInt(),
+                     r.value(QLatin1StringView("width")).toInt(), r.value(QLatin1StringView("height")).toInt());
+    }
+
     WaylandSession* wayland = nullptr;
     QList<QProcess*> clients;
     std::unique_ptr<SwayWindowSystem> system;
+    // The session's form: layer surfaces where the program is built with them, else sway's rules.
+    std::unique_ptr<OverlayPlacement> layerSurfaces{layerSurfaceOverlays()};
+    std::unique_ptr<OverlayPlacement> overlays{
+        layerSurfaces ? std::move(layerSurfaces)
+                      : std::unique_ptr<OverlayPlacement>(new SwayOverlayPlacement(WaylandSession::shared().ipcSocket()))};
+    const bool layered = dynamic_cast<SwayOverlayPlacement*>(overlays.get()) == nullptr;
+    HeldPictureLoader pictures;
+    // The panels run on the real clock, as in the program: their appearing and dismissing
+    // animations end on their own.
+    WindowStackSelectorWindow stackSelector{systemScheduler(), f.sim->screens};
+    WindowBrowserOverlayWindow browser{systemScheduler(), f.sim->screens, pictures};
+    WindowPanelsBridge bridge{stackSelector, browser, [](pid_t) { return QImage(); }};
 };
 
 }  // namespace
@@ -340,14 +399,142 @@ TEST_F(SwayWindows, TheBrowseOverlayListsTheWindowsTitlesInOrder)
 
     manager().browseRight(*f.sim->screens.pointer);
     f.sim->scheduler.advance(0ms);
-    EXPECT_EQ(titles(panels.browsed), (QStringList{"hidden", "front", "back", "elsewhere"}))
-        << titles(panels.browsed).join(',').toStdString();
-    for (const WindowEntry& entry : panels.browsed) {
-        const std::optional<WorkspaceApplication> app = system->application(entry.pid);
-        ASSERT_TRUE(app);
-        EXPECT_EQ(app->localizedName,
-                  QStringLiteral("org.tervalin.") + entry.title->at(0).toUpper() + entry.title->mid(1))
+    EXPECT_EQ(browsedTitles(), (QStringList{"hidden", "front", "back", "elsewhere"}))
+        << browsedTitles().join(',').toStdString();
+    for (const PanelWindow& shown : browser.viewModel().entries()) {
+        EXPECT_EQ(shown.ownerName, QStringLiteral("org.tervalin.") + shown.title.at(0).toUpper() + shown.title.mid(1))
             << "no desktop entry: named by its app id";
+    }
+}
+
+// Browsing runs by the focus, floating windows among the tiled ones: from the focused tiled
+// window, right goes to the window focused before it, though a floating one is drawn above.
+TEST_F(SwayWindows, BrowsingFollowsTheFocusWhateverFloats)
+{
+    launch(QStringLiteral("org.tervalin.Browsed"), {QStringLiteral("tiled-a"), QStringLiteral("tiled-b")});
+    launch(QStringLiteral("org.tervalin.Floater"), {QStringLiteral("floater")});
+    floatAt(QStringLiteral("floater"), QRect(700, 100, 400, 300));
+    for (const char* title : {"tiled-b", "floater", "tiled-a"})
+        ASSERT_TRUE(focus(QLatin1String(title)));
+
+    manager().browseRight(*f.sim->screens.pointer);
+    f.sim->scheduler.advance(0ms);
+    EXPECT_EQ(browsedTitles(), (QStringList{"tiled-a", "floater", "tiled-b"}))
+        << browsedTitles().join(',').toStdString();
+    f.sim->scheduler.advance(250ms);  // the overlay shows for 0.22 s
+    EXPECT_TRUE(waitServing([&] { return focusedTitle() == QStringLiteral("floater"); }, 5))
+        << qPrintable(focusedTitle().value_or(QStringLiteral("none")));
+}
+
+// The program's overlays float above the user's windows, over the whole output or where they
+// ask, without a border and on every workspace; the click-through ones leave the focus where it
+// was; no tiled window makes room for them, then or after.
+TEST_F(SwayWindows, TheProgramsOverlaysFloatAboveTheWindowsWithoutMovingThem)
+{
+    launch(QStringLiteral("org.tervalin.User"), {QStringLiteral("user")});
+    ASSERT_TRUE(focus(QStringLiteral("user")));
+    const std::optional<QRectF> tiled = frameOf(*window(QStringLiteral("user")));
+    ASSERT_EQ(tiled, QRectF(0, 0, 1280, 720));
+
+    GestureIndicatorWindow indicator(f.sim->preferences);
+    indicator.placeWith(*overlays);
+    QTemporaryDir folder;
+    LinuxScreenCapture capture(
+        [](QString*) {
+            QImage image(1280, 720, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            return std::optional<FrozenScreens>({image, QRect(0, 0, 1280, 720)});
+        },
+        {}, overlays.get());
+    std::optional<CaptureOutcome> captured;
+    const QList<PanelWindow> strip = {{.id = 1, .title = QStringLiteral("one")}, {.id = 2, .title = QStringLiteral("two")}};
+    const QPointF point(400, 300);
+
+    const struct {
+        const char* name;
+        const char* title;  // how the overlay's title starts
+        std::function<void()> show;
+        std::function<void()> hide;
+        QRect frame;
+        bool takesFocus;
+    } cases[] = {
+        {"stack selector", "tervalin-overlay-panel-",
+         [&] { stackSelector.show(QList<StackSelectorRow>(2), 1, point); }, [&] { stackSelector.hide(); }, QRect(0, 0, 1280, 720),
+         false},
+        {"browse overlay", "tervalin-overlay-panel-", [&] { browser.show(strip, 1, point); }, [&] { browser.hide(); },
+         QRect(0, 0, 1280, 720), false},
+        {"gesture indicator", "tervalin-overlay-indicator-", [&] { indicator.show(std::nullopt, point); },
+         [&] { indicator.hide(); }, QRect(326, 226, 148, 148), false},
+        {"area selection", "tervalin-overlay-selection-",
+         [&] {
+             capture.capture(CaptureKind::area, folder.filePath(QStringLiteral("area.png")),
+                             [&](const CaptureOutcome& outcome) { captured = outcome; });
+         },
+         [&] {
+             // Closed as the compositor would close it.
+             for (QWidget* shown : QApplication::topLevelWidgets())
+                 if (shown->isVisible() && shown->inherits("AreaSelectionOverlay"))
+                     shown->close();
+             EXPECT_TRUE(waitServing([&] { return captured.has_value(); }, 5));
+             EXPECT_EQ(captured.value_or(CaptureOutcome::saved()).kind, CaptureOutcome::Kind::cancelled);
+         },
+         QRect(0, 0, 1280, 720), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString title = QLatin1String(c.title);
+        c.show();
+        if (layered) {
+            // A layer surface is none of sway's windows: no window of this process joins the tree.
+            waitServing([] { return false; }, 1);
+            EXPECT_FALSE(ownWindow(QString()));
+        } else {
+            // The overlay is the only window of this process.
+            std::optional<QJsonObject> shown;
+            EXPECT_TRUE(waitServing(
+                [&] {
+                    shown = ownWindow(QString());
+                    return shown && rectOf(*shown) == c.frame;
+                },
+                5))
+                << (shown ? describe(QRectF(rectOf(*shown))) : std::string("not mapped"));
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->value(QLatin1StringView("name")).toString().startsWith(title));
+            EXPECT_EQ(shown->value(QLatin1StringView("type")).toString(), QStringLiteral("floating_con"));
+            EXPECT_EQ(shown->value(QLatin1StringView("border")).toString(), QStringLiteral("none"));
+            if (c.takesFocus) {
+                EXPECT_EQ(shown->value(QLatin1StringView("fullscreen_mode")).toInt(), 2) << "over every output";
+            } else {
+                EXPECT_TRUE(shown->value(QLatin1StringView("sticky")).toBool());
+            }
+        }
+        if (!c.takesFocus) {
+            EXPECT_EQ(focusedTitle(), QStringLiteral("user"));
+        }
+        if (c.takesFocus) {
+            // The frozen screens (dimmed for choosing) cover the whole output, above every
+            // window: none of the user's window shows.
+            const QColor user(QStringLiteral("#3060c0"));
+            QString error;
+            std::optional<FrozenScreens> screen;
+            EXPECT_TRUE(waitServing(
+                [&] {
+                    screen = wlrScreencopyScreens(&error);
+                    return screen && screen->image.pixelColor(640, 360) != user;
+                },
+                5))
+                << qPrintable(error);
+            ASSERT_TRUE(screen);
+            const QColor middle = screen->image.pixelColor(640, 360);
+            for (const QPoint p : {QPoint(2, 2), QPoint(1277, 2), QPoint(2, 717), QPoint(1277, 717)})
+                EXPECT_EQ(screen->image.pixelColor(p).name(), middle.name()) << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(frameOf(*window(QStringLiteral("user"))), tiled) << describe(frameOf(*window(QStringLiteral("user"))));
+        c.hide();
+        EXPECT_TRUE(waitServing([&] { return !ownWindow(QString()); }, 5));
+        waitServing([] { return false; }, 0.3);
+        EXPECT_EQ(frameOf(*window(QStringLiteral("user"))), tiled) << describe(frameOf(*window(QStringLiteral("user"))));
+        EXPECT_TRUE(manager().stackWindows().size() == 1) << "the overlays are not among the windows";
     }
 }
 
@@ -412,3 +599,31 @@ TEST_F(SwayWindows, TheWlrootsSessionGivesSwaysWindowsWhereItsSocketIsNamed)
 }
 
 }  // namespace
+
+// The test's Qt runs on its Wayland platform in the session, which starts before it (or the
+// program ends as skipped); the application goes before the session ends, as a compositor
+// leaving under a Wayland client ends it.
+int main(int argc, char** argv)
+{
+    WaylandSession::shared();
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    auto* application = new QApplication(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir root;
+    auto* sim = new SimPlatform(root.path());
+    auto* log = new DebugLog(sim->platform);
+    DebugLog::setShared(log);
+    struct EndApplication : testing::Environment {
+        std::function<void()> end;
+        void TearDown() override { end(); }
+    };
+    auto* ending = new EndApplication;
+    ending->end = [&] {
+        DebugLog::setShared(nullptr);
+        delete log;
+        delete sim;
+        delete application;
+    };
+    testing::AddGlobalTestEnvironment(ending);
+    return RUN_ALL_TESTS();
+}

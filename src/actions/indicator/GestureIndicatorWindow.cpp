@@ -2,10 +2,12 @@
 
 #include "config/preferences/CustomGestureLookup.h"
 #include "config/schemes/CustomGesture.h"
+#include "platform/overlays/OverlayPlacement.h"
 #include "platform/windowserver/WindowServer.h"
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QWindow>
 
 GestureIndicatorWindow::GestureIndicatorWindow(const Preferences& preferences, IconLookup icons)
     : m_preferences(preferences), m_icons(std::move(icons)), m_window(std::make_unique<QWidget>())
@@ -27,6 +29,13 @@ void GestureIndicatorWindow::followCompositing(WindowServer& server)
     m_server = &server;
     m_compositing = server.watchCompositing([this] { applyShape(); });
     applyShape();
+}
+
+void GestureIndicatorWindow::placeWith(OverlayPlacement& overlays)
+{
+    m_overlays = &overlays;
+    m_window->winId();
+    overlays.prepare(*m_window->windowHandle(), OverlayRole::indicator);
 }
 
 void GestureIndicatorWindow::applyShape()
@@ -81,6 +90,8 @@ void GestureIndicatorWindow::show(const std::optional<MappingAction>& gesture, Q
     m_window->move(int(point.x() - side / 2), int(point.y() - side / 2));
     m_window->setWindowOpacity(1);
     m_window->show();
+    if (m_overlays)
+        m_overlays->place(*m_window->windowHandle(), OverlayRole::indicator, m_window->geometry());
     m_window->raise();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class OverlayPlacement;
 class Preferences;
 class WindowServer;
 
@@ -34,6 +35,9 @@ public:
     // would otherwise leave its corners black, and follows one arriving or leaving.
     void followCompositing(WindowServer& server);
     bool isShaped() const { return m_shaped; }
+    // Has the desktop put the window above the others at each showing; without this call the
+    // window only asks for its frame.
+    void placeWith(OverlayPlacement& overlays);
 
     QWidget& window() { return *m_window; }
     const GestureIndicatorViewModel& model() const { return m_model; }
@@ -57,4 +61,5 @@ private:
     WindowServer* m_server = nullptr;
     Subscription m_compositing;
     bool m_shaped = false;
+    OverlayPlacement* m_overlays = nullptr;
 };

@@ -23,11 +23,15 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
         forms.clipboardMonitor = new XcbClipboardMonitor;
         forms.lacks << QStringLiteral("the Wayland clipboard (KWin offers no data control; only XWayland's is watched)");
     }
+    // The overlays as layer surfaces where the program has them; else KWin places them by
+    // their own flags.
+    forms.overlays = layerSurfaceOverlays();
     // KWin's own screenshots, read without a dialog, while it composites with OpenGL; else the
     // desktop's portal.
     if (kwinScreenShotAvailable(QDBusConnection::sessionBus())) {
         forms.screenCapture = new LinuxScreenCapture(
-            [](QString* error) { return kwinScreenShotScreens(QDBusConnection::sessionBus(), error); });
+            [](QString* error) { return kwinScreenShotScreens(QDBusConnection::sessionBus(), error); }, {},
+            forms.overlays);
     } else {
         forms.screenCapture = new LinuxScreenCapture;
         forms.lacks << QStringLiteral("KWin's screenshots (KWin does not composite with OpenGL; screenshots go "

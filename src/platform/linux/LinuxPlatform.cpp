@@ -22,6 +22,7 @@
 #include "platform/loginitem/linux/XdgAutostart.h"
 #include "platform/mousemonitor/linux/XInputMouseMonitor.h"
 #include "platform/movecheck/linux/StayMoveCheck.h"
+#include "platform/overlays/linux/QtOverlayPlacement.h"
 #include "platform/network/NetworkSlot.h"
 #include "platform/pasteboard/linux/QtPasteboard.h"
 #include "platform/paths/linux/LinuxPaths.h"
@@ -163,7 +164,8 @@ Platform& Platform::host()
                         .clipboardMonitor = *session.clipboardMonitor,
                         .syntheticKeyboard = *syntheticKeyboard,
                         .installedApplications = *new DesktopEntryFolders,
-                        .openPanels = *new QtOpenPanels},
+                        .openPanels = *new QtOpenPanels,
+                        .overlays = session.overlays ? *session.overlays : *new QtOverlayPlacement},
             .input = {.accessibility = *accessibility,
                       .eventTaps = *eventTaps,
                       .hid = *new LinuxHidEventSystem(motion),

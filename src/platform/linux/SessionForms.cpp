@@ -1,6 +1,9 @@
 #include "platform/linux/SessionForms.h"
 
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
+#ifdef TERVALIN_LAYER_SHELL
+#include "platform/overlays/linux/LayerShellOverlayPlacement.h"
+#endif
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/X11InputTargets.h"
 #include "platform/windowserver/linux/X11WindowSystem.h"
@@ -15,6 +18,15 @@ QList<EdgeReservation> reservationsOf(const QList<CompositorMonitor>& monitors)
             reserved << r;
         }
     return reserved;
+}
+
+OverlayPlacement* layerSurfaceOverlays()
+{
+#ifdef TERVALIN_LAYER_SHELL
+    if (LayerShellOverlayPlacement::available())
+        return new LayerShellOverlayPlacement;
+#endif
+    return nullptr;
 }
 
 void useX11Windows(SessionForms& forms)

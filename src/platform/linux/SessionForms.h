@@ -15,6 +15,7 @@
 class ClipboardMonitor;
 class CompositorHelper;
 class InputTargets;
+class OverlayPlacement;
 class Pasteboard;
 class ScreenCapture;
 class WindowElements;
@@ -55,6 +56,9 @@ struct SessionForms {
     CompositorDesktopRoute desktopActions;
     // The program's helper in the compositor that the user turns on; none: the session has none.
     CompositorHelper* compositorHelper = nullptr;
+    // How the program's own overlays are put above the other windows (the screen capture's
+    // area selection included); none: they place themselves, as on X11.
+    OverlayPlacement* overlays = nullptr;
     // What this session cannot give the program, one short phrase each, for the log.
     QStringList lacks;
 };
@@ -68,6 +72,10 @@ struct CompositorMonitor {
 };
 // The strips the monitors' work areas leave out, in device pixels (as the screens take them).
 QList<EdgeReservation> reservationsOf(const QList<CompositorMonitor>& monitors);
+
+// The overlays as layer surfaces, where the program was built with LayerShellQt and the
+// compositor offers them; else none.
+OverlayPlacement* layerSurfaceOverlays();
 
 // Gives `forms` the windows that an EWMH window manager shows to Qt's own connection: under
 // Wayland that is XWayland's windows only, or none.

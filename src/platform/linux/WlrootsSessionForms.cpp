@@ -1,6 +1,7 @@
 #include "platform/linux/SessionForms.h"
 
 #include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
+#include "platform/overlays/linux/SwayOverlayPlacement.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/screencapture/linux/WlrScreencopy.h"
 #include "platform/screens/linux/SwayWorkAreas.h"
@@ -51,14 +52,24 @@ SessionForms wlrootsSessionForms(const SessionFormsNeeds& needs)
         auto* workAreas = new SwayWorkAreas(swaySocket);
         forms.reservations = [workAreas] { return workAreas->reservations(); };
         forms.desktopActions = swayDesktopRoute(swaySocket);
+        // Layer surfaces where the program has them, else floating windows by sway's rules.
+        forms.overlays = layerSurfaceOverlays();
+        if (!forms.overlays)
+            forms.overlays = new SwayOverlayPlacement(swaySocket);
         forms.lacks << QStringLiteral("pictures of windows (the window browser shows application icons)");
     } else {
         forms.lacks << QStringLiteral("window management of Wayland windows (the compositor has no sway IPC; "
                                       "XWayland's windows are managed only when the program runs on X11)");
+        forms.overlays = layerSurfaceOverlays();
+        if (!forms.overlays)
+            forms.lacks << QStringLiteral("a place of their own for the program's overlays (the compositor has "
+                                          "neither layer surfaces for the program nor sway IPC: it places them as "
+                                          "ordinary windows)");
     }
     if (wlrScreencopyAvailable()) {
         delete forms.screenCapture;
-        forms.screenCapture = new LinuxScreenCapture([](QString* error) { return wlrScreencopyScreens(error); });
+        forms.screenCapture =
+            new LinuxScreenCapture([](QString* error) { return wlrScreencopyScreens(error); }, {}, forms.overlays);
     } else {
         forms.lacks << QStringLiteral("a screen copy from the compositor (screenshots go through the desktop portal)");
     }

@@ -16,6 +16,7 @@
 #include "platform/launcher/sim/SimProcessLauncher.h"
 #include "platform/loginitem/sim/SimLaunchAtLogin.h"
 #include "platform/mousemonitor/sim/SimGlobalMouseMonitor.h"
+#include "platform/overlays/sim/SimOverlayPlacement.h"
 #include "platform/movecheck/sim/SimMoveCheck.h"
 #include "platform/network/sim/SimNetwork.h"
 #include "platform/pasteboard/sim/SimPasteboard.h"
@@ -84,6 +85,7 @@ public:
     SimInstalledApplications installedApplications;
     SimDesktopAcceleration desktopAcceleration;
     SimOpenPanels openPanels;
+    SimOverlayPlacement overlays;
     SimTextTyping typing;
     SimThreadPriority threadPriority;
 
@@ -131,7 +133,8 @@ public:
                     .clipboardMonitor = clipboardMonitor,
                     .syntheticKeyboard = syntheticKeyboard,
                     .installedApplications = installedApplications,
-                    .openPanels = openPanels},
+                    .openPanels = openPanels,
+                    .overlays = overlays},
         .input = {.accessibility = accessibility,
                   .eventTaps = eventTaps,
                   .hid = hid,

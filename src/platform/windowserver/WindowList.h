@@ -11,6 +11,9 @@
 namespace WindowListOption {
 inline constexpr unsigned onScreenOnly = 1;             // leave out windows not shown now
 inline constexpr unsigned excludeDesktopElements = 16;  // leave out the desktop background and icons
+// Front to back by the focus, the most recently focused first, where the desktop draws some
+// windows above others focused later (sway's floating windows); elsewhere the same order.
+inline constexpr unsigned byFocus = 32;
 }  // namespace WindowListOption
 
 // A window's bounds as reported; a part may be missing.

@@ -1,9 +1,11 @@
 #include "windows/panels/OverlayPanel.h"
 
+#include "platform/overlays/OverlayPlacement.h"
 #include "platform/windowserver/WindowServer.h"
 #include "windows/panels/PanelGeometry.h"
 
 #include <QThread>
+#include <QWindow>
 
 #include <chrono>
 #include <cmath>
@@ -47,6 +49,10 @@ std::optional<ScreenInfo> OverlayPanel::present(QPointF point,
     if (!m_view) {
         m_view = makeView();
         applyCompositing();
+        if (m_overlays) {
+            m_view->winId();
+            m_overlays->prepare(*m_view->windowHandle(), OverlayRole::panel);
+        }
     }
     m_view->settle();
     const std::optional<ScreenInfo> screen = PanelGeometry::screenUnderPoint(m_screens.screens(), point);
@@ -62,6 +68,8 @@ std::optional<ScreenInfo> OverlayPanel::present(QPointF point,
     m_view->setGeometry(m_frame.toAlignedRect());
     m_view->updateShape();
     m_view->show();
+    if (m_overlays)
+        m_overlays->place(*m_view->windowHandle(), OverlayRole::panel, m_frame.toAlignedRect());
     m_view->raise();
     m_view->repaint();
 

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+class OverlayPlacement;
 class WindowServer;
 #include <QRectF>
 #include <QSizeF>
@@ -35,6 +36,9 @@ public:
     // Cuts the window to what it draws while the window server has no compositing manager, and
     // follows one arriving or leaving. Without this call the window is always see-through.
     void followCompositing(WindowServer& server);
+    // Has the desktop put the window above the others at each showing; without this call the
+    // window only asks for its frame.
+    void placeWith(OverlayPlacement& overlays) { m_overlays = &overlays; }
 
 protected:
     OverlayPanel(Scheduler& scheduler, Screens& screens, OverlayPanelViewModel& model, AnimationCurve appear);
@@ -74,5 +78,6 @@ private:
     QRectF m_frame;
     quint64 m_showing = 0;
     WindowServer* m_server = nullptr;
+    OverlayPlacement* m_overlays = nullptr;
     Subscription m_compositing;
 };

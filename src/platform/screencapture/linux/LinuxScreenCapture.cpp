@@ -1,5 +1,6 @@
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 
+#include "platform/overlays/OverlayPlacement.h"
 #include "platform/screencapture/linux/AreaSelectionOverlay.h"
 
 #include <QDBusConnection>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -107,7 +109,13 @@ void LinuxScreenCapture::captureStill(CaptureKind kind, const QString& path, Cap
         overlay->deleteLater();
         later(done, CaptureOutcome::cancelled());
     });
+    if (m_overlays) {
+        overlay->winId();
+        m_overlays->prepare(*overlay->windowHandle(), OverlayRole::areaSelection);
+    }
     overlay->show();
+    if (m_overlays)
+        m_overlays->place(*overlay->windowHandle(), OverlayRole::areaSelection, overlay->geometry());
     overlay->raise();
     overlay->activateWindow();
     overlay->grabKeyboard();

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class AreaSelectionOverlay;
+class OverlayPlacement;
 
 // Screen capture on a Linux desktop. On X11, or where the session gives a reader of the
 // screens (a wlroots compositor's screen copy): the screens are frozen into one image; an
@@ -24,8 +25,10 @@ public:
     using ScreenReader = std::function<std::optional<FrozenScreens>(QString* error)>;
 
     // `readerWorks` says whether the reader can answer now; none: whenever it is there.
-    explicit LinuxScreenCapture(ScreenReader reader = {}, std::function<bool()> readerWorks = {})
-        : m_reader(std::move(reader)), m_readerWorks(std::move(readerWorks))
+    // `overlays` puts the area selection above the other windows; none: it places itself.
+    explicit LinuxScreenCapture(ScreenReader reader = {}, std::function<bool()> readerWorks = {},
+                                OverlayPlacement* overlays = nullptr)
+        : m_reader(std::move(reader)), m_readerWorks(std::move(readerWorks)), m_overlays(overlays)
     {}
 
     void capture(CaptureKind kind, const QString& path, CaptureDone done) override;
@@ -43,6 +46,7 @@ private:
 
     ScreenReader m_reader;
     std::function<bool()> m_readerWorks;
+    OverlayPlacement* m_overlays;
     QPointer<AreaSelectionOverlay> m_overlay;
     struct PortalWait {
         QString handle;

@@ -34,31 +34,33 @@ WindowRole roleOf(const QJsonObject& node)
 }
 
 // The node's children in the order sway draws them, front first: the floating ones from the
-// top of their stack, then the tiled ones by the focus stack.
-QList<std::pair<QJsonObject, bool>> childrenFrontToBack(const QJsonObject& node)
+// top of their stack, then the tiled ones by the focus stack (which lists both kinds). With
+// `byFocus`, both kinds by the focus stack, then the floating ones it does not list.
+QList<std::pair<QJsonObject, bool>> childrenFrontToBack(const QJsonObject& node, bool byFocus)
 {
-    QList<std::pair<QJsonObject, bool>> out;
-    const QJsonArray floating = node.value(QStringLiteral("floating_nodes")).toArray();
-    for (auto it = floating.end(); it != floating.begin();) {
+    QList<std::pair<QJsonObject, bool>> floating;
+    const QJsonArray floatingNodes = node.value(QStringLiteral("floating_nodes")).toArray();
+    for (auto it = floatingNodes.end(); it != floatingNodes.begin();) {
         --it;
-        out.append({it->toObject(), true});
+        floating.append({it->toObject(), true});
     }
-    QList<QJsonObject> tiled;
+    QList<std::pair<QJsonObject, bool>> tiled;
     for (const QJsonValue& child : node.value(QStringLiteral("nodes")).toArray())
-        tiled << child.toObject();
-    QList<QJsonObject> ordered;
+        tiled.append({child.toObject(), false});
+    QList<std::pair<QJsonObject, bool>> out = byFocus ? QList<std::pair<QJsonObject, bool>>() : floating;
+    QList<std::pair<QJsonObject, bool>>& rest = byFocus ? floating : tiled;
+    if (byFocus)
+        rest += tiled;
     for (const QJsonValue& id : node.value(QStringLiteral("focus")).toArray()) {
-        const auto it = std::find_if(tiled.begin(), tiled.end(), [&](const QJsonObject& child) {
-            return child.value(QStringLiteral("id")).toInteger() == id.toInteger();
+        const auto it = std::find_if(rest.begin(), rest.end(), [&](const std::pair<QJsonObject, bool>& child) {
+            return child.first.value(QStringLiteral("id")).toInteger() == id.toInteger();
         });
-        if (it != tiled.end()) {
-            ordered << *it;
-            tiled.erase(it);
+        if (it != rest.end()) {
+            out << *it;
+            rest.erase(it);
         }
     }
-    for (const QJsonObject& child : ordered + tiled)
-        out.append({child, false});
-    return out;
+    return out + rest;
 }
 
 // The pid of the focused node with `appId` below `node`, else of the first node with it.
@@ -82,7 +84,7 @@ qint32 pidInTree(const QJsonObject& node, const QString& appId, qint32& anyWithA
 
 }  // namespace
 
-std::vector<View> views(const QJsonObject& tree, std::map<QString, pid_t>& groups)
+std::vector<View> views(const QJsonObject& tree, std::map<QString, pid_t>& groups, bool byFocus)
 {
     std::vector<View> out;
     const auto collect = [&](const auto& self, const QJsonObject& node, bool floating, bool hidden) -> void {
@@ -117,7 +119,7 @@ std::vector<View> views(const QJsonObject& tree, std::map<QString, pid_t>& group
         const bool scratchpad =
             node.value(QStringLiteral("type")).toString() == QStringLiteral("workspace") &&
             node.value(QStringLiteral("name")).toString() == kScratchpad;
-        for (const auto& [child, floats] : childrenFrontToBack(node))
+        for (const auto& [child, floats] : childrenFrontToBack(node, byFocus))
             self(self, child, floating || floats, hidden || scratchpad);
     };
     collect(collect, tree, false, false);

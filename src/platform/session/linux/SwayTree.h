@@ -31,9 +31,10 @@ struct View {
 };
 
 // The windows of `tree` front to back: each workspace's floating windows from the top of their
-// stack, then the tiled ones by the focus stack. A window without a process gets the key of its
-// app id in `groups`, a number below -1 that is no process id, added there at its first sight.
-std::vector<View> views(const QJsonObject& tree, std::map<QString, pid_t>& groups);
+// stack, then the tiled ones by the focus stack; with `byFocus`, floating and tiled together by
+// the focus stack. A window without a process gets the key of its app id in `groups`, a number
+// below -1 that is no process id, added there at its first sight.
+std::vector<View> views(const QJsonObject& tree, std::map<QString, pid_t>& groups, bool byFocus = false);
 
 // The process of the focused window with `appId`, else of the first window with it; 0 when no
 // window has it.

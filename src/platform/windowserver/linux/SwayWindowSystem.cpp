@@ -1,6 +1,7 @@
 #include "platform/windowserver/linux/SwayWindowSystem.h"
 
 #include "platform/applications/linux/DesktopEntryFolders.h"
+#include "platform/overlays/linux/SwayOverlayPlacement.h"
 #include "platform/session/linux/SwayIpc.h"
 #include "platform/session/linux/SwayTree.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+
+#include <unistd.h>
 
 namespace {
 
@@ -43,12 +46,12 @@ SwayWindowSystem::SwayWindowSystem(QString socketPath)
 
 SwayWindowSystem::~SwayWindowSystem() = default;
 
-std::optional<std::vector<SwayWindowSystem::View>> SwayWindowSystem::views() const
+std::optional<std::vector<SwayWindowSystem::View>> SwayWindowSystem::views(bool byFocus) const
 {
     const std::optional<QJsonDocument> tree = m_ipc->ask(SwayIpc::Message::getTree);
     if (!tree || !tree->isObject())
         return std::nullopt;
-    return SwayTree::views(tree->object(), m_groups);
+    return SwayTree::views(tree->object(), m_groups, byFocus);
 }
 
 std::optional<SwayWindowSystem::View> SwayWindowSystem::view(const WindowElement& window) const
@@ -290,18 +293,19 @@ WindowElementError SwayWindowSystem::unmaximize(const WindowElement& window)
 
 std::optional<QList<WindowListRecord>> SwayWindowSystem::windows(unsigned options) const
 {
-    const std::optional<std::vector<View>> all = views();
+    const std::optional<std::vector<View>> all = views((options & WindowListOption::byFocus) != 0);
     if (!all)
         return std::nullopt;
     QList<WindowListRecord> out;
     QSet<quint32> shown;
+    const pid_t self = ::getpid();
     for (const View& v : *all) {
         if (v.visible)
             shown.insert(quint32(v.id));
         if ((options & WindowListOption::onScreenOnly) && !v.visible)
             continue;
         WindowListRecord r;
-        r.layer = 0;
+        r.layer = v.pid == self && SwayOverlayPlacement::isOverlayTitle(v.title) ? 1 : 0;
         r.ownerPid = v.pid;
         r.number = quint32(v.id);
         r.bounds = WindowListBounds{v.frame.x(), v.frame.y(), v.frame.width(), v.frame.height()};

@@ -26,8 +26,9 @@ class SwayIpc;
 // a minimised window goes to the scratchpad and comes back from it (tiled again when it was).
 // It has no stacking order either: the list runs from front to back as sway draws each
 // workspace (its floating windows top first), then the tiled windows by the focus stack, the
-// most recently focused first; workspaces and outputs likewise by their focus. It gives no
-// pictures of windows.
+// most recently focused first; workspaces and outputs likewise by their focus (asked by the
+// focus alone, floating and tiled windows together by it). The program's own overlays are
+// listed above the windows (layer 1). It gives no pictures of windows.
 class SwayWindowSystem final : public WindowElements, public WindowList, public WorkspaceApplications {
 public:
     // `socketPath`: sway's IPC socket ($SWAYSOCK).
@@ -63,8 +64,8 @@ public:
     using View = SwayTree::View;
 
 private:
-    // The windows front to back; none when sway does not answer.
-    std::optional<std::vector<View>> views() const;
+    // The windows front to back (with `byFocus`, by the focus alone); none when sway does not answer.
+    std::optional<std::vector<View>> views(bool byFocus = false) const;
     std::optional<View> view(const WindowElement& window) const;
     // Runs `commands` on the window's container, when the window still exists; floats it first
     // when `floating`.
