@@ -189,7 +189,7 @@ QString HomeViewState::configurationRefusedText() const
 void HomeViewState::reloadConfiguration()
 {
     if (m_services.configuration)
-        m_services.configuration->loadConfiguration();
+        m_services.configuration->loadConfigurationInBackground();
 }
 
 void HomeViewState::installUpdate()
