@@ -28,8 +28,8 @@ struct Failure {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text)
-        : m_begin(text.data()), m_p(text.data()), m_end(text.data() + text.size())
+    explicit Reader(std::string_view text, const JsonParser::ElementSink* sink = nullptr)
+        : m_begin(text.data()), m_p(text.data()), m_end(text.data() + text.size()), m_sink(sink)
     {}
 
     JsonValue document()
@@ -109,7 +109,13 @@ private:
                 fail("':' was expected after the member name");
             ++m_p;
             skipSpace();
-            object.append(std::move(name), readValue(depth));
+            // The top-level object is at depth 1.
+            if (m_sink && depth == 1 && m_p != m_end && *m_p == '[' && name == m_sink->member) {
+                readSunkArray(depth + 1);
+                object.append(std::move(name), JsonValue(JsonArray()));
+            } else {
+                object.append(std::move(name), readValue(depth));
+            }
             skipSpace();
             if (m_p == m_end)
                 fail("the text ended inside an object");
@@ -150,6 +156,36 @@ private:
             if (*m_p == ']') {
                 ++m_p;
                 return JsonValue(std::move(array));
+            }
+            fail("',' or ']' was expected");
+        }
+    }
+
+    // An array whose elements go to the sink, as readArray reads one.
+    void readSunkArray(int depth)
+    {
+        if (depth > JsonParser::MaxDepth)
+            fail("nesting is too deep");
+        ++m_p;  // [
+        m_sink->arrayStarted();
+        skipSpace();
+        if (m_p != m_end && *m_p == ']') {
+            ++m_p;
+            return;
+        }
+        for (std::size_t position = 0;; ++position) {
+            m_sink->element(readValue(depth), position);
+            skipSpace();
+            if (m_p == m_end)
+                fail("the text ended inside an array");
+            if (*m_p == ',') {
+                ++m_p;
+                skipSpace();
+                continue;
+            }
+            if (*m_p == ']') {
+                ++m_p;
+                return;
             }
             fail("',' or ']' was expected");
         }
@@ -304,6 +340,7 @@ private:
     const char* m_begin;
     const char* m_p;
     const char* m_end;
+    const JsonParser::ElementSink* m_sink;
 };
 
 }  // namespace
@@ -314,6 +351,15 @@ Result<JsonValue, JsonParseError> JsonParser::parseLocated(std::string_view utf8
     // reader checks each sequence as it copies it.
     try {
         return Reader(utf8).document();
+    } catch (const Failure& failure) {
+        return JsonParseError{QString::fromLatin1(failure.reason), failure.offset};
+    }
+}
+
+Result<JsonValue, JsonParseError> JsonParser::parseLocated(std::string_view utf8, const ElementSink& sink)
+{
+    try {
+        return Reader(utf8, &sink).document();
     } catch (const Failure& failure) {
         return JsonParseError{QString::fromLatin1(failure.reason), failure.offset};
     }

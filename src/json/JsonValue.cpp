@@ -1,5 +1,6 @@
 #include "json/JsonValue.h"
 
+#include <QHashFunctions>
 #include <QUtf8StringView>
 
 #include <algorithm>
@@ -242,4 +243,52 @@ bool operator==(const JsonValue& a, const JsonValue& b)
                 return x == std::get<T>(b.m_data);
         },
         a.m_data);
+}
+
+bool sameText(const JsonValue& a, const JsonValue& b)
+{
+    if (a.type() != b.type())
+        return false;
+    switch (a.type()) {
+    case JsonValue::Type::Null:
+        return true;
+    case JsonValue::Type::Bool:
+        return a.toBool() == b.toBool();
+    case JsonValue::Type::Number:
+        return a.numberText() == b.numberText();
+    case JsonValue::Type::String:
+        return a.stringUtf8() == b.stringUtf8();
+    case JsonValue::Type::Array:
+        return std::equal(a.array()->begin(), a.array()->end(), b.array()->begin(), b.array()->end(), sameText);
+    case JsonValue::Type::Object:
+        return std::equal(a.object()->begin(), a.object()->end(), b.object()->begin(), b.object()->end(),
+                          [](const JsonObject::Member& x, const JsonObject::Member& y) {
+                              return x.name == y.name && sameText(x.value, y.value);
+                          });
+    }
+    return false;
+}
+
+std::size_t textHash(const JsonValue& value, std::size_t seed)
+{
+    seed = qHashMulti(seed, int(value.type()));
+    switch (value.type()) {
+    case JsonValue::Type::Null:
+        return seed;
+    case JsonValue::Type::Bool:
+        return qHashMulti(seed, *value.toBool());
+    case JsonValue::Type::Number:
+        return qHash(QByteArrayView(value.numberText().data(), qsizetype(value.numberText().size())), seed);
+    case JsonValue::Type::String:
+        return qHash(QByteArrayView(value.stringUtf8().data(), qsizetype(value.stringUtf8().size())), seed);
+    case JsonValue::Type::Array:
+        for (const JsonValue& element : *value.array())
+            seed = textHash(element, seed);
+        return seed;
+    case JsonValue::Type::Object:
+        for (const JsonObject::Member& member : *value.object())
+            seed = textHash(member.value, qHash(QByteArrayView(member.name.data(), qsizetype(member.name.size())), seed));
+        return seed;
+    }
+    return seed;
 }

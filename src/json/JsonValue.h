@@ -142,6 +142,12 @@ private:
     std::variant<std::monostate, bool, Number, std::string, JsonArray, JsonObject> m_data;
 };
 
+// Whether two values are written alike: as ==, except that numbers compare by their text
+// (1.5 and 1.50 are different here).
+bool sameText(const JsonValue& a, const JsonValue& b);
+// A hash that agrees with sameText.
+std::size_t textHash(const JsonValue& value, std::size_t seed = 0);
+
 struct JsonObject::Member {
     std::string name;  // UTF-8
     JsonValue value;

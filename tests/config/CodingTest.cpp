@@ -196,7 +196,12 @@ TEST(ImplicitOptional, ReadsAbsentAsEmptyAndKeepsPresenceApart)
 
     ImplicitOptional<Section> edited;
     edited.edit().on = true;
-    EXPECT_EQ(edited.projectedValue(), Section{true});
+    EXPECT_EQ(edited, ImplicitOptional<Section>(Section{true}));
+    // Copies share the value until one is edited: the edit never reaches the other copy.
+    ImplicitOptional<Section> copy = edited;
+    copy.edit().on = false;
+    EXPECT_EQ(edited, ImplicitOptional<Section>(Section{true}));
+    EXPECT_EQ(copy, ImplicitOptional<Section>(Section{false}));
 
     DecodeResult<ImplicitOptional<Section>> fromNull = decodeText<ImplicitOptional<Section>>("null");
     ASSERT_TRUE(fromNull);
@@ -213,11 +218,11 @@ TEST(ImplicitOptional, MergingAnAbsentLaterValueChangesNothing)
     EXPECT_FALSE(merged.isPresent());
 
     merged.merge(ImplicitOptional<Section>(Section{}));
-    EXPECT_EQ(merged.projectedValue(), Section{});
+    EXPECT_EQ(merged, ImplicitOptional<Section>(Section{}));
 
     merged.merge(ImplicitOptional<Section>(Section{false}));
     merged.merge(ImplicitOptional<Section>(Section{}));
-    EXPECT_EQ(merged.projectedValue(), Section{false});
+    EXPECT_EQ(merged, ImplicitOptional<Section>(Section{false}));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "platform/appinfo/AppInfo.h"
 
 #include "DocumentTestSupport.h"
+#include "config/jsonc/Notewright.h"
+#include "json/JsonParser.h"
+#include "support/LargeConfiguration.h"
 #include "platform/appinfo/sim/SimAppInfo.h"
 #include "support/TempRoot.h"
 
@@ -81,6 +84,17 @@ TEST(ConfigurationDocument, FailuresCarryTheTextTheAlertShows)
          "Invalid JSON: a hexadecimal digit was expected in a \\u escape at line 1, column 16"},
         {"text without a UTF-8 form", QStringLiteral("{\"schemes\":[]}") + QChar(0xD800),
          "Invalid JSON: Unsupported encoding, expected UTF-8"},
+        // The schemes are decoded as the reader reaches them; what is reported stays what a
+        // reading of the whole text reports.
+        {"a failing scheme before a syntax error: the syntax error",
+         QStringLiteral(R"({"schemes":[{"if":3},{}],})"), "Invalid JSON: ..."},
+        {"the last schemes member is read, its failure too",
+         QStringLiteral(R"({"schemes":[{"if":{"app":"a"}}],"schemes":[{},{"if":3}]})"),
+         "Type mismatch: expected Dictionary at schemes.Index 1.if"},
+        {"an earlier schemes member's failure is not",
+         QStringLiteral(R"({"schemes":[{"if":3}],"schemes":[{"if":{"app":"a"}}]})"), "(ok)"},
+        {"a last schemes member that is no array", QStringLiteral(R"({"schemes":[{}],"schemes":5})"),
+         "Type mismatch: expected Array at schemes"},
     };
     for (const Case& c : cases) {
         const std::string message = parseMessage(c.text);
@@ -92,6 +106,70 @@ TEST(ConfigurationDocument, FailuresCarryTheTextTheAlertShows)
             EXPECT_EQ(message, c.message) << c.name;
         }
     }
+}
+
+// The schemes are decoded one by one as the reader reaches them, and repeated sections are
+// shared: the result equals, and writes as, the decoding of the whole document, over every
+// configuration fixture and a large generated file.
+TEST(ConfigurationDocument, ReadingSchemeBySchemeGivesWhatTheWholeDocumentGives)
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const char* folder : {"config", "config/document", "fuzz/configuration", "jsonc"}) {
+        const QDir dir(QStringLiteral(TERVALIN_TEST_DATA "/") + QString::fromLatin1(folder));
+        for (const QFileInfo& entry : dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files))
+            files.emplace_back(entry.filePath(), readAll(entry.filePath()));
+    }
+    ASSERT_GE(files.size(), 8u);
+    files.emplace_back(QStringLiteral("large"), largeConfigurationText(400));
+    files.emplace_back(QStringLiteral("sections alike but for a number's text"),
+                       R"({"schemes":[{"pointer":{"speed":0.5}},{"pointer":{"speed":0.50}},)"
+                       R"({"pointer":{"speed":0.5}},{"scrolling":{"speed":1e0}},{"scrolling":{"speed":1}}]})");
+
+    for (const auto& [name, bytes] : files) {
+        const auto parsed = parseConfiguration(bytes, testSchema());
+        Result<JsonValue> document = JsonParser::parse(QByteArrayView(bytes));
+        if (!document) {
+            Result<JsonValue, Notewright::ReadError> commented = Notewright::readJson(bytes);
+            ASSERT_TRUE(commented || !parsed) << name.toStdString();
+            if (!commented)
+                continue;
+            document = std::move(commented).value();
+        }
+        DecodeResult<Configuration> whole = decodeJson<Configuration>(*document);
+        if (!whole) {
+            ASSERT_FALSE(parsed) << name.toStdString();
+            EXPECT_EQ(parsed.error().errorDescription(), whole.error().configurationMessage()) << name.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(parsed) << name.toStdString() << ": " << parsed.error().errorDescription().toStdString();
+        Configuration expected = std::move(whole).value();
+        expected.jsonSchema = testSchema();
+        EXPECT_EQ(parsed->schemes, expected.schemes) << name.toStdString();
+        EXPECT_EQ(written(*parsed), written(expected)) << name.toStdString();
+    }
+}
+
+// Schemes that were read with the same section hold it once; a change made through one of
+// them, or through a copy of the configuration, reaches no other.
+TEST(ConfigurationDocument, SchemesSharingASectionChangeOneByOne)
+{
+    Configuration configuration = schemesFrom(
+        R"([{"if":{"app":"a"},"buttons":{"mappings":[{"button":3,"action":"none"}]}},)"
+        R"({"if":{"app":"b"},"buttons":{"mappings":[{"button":3,"action":"none"}]}}])");
+    ASSERT_EQ(configuration.schemes.size(), 2);
+    EXPECT_EQ(configuration.schemes[0].buttons.projectedValue(), configuration.schemes[1].buttons.projectedValue());
+
+    configuration.schemes[0].buttons.edit().mappings->front().button = 4;
+    EXPECT_EQ(configuration.schemes[1].buttons->mappings->front().button, 3);
+
+    Configuration copy = configuration;
+    copy.schemes[1].buttons.edit().universalBackForward = SchemeButtons::UniversalBackForward::both;
+    EXPECT_FALSE(configuration.schemes[1].buttons->universalBackForward);
+    EXPECT_EQ(configuration.schemes[0].buttons->mappings->front().button, 4);
+    EXPECT_EQ(written(configuration),
+              R"({"$schema":"https://tervalin.app/9.9","schemes":[)"
+              R"({"if":{"app":"a"},"buttons":{"mappings":[{"button":4,"action":"none"}]}},)"
+              R"({"if":{"app":"b"},"buttons":{"mappings":[{"button":3,"action":"none"}]}}]})");
 }
 
 TEST(ConfigurationDocument, EveryFailureIsAParseError)

@@ -261,6 +261,8 @@ TEST_F(ConfigurationStateTest, AFixMadeInPlaceIsOfferedForReloadAndSurvivesQuit)
         EXPECT_EQ(offer.title, QStringLiteral("The configuration file %1 has changed. Reload it?").arg(file));
         EXPECT_EQ(offer.buttons, (QStringList{QStringLiteral("Reload"), QStringLiteral("Not Now")}));
 
+        // Taken, the offer reloads on a worker, as the start does.
+        ASSERT_TRUE(waitServing([&] { return !store.loading(); }, 10));
         if (reload) {
             EXPECT_FALSE(store.refusal());
             EXPECT_TRUE(store.isInForce());

@@ -68,6 +68,11 @@ bool KeyedDecoder::hasValue(QAnyStringView key) const
     return value && !value->isNull();
 }
 
+const JsonValue& KeyedDecoder::value(QAnyStringView key) const
+{
+    return m_object ? m_object->value(key) : JsonValue::null();
+}
+
 Decoder KeyedDecoder::nested(QAnyStringView key) const
 {
     const JsonValue* value = m_object ? m_object->find(key) : nullptr;

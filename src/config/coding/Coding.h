@@ -145,6 +145,8 @@ public:
 
     // The value under the key (null when the key is missing), at the key's path.
     Decoder nested(QAnyStringView key) const;
+    // The JSON value of a key, or null when absent or when this is not an object.
+    const JsonValue& value(QAnyStringView key) const;
 
     // A required value: a missing key fails the reading (key not found, at this object's
     // path); null is handed to T, which for every type here means value not found.
@@ -287,6 +289,12 @@ public:
     // Writes nothing, not even null, when the value is absent.
     template <class T>
     void encodeIfPresent(QAnyStringView key, const std::optional<T>& value)
+    {
+        if (value)
+            encode(key, *value);
+    }
+    template <class T>
+    void encodeIfPresent(QAnyStringView key, const T* value)
     {
         if (value)
             encode(key, *value);

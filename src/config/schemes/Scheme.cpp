@@ -2,6 +2,8 @@
 
 #include "json/JsonWriter.h"
 
+#include <unordered_map>
+
 Scheme::If Scheme::If::decode(Decoder& decoder)
 {
     KeyedDecoder object = decoder.keyed();
@@ -23,12 +25,50 @@ JsonValue Scheme::If::toJson() const
     return object.take();
 }
 
+template <class T>
+struct SharedSections::Pool {
+    struct Entry {
+        JsonValue json;
+        std::shared_ptr<T> section;
+    };
+    std::unordered_multimap<std::size_t, Entry> entries;
+
+    std::shared_ptr<T> find(const JsonValue& json, std::size_t hash) const
+    {
+        const auto [first, last] = entries.equal_range(hash);
+        for (auto entry = first; entry != last; ++entry) {
+            if (sameText(entry->second.json, json))
+                return entry->second.section;
+        }
+        return nullptr;
+    }
+};
+
+SharedSections::SharedSections()
+    : m_scrolling(std::make_unique<Pool<SchemeScrolling>>()), m_pointer(std::make_unique<Pool<SchemePointer>>()),
+      m_buttons(std::make_unique<Pool<SchemeButtons>>())
+{}
+
+SharedSections::~SharedSections() = default;
+
 namespace {
 
-template <class T>
-ImplicitOptional<T> decodeSection(KeyedDecoder& object, QAnyStringView key)
+template <class T, class Pool>
+ImplicitOptional<T> decodeSection(KeyedDecoder& object, QAnyStringView key, Pool* pool)
 {
-    return ImplicitOptional<T>(object.decodeIfPresent<T>(key));
+    if (!pool || object.failed() || !object.hasValue(key))
+        return ImplicitOptional<T>(object.decodeIfPresent<T>(key));
+    const JsonValue& json = object.value(key);
+    const std::size_t hash = textHash(json);
+    if (std::shared_ptr<T> section = pool->find(json, hash))
+        return ImplicitOptional<T>::shared(std::move(section));
+    std::optional<T> decoded = object.decodeIfPresent<T>(key);
+    if (!decoded)
+        return {};
+    auto section = std::make_shared<T>(std::move(*decoded));
+    if (pool->entries.size() < SharedSections::kCapacity)
+        pool->entries.emplace(hash, typename Pool::Entry{json, section});
+    return ImplicitOptional<T>::shared(std::move(section));
 }
 
 template <class T>
@@ -37,19 +77,30 @@ void encodeSection(ObjectEncoder& object, QAnyStringView key, const ImplicitOpti
     object.encodeIfPresent(key, section.projectedValue());
 }
 
+Scheme decodeScheme(Decoder& decoder, SharedSections::Pool<SchemeScrolling>* scrolling,
+                    SharedSections::Pool<SchemePointer>* pointer, SharedSections::Pool<SchemeButtons>* buttons)
+{
+    KeyedDecoder object = decoder.keyed();
+    Scheme scheme;
+    if (std::optional<SingleValueOrArray<Scheme::If>> conditions =
+            object.decodeIfPresent<SingleValueOrArray<Scheme::If>>("if"))
+        scheme.if_ = std::move(*conditions);
+    scheme.scrolling = decodeSection<SchemeScrolling>(object, "scrolling", scrolling);
+    scheme.pointer = decodeSection<SchemePointer>(object, "pointer", pointer);
+    scheme.buttons = decodeSection<SchemeButtons>(object, "buttons", buttons);
+    return scheme;
+}
+
 }  // namespace
 
 Scheme Scheme::decode(Decoder& decoder)
 {
-    KeyedDecoder object = decoder.keyed();
-    Scheme scheme;
-    if (std::optional<SingleValueOrArray<If>> conditions =
-            object.decodeIfPresent<SingleValueOrArray<If>>("if"))
-        scheme.if_ = std::move(*conditions);
-    scheme.scrolling = decodeSection<Scrolling>(object, "scrolling");
-    scheme.pointer = decodeSection<Pointer>(object, "pointer");
-    scheme.buttons = decodeSection<Buttons>(object, "buttons");
-    return scheme;
+    return decodeScheme(decoder, nullptr, nullptr, nullptr);
+}
+
+Scheme Scheme::decode(Decoder& decoder, SharedSections& shared)
+{
+    return decodeScheme(decoder, shared.m_scrolling.get(), shared.m_pointer.get(), shared.m_buttons.get());
 }
 
 JsonValue Scheme::toJson() const

@@ -27,6 +27,34 @@ struct SchemeContext {
     std::optional<QString> groupApp;
 };
 
+struct Scheme;
+
+// Lets the schemes of one reading share their sections: a section whose JSON text is the same
+// as that of an earlier scheme's section is that section, held by both, not a second copy (a
+// holder that edits it gets its own copy first, see ImplicitOptional). Users repeat the same
+// settings for many applications and devices, so a large configuration holds far fewer
+// distinct sections than schemes. At most `kCapacity` distinct sections of each kind are
+// remembered, so that a file without repeats costs little.
+class SharedSections {
+public:
+    static constexpr std::size_t kCapacity = 1024;
+
+    SharedSections();
+    ~SharedSections();
+    SharedSections(const SharedSections&) = delete;
+    SharedSections& operator=(const SharedSections&) = delete;
+
+    // The remembered sections of one kind.
+    template <class T>
+    struct Pool;
+
+private:
+    friend struct Scheme;
+    std::unique_ptr<Pool<SchemeScrolling>> m_scrolling;
+    std::unique_ptr<Pool<SchemePointer>> m_pointer;
+    std::unique_ptr<Pool<SchemeButtons>> m_buttons;
+};
+
 // One rule of the configuration: under which conditions ("if") which scrolling, pointer and
 // buttons settings apply.
 //
@@ -105,6 +133,8 @@ struct Scheme {
     std::shared_ptr<const PointerDevice> firstMatchingDevice() const;
 
     static Scheme decode(Decoder& decoder);
+    // The same, sharing the sections that earlier schemes of the same reading have.
+    static Scheme decode(Decoder& decoder, SharedSections& shared);
     JsonValue toJson() const;
 
     // The scheme's compact JSON, for log lines.

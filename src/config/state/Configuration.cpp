@@ -97,14 +97,45 @@ Result<Configuration, ConfigurationError> parseConfiguration(const QString& text
 
 Result<Configuration, ConfigurationError> parseConfiguration(const QByteArray& utf8, const QString& schemaReference)
 {
-    // Most files are plain JSON (every file the program writes is): read as such once. Only
-    // when that fails does the commented-JSON reader go through the text (and word the error).
+    // Most files are plain JSON (every file the program writes is): read as such once, each
+    // scheme decoded as soon as the reader has it, so that a large file's schemes never stand
+    // in memory twice (as JSON values and as schemes). Only when that fails does the
+    // commented-JSON reader go through the text (and word the error).
+    QList<Scheme> schemes;
+    std::optional<DecodingError> schemeError;
+    SharedSections shared;
+    const JsonParser::ElementSink sink{
+        "schemes",
+        [&] {
+            schemes.clear();
+            schemeError.reset();
+        },
+        [&](JsonValue&& element, std::size_t position) {
+            // The first scheme that fails is the error; the rest of the text is still checked.
+            if (schemeError)
+                return;
+            DecodingState state;
+            Decoder decoder(element,
+                            CodingPath{CodingKey::key(QStringLiteral("schemes")), CodingKey::index(qsizetype(position))},
+                            state);
+            Scheme scheme = Scheme::decode(decoder, shared);
+            if (state.error)
+                schemeError = std::move(state.error);
+            else
+                schemes.append(std::move(scheme));
+        }};
     Result<JsonValue, JsonParseError> strict =
-        JsonParser::parseLocated(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        JsonParser::parseLocated(std::string_view(utf8.constData(), std::size_t(utf8.size())), sink);
     std::optional<JsonValue> json;
+    bool streamed = false;
     if (strict) {
         json = std::move(strict).value();
+        // The last "schemes" member is the one read: when it is an array, its schemes came
+        // through the sink and the document holds it empty.
+        const JsonObject* root = json->object();
+        streamed = root && root->value("schemes").isArray();
     } else {
+        schemes.clear();
         Result<JsonValue, Notewright::ReadError> commented = Notewright::readJson(utf8);
         if (!commented)
             return ConfigurationError::parseError(commented.message());
@@ -114,7 +145,11 @@ Result<Configuration, ConfigurationError> parseConfiguration(const QByteArray& u
     DecodeResult<Configuration> decoded = decodeJson<Configuration>(*json);
     if (!decoded)
         return ConfigurationError::parseError(decoded.error());
+    if (streamed && schemeError)
+        return ConfigurationError::parseError(*schemeError);
     Configuration configuration = std::move(decoded).value();
+    if (streamed)
+        configuration.schemes = std::move(schemes);
     configuration.jsonSchema = schemaReference;
     return configuration;
 }

@@ -383,7 +383,7 @@ void ConfigurationState::offerReload()
     alert.title = tr("The configuration file %1 has changed. Reload it?").arg(m_configurationPath);
     alert.buttons = QStringList{reloadButtonTitle(), tr("Not Now")};
     if (m_alerts->runModal(alert) == 0)
-        loadConfiguration();
+        loadConfigurationInBackground();
 }
 
 QString ConfigurationState::reloadButtonTitle()

@@ -40,8 +40,10 @@ private:
 // (".config/tervalin/tervalin.json" under the home folder).
 //
 // Contract:
-// - The file is read by loadConfiguration() only (at launch and on an explicit reload). What is
-//   read is normalised and published; the file is rewritten at once only when normalisation
+// - The file is read by a load only: at launch and on a reload (asked for, or taken when offered
+//   for a refused file that changed), both on a worker (loadConfigurationInBackground), so the
+//   interface answers meanwhile; loadConfiguration() does the same on the calling thread. What
+//   is read is normalised and published; the file is rewritten at once only when normalisation
 //   changed the schemes, so a hand-written file keeps its comments and layout until the program
 //   itself changes something.
 // - Every assignment of `configuration` emits configurationChanged at once and (re)starts the

@@ -13,7 +13,7 @@ bool equals(const std::optional<Decimal>& value, const Decimal& fallback, const 
 }
 
 // The vertical member, else the horizontal one, else the default: one value serves both axes.
-double eitherAxis(const std::optional<SchemeScrolling::Bidirectional<Decimal>>& pair, double fallback)
+double eitherAxis(const SchemeScrolling::Bidirectional<Decimal>* pair, double fallback)
 {
     if (!pair)
         return fallback;
@@ -26,7 +26,7 @@ double eitherAxis(const std::optional<SchemeScrolling::Bidirectional<Decimal>>& 
 
 std::optional<SmoothScrollingSettings> smoothScrolling(const SchemeScrolling& scrolling)
 {
-    const std::optional<SchemeScrolling::Bidirectional<bool>>& smooth = scrolling.smooth.projectedValue();
+    const SchemeScrolling::Bidirectional<bool>* smooth = scrolling.smooth.projectedValue();
     SmoothScrollingSettings settings;
     if (smooth) {
         const bool wantedVertical = !smooth->vertical || *smooth->vertical;
@@ -74,24 +74,24 @@ const char* transformerTypeName(TransformerKind kind)
 std::vector<ChainSlot> planTransformerChain(const Scheme& scheme, bool forceOutOfDateMode)
 {
     const SchemeScrolling& scrolling = *scheme.scrolling;
-    const std::optional<SchemeButtons>& buttons = scheme.buttons.projectedValue();
+    const SchemeButtons* buttons = scheme.buttons.projectedValue();
     std::vector<ChainSlot> plan;
     plan.push_back({TransformerKind::keyboardShortcuts, std::monostate{}});
 
-    if (const auto& reverse = scrolling.reverse.projectedValue();
+    if (const auto* reverse = scrolling.reverse.projectedValue();
         reverse && (isTrue(reverse->vertical) || isTrue(reverse->horizontal))) {
         plan.push_back({TransformerKind::reverseScrolling,
                         ReverseScrollingSettings{isTrue(reverse->vertical), isTrue(reverse->horizontal)}});
     }
-    if (const auto& distance = scrolling.distance.projectedValue()) {
+    if (const auto* distance = scrolling.distance.projectedValue()) {
         if (distance->horizontal)
             plan.push_back({TransformerKind::linearScrollingHorizontal, *distance->horizontal});
         if (distance->vertical)
             plan.push_back({TransformerKind::linearScrollingVertical, *distance->vertical});
     }
 
-    const auto& acceleration = scrolling.acceleration.projectedValue();
-    const auto& speed = scrolling.speed.projectedValue();
+    const auto* acceleration = scrolling.acceleration.projectedValue();
+    const auto* speed = scrolling.speed.projectedValue();
     const auto member = [](const auto& pair, auto axis) {
         return pair ? (*pair).*axis : std::optional<Decimal>();
     };
@@ -102,11 +102,11 @@ std::vector<ChainSlot> planTransformerChain(const Scheme& scheme, bool forceOutO
                          equals(member(speed, &Pair::horizontal), 0, 0);
     if (!neutral) {
         plan.push_back({TransformerKind::scrollingAccelerationSpeedAdjustment,
-                        AccelerationSpeedSettings{acceleration.value_or(Pair{}), speed.value_or(Pair{})}});
+                        AccelerationSpeedSettings{acceleration ? *acceleration : Pair{}, speed ? *speed : Pair{}}});
     }
 
     if (buttons) {
-        if (const auto& debouncing = buttons->clickDebouncing.projectedValue();
+        if (const auto* debouncing = buttons->clickDebouncing.projectedValue();
             debouncing && debouncing->timeout && *debouncing->timeout > 0 && debouncing->buttons) {
             for (quint32 button : *debouncing->buttons) {
                 plan.push_back({TransformerKind::clickDebouncing,
@@ -115,7 +115,7 @@ std::vector<ChainSlot> planTransformerChain(const Scheme& scheme, bool forceOutO
             }
         }
     }
-    if (const auto& modifiers = scrolling.modifiers.projectedValue(); !forceOutOfDateMode && modifiers)
+    if (const auto* modifiers = scrolling.modifiers.projectedValue(); !forceOutOfDateMode && modifiers)
         plan.push_back({TransformerKind::modifierActions, *modifiers});
     if (buttons && buttons->mappings)
         plan.push_back({TransformerKind::buttonActions, *buttons->mappings});

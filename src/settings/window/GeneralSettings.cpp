@@ -38,7 +38,7 @@ ConfigurationSection::ConfigurationSection(ConfigurationState& configuration, QW
     row->addWidget(m_reload);
     row->addWidget(m_reveal);
     row->addStretch(1);
-    connect(m_reload, &QPushButton::clicked, this, [&configuration] { configuration.loadConfiguration(); });
+    connect(m_reload, &QPushButton::clicked, this, [&configuration] { configuration.loadConfigurationInBackground(); });
     connect(m_reveal, &QPushButton::clicked, this, [&configuration] { configuration.revealInFileManager(); });
     m_reload->setEnabled(!configuration.loading());
     connect(&configuration, &ConfigurationState::loadingChanged, m_reload,

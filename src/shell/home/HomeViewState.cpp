@@ -263,7 +263,7 @@ void HomeViewState::helperSetupEnded(const QString& failure)
 void HomeViewState::reloadConfiguration()
 {
     if (m_services.configuration)
-        m_services.configuration->loadConfiguration();
+        m_services.configuration->loadConfigurationInBackground();
 }
 
 void HomeViewState::installUpdate()

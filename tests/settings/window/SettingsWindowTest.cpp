@@ -1,4 +1,6 @@
 #include "SettingsFixture.h"
+#include "support/TempRoot.h"
+#include "support/WaitFor.h"
 
 #include "platform/hid/sim/SimHidServiceClient.h"
 #include "platform/loginitem/linux/XdgAutostart.h"
@@ -6,7 +8,9 @@
 #include "settings/window/Sidebar.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -422,8 +426,19 @@ TEST(GeneralPage, HintReloadAndStartAtLogin)
             enabledWhileLoading.push_back(page.configurationSection()->revealButton()->isEnabled());
         }
     });
+    // The reload reads on a worker: the click returns at once, with the earlier configuration
+    // still in force, and the new one arrives through the main thread's event loop.
+    const QString file = f.configuration.configurationPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(writeAll(file, R"({"schemes":[{"pointer":{"speed":0.4}}]})"));
+    const QList<Scheme> before = f.configuration.configuration().schemes;
     page.configurationSection()->reloadButton()->click();
     EXPECT_EQ(enabledWhileLoading, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(f.configuration.loading());
+    EXPECT_EQ(f.configuration.configuration().schemes, before);
+    ASSERT_TRUE(waitServing([&] { return !f.configuration.loading(); }, 10));
+    ASSERT_EQ(f.configuration.configuration().schemes.size(), 1);
+    EXPECT_EQ(f.configuration.configuration().schemes[0].pointer->speed.value(), Decimal::fromString("0.4"));
     EXPECT_TRUE(page.configurationSection()->reloadButton()->isEnabled()) << "after loading";
 
     ASSERT_EQ(page.links().size(), 4u);

@@ -3,6 +3,7 @@
 #include "platform/hid/sim/SimHidServiceClient.h"
 #include "ui/kit/HomeBanners.h"
 #include "shell/home/LanguageSelectorView.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -251,6 +252,7 @@ TEST(HomeWindowRender, TheConfigurationBannerSaysWhyInputPassesUnchanged)
 
     ASSERT_TRUE(writeAll(file, R"({"schemes":[]})"));
     home.view().configurationBanner()->button()->click();
+    ASSERT_TRUE(waitServing([&] { return !f.configuration.loading(); }, 10));
     f.advance(0ms);
     EXPECT_TRUE(f.configuration.isInForce());
     EXPECT_FALSE(home.view().configurationBanner()->isVisible());
