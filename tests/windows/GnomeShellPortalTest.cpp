@@ -63,7 +63,7 @@ TEST(GnomeShellWithoutTheExtension, ScreenshotsGoThroughTheDesktopsPortal)
             skip("xdg-desktop-portal and xdg-desktop-portal-gnome are not installed");
     GnomeShellSession session;
     // The shell runs without the program's extension: the user has not turned it on.
-    session.startOrSkip([](const QString&) { return true; }, {});
+    session.startOrSkip([](const QString&, int) { return true; }, {});
     for (qsizetype i = 0; i < kPortal.size(); ++i) {
         ASSERT_NE(session.startClient(kPortal[i]), nullptr) << kPortal[i].toStdString();
         ASSERT_TRUE(waitServing([&] { return session.bus().interface()->isServiceRegistered(kPortalNames[i]).value(); }))

@@ -436,7 +436,8 @@ TEST_F(GnomeShellWindowsTest, FollowsTheExtensionLeavingAndComingBack)
     EXPECT_EQ(frameOf(*viewer), viewerFrame) << "moved while the extension was gone";
     actions().snapFocusedWindow(WindowSnapTarget::leftHalf, log);
     runAnimations();
-    const QRectF left(workArea.left(), workArea.top(), workArea.width() / 2, workArea.height());
+    const QRectF area = workArea();
+    const QRectF left(area.left(), area.top(), area.width() / 2, area.height());
     EXPECT_TRUE(frameBecomes(*viewer, left)) << describe(frameOf(*viewer)) << " " << lastLine();
     EXPECT_EQ(frameOf(editor), editorFrame) << "the snap moved the window focused before the extension left";
 }
