@@ -73,12 +73,13 @@ while IFS= read -r line; do
   grep -qF -- "$line" "$source_dir/README.md" || fail "the README lacks the rule line: $line"
 done < <(grep -v '^#' "$source_dir/packaging/70-tervalin-input.rules")
 
-# Depends: the linked libraries' packages and what the program runs; nothing built here.
+# Depends: the linked libraries' packages and what the program runs; nothing built here. Debian
+# 13 renamed many libraries for 64-bit time (libqt6core6t64).
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libc6 libqt6core6 libqt6widgets6 libqt6dbus6 libtesseract5 android-libboringssl \
   libqt6svg6 adduser acl qt6-qpa-plugins tesseract-ocr-eng; do
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+  grep -qE "(^|, )${package}(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 ! grep -qE -- '-dev( |,|$)' <<<"$depends" || fail "Depends names a development package"
 
