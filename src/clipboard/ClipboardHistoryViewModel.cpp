@@ -76,7 +76,7 @@ ClipboardItem makeClipboardItem(const ListedFile& file, const BirthTime& birthTi
     item.url = file.path;
     item.name = file.name;
     const std::optional<QDateTime> born = birthTime(file);
-    item.dateCreated = born ? *born : QDateTime::fromMSecsSinceEpoch(file.stamp.modifiedMs, QTimeZone::utc());
+    item.dateCreated = born ? *born : QDateTime::fromMSecsSinceEpoch(file.stamp.modifiedMs).toUTC();
     const QString extension = QFileInfo(file.name).suffix().toLower();
     if (extension == QLatin1StringView("json") &&
         file.name.startsWith(QLatin1StringView("clipboard_file_"))) {

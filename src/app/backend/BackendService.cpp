@@ -100,7 +100,7 @@ JsonObject BackendService::deviceRecord(const PointerDevice& device, const QStri
     if (std::optional<qint64> buttons = device.buttonCount())
         record.insert(u"buttonCount", QString::number(*buttons));
     const QDateTime moment = QDateTime::fromSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count(), QTimeZone::utc());
+        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count()).toUTC();
     record.insert(u"firstSeenAt", moment.toString(Qt::ISODate));
     return record;
 }

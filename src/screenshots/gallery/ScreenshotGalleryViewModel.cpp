@@ -35,7 +35,7 @@ std::optional<QDateTime> fileBirthTime(const ListedFile& file)
 {
     if (!file.bornMs)
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(*file.bornMs, QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(*file.bornMs).toUTC();
 }
 
 std::optional<QList<ListedFile>> listFolder(const QString& folder)
@@ -78,7 +78,7 @@ ScreenshotItem makeScreenshotItem(const ListedFile& file, const BirthTime& birth
     // Many Linux file systems keep no birth time: the modification time then keeps the
     // newest-first order.
     const std::optional<QDateTime> born = birthTime(file);
-    item.dateCreated = born ? *born : QDateTime::fromMSecsSinceEpoch(file.stamp.modifiedMs, QTimeZone::utc());
+    item.dateCreated = born ? *born : QDateTime::fromMSecsSinceEpoch(file.stamp.modifiedMs).toUTC();
     item.stamp = file.stamp;
     return item;
 }

@@ -12,7 +12,7 @@ namespace {
 // "Screenshot 2024-01-01 00.00.00.png" moved on by `index` seconds.
 QString screenshotName(int index, const QString& suffix = QStringLiteral(".png"))
 {
-    const QDateTime when = QDateTime(QDate(2024, 1, 1), QTime(0, 0), QTimeZone::utc()).addSecs(index);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1704067200).toUTC().addSecs(index);  // 2024-01-01 00:00 UTC
     return QStringLiteral("Screenshot ") + when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + suffix;
 }
 
