@@ -111,7 +111,8 @@ if grep -qE '^[[:space:]]*deb' /etc/apt/sources.list 2>/dev/null; then sources+=
 for file in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
   [ -f "$file" ] && sources+=("$file")
 done
-mmdebstrap --variant=apt --mode=root --skip=cleanup/apt/lists "$codename" "$root" "${sources[@]}"
+# passwd for the groups made below: Debian 13's minimal root has no groupadd.
+mmdebstrap --variant=apt --mode=root --include=passwd --skip=cleanup/apt/lists "$codename" "$root" "${sources[@]}"
 mount -t proc proc "$root/proc"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
