@@ -134,31 +134,9 @@ private:
 
     JsonValue readArray(int depth)
     {
-        if (depth > JsonParser::MaxDepth)
-            fail("nesting is too deep");
-        ++m_p;  // [
         JsonArray array;
-        skipSpace();
-        if (m_p != m_end && *m_p == ']') {
-            ++m_p;
-            return JsonValue(std::move(array));
-        }
-        for (;;) {
-            array.push_back(readValue(depth));
-            skipSpace();
-            if (m_p == m_end)
-                fail("the text ended inside an array");
-            if (*m_p == ',') {
-                ++m_p;
-                skipSpace();
-                continue;
-            }
-            if (*m_p == ']') {
-                ++m_p;
-                return JsonValue(std::move(array));
-            }
-            fail("',' or ']' was expected");
-        }
+        readElements(depth, [&](JsonValue value, std::size_t) { array.push_back(std::move(value)); });
+        return JsonValue(std::move(array));
     }
 
     // An array whose elements go to the sink, as readArray reads one.
@@ -166,15 +144,24 @@ private:
     {
         if (depth > JsonParser::MaxDepth)
             fail("nesting is too deep");
-        ++m_p;  // [
         m_sink->arrayStarted();
+        readElements(depth, [&](JsonValue value, std::size_t position) { m_sink->element(std::move(value), position); });
+    }
+
+    // Reads an array at m_p, handing each element and its position to `take`.
+    template<typename Take>
+    void readElements(int depth, Take take)
+    {
+        if (depth > JsonParser::MaxDepth)
+            fail("nesting is too deep");
+        ++m_p;  // [
         skipSpace();
         if (m_p != m_end && *m_p == ']') {
             ++m_p;
             return;
         }
         for (std::size_t position = 0;; ++position) {
-            m_sink->element(readValue(depth), position);
+            take(readValue(depth), position);
             skipSpace();
             if (m_p == m_end)
                 fail("the text ended inside an array");
