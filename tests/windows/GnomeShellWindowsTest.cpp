@@ -397,10 +397,11 @@ TEST_F(GnomeShellWindowsTest, SwitchesWorkspacesAndShowsTheDesktop)
 // them; enabled again, it is followed anew and a snap moves the window focused now.
 TEST_F(GnomeShellWindowsTest, FollowsTheExtensionLeavingAndComingBack)
 {
-    const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
-    ASSERT_TRUE(targets);
+    // What the listener is told outlives the targets, which tell it once more as they end.
     std::mutex toldMutex;
     QList<bool> told;
+    const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
     targets->setAvailabilityListener([&](bool running) {
         const std::lock_guard lock(toldMutex);
         told << running;
