@@ -115,6 +115,7 @@ TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded)
          {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}, {}},
          3,
          {}},
+        {"a name on the search path", {QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 4")}, {}}, 4, {}},
         {"no shell between",
          {QStringLiteral("/bin/echo"), {QStringLiteral("a; touch x"), QStringLiteral("$HOME")}, output},
          0,
@@ -136,6 +137,7 @@ TEST(LinuxProcessLauncher, PassesArgumentsAsTheyAreAndReportsHowTheChildEnded)
     }
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/x")));
     EXPECT_FALSE(launcher.launch({QStringLiteral("/nonexistent/tool"), {}, {}}));
+    EXPECT_FALSE(launcher.launch({QStringLiteral("tervalin-no-such-tool"), {}, {}}));
 }
 
 TEST(LinuxProcessLauncher, TerminateEndsARunningChildOnlyOnce)

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-// What to start: a program and its argument vector, passed to it as they are (never through
-// a shell). Standard input and standard error are the null device; standard output is the
+// What to start: a program (a path, or a name looked for on the search path) and its argument
+// vector, passed to it as they are (never through a shell). Standard input and standard error are the null device; standard output is the
 // null device, a file that is created (or emptied) for it, or a pipe that the parent reads.
 struct LaunchRequest {
     QString program;

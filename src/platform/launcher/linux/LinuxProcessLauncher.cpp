@@ -179,7 +179,8 @@ Result<std::shared_ptr<LaunchedProcess>> LinuxProcessLauncher::launch(const Laun
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), envp.data());
+    // A name without a slash is looked for on the search path, as a shell would find it.
+    const int error = posix_spawnp(&pid, program.constData(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (pipeFds[1] >= 0)
