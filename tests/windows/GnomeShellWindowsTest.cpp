@@ -1,6 +1,7 @@
 // Window management under a real GNOME Shell on Wayland: gnome-shell --headless with the
 // program's extension enabled, and Qt windows that the test opens in it: the cases every desktop
 // passes, with the geometry read back from the shell, and what belongs to the shell's form.
+#include "platform/compositorhelper/linux/GnomeShellExtensionSwitch.h"
 #include "platform/desktopactions/linux/LinuxDesktopActions.h"
 #include "platform/windowserver/linux/GnomeShellWindows.h"
 #include "platform/windowserver/linux/GnomeShellWindowList.h"
@@ -21,6 +22,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryFile>
@@ -441,6 +443,44 @@ TEST_F(GnomeShellWindowsTest, FollowsTheExtensionLeavingAndComingBack)
     const QRectF left(area.left(), area.top(), area.width() / 2, area.height());
     EXPECT_TRUE(frameBecomes(*viewer, left)) << describe(frameOf(*viewer)) << " " << lastLine();
     EXPECT_EQ(frameOf(editor), editorFrame) << "the snap moved the window focused before the extension left";
+}
+
+// The home window's Turn On writes the shell's settings: a shell that knows the extension turns it
+// on at once; one that does not (it was written after the shell started, as the program's is at
+// its first start, which `gnome-extensions enable` refuses as unknown from GNOME 45 on) finds it
+// there at the next login.
+TEST_F(GnomeShellWindowsTest, TurningTheExtensionOnWritesTheShellsSettings)
+{
+    const QString uuid = GnomeShellInputTargets::extensionUuid();
+    const QString late = QStringLiteral("late@tervalin.test");
+    // This process writes the shell's settings where the shell keeps them.
+    const QString config = QDir(g_session->extensionsFolder() + QStringLiteral("/../../../../.config")).canonicalPath();
+    ASSERT_FALSE(config.isEmpty());
+    qputenv("GSETTINGS_BACKEND", "keyfile");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const auto listed = [&](const QString& key) {
+        QFile keyfile(config + QStringLiteral("/glib-2.0/settings/keyfile"));
+        if (!keyfile.open(QIODevice::ReadOnly))
+            return QString();
+        for (const QString& line : QString::fromUtf8(keyfile.readAll()).split(u'\n'))
+            if (line.startsWith(key + u'='))
+                return line;
+        return QString();
+    };
+    const std::unique_ptr<GnomeShellInputTargets> targets = GnomeShellInputTargets::start({.bus = g_session->bus()});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitServing([&] { return targets->running(); }));
+    ASSERT_TRUE(g_session->setExtensionEnabled(uuid, false));
+    ASSERT_TRUE(waitServing([&] { return !targets->running(); }));
+
+    EXPECT_EQ(enableGnomeShellExtension(uuid), QString());
+    EXPECT_TRUE(waitServing([&] { return targets->running(); })) << "the shell did not turn on the extension it knows";
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ(enableGnomeShellExtension(late), QString());
+    const QString enabled = listed(QStringLiteral("enabled-extensions"));
+    EXPECT_EQ(enabled.count(u'\'' + late + u'\''), 1) << qPrintable(enabled);
+    EXPECT_EQ(enabled.count(u'\'' + uuid + u'\''), 1) << qPrintable(enabled);
+    EXPECT_FALSE(listed(QStringLiteral("disabled-extensions")).contains(uuid));
 }
 
 // While the program is stopped, another executable that takes the program's bus name gets

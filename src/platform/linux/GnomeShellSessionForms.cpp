@@ -1,6 +1,7 @@
 #include "platform/linux/SessionForms.h"
 
 #include "platform/clipboardmonitor/linux/GnomeShellClipboardMonitor.h"
+#include "platform/compositorhelper/linux/GnomeShellExtensionSwitch.h"
 #include "platform/compositorhelper/linux/LinuxCompositorHelper.h"
 #include "platform/pasteboard/linux/GnomeShellPasteboard.h"
 #include "platform/screencapture/linux/GnomeShellScreenshot.h"
@@ -36,7 +37,11 @@ SessionForms gnomeShellSessionForms(const SessionFormsNeeds& needs)
     *helper = LinuxCompositorHelper(
         {.working = extensionWorks,
          .command = {.program = QStringLiteral("gnome-extensions"),
-                     .arguments = {QStringLiteral("enable"), GnomeShellInputTargets::extensionUuid()}}});
+                     .arguments = {QStringLiteral("enable"), GnomeShellInputTargets::extensionUuid()}},
+         // The button writes what the command would into the shell's settings: the command
+         // refuses an extension the running shell has not loaded yet, as the program's is at
+         // its first start.
+         .turnOn = [] { return enableGnomeShellExtension(GnomeShellInputTargets::extensionUuid()); }});
     SessionForms forms{.targets = targets,
                         .screenCapture = new LinuxScreenCapture(
                             [](QString* error) { return gnomeShellScreens(error); }, extensionWorks),

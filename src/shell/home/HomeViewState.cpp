@@ -235,6 +235,12 @@ void HomeViewState::runHelperSetup()
     const LaunchRequest command = m_services.compositorHelper->setupCommand();
     if (command.program.isEmpty())
         return;
+    if (const std::optional<QString> failure = m_services.compositorHelper->turnOn()) {
+        m_services.debugLog.logLine(DebugLogCategory::ui, QStringLiteral("turning on the compositor helper in the "
+                                                                         "session's settings"));
+        helperSetupEnded(*failure);
+        return;
+    }
     m_services.debugLog.logLine(DebugLogCategory::ui, QStringLiteral("turn on the compositor helper: ") +
                                                           commandLine(command));
     m_helperRun = HelperRun::running;

@@ -13,6 +13,8 @@ public:
         // session has no helper.
         std::function<bool()> working;
         LaunchRequest command;
+        // Turns the helper on within the program (why not, or empty); none: the command does.
+        std::function<QString()> turnOn;
     };
 
     LinuxCompositorHelper() = default;
@@ -20,6 +22,10 @@ public:
 
     bool setupNeeded() const override { return m_options.working && !m_options.working(); }
     LaunchRequest setupCommand() const override { return m_options.working ? m_options.command : LaunchRequest{}; }
+    std::optional<QString> turnOn() override
+    {
+        return m_options.turnOn ? std::optional<QString>(m_options.turnOn()) : std::nullopt;
+    }
     Subscription observe(std::function<void()> changed) override;
 
     // Tells the observers that the helper came or went; from any thread (they run on the main
