@@ -91,6 +91,8 @@ if [ "$release" = 12 ]; then
 else
   [ -z "$(dpkg-deb -f "$deb" Built-Using)" ] || fail "Built-Using names sources: $(dpkg-deb -f "$deb" Built-Using)"
   grep -qE '(^|, )libllhttp[0-9.]+( |,|$)' <<<"$depends" || fail "Depends lacks llhttp's library"
+  # Debian 13's SVG library comes without the icon engine that loads every icon.
+  grep -qE '(^|, )qt6-svg-plugins( |,|$)' <<<"$depends" || fail "Depends lacks qt6-svg-plugins"
 fi
 
 lintian --pedantic --display-info --fail-on error,warning "$deb" || fail "lintian reports an error or a warning"

@@ -33,11 +33,12 @@ $want"
   fi
 done
 # Each release gets its own names: llhttp's sources or its library, the compiler's runtime, the
-# layer-shell integration; a release that is neither is refused without asking apt-get.
+# layer-shell integration, Qt's SVG plug-ins (a package of their own on Debian 13 only); a release
+# that is neither is refused without asking apt-get.
 # release | names the list must hold | names it must not hold
 releases=(
-  "bookworm|libclang-rt-14-dev node-llhttp|libclang-rt-19-dev libllhttp-dev liblayershellqtinterface-dev"
-  "trixie|libclang-rt-19-dev libllhttp-dev liblayershellqtinterface-dev|libclang-rt-14-dev node-llhttp"
+  "bookworm|libclang-rt-14-dev node-llhttp|libclang-rt-19-dev libllhttp-dev liblayershellqtinterface-dev qt6-svg-plugins"
+  "trixie|libclang-rt-19-dev libllhttp-dev liblayershellqtinterface-dev qt6-svg-plugins|libclang-rt-14-dev node-llhttp"
 )
 for c in "${releases[@]}"; do
   IFS='|' read -r release present absent <<<"$c"

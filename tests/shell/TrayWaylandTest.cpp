@@ -323,9 +323,6 @@ TEST_F(TraySession, AHostThatStartsAfterTheProgramStillGetsTheItem)
 // the bar's own text colour (light on a dark bar); the cases above, without it, get the image.
 TEST_F(TraySession, AHostIsGivenTheInstalledSymbolicIconByName)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    GTEST_SKIP() << "Qt 6.8 finds no theme icon for the program here, so the host gets the image (known, open)";
-#endif
     const QString share = folder.filePath(QStringLiteral("share"));
     const QString apps = share + QStringLiteral("/icons/hicolor/symbolic/apps");
     ASSERT_TRUE(QDir().mkpath(apps));
@@ -341,7 +338,8 @@ TEST_F(TraySession, AHostIsGivenTheInstalledSymbolicIconByName)
         << "the item never registered with the watcher";
     EXPECT_EQ(property(item.first, item.second, QString::fromLatin1(kItemInterface), QStringLiteral("IconName"))
                   .toString(),
-              QStringLiteral("com.tervalin.Tervalin-symbolic"));
+              QStringLiteral("com.tervalin.Tervalin-symbolic"))
+        << "Qt found no theme icon of that name (it reads SVG icons only with its SVG icon engine)";
 }
 
 TEST_F(TraySession, APopoverClosesWhenAnotherClientTakesTheFocus)
