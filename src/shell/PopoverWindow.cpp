@@ -3,8 +3,10 @@
 #include "platform/mousemonitor/GlobalMouseMonitor.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -58,22 +60,56 @@ QPoint popoverPosition(std::optional<QRect> icon, QPoint pointer, QSize size, QR
     return position;
 }
 
-PopoverWindow::PopoverWindow(QWidget* content)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_content(content)
+QPoint centredWindowPosition(QSize size, QRect available)
 {
+    if (available.isEmpty())
+        return {};
+    const QPoint centred(available.x() + (available.width() - size.width()) / 2,
+                         available.y() + (available.height() - size.height()) / 2);
+    return {std::max(available.left(), centred.x()), std::max(available.top(), centred.y())};
+}
+
+namespace {
+
+Qt::WindowFlags flagsOf(PopoverWindow::Form form)
+{
+    if (form == PopoverWindow::Form::window)
+        return Qt::Window;
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
+
+}  // namespace
+
+PopoverWindow::PopoverWindow(QWidget* content, Form form, const QString& fallbackTitle)
+    : QWidget(nullptr, flagsOf(form)), m_content(content), m_form(form)
+{
+    // The user's application keeps the focus (and the paste of a copied result goes there).
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_X11DoNotAcceptFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
+    if (form == Form::popover) {
+        setAttribute(Qt::WA_X11DoNotAcceptFocus);
+        setFocusPolicy(Qt::NoFocus);
+        layout->setContentsMargins(1, 1, 1, 1);
+    } else {
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        followTitle(fallbackTitle);
+    }
     layout->addWidget(content);
     adjustSize();
 }
 
 PopoverWindow::~PopoverWindow() = default;
+
+void PopoverWindow::followTitle(const QString& fallbackTitle)
+{
+    const auto retitle = [this, fallbackTitle](const QString& title) {
+        setWindowTitle(title.isEmpty() ? fallbackTitle : title);
+    };
+    retitle(m_content->windowTitle());
+    connect(m_content, &QWidget::windowTitleChanged, this, retitle);
+}
 
 void PopoverWindow::showAt(QPoint topLeft)
 {
@@ -86,10 +122,28 @@ void PopoverWindow::dismiss()
     hide();
 }
 
+void PopoverWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (m_form == Form::window && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PopoverWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (m_form == Form::window)
+        emit closedByUser();
+}
+
 void PopoverWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    if (m_form == Form::window)
+        return;
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

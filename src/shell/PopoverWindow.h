@@ -20,26 +20,46 @@ class QWindow;
 // hangs below the pointer. `available` is the screen's area without its panels.
 QPoint popoverPosition(std::optional<QRect> icon, QPoint pointer, QSize size, QRect available);
 
+// Where a window of `size` goes on a desktop without a tray: centred in `available`, the
+// usable area of the screen under the pointer (or of the primary screen), and kept inside it.
+QPoint centredWindowPosition(QSize size, QRect available);
+
 // A short-lived panel beside the tray icon. It never takes the focus from the user's
 // application: a frameless tool window, shown without activation, with no task-bar entry,
 // whose buttons work without activating the program.
+// Where no tray can hold the icon, the same content goes into an ordinary window of the
+// program (the `window` form): decorated, titled with the content's window title (or
+// `fallbackTitle`), shown without taking the focus, and closed by the user (its close button,
+// Escape) as well as by its owner.
 class PopoverWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PopoverWindow(QWidget* content);
+    enum class Form { popover, window };
+
+    explicit PopoverWindow(QWidget* content, Form form = Form::popover, const QString& fallbackTitle = {});
     ~PopoverWindow() override;
 
     QWidget* content() const { return m_content; }
+    Form form() const { return m_form; }
     // Shows it at `topLeft` (global coordinates).
     void showAt(QPoint topLeft);
     // Closes and hides it; the owner drops it later.
     void dismiss();
 
+signals:
+    // The user closed the window form (dismiss() only hides it).
+    void closedByUser();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void followTitle(const QString& fallbackTitle);
+
     QWidget* m_content;
+    Form m_form;
 };
 
 // Calls `onOutside` for every mouse-button press outside `window` and the popups it opened

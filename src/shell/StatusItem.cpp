@@ -58,8 +58,8 @@ StatusItem::StatusItem(Services services, QObject* parent) : QObject(parent), m_
         logLine(
             int(DebugLogCategory::app),
             QStringLiteral("no system tray at start: no StatusNotifierItem host on the session bus (GNOME "
-                           "shows one only with its AppIndicator extension) and no X11 tray; the tray icon, "
-                           "its menu and its popovers show once a tray host starts"),
+                           "shows one only with its AppIndicator extension) and no X11 tray; the tray icon "
+                           "and its menu show once a tray host starts, its popovers show as windows until then"),
             false);
     tray.setIcon(IconCatalogue::icon(QStringLiteral("MenuIcon")));
     tray.setToolTip(m_services.appName);
@@ -379,6 +379,21 @@ PopoverWindow* StatusItem::build(PopoverKind kind, QWidget* content, std::chrono
     if (!content)
         return nullptr;
     Slot& s = slot(kind);
+    if (!m_services.tray.isAvailable()) {
+        // No tray to hang it from: an ordinary window of the program, which stays until its
+        // user, its own buttons or a newer result close it.
+        s.popover = std::make_unique<PopoverWindow>(content, PopoverWindow::Form::window, m_services.appName);
+        QPointer<StatusItem> self(this);
+        QPointer<PopoverWindow> window(s.popover.get());
+        connect(
+            s.popover.get(), &PopoverWindow::closedByUser, this,
+            [self, window, kind] {
+                if (self && window && self->slot(kind).popover.get() == window.data())
+                    self->closePopover(kind);
+            },
+            Qt::QueuedConnection);
+        return s.popover.get();
+    }
     s.popover = std::make_unique<PopoverWindow>(content);
     if (transient) {
         PopoverWindow* window = s.popover.get();
@@ -401,6 +416,28 @@ QPoint StatusItem::anchorPointer() const
 
 bool StatusItem::placeAndShow(PopoverWindow& popover)
 {
+    if (popover.form() == PopoverWindow::Form::window) {
+        // One such window at a time: it replaces the one that another kind left open.
+        for (int i = 0; i < 5; ++i) {
+            const PopoverWindow* other = m_slots[i]->popover.get();
+            if (other && other != &popover && other->form() == PopoverWindow::Form::window)
+                closePopover(PopoverKind(i));
+        }
+        const QPoint pointer = anchorPointer();
+        QRect underPointer;
+        QRect primary;
+        for (const ScreenInfo& screen : m_services.screens.screens()) {
+            const QRect frame = screen.usableFrame().toAlignedRect();
+            if (screen.frame.contains(pointer))
+                underPointer = frame;
+            if (screen.isMain)
+                primary = frame;
+        }
+        const QRect available = underPointer.isEmpty() ? primary : underPointer;
+        popover.adjustSize();
+        popover.showAt(centredWindowPosition(popover.size(), available));
+        return true;
+    }
     if (!m_services.tray.isAvailable())
         return false;
     const std::optional<QRect> icon = m_services.tray.iconGeometry();
@@ -585,6 +622,9 @@ void StatusItem::startTranslatePopoverDismissal()
     Slot& s = slot(PopoverKind::translate);
     s.timer.stop();
     m_translateMonitors.reset();
+    // A window of its own stays until its user closes it.
+    if (s.popover && s.popover->form() == PopoverWindow::Form::window)
+        return;
     if (s.popover) {
         QPointer<StatusItem> self(this);
         m_translateMonitors =

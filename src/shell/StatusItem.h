@@ -33,7 +33,8 @@ struct ShellHooks;
 
 // The program's icon in the system tray: its menu (open the home window, visit the product
 // site, check for updates, report a problem, quit, and the gallery of screenshots and
-// clipboard history), and the short-lived popovers shown beside it. Main thread only.
+// clipboard history), and the short-lived popovers shown beside it (in ordinary windows of the
+// program where no tray can hold the icon). Main thread only.
 class StatusItem : public QObject {
     Q_OBJECT
 public:
@@ -118,7 +119,8 @@ private:
     Slot& slot(PopoverKind kind) const;
     void closePopover(PopoverKind kind);
     // Builds the popover around `content` (null: the kind has no view; nothing is shown),
-    // replacing the kind's current one; arms its closing timer.
+    // replacing the kind's current one; arms its closing timer. Without a tray it builds the
+    // window form, which has no timer and no outside-press closing.
     PopoverWindow* build(PopoverKind kind, QWidget* content, std::chrono::milliseconds closeAfter,
                          bool transient);
     void armCloseTimer(PopoverKind kind, std::chrono::milliseconds closeAfter);

@@ -111,4 +111,5 @@ void VersionUpdatePopoverView::refresh()
                                : tr("Please update %1 to stay compatible with your system").arg(m_appName));
         m_update->setText(tr("Update"));
     }
+    setWindowTitle(m_title->text());
 }

@@ -160,6 +160,7 @@ ScreenshotPopoverView::ScreenshotPopoverView(QString imagePath, std::function<vo
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     column->addWidget(title);
+    setWindowTitle(title->text());
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     auto* copy = new QPushButton(IconCatalogue::icon(QStringLiteral("doc.on.doc")), tr("Copy"), this);
@@ -208,6 +209,7 @@ RecognizingPopoverView::RecognizingPopoverView(QWidget* parent) : QWidget(parent
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
+    setWindowTitle(title->text());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     adjustSize();
 }
@@ -234,6 +236,7 @@ TextDetectedPopoverView::TextDetectedPopoverView(std::optional<QString> text, Op
     header->addWidget(circle, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
+    setWindowTitle(title());
     auto* titleLabel = new QLabel(title(), this);
     titleLabel->setObjectName(QStringLiteral("title"));
     titleLabel->setFont(sizedFont(this, 10, true));

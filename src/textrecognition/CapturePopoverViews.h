@@ -10,7 +10,8 @@ class QLabel;
 class QAbstractButton;
 
 // The contents of the status item's popovers around a capture. They show their values and
-// report presses; the status item makes, places and closes the popovers.
+// report presses; the status item makes, places and closes the popovers. Each view's window
+// title is its title, for the window that holds it where there is no tray.
 
 // Right after a screenshot was saved, 200 × 85: "Copy" and "Edit".
 class ScreenshotPopoverView : public QWidget {

@@ -37,28 +37,35 @@ struct ShellFixture {
     StatusItem& statusItem()
     {
         if (!item)
-            item = std::make_unique<StatusItem>(StatusItem::Services{
-                .tray = sim.tray,
-                .mouseMonitor = sim.mouseMonitor,
-                .screens = sim.screens,
-                .scheduler = sim.scheduler,
-                .preferences = preferences,
-                .accessibility = sim.accessibility,
-                .eventTaps = sim.eventTaps,
-                .systemLog = sim.systemLog,
-                .subsystem = QStringLiteral("com.tervalin.Tervalin"),
-                .debugLog = debugLog,
-                .crashPrompt = crashPrompt,
-                .workspace = sim.workspace,
-                .updater = sim.updater,
-                .versionCheckState = versionCheckState,
-                .softwareUpdateState = softwareUpdateState,
-                .hooks = hooks,
-                .appName = QStringLiteral("Tervalin"),
-                .productSite = QUrl(QStringLiteral("https://tervalin.app/start?x=1")),
-                .quit = [this] { ++quits; },
-            });
+            item = std::make_unique<StatusItem>(services(sim.tray, sim.mouseMonitor, sim.screens, sim.scheduler));
         return *item;
+    }
+
+    // The status item's services: these platform facilities, the rest the fixture's.
+    StatusItem::Services services(SystemTray& tray, GlobalMouseMonitor& mouseMonitor, Screens& screens,
+                                  Scheduler& scheduler)
+    {
+        return StatusItem::Services{
+            .tray = tray,
+            .mouseMonitor = mouseMonitor,
+            .screens = screens,
+            .scheduler = scheduler,
+            .preferences = preferences,
+            .accessibility = sim.accessibility,
+            .eventTaps = sim.eventTaps,
+            .systemLog = sim.systemLog,
+            .subsystem = QStringLiteral("com.tervalin.Tervalin"),
+            .debugLog = debugLog,
+            .crashPrompt = crashPrompt,
+            .workspace = sim.workspace,
+            .updater = sim.updater,
+            .versionCheckState = versionCheckState,
+            .softwareUpdateState = softwareUpdateState,
+            .hooks = hooks,
+            .appName = QStringLiteral("Tervalin"),
+            .productSite = QUrl(QStringLiteral("https://tervalin.app/start?x=1")),
+            .quit = [this] { ++quits; },
+        };
     }
 
     void advance(std::chrono::milliseconds by)

@@ -463,6 +463,108 @@ TEST(StatusItemPopovers, WithoutAGlobalMonitorAPopoverClosesWhenItsFocusGoesElse
     }
 }
 
+TEST(StatusItemPopovers, WithoutATrayEachShowsInAWindowOfItsOwnUntilClosed)
+{
+    const Kind kinds[] = {Kind::screenshot, Kind::recognizing, Kind::textDetected, Kind::translate,
+                          Kind::versionUpdate};
+    for (const bool tray : {true, false}) {
+        for (const Kind kind : kinds) {
+            PopoverFixture f;
+            f.sim.tray.available = tray;
+            f.show(kind);
+            f.advance(100ms);
+            PopoverWindow* window = f.item->popover(kind);
+            ASSERT_TRUE(window && window->isVisible()) << tray << " " << int(kind);
+            if (tray) {
+                EXPECT_EQ(window->form(), PopoverWindow::Form::popover) << int(kind);
+                continue;
+            }
+            EXPECT_EQ(window->form(), PopoverWindow::Form::window) << int(kind);
+            EXPECT_EQ(window->windowType(), Qt::Window) << int(kind);
+            EXPECT_FALSE(window->windowFlags() & (Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus))
+                << int(kind);
+            // The stub views have no title: the program's name stands for it.
+            EXPECT_EQ(window->windowTitle(),
+                      kind == Kind::versionUpdate ? window->content()->windowTitle() : QStringLiteral("Tervalin"))
+                << int(kind);
+            EXPECT_FALSE(window->windowTitle().isEmpty()) << int(kind);
+            EXPECT_EQ(window->pos(), centredWindowPosition(window->size(), QRect(0, 24, 1280, 776))) << int(kind);
+            // Neither the popover's time nor a press elsewhere closes a window; the progress
+            // window alone ends after its 90 s, as a recognition that never reports would leave it.
+            f.sim.mouseMonitor.press();
+            f.advance(100s);
+            EXPECT_EQ(f.item->isPopoverShown(kind), kind != Kind::recognizing) << int(kind);
+        }
+    }
+}
+
+TEST(StatusItemPopovers, WithoutATrayOneWindowAtATimeThatItsUserCloses)
+{
+    PopoverFixture f;
+    f.sim.tray.available = false;
+    f.hooks.textDetectedView = [](const std::optional<QString>& text) {
+        QWidget* view = stubView(text.value_or(QString()));
+        view->setWindowTitle(QStringLiteral("Text copied"));
+        return view;
+    };
+
+    // The window's title is the view's, and follows it.
+    f.show(Kind::screenshot);
+    f.advance(100ms);
+    ASSERT_TRUE(f.item->isPopoverShown(Kind::screenshot));
+    f.show(Kind::textDetected);
+    f.advance(100ms);
+    PopoverWindow* window = f.item->popover(Kind::textDetected);
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(f.item->popover(Kind::screenshot), nullptr) << "a new result replaces the other kind's window";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Text copied"));
+    window->content()->setWindowTitle(QStringLiteral("Link copied"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Link copied"));
+
+    // Escape and the close button close it, and it goes.
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.item->popover(Kind::textDetected), nullptr);
+    f.show(Kind::translate);
+    f.advance(100ms);
+    ASSERT_TRUE(f.item->isPopoverShown(Kind::translate));
+    f.item->popover(Kind::translate)->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.item->popover(Kind::translate), nullptr);
+
+    // A window closed just before a newer result of its kind leaves the newer one up.
+    f.show(Kind::textDetected);
+    f.advance(100ms);
+    f.item->popover(Kind::textDetected)->close();
+    f.show(Kind::textDetected);
+    f.advance(100ms);
+    EXPECT_TRUE(f.item->isPopoverShown(Kind::textDetected));
+}
+
+TEST(StatusItemPopovers, WithoutATrayTheWindowIsCentredOnTheScreenUnderThePointer)
+{
+    const QRect primary(0, 24, 1280, 776);
+    const QRect second(1280, 0, 1920, 1080);
+    for (const auto& [pointer, screen] : {std::pair{QPointF(2000, 500), second},
+                                          std::pair{QPointF(640, 400), primary},
+                                          std::pair{QPointF(-5000, -5000), primary}}) {
+        PopoverFixture f;
+        f.sim.tray.available = false;
+        f.sim.screens.list.append(ScreenInfo{.frame = QRectF(second)});
+        f.sim.screens.pointer = pointer;
+        f.show(Kind::textDetected);
+        f.advance(100ms);
+        const PopoverWindow* window = f.item->popover(Kind::textDetected);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->pos(), centredWindowPosition(window->size(), screen)) << pointer.x();
+        EXPECT_TRUE(screen.contains(window->geometry())) << pointer.x();
+    }
+    EXPECT_EQ(centredWindowPosition(QSize(200, 100), QRect(0, 24, 1280, 776)), QPoint(540, 362));
+    EXPECT_EQ(centredWindowPosition(QSize(2000, 100), QRect(0, 24, 1280, 776)), QPoint(0, 362))
+        << "a window wider than the screen starts at its left edge";
+}
+
 TEST(StatusItemPopovers, KindsWithoutAViewShowNothingAndSaySo)
 {
     ShellFixture f;

@@ -46,27 +46,7 @@ int main(int argc, char** argv)
     f.softwareUpdateState.updaterDidFindValidUpdate(QStringLiteral("2.0"));
     // The update state's own scheduler is the fixture's virtual one.
     f.sim.scheduler.advance(std::chrono::milliseconds(0));
-    StatusItem item(StatusItem::Services{
-        .tray = tray,
-        .mouseMonitor = mouseMonitor,
-        .screens = screens,
-        .scheduler = systemScheduler(),
-        .preferences = f.preferences,
-        .accessibility = f.sim.accessibility,
-        .eventTaps = f.sim.eventTaps,
-        .systemLog = f.sim.systemLog,
-        .subsystem = QStringLiteral("com.tervalin.Tervalin"),
-        .debugLog = f.debugLog,
-        .crashPrompt = f.crashPrompt,
-        .workspace = f.sim.workspace,
-        .updater = f.sim.updater,
-        .versionCheckState = f.versionCheckState,
-        .softwareUpdateState = f.softwareUpdateState,
-        .hooks = f.hooks,
-        .appName = QStringLiteral("Tervalin"),
-        .productSite = QUrl(QStringLiteral("https://tervalin.app/")),
-        .quit = [] {},
-    });
+    StatusItem item(f.services(tray, mouseMonitor, screens, systemScheduler()));
     QMenu& menu = item.mainBarMenu();
     QObject::connect(&menu, &QMenu::aboutToShow, [] { say(QStringLiteral("menu open")); });
     QObject::connect(&menu, &QMenu::aboutToHide, [] { say(QStringLiteral("menu closed")); });

@@ -94,6 +94,11 @@ class TestExtension {
             // The topmost of the windows in the normal layer and above.
             const actors = global.get_window_actors();
             return actors.length > 0 && actors[actors.length - 1].get_meta_window() === w;
+        } else if (action === "normal") {
+            // An ordinary window with a task-bar entry, not a dialog, menu or tool window.
+            return w.get_window_type() === Meta.WindowType.NORMAL && !w.is_skip_taskbar();
+        } else if (action.startsWith("title ")) {
+            return w.get_title() === action.slice(6);
         } else if (action === "maximized") {
             return w.get_maximized() === Meta.MaximizeFlags.BOTH;
         } else if (action === "pointed") {

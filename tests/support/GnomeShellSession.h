@@ -71,7 +71,8 @@ public:
     // Does `action` to the window of `appId` ("activate", "maximize", "above", "below"), puts
     // the pointer in the middle of the screen ("point") or 100 pixels left of it ("point
     // aside"), or asks ("has", "focused",
-    // "maximized", "kept above", "on top": the topmost window, "pointed"); false when the
+    // "maximized", "kept above", "on top": the topmost window, "pointed", "normal": an ordinary
+    // window with a task-bar entry, "title TEXT"); false when the
     // shell has no such window.
     bool window(const QString& appId, const QString& action);
     // Does `action` to the window of `appId` until `done` says it took ("activate" until

@@ -1,5 +1,6 @@
 #include "translations/LocalizedViews.h"
 
+#include "shell/PopoverWindow.h"
 #include "textrecognition/CapturePopoverViews.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,21 @@ TEST_P(LocalizedPopovers, CaptureTextsFitInTheLanguage)
         EXPECT_TRUE(saveImage(view->grab().toImage(),
                               QStringLiteral("l10n-popover-%1-%2.png").arg(QLatin1String(c.name), GetParam())));
     }
+}
+
+// Without a tray the result shows in a window of its own, titled with the view's title in the
+// language.
+TEST_P(LocalizedPopovers, TheResultWindowWithoutATrayIsTitledInTheLanguage)
+{
+    InterfaceLanguage language(GetParam());
+    ASSERT_TRUE(language.installed);
+    auto* view = new TextDetectedPopoverView(QStringLiteral("Invoice 2024-117"), {});
+    PopoverWindow window(view, PopoverWindow::Form::window, QStringLiteral("Tervalin"));
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), view->title());
+    EXPECT_NE(window.windowTitle(), QStringLiteral("Text copied"));
+    EXPECT_TRUE(saveImage(window.grab().toImage(), QStringLiteral("l10n-result-window-%1.png").arg(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocalizedPopovers, testing::ValuesIn(kLookedAtLanguages),

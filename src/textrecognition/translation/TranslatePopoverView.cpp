@@ -266,6 +266,7 @@ void TranslatePopoverView::refresh()
                                  : QStringLiteral("character.bubble"),
                        attention ? orange() : accent(*this));
     m_title->setText(state.title());
+    setWindowTitle(state.title());
     m_subtitle->setVisible(attention);
     m_chipRow->setVisible(!attention);
     if (attention)
