@@ -17,11 +17,13 @@
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -53,13 +55,18 @@ class FakeScreenShot : public QObject, protected QDBusContext {
 public:
     Answer answer;
     std::vector<int> heldOpen;
+    std::atomic<int> versionAfterMs{0};  // how long asking for the version takes
 
     ~FakeScreenShot() override
     {
         for (int fd : heldOpen)
             ::close(fd);
     }
-    uint version() const { return 4; }
+    uint version() const
+    {
+        QThread::msleep(ulong(versionAfterMs.load()));
+        return 4;
+    }
 
 public slots:
     QVariantMap CaptureWorkspace(const QVariantMap&, const QDBusUnixFileDescriptor& pipe)
@@ -107,30 +114,70 @@ QImage filled(QSize size, QImage::Format format, QColor colour)
     return image;
 }
 
-// What the program takes from what KWin sends: the image's colours and the desktop's size, or
-// the failure's reason.
-TEST(KWinScreenShotReading, TakesWhatKWinSendsAndRefusesWhatItCannotRead)
+// Whether KWin offers its screenshots, as the program is told: none when no answer came.
+std::optional<bool> availableOn(const QDBusConnection& bus)
 {
+    QObject context;
+    std::optional<bool> answer;
+    askKWinScreenShotAvailable(bus, &context, [&](bool available) { answer = available; });
+    waitServing([&] { return answer.has_value(); }, 5);
+    return answer;
+}
+
+// A bus of the test's own, where the stand-in for KWin's interface comes on a thread of its own.
+class KWinScreenShotStandIn : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        address = startPrivateBus(daemon, QStringLiteral("session"), folder.filePath(QStringLiteral("bus")),
+                                  folder.filePath(QStringLiteral("bus.conf")), false, error);
+        ASSERT_FALSE(address.isEmpty()) << qPrintable(error);
+        program = QDBusConnection::connectToBus(address, QStringLiteral("program"));
+        ASSERT_TRUE(program.isConnected());
+        thread.start();
+        fake = new FakeScreenShot;
+        fake->moveToThread(&thread);
+    }
+    void TearDown() override
+    {
+        if (fake) {
+            kwin.unregisterService(QStringLiteral("org.kde.KWin"));
+            QMetaObject::invokeMethod(
+                fake, [this] { delete fake; }, Qt::BlockingQueuedConnection);
+        }
+        thread.quit();
+        thread.wait();
+        QDBusConnection::disconnectFromBus(QStringLiteral("kwin"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        daemon.kill();
+        daemon.waitForFinished(5000);
+    }
+    // KWin comes on the bus.
+    void startKWin()
+    {
+        kwin = QDBusConnection::connectToBus(address, QStringLiteral("kwin"));
+        ASSERT_TRUE(kwin.registerObject(QStringLiteral("/org/kde/KWin/ScreenShot2"), fake,
+                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+        ASSERT_TRUE(kwin.registerService(QStringLiteral("org.kde.KWin")));
+    }
+
     QTemporaryDir folder;
     QProcess daemon;
-    QString error;
-    const QString address =
-        startPrivateBus(daemon, QStringLiteral("session"), folder.filePath(QStringLiteral("bus")),
-                        folder.filePath(QStringLiteral("bus.conf")), false, error);
-    ASSERT_FALSE(address.isEmpty()) << qPrintable(error);
-    QDBusConnection program = QDBusConnection::connectToBus(address, QStringLiteral("program"));
-    ASSERT_TRUE(program.isConnected());
-    EXPECT_FALSE(kwinScreenShotAvailable(program)) << "no KWin on the bus yet";
-
+    QString address;
+    QDBusConnection program{QString()};
+    QDBusConnection kwin{QString()};
     QThread thread;
-    thread.start();
-    auto* fake = new FakeScreenShot;
-    fake->moveToThread(&thread);
-    QDBusConnection kwin = QDBusConnection::connectToBus(address, QStringLiteral("kwin"));
-    ASSERT_TRUE(kwin.registerObject(QStringLiteral("/org/kde/KWin/ScreenShot2"), fake,
-                                    QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
-    ASSERT_TRUE(kwin.registerService(QStringLiteral("org.kde.KWin")));
-    EXPECT_TRUE(kwinScreenShotAvailable(program));
+    FakeScreenShot* fake = nullptr;
+};
+
+// What the program takes from what KWin sends: the image's colours and the desktop's size, or
+// the failure's reason.
+TEST_F(KWinScreenShotStandIn, TakesWhatKWinSendsAndRefusesWhatItCannotRead)
+{
+    EXPECT_EQ(availableOn(program), false) << "no KWin on the bus yet";
+    startKWin();
+    EXPECT_EQ(availableOn(program), true);
 
     const QColor blue(0x30, 0x60, 0xc0);
     const QImage rgba = filled({64, 48}, QImage::Format_RGBA8888_Premultiplied, blue);
@@ -170,7 +217,7 @@ TEST(KWinScreenShotReading, TakesWhatKWinSendsAndRefusesWhatItCannotRead)
     };
     for (const auto& c : cases) {
         QMetaObject::invokeMethod(
-            fake, [fake, &c] { fake->answer = c.answer; }, Qt::BlockingQueuedConnection);
+            fake, [f = fake, &c] { f->answer = c.answer; }, Qt::BlockingQueuedConnection);
         QString why;
         const std::optional<FrozenScreens> screens = kwinScreenShotScreens(program, &why, 2000);
         if (c.desktop.isValid()) {
@@ -186,15 +233,34 @@ TEST(KWinScreenShotReading, TakesWhatKWinSendsAndRefusesWhatItCannotRead)
             EXPECT_TRUE(why.contains(c.failure)) << c.name << ": " << qPrintable(why);
         }
     }
-    kwin.unregisterService(QStringLiteral("org.kde.KWin"));
+}
+
+// The capture is made without waiting for KWin, which may be slow to answer at the program's
+// start; a screenshot asked for meanwhile is KWin's once it answered.
+TEST_F(KWinScreenShotStandIn, TheCaptureIsMadeWithoutWaitingForKWin)
+{
+    startKWin();
     QMetaObject::invokeMethod(
-        fake, [fake] { delete fake; }, Qt::BlockingQueuedConnection);
-    thread.quit();
-    thread.wait();
-    QDBusConnection::disconnectFromBus(QStringLiteral("kwin"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("program"));
-    daemon.kill();
-    daemon.waitForFinished(5000);
+        fake,
+        [f = fake] {
+            f->answer = {.image = filled({64, 48}, QImage::Format_RGBA8888, Qt::blue)};
+            f->versionAfterMs = 1000;
+        },
+        Qt::BlockingQueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    bool unavailable = false;
+    KWinScreenCapture capture(program, nullptr, [&] { unavailable = true; });
+    EXPECT_LT(clock.elapsed(), 500);
+
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("shot.png"));
+    std::optional<CaptureOutcome> outcome;
+    capture.capture(CaptureKind::wholeScreen, path, [&](const CaptureOutcome& o) { outcome = o; });
+    ASSERT_TRUE(waitServing([&] { return outcome.has_value(); }, 10));
+    EXPECT_EQ(outcome->kind, CaptureOutcome::Kind::saved) << qPrintable(outcome->message);
+    EXPECT_EQ(QImage(path).pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_FALSE(unavailable);
 }
 
 const QString kLeft = QStringLiteral("org.example.KWinLeft");
@@ -268,7 +334,7 @@ protected:
         g_session = new KWinSession;
         g_session->startOrSkip(
             {.openGL = true, .applications = {{QStringLiteral("org.example.Screenshots.desktop"), entry}}});
-        if (!waitFor([] { return kwinScreenShotAvailable(g_session->bus()); }, 30))
+        if (!waitFor([] { return availableOn(g_session->bus()) == true; }, 30))
             skip(QStringLiteral(
                      "KWin's screenshot interface did not appear (it needs OpenGL compositing, here "
                      "through Mesa's llvmpipe): ") +

@@ -4,6 +4,7 @@
 #include "linuxinput/ProgramPath.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/targets/linux/KWinInputTargets.h"
+#include "support/FocusWatch.h"
 #include "support/KWinSession.h"
 #include "support/WaitFor.h"
 
@@ -13,8 +14,6 @@
 #include <QDBusMessage>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -159,25 +158,14 @@ TEST_F(KWinTargets, TheFocusMovesWithoutPassingThroughNoWindow)
     ASSERT_TRUE(waitServing([&] { return targets->running() && targets->current().known; }));
     ASSERT_TRUE(activate(kOne));
     ASSERT_TRUE(waitServing([&] { return targets->current().focus.applicationIdentifier() == kOne; }));
-    std::atomic<bool> stop{false};
-    std::atomic<int> windowless{0};
-    std::thread watcher([&] {
-        while (!stop.load()) {
-            const InputTargetsSnapshot now = targets->current();
-            if (now.focus.window == 0 || now.focus.application[0] == 0)
-                ++windowless;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
+    WindowlessFocusWatch watch(*targets);
     for (const QString& appId : {kTwo, kOne, kTwo, kOne}) {
         EXPECT_TRUE(activate(appId));
         EXPECT_TRUE(waitServing([&] { return targets->current().focus.applicationIdentifier() == appId; }))
             << qPrintable(appId) << ": " << qPrintable(targets->current().focus.applicationIdentifier()) << " "
             << targets->current().focus.window << " after " << targets->answers() << " reports";
     }
-    stop = true;
-    watcher.join();
-    EXPECT_EQ(windowless.load(), 0);
+    EXPECT_EQ(watch.stop(), 0);
 
     // Both windows minimised: no window has the focus.
     for (const QString& appId : {kOne, kTwo})

@@ -6,6 +6,7 @@
 #include "platform/screencapture/linux/AreaSelectionOverlay.h"
 #include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/WlrootsInputTargets.h"
+#include "support/FocusWatch.h"
 #include "support/WaitFor.h"
 #include "support/WaylandSession.h"
 
@@ -78,6 +79,11 @@ TEST(WlrootsInputTargets, TheFocusedWindowNamesTheApplication)
         {"org.tervalin.TestWindow", window, 1},
         {"foot", terminal, -1},
     };
+    ASSERT_TRUE(wayland.focus(QString::fromUtf8(cases[0].appId)));
+    ASSERT_TRUE(waitFor([&] { return targets->current().focus.window != 0; }, 20));
+    // The focus moving from one window to the next is published as it comes to rest: never a
+    // snapshot in between whose focus names no window, which would send keys to no application.
+    WindowlessFocusWatch watch(*targets);
     for (const auto& c : cases) {
         const QString appId = QString::fromUtf8(c.appId);
         ASSERT_TRUE(wayland.focus(appId)) << c.appId;
@@ -99,6 +105,8 @@ TEST(WlrootsInputTargets, TheFocusedWindowNamesTheApplication)
         ASSERT_EQ(out.size(), 1u) << c.appId;
         EXPECT_EQ(out[0].integerField(EventField::scrollDeltaAxis1), c.notchOut) << c.appId;
     }
+
+    EXPECT_EQ(watch.stop(), 0);
 
     // The focused window goes: the snapshot no longer names its application.
     const quint64 before = targets->answers();

@@ -3,11 +3,11 @@
 #include "platform/clipboardmonitor/linux/WlrDataControlClipboardMonitor.h"
 #include "platform/clipboardmonitor/linux/XcbClipboardMonitor.h"
 #include "platform/screencapture/linux/KWinScreenShot.h"
-#include "platform/screencapture/linux/LinuxScreenCapture.h"
 #include "platform/targets/linux/KWinInputTargets.h"
 #include "platform/windowserver/linux/KWinWindowSystem.h"
 
 #include <QDBusConnection>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -27,16 +27,12 @@ SessionForms kwinSessionForms(const SessionFormsNeeds& needs)
     // their own flags.
     forms.overlays = layerSurfaceOverlays();
     // KWin's own screenshots, read without a dialog, while it composites with OpenGL; else the
-    // desktop's portal.
-    if (kwinScreenShotAvailable(QDBusConnection::sessionBus())) {
-        forms.screenCapture = new LinuxScreenCapture(
-            [](QString* error) { return kwinScreenShotScreens(QDBusConnection::sessionBus(), error); }, {},
-            forms.overlays);
-    } else {
-        forms.screenCapture = new LinuxScreenCapture;
-        forms.lacks << QStringLiteral("KWin's screenshots (KWin does not composite with OpenGL; screenshots go "
-                                      "through the desktop portal)");
-    }
+    // desktop's portal. KWin answers later: what the session lacks is logged then.
+    forms.screenCapture = new KWinScreenCapture(QDBusConnection::sessionBus(), forms.overlays, [] {
+        qInfo().noquote() << QStringLiteral(
+            "session: lacks KWin's screenshots (KWin does not composite with OpenGL; screenshots go through the "
+            "desktop portal)");
+    });
     // KWin moves, stacks and lists its windows for another script of the program's.
     auto* windows = new KWinWindowSystem;
     forms.windowElements = windows;

@@ -3,6 +3,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDebug>
@@ -42,20 +43,33 @@ KWinScriptHost::~KWinScriptHost()
 void KWinScriptHost::begin()
 {
     m_watcher = new QDBusServiceWatcher(service(), m_options.bus, QDBusServiceWatcher::WatchForOwnerChange);
+    // A change heard is newer than the owner asked for below, and answers for it.
+    auto heard = std::make_shared<bool>(false);
     QObject::connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, m_watcher,
-                     [this](const QString&, const QString&, const QString& owner) {
+                     [this, heard](const QString&, const QString&, const QString& owner) {
+                         *heard = true;
                          m_kwin = owner;
                          m_running = false;
                          if (!owner.isEmpty() && !m_ended)
                              load();  // KWin came back without the script
                      });
-    const QDBusReply<QString> owner = m_options.bus.interface()->serviceOwner(service());
-    m_kwin = owner.isValid() ? owner.value() : QString();
-    if (m_kwin.isEmpty()) {
-        qWarning().noquote() << m_options.withoutIt + QStringLiteral(": KWin is not on the session bus (yet)");
-        return;
-    }
-    load();
+    // Who owns KWin's name, asked without waiting: the program's start-up goes on meanwhile.
+    auto* pending = new QDBusPendingCallWatcher(
+        m_options.bus.interface()->asyncCall(QStringLiteral("GetNameOwner"), service()), m_watcher);
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, m_watcher,
+                     [this, heard](QDBusPendingCallWatcher* answered) {
+                         answered->deleteLater();
+                         if (*heard)
+                             return;
+                         const QDBusPendingReply<QString> owner = *answered;
+                         m_kwin = owner.isValid() ? owner.value() : QString();
+                         if (m_kwin.isEmpty()) {
+                             qWarning().noquote()
+                                 << m_options.withoutIt + QStringLiteral(": KWin is not on the session bus (yet)");
+                             return;
+                         }
+                         load();
+                     });
 }
 
 void KWinScriptHost::end()

@@ -35,8 +35,8 @@ public:
     KWinScriptHost(const KWinScriptHost&) = delete;
     KWinScriptHost& operator=(const KWinScriptHost&) = delete;
 
-    // Watches KWin and loads the script when it is on the bus, without waiting for KWin's
-    // answers. Call once the receiver of the script's calls is registered.
+    // Watches KWin and loads the script when it is on the bus, without waiting for the bus's or
+    // KWin's answers. Call once the receiver of the script's calls is registered.
     void begin();
     // Takes the script out of KWin, which would otherwise go on calling a program that is
     // gone; once is enough.

@@ -2,12 +2,15 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusUnixFileDescriptor>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <cerrno>
 #include <cmath>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -89,14 +92,22 @@ bool readableFormat(QImage::Format format)
 
 }  // namespace
 
-bool kwinScreenShotAvailable(const QDBusConnection& bus, int timeoutMs)
+void askKWinScreenShotAvailable(const QDBusConnection& bus, QObject* context, std::function<void(bool)> answered,
+                                int timeoutMs)
 {
-    if (!bus.isConnected())
-        return false;
+    if (!bus.isConnected()) {
+        QTimer::singleShot(0, context, [answered = std::move(answered)] { answered(false); });
+        return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << kInterface << QStringLiteral("Version");
-    return bus.call(call, QDBus::Block, timeoutMs).type() == QDBusMessage::ReplyMessage;
+    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(call, timeoutMs), context);
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, context,
+                     [answered = std::move(answered)](QDBusPendingCallWatcher* reply) {
+                         reply->deleteLater();
+                         answered(!reply->isError());
+                     });
 }
 
 std::optional<FrozenScreens> kwinScreenShotScreens(const QDBusConnection& bus, QString* error, int timeoutMs)
@@ -160,4 +171,25 @@ std::optional<FrozenScreens> kwinScreenShotScreens(const QDBusConnection& bus, Q
     const QRect desktop(0, 0, int(std::lround(double(width) / scale)),
                         int(std::lround(double(height) / scale)));
     return FrozenScreens{image, desktop};
+}
+
+KWinScreenCapture::KWinScreenCapture(QDBusConnection bus, OverlayPlacement* overlays, std::function<void()> unavailable)
+    : m_kwin([bus](QString* error) { return kwinScreenShotScreens(bus, error); }, {}, overlays)
+{
+    askKWinScreenShotAvailable(bus, this, [this, unavailable = std::move(unavailable)](bool available) {
+        m_available = available;
+        if (!available && unavailable)
+            unavailable();
+        for (const std::function<void()>& run : std::exchange(m_waiting, {}))
+            run();
+    });
+}
+
+void KWinScreenCapture::capture(CaptureKind kind, const QString& path, CaptureDone done)
+{
+    if (!m_available) {
+        m_waiting.push_back([this, kind, path, done = std::move(done)] { capture(kind, path, done); });
+        return;
+    }
+    (*m_available ? m_kwin : m_portal).capture(kind, path, std::move(done));
 }

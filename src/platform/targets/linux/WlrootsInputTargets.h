@@ -18,6 +18,7 @@
 
 class SwayIpc;
 class WaylandConnection;
+struct wl_callback;
 struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
 
@@ -67,6 +68,9 @@ private:
     void run();
     void toplevelDone(Toplevel& toplevel);
     void toplevelClosed(Toplevel& toplevel);
+    // The focus left its window: published once the compositor has told all it had to tell.
+    void focusLeft();
+    static void focusSettled(void* data, wl_callback* callback, uint32_t);
     void publish();
     // The process of the focused window with this app id, asked of sway.
     qint32 swayProcessOf(const QString& appId);
@@ -86,6 +90,7 @@ private:
     // Tracker thread only.
     std::vector<std::unique_ptr<Toplevel>> m_toplevels;
     Toplevel* m_focused = nullptr;
+    wl_callback* m_focusLeft = nullptr;  // a round trip after the focus left its window
     std::unique_ptr<SwayIpc> m_sway;  // made at the first question
     InputTargetsSnapshot m_targets;
 };
