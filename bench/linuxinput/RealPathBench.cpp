@@ -2,8 +2,9 @@
 // that answers the evdev ioctls), the target tracker following a private Xvfb display (a client
 // window under the pointer, the pointer moved there as the frames move it), the program's own
 // tap, chain and log threshold on the input thread, and the output writer (to /dev/null).
-// The frames come from another process, as a device's do, and the main thread runs its event
-// loop meanwhile, as the program's does, running the mapped clicks' actions.
+// The frames come from another process, as a device's do, the reader's priority is raised as
+// the program raises it, and the main thread runs its event loop meanwhile, as the program's
+// does, running the mapped clicks' actions.
 // Reported per evdev event (a frame holds 2.9 of them in this mix, its SYN_REPORT included) and
 // per frame: CPU of the whole process (the main thread and its actions included), allocations
 // counted at malloc (for the input thread and for the process), and for the 1 kHz pace the
@@ -19,6 +20,7 @@
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/screens/sim/SimScreens.h"
 #include "platform/targets/linux/X11InputTargets.h"
+#include "platform/threadpriority/linux/LinuxThreadPriority.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,7 +126,7 @@ using namespace std::chrono_literals;
 
 constexpr qint32 kTarget = 4242;
 constexpr int kBackToBackFrames = 210'000;
-constexpr int kPacedFrames = 60'000;
+constexpr int kPacedFrames = 30'000;
 // The turns of the program's path and the two floors: each takes this many blocks of the frames
 // (a block holds whole mixes of twenty frames, a press and its release included).
 constexpr int kBlocks = 12;
@@ -430,14 +432,22 @@ struct RealPath {
         path.harness.connect(
             FakeEvdevDevice::kDeviceNumber,
             {{"VendorID", 0x46d}, {"ProductID", 0xc077}, {"Product", "Mouse"}, {"SerialNumber", "A1"}});
-        // The input thread's allocations are counted on their own.
-        std::atomic<bool> marked{false};
-        path.taps.callbackThread()->async([&marked] {
+        // The input thread's allocations are counted on their own; its priority is raised as
+        // the program raises it (which grant it got is printed).
+        std::atomic<qint64> inputThread{0};
+        path.taps.callbackThread()->async([&inputThread] {
             t_inputThread = true;
-            marked = true;
+            inputThread = ::gettid();
         });
-        while (!marked)
+        while (inputThread == 0)
             std::this_thread::sleep_for(1ms);
+        bool raised = false;
+        priority.raise(inputThread, [&raised](const ThreadPriority::Answer& answer) {
+            std::fprintf(stderr, "input thread: %s\n", qPrintable(answer.detail));
+            raised = true;
+        });
+        while (!raised)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         while (targets->current().pointer.processId != kTarget)
             std::this_thread::sleep_for(1ms);
     }
@@ -466,6 +476,7 @@ struct RealPath {
     LinuxDisplayLinks frameClocks{screens()};
     std::atomic<long long> annotated{0};
     ProgramPath path;
+    LinuxThreadPriority priority;
 };
 
 // CPU seconds and wake-ups (context switches, the thread's own waits and preemptions) of the
@@ -594,7 +605,11 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
     const long long inputMallocs = g_inputThreadMallocs.load();
     const ThreadCpu threadsBefore = threadCpu();
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    // Forking the feeder copies this process's page tables on the main thread: the bench's
+    // cost, not the program's (the floors' figures leave their feeders out alike).
+    const double forkBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     Feeder feeder(path.device.sourceWriteFd(), paced, frames, pointerMovesEvery(paced));
+    const double forking = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - forkBefore;
     feeder.joinRunningMainLoop();
     // The last frames: every frame the taps see is annotated once. The main thread's polling
     // for them is the bench's, not the program's.
@@ -604,7 +619,8 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(200us);
     }
-    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - tailBefore);
+    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - forking -
+                  (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - tailBefore);
     totals.frames += frames;
     totals.events += eventsIn(frames);
     totals.inputMallocs += g_inputThreadMallocs.load() - inputMallocs;
