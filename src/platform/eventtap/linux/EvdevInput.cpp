@@ -38,11 +38,6 @@ QString reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-void warn(const QString& text)
-{
-    qWarning().noquote() << text;
-}
-
 // How far a two-finger scroll on a touchpad scrolls: points per millimetre the fingers move.
 constexpr double kTouchpadPointsPerMm = 4;
 // The phases of a touchpad's scroll events: the first of a scroll, and the ones after.
@@ -152,7 +147,7 @@ Result<std::unique_ptr<EvdevInput>> EvdevInput::start(HandOver handOver, const P
             epoll_event monitor{.events = EPOLLIN, .data = {.ptr = &input->m_monitorWatch}};
             if (calls.epollCtl(input->m_epoll, EPOLL_CTL_ADD, udev_monitor_get_fd(input->m_monitor),
                                &monitor) != 0)
-                warn(QStringLiteral("input devices plugged in from now on are not followed: epoll_ctl: %1")
+                input->warn(QStringLiteral("input devices plugged in from now on are not followed: epoll_ctl: %1")
                          .arg(reason(errno)));
         }
         input->enumerate();

@@ -3,6 +3,7 @@
 #include "base/Result.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
 #include "platform/eventtap/EventTaps.h"
+#include "platform/eventtap/linux/WarningWriter.h"
 
 #include <QString>
 
@@ -130,6 +131,10 @@ private:
     void addListedDevices();
     libevdev_uinput* createOutput(Device& device);
     void writeLocked(const std::vector<InputEvent>& events, quint64 defaultOutput, double gain);
+
+    // The reader's warnings, written off the input thread.
+    void warn(const QString& text) { m_warnings.post(text); }
+    WarningWriter m_warnings;
 
     HandOver m_handOver;
     std::atomic<EventMask> m_mask{0};
