@@ -25,14 +25,20 @@ namespace {
 const QString kCopier = QStringLiteral("org.example.Copier");
 const QString kCopied = QStringLiteral("a line copied in a Wayland client ✓");
 
-TEST(GnomeShellClipboard, ATextCopiedInAWaylandClientReachesTheHistoryAndNoOneElseReadsIt)
+// A shell with the program's extension, the test standing in for the program, whose bus name
+// the extension answers.
+void startAsTheProgram(GnomeShellSession& session)
 {
     GnomeShellSession::becomeSessionUserIfRoot();
-    GnomeShellSession session;
     session.startOrSkip(&GnomeShellInputTargets::installExtension, {GnomeShellInputTargets::extensionUuid()});
-    // The test stands in for the program, whose bus name the extension answers.
     ASSERT_TRUE(
         session.bus().interface()->registerService(GnomeShellInputTargets::programBusName()).isValid());
+}
+
+TEST(GnomeShellClipboard, ATextCopiedInAWaylandClientReachesTheHistoryAndNoOneElseReadsIt)
+{
+    GnomeShellSession session;
+    ASSERT_NO_FATAL_FAILURE(startAsTheProgram(session));
     GnomeShellClipboardMonitor monitor({.bus = session.bus()});
     ASSERT_TRUE(waitFor([&] { return monitor.watching(); }, 20))
         << session.shellOutput().right(3000).constData();
@@ -102,11 +108,8 @@ TEST(GnomeShellClipboard, ATextCopiedInAWaylandClientReachesTheHistoryAndNoOneEl
 // the extension disabled the copy is reported as failed, never as done.
 TEST(GnomeShellClipboard, ACopyWithoutTheFocusGoesThroughTheShellOrFails)
 {
-    GnomeShellSession::becomeSessionUserIfRoot();
     GnomeShellSession session;
-    session.startOrSkip(&GnomeShellInputTargets::installExtension, {GnomeShellInputTargets::extensionUuid()});
-    ASSERT_TRUE(
-        session.bus().interface()->registerService(GnomeShellInputTargets::programBusName()).isValid());
+    ASSERT_NO_FATAL_FAILURE(startAsTheProgram(session));
     GnomeShellClipboardMonitor monitor({.bus = session.bus()});
     ASSERT_TRUE(waitFor([&] { return monitor.watching(); }, 20)) << session.shellOutput().right(3000).constData();
     GnomeShellPasteboard pasteboard({.bus = session.bus(), .focused = [] { return false; }});
