@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QWidgetAction>
 
+#include <iterator>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -262,7 +263,7 @@ void StatusItem::menuClosed()
 {
     m_menuOpen = false;
     // Closing times that came due while the menu was open take effect now.
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < int(std::size(m_slots)); ++i) {
         if (m_slots[i]->closeWhenMenuCloses) {
             m_slots[i]->closeWhenMenuCloses = false;
             if (PopoverKind(i) == PopoverKind::translate)
@@ -418,7 +419,7 @@ bool StatusItem::placeAndShow(PopoverWindow& popover)
 {
     if (popover.form() == PopoverWindow::Form::window) {
         // One such window at a time: it replaces the one that another kind left open.
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < int(std::size(m_slots)); ++i) {
             const PopoverWindow* other = m_slots[i]->popover.get();
             if (other && other != &popover && other->form() == PopoverWindow::Form::window)
                 closePopover(PopoverKind(i));
