@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
@@ -32,6 +34,7 @@
 #include <libevdev/libevdev.h>
 
 #include <dirent.h>
+#include <grp.h>
 #include <fcntl.h>
 #include <linux/uinput.h>
 #include <poll.h>
@@ -2385,6 +2388,174 @@ TEST_F(MainThreadAway, LatencyWithTheMainThreadIdleAndBusy)
                         busy ? "busy 90 %" : "idle", latency[latency.size() / 2],
                         latency[latency.size() * 99 / 100], latency.size());
     }
+}
+
+// The program itself, started as a user starts it: an unprivileged user with access to the
+// input devices (as the input group gives), a home of its own holding a configuration that maps
+// the forward button (one that the defaults given to a new mouse leave alone) to Ctrl+C, a
+// session bus and an X display. Runs only in the throwaway machine of scripts/vm-run, since the
+// program takes every input device it finds.
+class ProgramItself : public testing::Test {
+protected:
+    static constexpr uid_t kUser = 65534;
+
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("TERVALIN_THROWAWAY_MACHINE"))
+            GTEST_SKIP() << "the program takes every input device: run only in scripts/vm-run's machine";
+        m_root = QStringLiteral("/run/tervalin-program-%1").arg(::getpid());
+        const QStringList folders{m_root, m_root + "/home", m_root + "/home/.config",
+                                  m_root + "/home/.config/tervalin", m_root + "/tmp", m_root + "/run"};
+        ASSERT_TRUE(QDir().mkpath(folders.back()) && QDir().mkpath(m_root + "/home/.config/tervalin") &&
+                    QDir().mkpath(m_root + "/tmp"));
+        QFile configuration(m_root + "/home/.config/tervalin/tervalin.json");
+        ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+        configuration.write(R"({"schemes": [{"buttons": {"mappings": [
+            {"button": 5, "action": {"keystroke": {"keyCode": 8, "modifierFlagsRawValue": 262144}}}]}}]})");
+        configuration.close();
+        for (const QString& folder : folders)
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kUser, kUser), 0);
+        ::chmod(QFile::encodeName(m_root + "/run").constData(), 0700);
+        ASSERT_EQ(::chmod("/dev/uinput", 0666), 0);
+    }
+    void TearDown() override
+    {
+        for (QProcess* process : {&m_program, &m_bus, &m_display}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(60000);
+            }
+        }
+        if (!m_root.isEmpty())
+            QDir(m_root).removeRecursively();
+    }
+
+    // Every input device readable, as for a member of the input group.
+    static void openTheInputDevices()
+    {
+        DIR* dir = opendir("/dev/input");
+        while (const dirent* entry = dir ? readdir(dir) : nullptr)
+            if (std::strncmp(entry->d_name, "event", 5) == 0)
+                ::chmod((std::string("/dev/input/") + entry->d_name).c_str(), 0666);
+        if (dir)
+            closedir(dir);
+    }
+
+    // Starts the X display, the session bus and then the program, the latter two as the
+    // unprivileged user.
+    void startProgram()
+    {
+        m_display.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        // Its socket in the abstract namespace alone: the machine's /tmp is this machine's own,
+        // shared, where a socket cannot be made.
+        m_display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-nolisten", "unix", "-screen", "0",
+                                 "1280x800x24"});
+        ASSERT_TRUE(m_display.waitForReadyRead(60000)) << "Xvfb did not start";
+        const QString display = ":" + QString::fromUtf8(m_display.readLine().trimmed());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", m_root + "/home");
+        environment.insert("TMPDIR", m_root + "/tmp");
+        environment.insert("XDG_RUNTIME_DIR", m_root + "/run");
+        environment.insert("DISPLAY", display);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        for (const char* name :
+             {"WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+            environment.remove(QString::fromLatin1(name));
+        for (QProcess* process : {&m_bus, &m_program}) {
+            process->setProcessEnvironment(environment);
+            process->setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0)
+                    ::_exit(126);
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+            });
+        }
+        m_bus.start("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + m_root + "/run/bus",
+                                    "--print-address=1"});
+        ASSERT_TRUE(m_bus.waitForReadyRead(60000)) << m_bus.readAllStandardError().toStdString();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(m_bus.readLine().trimmed()));
+        m_program.setProcessEnvironment(environment);
+        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.start(QStringLiteral(TERVALIN_EXECUTABLE), {});
+        ASSERT_TRUE(m_program.waitForStarted(60000));
+    }
+
+    QString m_root;
+    QProcess m_display;
+    QProcess m_bus;
+    QProcess m_program;
+};
+
+// Clicks made from 1 s after the start on (once the program has taken the mouse), while the
+// program is still starting up, run their action at once: the start's work (the configuration's
+// load, the text recognition's warm-up, the windows, the scans) holds no action back. Clicks made
+// before the configuration is in force pass unchanged; from the first that runs its action on,
+// each click's Ctrl+C comes out within 100 ms of it.
+TEST_F(ProgramItself, ClicksSoonAfterTheStartRunTheirActionAtOnce)
+{
+    Physical mouse("start mouse", Physical::mouse);
+    openTheInputDevices();
+    const std::set<std::string> before = virtualDeviceNodes();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    while (!isGrabbedElsewhere(mouse.devnode()) && sinceStart.elapsed() < 120000 &&
+           m_program.state() == QProcess::Running)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(isGrabbedElsewhere(mouse.devnode())) << "the program did not take the mouse";
+    const qint64 tookAt = sinceStart.elapsed();
+    if (tookAt < 1000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 - tookAt));
+    VirtualDevice outputs(before);
+    ASSERT_TRUE(outputs.isOpen());
+
+    // A click every 250 ms until 10 s after the first that ran its action; each click's time
+    // against its Ctrl+C's (the output's event time: the same clock).
+    const auto realNow = [] {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
+    std::vector<double> late;
+    qint64 firstMappedAt = -1;
+    int unchanged = 0;
+    const qint64 firstClickAt = sinceStart.elapsed();
+    while (sinceStart.elapsed() < firstClickAt + 60000 &&
+           (firstMappedAt < 0 || sinceStart.elapsed() < firstMappedAt + 10000)) {
+        const double clickedAt = realNow();
+        const qint64 clickedSinceStart = sinceStart.elapsed();
+        mouse.send({key(BTN_FORWARD, 1)});
+        mouse.send({key(BTN_FORWARD, 0)});
+        const std::vector<input_event> seen = outputs.readUntil([](const std::vector<input_event>& events) {
+            return contains(events, EV_KEY, KEY_C, 0) || contains(events, EV_KEY, BTN_FORWARD, 0);
+        });
+        const auto pressed = std::find_if(seen.begin(), seen.end(), [](const input_event& e) {
+            return e.type == EV_KEY && e.code == KEY_C && e.value == 1;
+        });
+        if (pressed == seen.end()) {
+            EXPECT_LT(firstMappedAt, 0) << "a click passed unchanged after one had run its action";
+            EXPECT_TRUE(contains(seen, EV_KEY, BTN_FORWARD, 1) && contains(seen, EV_KEY, BTN_FORWARD, 0))
+                << "a click neither ran its action nor passed";
+            ++unchanged;
+        } else {
+            if (firstMappedAt < 0)
+                firstMappedAt = clickedSinceStart;
+            late.push_back(double(pressed->input_event_sec) * 1e3 + double(pressed->input_event_usec) / 1e3 -
+                           clickedAt);
+            EXPECT_TRUE(contains(seen, EV_KEY, KEY_LEFTCTRL, 1) && contains(seen, EV_KEY, KEY_LEFTCTRL, 0));
+            EXPECT_FALSE(contains(seen, EV_KEY, BTN_FORWARD, 1)) << "the click ran its action and passed too";
+        }
+        std::this_thread::sleep_for(250ms);
+    }
+    ASSERT_FALSE(late.empty()) << "no click ran its action";
+    std::printf("the program took the mouse %lld ms after its start; the first click at %lld ms; %d passed "
+                "unchanged, the first to run its action at %lld ms; its Ctrl+C after each click (ms):",
+                tookAt, firstClickAt, unchanged, firstMappedAt);
+    for (double each : late)
+        std::printf(" %.1f", each);
+    std::printf("\n");
+    EXPECT_LE(*std::max_element(late.begin(), late.end()), 100.0);
+    EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
 }  // namespace
