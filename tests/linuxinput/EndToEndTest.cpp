@@ -2422,8 +2422,12 @@ protected:
     {
         for (QProcess* process : {&m_program, &m_bus, &m_display}) {
             if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(60000);
+                // The display removes its lock file (in the shared /tmp) when asked to end.
+                process->terminate();
+                if (!process->waitForFinished(20000)) {
+                    process->kill();
+                    process->waitForFinished(60000);
+                }
             }
         }
         if (!m_root.isEmpty())
