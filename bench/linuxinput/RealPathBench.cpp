@@ -547,6 +547,7 @@ struct Totals {
     std::vector<qint64> latencies;  // ns
     quint64 trackerAnswers = 0;
     ThreadCpu threads;  // seconds
+    double mainThread = 0;  // seconds, the bench's own work on it left out
 };
 
 struct Figures {
@@ -557,6 +558,7 @@ struct Figures {
     Latency latency;
     quint64 trackerAnswers = 0;
     ThreadCpu perFrame;  // µs of CPU per frame of the reader, the tracker and the rest
+    double mainThreadPerFrame = 0;  // µs
     double readerWakesPerFrame = 0;
     double trackerWakesPerFrame = 0;
     double otherWakesPerFrame = 0;
@@ -575,6 +577,7 @@ Figures figuresOf(Totals& totals)
     figures.perFrame.reader = totals.threads.reader * 1e6 / frames;
     figures.perFrame.tracker = totals.threads.tracker * 1e6 / frames;
     figures.perFrame.rest = totals.threads.rest * 1e6 / frames;
+    figures.mainThreadPerFrame = totals.mainThread * 1e6 / frames;
     figures.readerWakesPerFrame = double(totals.threads.readerWakes) / frames;
     figures.trackerWakesPerFrame = double(totals.threads.trackerWakes) / frames;
     figures.otherWakesPerFrame = double(totals.threads.restWakes) / frames;
@@ -605,6 +608,7 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
     const long long inputMallocs = g_inputThreadMallocs.load();
     const ThreadCpu threadsBefore = threadCpu();
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     // Forking the feeder copies this process's page tables on the main thread: the bench's
     // cost, not the program's (the floors' figures leave their feeders out alike).
     const double forkBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -619,8 +623,9 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(200us);
     }
-    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - forking -
-                  (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - tailBefore);
+    const double tail = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - tailBefore;
+    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - forking - tail;
+    totals.mainThread += tailBefore - mainBefore - forking;
     totals.frames += frames;
     totals.events += eventsIn(frames);
     totals.inputMallocs += g_inputThreadMallocs.load() - inputMallocs;
@@ -727,6 +732,7 @@ void report(benchmark::State& state, const Figures& figures, const Figures& floo
     state.counters["reader_us_cpu_per_frame"] = figures.perFrame.reader;
     state.counters["tracker_us_cpu_per_frame"] = figures.perFrame.tracker;
     state.counters["other_threads_us_cpu_per_frame"] = figures.perFrame.rest;
+    state.counters["main_thread_us_cpu_per_frame"] = figures.mainThreadPerFrame;
     state.counters["reader_wakeups_per_frame"] = figures.readerWakesPerFrame;
     state.counters["tracker_wakeups_per_frame"] = figures.trackerWakesPerFrame;
     state.counters["other_wakeups_per_frame"] = figures.otherWakesPerFrame;
