@@ -13,7 +13,8 @@
 // sees the same pointer moves (its own work is in neither figure); and the epoll floor, the same
 // thread waiting as a reader of several devices must, in epoll_wait on the frames' descriptor, a
 // timerfd and an eventfd, before each read. They take turns in short blocks of frames, so that
-// what else the machine runs meanwhile weighs on all alike.
+// what else the machine runs meanwhile weighs on all alike; BM_Busy_Paced1kHz_User keeps every
+// processor the bench may run on busy meanwhile, a spinning process on each.
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
@@ -46,6 +47,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -830,12 +832,61 @@ void BM_Paced1kHz_User(benchmark::State& state)
     realPath(state, Preset::user, true);
 }
 
+// Every processor the bench may run on kept busy meanwhile: a process spinning on each, at
+// normal priority, for its lifetime.
+class Spinners {
+public:
+    Spinners()
+    {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+            return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (!CPU_ISSET(cpu, &allowed))
+                continue;
+            const pid_t child = ::fork();
+            if (child == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(cpu, &one);
+                sched_setaffinity(0, sizeof one, &one);
+                volatile unsigned long spin = 0;
+                for (;;)
+                    spin = spin + 1;
+            }
+            if (child > 0)
+                m_children.push_back(child);
+        }
+    }
+    ~Spinners()
+    {
+        for (const pid_t child : m_children) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    }
+    Spinners(const Spinners&) = delete;
+    Spinners& operator=(const Spinners&) = delete;
+
+private:
+    std::vector<pid_t> m_children;
+};
+
+void BM_Busy_Paced1kHz_User(benchmark::State& state)
+{
+    const Spinners spinners;
+    realPath(state, Preset::user, true);
+}
+
 BENCHMARK(BM_ChainOnACacheHit);
 BENCHMARK(BM_BackToBack_Mouse)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToBack_Wheel)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToBack_Forwarded)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToBack_User)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paced1kHz_User)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Busy_Paced1kHz_User)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
