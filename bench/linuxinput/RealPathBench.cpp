@@ -13,7 +13,8 @@
 // sees the same pointer moves (its own work is in neither figure); and the epoll floor, the same
 // thread waiting as a reader of several devices must, in epoll_wait on the frames' descriptor, a
 // timerfd and an eventfd, before each read. They take turns in short blocks of frames, so that
-// what else the machine runs meanwhile weighs on all alike.
+// what else the machine runs meanwhile weighs on all alike; BM_Busy_Paced1kHz_User keeps every
+// processor the bench may run on busy meanwhile, a spinning process on each.
 #include "linuxinput/FakeEvdevDevice.h"
 #include "linuxinput/ProgramPath.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
@@ -46,6 +47,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -547,6 +549,7 @@ struct Totals {
     std::vector<qint64> latencies;  // ns
     quint64 trackerAnswers = 0;
     ThreadCpu threads;  // seconds
+    double mainThread = 0;  // seconds, the bench's own work on it left out
 };
 
 struct Figures {
@@ -557,6 +560,7 @@ struct Figures {
     Latency latency;
     quint64 trackerAnswers = 0;
     ThreadCpu perFrame;  // µs of CPU per frame of the reader, the tracker and the rest
+    double mainThreadPerFrame = 0;  // µs
     double readerWakesPerFrame = 0;
     double trackerWakesPerFrame = 0;
     double otherWakesPerFrame = 0;
@@ -575,6 +579,7 @@ Figures figuresOf(Totals& totals)
     figures.perFrame.reader = totals.threads.reader * 1e6 / frames;
     figures.perFrame.tracker = totals.threads.tracker * 1e6 / frames;
     figures.perFrame.rest = totals.threads.rest * 1e6 / frames;
+    figures.mainThreadPerFrame = totals.mainThread * 1e6 / frames;
     figures.readerWakesPerFrame = double(totals.threads.readerWakes) / frames;
     figures.trackerWakesPerFrame = double(totals.threads.trackerWakes) / frames;
     figures.otherWakesPerFrame = double(totals.threads.restWakes) / frames;
@@ -605,6 +610,7 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
     const long long inputMallocs = g_inputThreadMallocs.load();
     const ThreadCpu threadsBefore = threadCpu();
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double mainBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     // Forking the feeder copies this process's page tables on the main thread: the bench's
     // cost, not the program's (the floors' figures leave their feeders out alike).
     const double forkBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -619,8 +625,9 @@ void runRealPath(RealPath& path, bool paced, int frames, Totals& totals)
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(200us);
     }
-    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - forking -
-                  (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - tailBefore);
+    const double tail = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - tailBefore;
+    totals.cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - before - forking - tail;
+    totals.mainThread += tailBefore - mainBefore - forking;
     totals.frames += frames;
     totals.events += eventsIn(frames);
     totals.inputMallocs += g_inputThreadMallocs.load() - inputMallocs;
@@ -727,6 +734,7 @@ void report(benchmark::State& state, const Figures& figures, const Figures& floo
     state.counters["reader_us_cpu_per_frame"] = figures.perFrame.reader;
     state.counters["tracker_us_cpu_per_frame"] = figures.perFrame.tracker;
     state.counters["other_threads_us_cpu_per_frame"] = figures.perFrame.rest;
+    state.counters["main_thread_us_cpu_per_frame"] = figures.mainThreadPerFrame;
     state.counters["reader_wakeups_per_frame"] = figures.readerWakesPerFrame;
     state.counters["tracker_wakeups_per_frame"] = figures.trackerWakesPerFrame;
     state.counters["other_wakeups_per_frame"] = figures.otherWakesPerFrame;
@@ -824,12 +832,61 @@ void BM_Paced1kHz_User(benchmark::State& state)
     realPath(state, Preset::user, true);
 }
 
+// Every processor the bench may run on kept busy meanwhile: a process spinning on each, at
+// normal priority, for its lifetime.
+class Spinners {
+public:
+    Spinners()
+    {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+            return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (!CPU_ISSET(cpu, &allowed))
+                continue;
+            const pid_t child = ::fork();
+            if (child == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(cpu, &one);
+                sched_setaffinity(0, sizeof one, &one);
+                volatile unsigned long spin = 0;
+                for (;;)
+                    spin = spin + 1;
+            }
+            if (child > 0)
+                m_children.push_back(child);
+        }
+    }
+    ~Spinners()
+    {
+        for (const pid_t child : m_children) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    }
+    Spinners(const Spinners&) = delete;
+    Spinners& operator=(const Spinners&) = delete;
+
+private:
+    std::vector<pid_t> m_children;
+};
+
+void BM_Busy_Paced1kHz_User(benchmark::State& state)
+{
+    const Spinners spinners;
+    realPath(state, Preset::user, true);
+}
+
 BENCHMARK(BM_ChainOnACacheHit);
 BENCHMARK(BM_BackToBack_Mouse)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToBack_Wheel)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToBack_Forwarded)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToBack_User)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paced1kHz_User)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Busy_Paced1kHz_User)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

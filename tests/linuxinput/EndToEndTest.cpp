@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 
@@ -2207,6 +2208,7 @@ public:
     }
     Physical& source() { return m_source; }
     int output() const { return m_fd; }
+    qint64 processId() const { return m_process.processId(); }
     const WriteRecord& written() const { return m_record; }
     // Why it did not start, as it said.
     std::string failure()
@@ -2223,6 +2225,20 @@ private:
     void* m_mapped = MAP_FAILED;
     WriteRecord m_record;
 };
+
+// The processor time a thread has taken, in ms.
+double threadCpuMs(qint64 process, qint64 thread)
+{
+    QFile stat(QStringLiteral("/proc/%1/task/%2/stat").arg(process).arg(thread));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // After the name in parentheses: utime and stime are the 12th and 13th fields.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000 / double(sysconf(_SC_CLK_TCK));
+}
 
 // Keeps every processor busy (a process spinning on each) for its lifetime, at normal priority.
 class ProcessorHog {
@@ -2258,8 +2274,9 @@ private:
 // program's reader (its priority raised as the program raises it) loses no more keys than the
 // trivial pass-through typed to at the same time (the kernel drops what a reader leaves too
 // long in the device's buffer), and when the pass-through loses none they come out in order,
-// none stuck; bursts are printed only. What each output carried is taken from its writer's
-// record, which nothing drops. The counts are printed.
+// none stuck; bursts on a busy machine are printed only. What each output carried is taken
+// from its writer's record, which nothing drops. The counts, and the processor time each reader
+// took, are printed.
 TEST_F(MainThreadAway, KeysAtSpeedComeOutAsCompletelyAsThroughAPassThrough)
 {
     g_recordedFd = uinputDescriptorOf(s_virtual->node(outputName("away keyboard")));
@@ -2286,6 +2303,8 @@ TEST_F(MainThreadAway, KeysAtSpeedComeOutAsCompletelyAsThroughAPassThrough)
             const char* load = busy ? "every processor busy" : "idle";
             const char* pattern = bursts ? "bursts of 8 keys 2 ms apart" : "one key every 3 ms";
             SCOPED_TRACE(std::string(pattern) + ", " + load);
+            const double floorCpu = threadCpuMs(floor.processId(), floor.processId());
+            const double readerCpu = threadCpuMs(::getpid(), readerThread);
             // Both at once, each key typed on both keyboards (in turn first on one, then on the
             // other), so that both readers meet the same machine.
             const std::vector<std::vector<input_event>> seen = typeRecorded(
@@ -2311,14 +2330,19 @@ TEST_F(MainThreadAway, KeysAtSpeedComeOutAsCompletelyAsThroughAPassThrough)
                     while (!done)
                         std::this_thread::sleep_for(50ms);  // the main thread never turns its loop
                 });
+            // Bursts with every processor busy are printed, not judged: in the emulated machine
+            // what either loses to them swings from run to run (none to most, either ahead) by
+            // more than they differ.
+            const bool judged = !bursts || !busy;
             const long lost[2] = {lostKeys(seen[0], typed, false), lostKeys(seen[1], typed, false)};
-            if (lost[0] == 0)
+            if (judged && lost[0] == 0)
                 lostKeys(seen[1], typed, true);
-            std::printf("%s, %s: keys lost through the pass-through %ld, through the program %ld of %zu\n", pattern,
-                        load, lost[0], lost[1], typed.size());
-            // Bursts are printed, not judged: in the emulated machine what either loses to them
-            // swings from run to run (none to hundreds, either ahead) by more than they differ.
-            if (!bursts) {
+            std::printf("%s, %s: keys lost through the pass-through %ld, through the program %ld of %zu "
+                        "(processor time: the pass-through %.0f ms, the program's reader %.0f ms)\n",
+                        pattern, load, lost[0], lost[1], typed.size(),
+                        threadCpuMs(floor.processId(), floor.processId()) - floorCpu,
+                        threadCpuMs(::getpid(), readerThread) - readerCpu);
+            if (judged) {
                 EXPECT_LE(lost[1], lost[0]);
             }
         }

@@ -456,3 +456,41 @@ TEST(RealPath, AReadOfManyFramesIsWrittenAtOnce)
     // The device's frames before G, G on the posted device, the device's frames after it.
     EXPECT_EQ(writes.load(), 3);
 }
+
+// Keys that come faster than the taps handle them, into a device whose kernel buffer holds a
+// few dozen frames (a one-page pipe here: a write that does not fit is lost, as the kernel
+// drops what a full buffer cannot take): the reader keeps draining that buffer while it works
+// through what it read, so the backlog waits in its own buffer and every key comes out.
+TEST(RealPath, KeysThatComeWhileFramesAreHandledWaitInTheReadersBuffer)
+{
+    FakeEvdevDevice device;
+    ASSERT_EQ(::fcntl(device.sourceWriteFd(), F_SETPIPE_SZ, 4096), 4096);
+    SimAccessibility accessibility;
+    LinuxEventTaps taps(accessibility);
+    const EventMask keys = eventMaskBit(InputEventType::keyDown) | eventMaskBit(InputEventType::keyUp);
+    constexpr int kPresses = 300;
+    std::atomic<int> sent{0};  // presses and releases
+    std::atomic<int> lost{0};
+    const auto send = [&] {
+        const std::vector<input_event> frame{makeInputEvent(EV_KEY, KEY_A, sent % 2 == 0 ? 1 : 0),
+                                             makeInputEvent(EV_SYN, SYN_REPORT, 0)};
+        const std::size_t size = frame.size() * sizeof(input_event);
+        if (::write(device.sourceWriteFd(), frame.data(), size) != ssize_t(size))
+            ++lost;
+        ++sent;
+    };
+    // Each frame handled brings two more, until all are sent.
+    const std::unique_ptr<EventTapHandle> tap =
+        taps.createTap({EventTapLocation::hid, EventTapPlacement::headInsert, EventTapOptions::active, keys},
+                       [&](EventTapProxy, InputEvent&) {
+                           for (int n = 0; n < 2 && sent < 2 * kPresses; ++n)
+                               send();
+                           return EventTapAnswer::pass();
+                       });
+    taps.callbackThread()->async(send);
+    const std::vector<input_event> seen =
+        device.readOutputUntil([&](auto& e) { return count(e, EV_KEY, KEY_A, 0) + lost.load() / 2 >= kPresses; });
+    EXPECT_EQ(lost.load(), 0);
+    EXPECT_EQ(count(seen, EV_KEY, KEY_A, 1), kPresses);
+    EXPECT_EQ(count(seen, EV_KEY, KEY_A, 0), kPresses);
+}

@@ -38,6 +38,10 @@ QString reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// While frames wait in the reader's own buffer, how many it handles before it drains the
+// device's kernel buffer again: a keyboard's holds about 30 frames.
+constexpr int kFramesBetweenDrains = 8;
+
 // How far a two-finger scroll on a touchpad scrolls: points per millimetre the fingers move.
 constexpr double kTouchpadPointsPerMm = 4;
 // The phases of a touchpad's scroll events: the first of a scroll, and the ones after.
@@ -494,9 +498,10 @@ void EvdevInput::readDevice(Device& device)
     }
     // The kernel's buffer is drained into the reader's own first (a device's is a few dozen
     // events, and what comes while it is full is dropped), and only then do the frames go
-    // through the taps. A read that does not fill what it asked for took all there was: the
-    // next comes with the next wake-up. libevdev keeps the keys' state, for the resync after a
-    // kernel drop.
+    // through the taps. A read that does not fill what it asked for took all there was. While
+    // many frames wait, the kernel's buffer is drained again every few frames handled, so that
+    // a burst that comes meanwhile waits here, not there; what those frames made is written
+    // first. libevdev keeps the keys' state, for the resync after a kernel drop.
     const EvdevSystemCalls& calls = evdevSystemCalls();
     // What the frames of each read make is written once they are all handled.
     struct HandlingRead {
@@ -508,11 +513,19 @@ void EvdevInput::readDevice(Device& device)
             input->flushPending();
         }
     };
-    for (;;) {
-        const HandlingRead handling(this);
-        std::size_t count = 0;
-        bool drained = false;
-        int error = 0;
+    const HandlingRead handling(this);
+    std::size_t count = 0;  // m_readBuffer[next, count) is read and not handled yet
+    std::size_t next = 0;
+    bool drained = false;
+    int error = 0;
+    const auto drain = [&] {
+        if (next > 0) {
+            std::copy(m_readBuffer.begin() + std::ptrdiff_t(next), m_readBuffer.begin() + std::ptrdiff_t(count),
+                      m_readBuffer.begin());
+            count -= next;
+            next = 0;
+        }
+        drained = false;
         while (count < m_readBuffer.size()) {
             const std::size_t asked = (m_readBuffer.size() - count) * sizeof(input_event);
             const ssize_t got = calls.read(device.fd, m_readBuffer.data() + count, asked);
@@ -532,19 +545,27 @@ void EvdevInput::readDevice(Device& device)
                 break;
             }
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            const input_event& event = m_readBuffer[i];
+    };
+    drain();
+    for (int framesSinceDrain = 0;;) {
+        while (next < count) {
+            const input_event event = m_readBuffer[next++];
             if (event.type == EV_SYN && event.code == SYN_DROPPED) {
-                resync(device, event, i + 1, count);
+                resync(device, event, next, count);
                 return;
             }
             if (event.type == EV_KEY)
                 libevdev_set_event_value(device.dev, EV_KEY, event.code, event.value);
             m_frame.push_back(event);
-            if (event.type == EV_SYN && event.code == SYN_REPORT) {
-                handleFrame(device, m_frame.data(), m_frame.size());
-                m_frame.clear();
-            }
+            if (event.type != EV_SYN || event.code != SYN_REPORT)
+                continue;
+            handleFrame(device, m_frame.data(), m_frame.size());
+            m_frame.clear();
+            if (++framesSinceDrain < kFramesBetweenDrains || error)
+                continue;
+            framesSinceDrain = 0;
+            flushPending();
+            drain();
         }
         // What was read before a failure went out first.
         if (error) {
@@ -553,6 +574,7 @@ void EvdevInput::readDevice(Device& device)
         }
         if (drained)
             return;
+        drain();
     }
 }
 

@@ -191,8 +191,9 @@ private:
     // Reader thread only.
     std::vector<InputEvent> m_events;
     std::vector<input_event> m_frame;
-    // More than any device's kernel buffer holds, so that one drain takes it whole.
-    std::array<input_event, 1024> m_readBuffer{};
+    // Far more than any device's kernel buffer holds: one drain takes it whole, and a burst
+    // that comes while the frames before it are handled waits here.
+    std::array<input_event, 4096> m_readBuffer{};
     std::vector<input_event> m_touchpadLift;
     int m_resyncChanges = 0;  // what the resync after a kernel drop reported
 
