@@ -16,6 +16,7 @@
 // what else the machine runs meanwhile weighs on all alike; BM_Busy_Paced1kHz_User keeps every
 // processor the bench may run on busy meanwhile, a spinning process on each.
 #include "linuxinput/FakeEvdevDevice.h"
+#include "linuxinput/ProcessorHog.h"
 #include "linuxinput/ProgramPath.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
 #include "platform/evdev/linux/EvdevTranslation.h"
@@ -832,51 +833,9 @@ void BM_Paced1kHz_User(benchmark::State& state)
     realPath(state, Preset::user, true);
 }
 
-// Every processor the bench may run on kept busy meanwhile: a process spinning on each, at
-// normal priority, for its lifetime.
-class Spinners {
-public:
-    Spinners()
-    {
-        cpu_set_t allowed;
-        CPU_ZERO(&allowed);
-        if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
-            return;
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (!CPU_ISSET(cpu, &allowed))
-                continue;
-            const pid_t child = ::fork();
-            if (child == 0) {
-                prctl(PR_SET_PDEATHSIG, SIGKILL);
-                cpu_set_t one;
-                CPU_ZERO(&one);
-                CPU_SET(cpu, &one);
-                sched_setaffinity(0, sizeof one, &one);
-                volatile unsigned long spin = 0;
-                for (;;)
-                    spin = spin + 1;
-            }
-            if (child > 0)
-                m_children.push_back(child);
-        }
-    }
-    ~Spinners()
-    {
-        for (const pid_t child : m_children) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-        }
-    }
-    Spinners(const Spinners&) = delete;
-    Spinners& operator=(const Spinners&) = delete;
-
-private:
-    std::vector<pid_t> m_children;
-};
-
 void BM_Busy_Paced1kHz_User(benchmark::State& state)
 {
-    const Spinners spinners;
+    const ProcessorHog hog;  // every processor the bench may run on busy meanwhile
     realPath(state, Preset::user, true);
 }
 

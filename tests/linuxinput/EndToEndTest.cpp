@@ -10,6 +10,7 @@
 #include "input/buttons/GestureIndicator.h"
 #include "input/transformers/ProgramTransformerFactory.h"
 #include "keys/KeyCodes.h"
+#include "linuxinput/ProcessorHog.h"
 #include "linuxinput/ProgramPath.h"
 #include "platform/accessibility/Accessibility.h"
 #include "platform/displaylink/linux/LinuxDisplayLinks.h"
@@ -2239,35 +2240,6 @@ double threadCpuMs(qint64 process, qint64 thread)
         return 0;
     return (fields[11].toDouble() + fields[12].toDouble()) * 1000 / double(sysconf(_SC_CLK_TCK));
 }
-
-// Keeps every processor busy (a process spinning on each) for its lifetime, at normal priority.
-class ProcessorHog {
-public:
-    ProcessorHog()
-    {
-        for (long n = sysconf(_SC_NPROCESSORS_ONLN); n > 0; --n) {
-            const pid_t child = fork();
-            if (child == 0) {
-                prctl(PR_SET_PDEATHSIG, SIGKILL);
-                volatile unsigned long spin = 0;
-                for (;;)
-                    spin = spin + 1;
-            }
-            if (child > 0)
-                m_children.push_back(child);
-        }
-    }
-    ~ProcessorHog()
-    {
-        for (pid_t child : m_children) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-        }
-    }
-
-private:
-    std::vector<pid_t> m_children;
-};
 
 // 2,000 keys at one every 3 ms, and 2,000 in bursts of 8 keys 2 ms apart, with the machine
 // idle and with every processor busy, while the main thread is blocked throughout: the
