@@ -2402,8 +2402,8 @@ protected:
         m_root = QStringLiteral("/run/tervalin-program-%1").arg(::getpid());
         const QStringList folders{m_root, m_root + "/home", m_root + "/home/.config",
                                   m_root + "/home/.config/tervalin", m_root + "/tmp", m_root + "/run"};
-        ASSERT_TRUE(QDir().mkpath(folders.back()) && QDir().mkpath(m_root + "/home/.config/tervalin") &&
-                    QDir().mkpath(m_root + "/tmp"));
+        for (const QString& folder : folders)
+            ASSERT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
         QFile configuration(m_root + "/home/.config/tervalin/tervalin.json");
         ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
         configuration.write(R"({"schemes": [{"buttons": {"mappings": [
