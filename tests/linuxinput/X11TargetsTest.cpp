@@ -284,6 +284,39 @@ TEST(X11InputTargets, FollowThePointerTheFocusAndTheWindows)
     EXPECT_EQ(targets->current().pointer.applicationIdentifier(), QString());
 }
 
+// A pointer that moves without a pause is asked about while it moves, not heard; once it rests,
+// its moves are heard again. Whatever the pause before its last move (shorter than, about as
+// long as, or longer than the interval between two questions), the tracker ends where it ended.
+TEST(X11InputTargets, FollowAPointerThatMovesOnAndStops)
+{
+    XvfbDisplay display;
+    ASSERT_TRUE(display.isUp()) << "Xvfb did not start";
+    display.window(0, 0, 0, 4321);
+    display.window(0, 300, 0, 5555);
+    display.pointerTo(50, 60);
+    const std::unique_ptr<X11InputTargets> targets = X11InputTargets::start({.application = applicationOf});
+    ASSERT_TRUE(targets);
+    ASSERT_TRUE(waitUntil([&] { return pointerAt(*targets, {50, 60}); }));
+    bool right = false;
+    for (const auto pause : {0ms, 3ms, 8ms, 12ms, 15ms, 16ms, 17ms, 20ms, 25ms, 33ms, 50ms}) {
+        // 40 ms of moves, one a millisecond, across to the other window; a pause; one last move.
+        const qint16 from = right ? 350 : 50;
+        const qint16 to = right ? 50 : 350;
+        for (int step = 1; step <= 40; ++step) {
+            display.pointerTo(qint16(from + (to - from) * step / 40), qint16(60 + step % 3));
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(pause);
+        display.pointerTo(to, 100);
+        right = !right;
+        ASSERT_TRUE(waitUntil([&] { return pointerAt(*targets, {to, 100}); }, 3s))
+            << "last move after a pause of " << pause.count() << " ms";
+        EXPECT_EQ(targets->current().pointer.processId, right ? 5555 : 4321) << pause.count() << " ms";
+        // Resting: the next move is heard.
+        std::this_thread::sleep_for(60ms);
+    }
+}
+
 std::mutex g_logMutex;
 QStringList g_log;
 void keepLog(QtMsgType, const QMessageLogContext&, const QString& text)

@@ -17,9 +17,9 @@
 
 // The targets on X11, followed by a thread with its own connection to the display: the focus
 // from the root window's _NET_ACTIVE_WINDOW, the window under the pointer whenever the pointer
-// moves (the display's raw motion, asked about once per burst: the moves of one
-// pointerInterval, and those that come while an answer is awaited, make one question) or
-// windows come, go or move. The process of each
+// moves or windows come, go or move. A move of a resting pointer is heard as the display's raw
+// motion; while it moves, it is asked about once per pointerInterval instead (its moves are not
+// heard meanwhile), until an answer finds it where the last one did. The process of each
 // top-level window is kept until the window goes; each process's application identifier, its
 // parent and its process group are looked up on this thread too, and published for the readers
 // that match events to applications.
@@ -60,6 +60,8 @@ private:
     X11InputTargets(X11Display display, Options options);
     void run();
     void selectNotices();
+    // Starts or stops hearing the display's raw motion (sent with the next request).
+    void hearMoves(bool hear);
     // Takes the notices that came (reading the display once when `readDisplay`, else only those
     // an earlier read took in); returns false when the connection broke.
     bool takeNotices(bool readDisplay);
@@ -88,6 +90,7 @@ private:
     quint32 m_pidAtom = 0;
     quint32 m_activeAtom = 0;
     quint8 m_inputOpcode = 0;
+    bool m_hearingMoves = false;  // the display's raw motion is selected
     bool m_wantPointer = true;
     bool m_wantFocus = true;
     bool m_stalled = false;
