@@ -455,6 +455,19 @@ TEST(RealPath, AReadOfManyFramesIsWrittenAtOnce)
     EXPECT_EQ(order, (std::vector<quint16>{KEY_A, KEY_S, KEY_D, KEY_G, KEY_J, KEY_K, KEY_L, KEY_E}));
     // The device's frames before G, G on the posted device, the device's frames after it.
     EXPECT_EQ(writes.load(), 3);
+
+    // A keystroke posted from outside the callback, as an action posts one: the modifier it
+    // names and its key, then the key's release and the modifier's, each post in one write.
+    for (const bool down : {true, false}) {
+        writes = 0;
+        InputEvent posted = makeKeyboardEvent(KeyCode::ansiC, down);
+        posted.flags = EventFlags::control;
+        taps.post(EventTapLocation::hid, posted);
+        device.readOutputUntil([value = down ? 1 : 0](auto& e) {
+            return count(e, EV_KEY, KEY_LEFTCTRL, value) > 0 && count(e, EV_KEY, KEY_C, value) > 0;
+        });
+        EXPECT_EQ(writes.load(), 1) << (down ? "press" : "release");
+    }
 }
 
 // Keys that come faster than the taps handle them, into a device whose kernel buffer holds a

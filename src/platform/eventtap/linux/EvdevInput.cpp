@@ -913,22 +913,15 @@ void EvdevInput::writeLocked(const std::vector<InputEvent>& events, quint64 defa
 {
     m_outputs.recycle(m_frames);
     m_outputs.encode(events, defaultOutput, m_frames, gain);
-    if (t_handlingRead) {
-        for (const EvdevOutputs::Frame& frame : m_frames) {
-            if (m_pendingRuns.empty() || m_pendingRuns.back().output != frame.output)
-                m_pendingRuns.push_back({frame.output, m_pending.size()});
-            m_pending.insert(m_pending.end(), frame.events.begin(), frame.events.end());
-            m_pendingRuns.back().end = m_pending.size();
-        }
-        return;
-    }
-    flushPendingLocked();
+    // The frames for one output in a row go out in one write.
     for (const EvdevOutputs::Frame& frame : m_frames) {
-        auto found = m_outputFds.find(frame.output);
-        if (found == m_outputFds.end())
-            found = m_outputFds.find(kPostedOutput);  // its own device went meanwhile
-        writeEvents(found->second, frame.events.data(), frame.events.size());
+        if (m_pendingRuns.empty() || m_pendingRuns.back().output != frame.output)
+            m_pendingRuns.push_back({frame.output, m_pending.size()});
+        m_pending.insert(m_pending.end(), frame.events.begin(), frame.events.end());
+        m_pendingRuns.back().end = m_pending.size();
     }
+    if (!t_handlingRead)
+        flushPendingLocked();
 }
 
 void EvdevInput::flushPendingLocked()
@@ -937,7 +930,7 @@ void EvdevInput::flushPendingLocked()
     for (const PendingRun& run : m_pendingRuns) {
         auto found = m_outputFds.find(run.output);
         if (found == m_outputFds.end())
-            found = m_outputFds.find(kPostedOutput);
+            found = m_outputFds.find(kPostedOutput);  // its own device went meanwhile
         writeEvents(found->second, m_pending.data() + start, run.end - start);
         start = run.end;
     }

@@ -175,9 +175,10 @@ private:
     // Writes whole events to an output, warning once while its writes fail; m_writeMutex held.
     void writeEvents(OutputFd& output, const input_event* events, size_t count);
     std::vector<EvdevOutputs::Frame> m_frames;
-    // What the reader encoded while it handles one read of a device, in order, written when
-    // the read is handled: one write per run of frames for the same output, as a plain
-    // pass-through writes what it read at once. Any other write writes these first.
+    // What was encoded and not written yet, in order: one write per run of frames for the same
+    // output, as a plain pass-through writes what it read at once. While the reader handles one
+    // read of a device, what it encodes waits here until the read is handled; any other write
+    // writes these first.
     struct PendingRun {
         quint64 output = 0;
         std::size_t end = 0;  // in m_pending
