@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <atomic>
+#include <numeric>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -126,6 +128,46 @@ TEST(InputThread, TheChainReadsWholeConfigurationsWhileTheMainThreadSwapsThem)
 // A frame clock that the input thread starts ticks on that thread, at the screen's rate, until
 // it is stopped (there or from another thread) or destroyed; after each of these returns no
 // frame is under way or comes later, and the thread's queue stays its own meanwhile.
+// Several threads queue work at once while the input thread runs it and queues work of its
+// own: all of it runs there, each thread's in the order it was queued, none twice.
+TEST(InputThread, WorkQueuedFromManyThreadsAtOnceAllRunsInOrder)
+{
+    constexpr int kThreads = 4;
+    constexpr int kEach = 20'000;
+    InputThreadLoop loop;
+    std::array<std::vector<int>, kThreads + 1> ran;  // written on the input thread only
+    std::atomic<int> done{0};
+    std::atomic<bool> elsewhere{false};
+    {
+        InputThread thread(loop);
+        std::vector<std::thread> queueing;
+        for (int t = 0; t < kThreads; ++t)
+            queueing.emplace_back([&, t] {
+                for (int n = 0; n < kEach; ++n)
+                    loop.async([&, t, n] {
+                        elsewhere = elsewhere || !loop.isCurrent();
+                        ran[std::size_t(t)].push_back(n);
+                        // Every hundredth also queues work on the input thread itself.
+                        if (n % 100 == 0)
+                            loop.async([&, n] { ran[kThreads].push_back(n); });
+                        ++done;
+                    });
+            });
+        for (std::thread& each : queueing)
+            each.join();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (done.load() < kThreads * kEach && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(elsewhere.load());
+    std::vector<int> expected(kEach);
+    std::iota(expected.begin(), expected.end(), 0);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_TRUE(ran[std::size_t(t)] == expected)
+            << "thread " << t << ": " << ran[std::size_t(t)].size() << " of " << kEach << " ran";
+    EXPECT_EQ(ran[kThreads].size(), std::size_t(kThreads * kEach / 100));
+}
+
 TEST(InputThread, AFrameClockStartedOnTheInputThreadTicksThere)
 {
     using namespace std::chrono_literals;

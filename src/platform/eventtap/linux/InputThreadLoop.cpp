@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
+#include <utility>
 
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
@@ -13,12 +15,14 @@ InputThreadLoop::InputThreadLoop()
     : m_queueFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       m_timerFd(::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK))
 {
-    m_queue.reserve(64);
+    m_own.reserve(64);
     m_running.reserve(64);
 }
 
 InputThreadLoop::~InputThreadLoop()
 {
+    for (Queued* item = m_queued.exchange(nullptr); item;)
+        delete std::exchange(item, item->next);
     if (m_queueFd >= 0)
         ::close(m_queueFd);
     if (m_timerFd >= 0)
@@ -27,18 +31,19 @@ InputThreadLoop::~InputThreadLoop()
 
 void InputThreadLoop::async(std::function<void()> work)
 {
-    bool wake;
-    {
-        std::lock_guard lock(m_queueMutex);
-        wake = m_queue.empty();
-        m_queue.push_back(std::move(work));
-    }
     if (isCurrent()) {
         // The thread runs it before it waits again: no wake-up needed.
+        m_own.push_back(std::move(work));
         m_ownQueued = true;
         return;
     }
-    if (wake && m_queueFd >= 0) {
+    auto* item = new Queued{std::move(work)};
+    Queued* head = m_queued.load(std::memory_order_relaxed);
+    do
+        item->next = head;
+    while (!m_queued.compare_exchange_weak(head, item, std::memory_order_release, std::memory_order_relaxed));
+    // The first in an empty list wakes the thread; the later ones are taken with it.
+    if (head == nullptr && m_queueFd >= 0) {
         const quint64 one = 1;
         (void)!::write(m_queueFd, &one, sizeof one);
     }
@@ -61,13 +66,22 @@ void InputThreadLoop::runOwnQueued()
 
 void InputThreadLoop::runBatch()
 {
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_running.swap(m_queue);
-    }
+    m_running.swap(m_own);
     for (std::function<void()>& work : m_running)
         work();
     m_running.clear();
+    // The other threads' work, oldest first.
+    Queued* oldest = nullptr;
+    for (Queued* item = m_queued.exchange(nullptr, std::memory_order_acquire); item;) {
+        Queued* next = item->next;
+        item->next = oldest;
+        oldest = item;
+        item = next;
+    }
+    while (oldest) {
+        const std::unique_ptr<Queued> item(std::exchange(oldest, oldest->next));
+        item->work();
+    }
 }
 
 Scheduler::TimerId InputThreadLoop::schedule(std::chrono::milliseconds delay, std::function<void()> work)

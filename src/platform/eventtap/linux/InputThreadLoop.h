@@ -87,8 +87,15 @@ private:
     std::atomic<std::thread::id> m_thread{};
     std::atomic<TimerId> m_lastId{0};
 
-    std::mutex m_queueMutex;
-    std::vector<std::function<void()>> m_queue;
+    // Work queued by other threads, newest first: they push without a lock, and the input thread
+    // takes the whole list at once, so that neither ever waits for the other (a thread that
+    // queues may be descheduled halfway through).
+    struct Queued {
+        std::function<void()> work;
+        Queued* next = nullptr;
+    };
+    std::atomic<Queued*> m_queued{nullptr};
+    std::vector<std::function<void()>> m_own;      // input thread only: what it queued itself
     std::vector<std::function<void()>> m_running;  // input thread only: the batch being run
     bool m_ownQueued = false;  // input thread only: it queued work that no wake-up announced
 
