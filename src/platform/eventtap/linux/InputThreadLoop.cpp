@@ -143,13 +143,15 @@ void InputThreadLoop::runTimers()
         ticks.m_next += ticks.m_interval;
         if (ticks.m_next <= now)
             ticks.m_next = now + ticks.m_interval;
-        std::lock_guard lock(ticks.m_running);
-        if (!ticks.m_ended && ticks.m_started.load())
+        // Held by another thread only while it stops or ends the ticks, which it marked stopped
+        // first: this tick is not made then, and the input thread does not wait for that thread.
+        const std::unique_lock lock(ticks.m_running, std::try_to_lock);
+        if (lock.owns_lock() && !ticks.m_ended && ticks.m_started.load())
             ticks.m_work();
     }
     std::erase_if(m_ticks, [](const std::shared_ptr<Ticks>& ticks) {
-        std::lock_guard lock(ticks->m_running);
-        return ticks->m_ended;
+        const std::unique_lock lock(ticks->m_running, std::try_to_lock);
+        return lock.owns_lock() && ticks->m_ended;
     });
     arm();
 }
@@ -170,8 +172,10 @@ void InputThreadLoop::Ticks::start(std::chrono::steady_clock::duration interval)
         return;
     }
     {
-        std::lock_guard lock(m_running);
-        if (m_ended || m_started.load())
+        // Held by another thread only while it stops or ends the ticks: that stop counts as the
+        // later call, and the input thread does not wait for it.
+        const std::unique_lock lock(m_running, std::try_to_lock);
+        if (!lock.owns_lock() || m_ended || m_started.load())
             return;
     }
     m_interval = interval;

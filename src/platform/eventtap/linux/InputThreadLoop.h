@@ -33,7 +33,9 @@ public:
         friend class InputThreadLoop;
         InputThreadLoop* m_loop = nullptr;
         std::function<void()> m_work;
-        std::mutex m_running;  // held while the work runs
+        // Held while the work runs, and by another thread that stops or ends the ticks (which
+        // waits for a tick under way); the input thread only tries it.
+        std::mutex m_running;
         bool m_ended = false;  // m_running
         std::atomic<bool> m_started{false};
         std::chrono::steady_clock::duration m_interval{};  // input thread
