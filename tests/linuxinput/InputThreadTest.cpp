@@ -10,9 +10,9 @@
 
 #include <array>
 #include <atomic>
-#include <numeric>
 #include <functional>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include <unistd.h>
@@ -125,9 +125,6 @@ TEST(InputThread, TheChainReadsWholeConfigurationsWhileTheMainThreadSwapsThem)
     EXPECT_TRUE(onInputThread.load());
 }
 
-// A frame clock that the input thread starts ticks on that thread, at the screen's rate, until
-// it is stopped (there or from another thread) or destroyed; after each of these returns no
-// frame is under way or comes later, and the thread's queue stays its own meanwhile.
 // Several threads queue work at once while the input thread runs it and queues work of its
 // own: all of it runs there, each thread's in the order it was queued, none twice.
 TEST(InputThread, WorkQueuedFromManyThreadsAtOnceAllRunsInOrder)
@@ -168,6 +165,9 @@ TEST(InputThread, WorkQueuedFromManyThreadsAtOnceAllRunsInOrder)
     EXPECT_EQ(ran[kThreads].size(), std::size_t(kThreads * kEach / 100));
 }
 
+// A frame clock that the input thread starts ticks on that thread, at the screen's rate, until
+// it is stopped (there or from another thread) or destroyed; after each of these returns no
+// frame is under way or comes later, and the thread's queue stays its own meanwhile.
 TEST(InputThread, AFrameClockStartedOnTheInputThreadTicksThere)
 {
     using namespace std::chrono_literals;
